@@ -1,0 +1,27 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "util/locked.hpp"
+#include "workspace/saved_state.hpp"
+
+namespace fq::commands {
+
+using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+// The one shared state every command is handed.
+struct AppState {
+  std::filesystem::path data_dir;
+  util::Locked<workspace::SavedState> saved_state;
+  std::filesystem::path credentials_dir;
+  std::optional<std::filesystem::path> home_dir;
+  std::filesystem::path registry_path;
+  util::Locked<std::map<std::string, CancelFlag>> download_jobs;
+};
+
+}  // namespace fq::commands

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace fq::commands {
+
+// The failure answer of every command. Command bodies throw it; the dispatcher turns it into the
+// value the page's call is rejected with.
+class CommandError : public std::exception {
+ public:
+  CommandError(std::string message, std::int64_t code = -1, nlohmann::json data = nullptr)
+      : message_(std::move(message)), code_(code), data_(std::move(data)) {}
+
+  const char* what() const noexcept override { return message_.c_str(); }
+  const std::string& message() const { return message_; }
+  std::int64_t code() const { return code_; }
+  const nlohmann::json& data() const { return data_; }
+
+ private:
+  std::string message_;
+  std::int64_t code_;
+  nlohmann::json data_;
+};
+
+// The program's own failure: code -1, no data.
+CommandError command_error(std::string message);
+
+// A failure of a shell facility (opener, window, dialog), answered with its display text.
+CommandError command_error_from(const std::exception& error);
+
+// {"code", "data" (only when not null), "message"}.
+nlohmann::json write_command_error(const CommandError& error);
+
+}  // namespace fq::commands

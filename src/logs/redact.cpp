@@ -1,0 +1,209 @@
+#include "logs/redact.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "util/paths.hpp"
+#include "util/utf8.hpp"
+
+namespace fq::logs {
+namespace {
+
+constexpr std::string_view kRedacted = "[redacted]";
+constexpr std::array<std::string_view, 11> kSecretKeywords = {
+    "secret", "token",   "password",      "passwd",     "private_key", "privatekey",
+    "apikey", "api_key", "authorization", "credential", "p8"};
+
+bool is_ascii_letter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool is_ascii_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+char ascii_lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+}
+
+bool has_letter_and_digit(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), is_ascii_letter) &&
+         std::any_of(text.begin(), text.end(), is_ascii_digit);
+}
+
+// Tab and line feed stay; every other C0 control, DEL and the C1 controls go.
+std::string drop_control_characters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\n') || byte == 0x7f) continue;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9f) {
+      ++i;  // U+0080..U+009F, always two bytes in valid UTF-8
+      continue;
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+std::string redact_key_blocks(std::string_view text) {
+  constexpr std::string_view kBegin = "-----BEGIN";
+  constexpr std::string_view kEnd = "-----END";
+  constexpr std::string_view kDashes = "-----";
+  std::string out;
+  for (;;) {
+    const std::size_t begin = text.find(kBegin);
+    if (begin == std::string_view::npos) break;
+    out.append(text.substr(0, begin));
+    out += "[redacted key]";
+    const std::size_t end = text.find(kEnd, begin);
+    const std::size_t close =
+        end == std::string_view::npos ? end : text.find(kDashes, end + kEnd.size());
+    if (close == std::string_view::npos) return out;
+    text.remove_prefix(close + kDashes.size());
+  }
+  out.append(text);
+  return out;
+}
+
+bool is_value_padding(char c) {
+  return c == ' ' || c == '"' || c == '\'';
+}
+bool ends_value(char c) {
+  return c == '\n' || c == ' ' || c == '"' || c == '&' || c == '\'' || c == ',' || c == ';' ||
+         c == '}';
+}
+
+// The span of the value that follows a keyword ending at `from`, if the keyword is followed by
+// ':' or '=' at all.
+std::optional<std::pair<std::size_t, std::size_t>> keyword_value(std::string_view text,
+                                                                 std::size_t from) {
+  std::size_t i = from;
+  while (i < text.size() && (is_ascii_letter(text[i]) || is_ascii_digit(text[i]) ||
+                             text[i] == '_' || text[i] == '-')) {
+    ++i;
+  }
+  if (i == text.size()) return std::nullopt;
+  while (i < text.size() && is_value_padding(text[i])) ++i;
+  if (i == text.size() || (text[i] != ':' && text[i] != '=')) return std::nullopt;
+  ++i;
+  while (i < text.size() && is_value_padding(text[i])) ++i;
+  for (const std::string_view scheme : {std::string_view("bearer "), std::string_view("basic ")}) {
+    if (starts_with_ignoring_case(text.substr(i), scheme)) {
+      i += scheme.size();
+      break;
+    }
+  }
+  std::size_t end = i;
+  while (end < text.size() && !ends_value(text[end])) ++end;
+  if (end == i) return std::nullopt;
+  return std::pair{i, end};
+}
+
+std::string redact_keyword_values(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), ascii_lower);
+
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (const std::string_view keyword : kSecretKeywords) {
+    for (std::size_t at = lower.find(keyword); at != std::string::npos;
+         at = lower.find(keyword, at + 1)) {
+      if (auto span = keyword_value(text, at + keyword.size())) spans.push_back(*span);
+    }
+  }
+  std::sort(spans.begin(), spans.end());
+
+  std::string out;
+  std::size_t copied = 0;
+  for (const auto& [start, end] : spans) {
+    if (start < copied) continue;
+    out.append(text.substr(copied, start - copied));
+    out += kRedacted;
+    copied = end;
+  }
+  out.append(text.substr(copied));
+  return out;
+}
+
+bool is_word_character(char c) {
+  return is_ascii_letter(c) || is_ascii_digit(c) || c == '+' || c == '-' || c == '.' || c == '/' ||
+         c == '=' || c == '@' || c == '_';
+}
+
+std::string redact_words(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (!is_word_character(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && is_word_character(text[i])) ++i;
+    out += redact_token(text.substr(start, i - start));
+  }
+  return out;
+}
+
+bool looks_like_email(std::string_view word) {
+  const std::size_t at = word.find('@');
+  if (at == std::string_view::npos || at == 0) return false;
+  const std::string_view domain = word.substr(at + 1);
+  return domain.find('.') != std::string_view::npos && domain.front() != '.';
+}
+
+bool looks_like_token(std::string_view word) {
+  return word.size() >= 40 && word.front() != '/' && word.front() != '~' &&
+         word.find('.') == std::string_view::npos && has_letter_and_digit(word);
+}
+
+std::optional<std::string_view> long_piece(std::string_view word) {
+  std::size_t start = 0;
+  while (start <= word.size()) {
+    std::size_t end = word.find_first_of("/.", start);
+    if (end == std::string_view::npos) end = word.size();
+    const std::string_view piece = word.substr(start, end - start);
+    if (piece.size() >= 32 && has_letter_and_digit(piece)) return piece;
+    start = end + 1;
+  }
+  return std::nullopt;
+}
+
+std::string replace_all(std::string_view text, std::string_view what, std::string_view with) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, from)) {
+    out.append(text.substr(from, at - from));
+    out += with;
+    from = at + what.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+}  // namespace
+
+std::string redact_token(std::string_view word) {
+  if (looks_like_email(word)) return "[email]";
+  if (looks_like_token(word)) return std::string(kRedacted);
+  if (const auto piece = long_piece(word)) return replace_all(word, *piece, kRedacted);
+  return std::string(word);
+}
+
+std::string clean_log_message(std::string_view message, const std::optional<std::string>& home) {
+  std::string text = drop_control_characters(util::to_utf8_lossy(message));
+  if (home) text = util::replace_home_folder(text, *home);
+  text = redact_key_blocks(text);
+  text = redact_keyword_values(text);
+  return redact_words(text);
+}
+
+}  // namespace fq::logs

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fq::util {
+
+// Either nothing (success) or the text of what went wrong.
+using ErrorText = std::optional<std::string>;
+
+// Creates the folder and its missing parents; an existing folder is fine.
+[[nodiscard]] ErrorText ensure_dir(const std::filesystem::path& folder);
+
+// The temporary sibling that write_file_atomic writes first: the extension replaced by
+// "tmp-" and the process id.
+std::filesystem::path atomic_temp_path(const std::filesystem::path& target);
+
+// Writes the bytes to the temporary sibling, flushes them to the disk and renames the file over
+// the target, so the target is always either the old file or the whole new one. Secret files
+// pass mode 0600.
+[[nodiscard]] ErrorText write_file_atomic(const std::filesystem::path& target,
+                                          std::string_view bytes, mode_t mode = 0644);
+
+}  // namespace fq::util

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fq::util {
+
+// Replaces the home folder by "~" wherever it stands as a whole leading part of a path: the
+// occurrence must end the text or be followed by a separator, so "/home/al" leaves
+// "/home/alice" alone. A home folder of one character or less is never replaced.
+std::string replace_home_folder(std::string_view text, std::string_view home);
+
+// A path as messages show it: the home folder written as "~".
+std::string display_path(std::string_view path, const std::optional<std::string>& home);
+
+// A path as UTF-8 text, invalid bytes replaced by U+FFFD; none stays none.
+std::optional<std::string> path_to_text(const std::optional<std::filesystem::path>& path);
+
+}  // namespace fq::util

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace fq::util {
+
+bool is_valid_utf8(std::string_view text);
+
+// The text with every invalid sequence replaced by U+FFFD.
+std::string to_utf8_lossy(std::string_view text);
+
+// Counting and cutting by Unicode scalar values of valid UTF-8 text.
+std::size_t count_scalars(std::string_view text);
+std::string_view first_scalars(std::string_view text, std::size_t count);
+std::string_view last_scalars(std::string_view text, std::size_t count);
+
+}  // namespace fq::util

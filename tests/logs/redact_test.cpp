@@ -1,0 +1,77 @@
+#include "logs/redact.hpp"
+
+#include <gtest/gtest.h>
+
+namespace fq::logs {
+namespace {
+
+std::string clean(std::string_view message) {
+  return clean_log_message(message, std::nullopt);
+}
+
+TEST(Redact, KeywordValues) {
+  const struct {
+    const char* message;
+    const char* cleaned;
+  } cases[] = {
+      {"token: abc123", "token: [redacted]"},
+      {"Authorization: Bearer abc.def", "Authorization: Bearer [redacted]"},
+      {"password='hunter2' next", "password='[redacted]' next"},
+      {"tokens=5", "tokens=[redacted]"},
+      {"token list", "token list"},
+      {"{\"access_token\": \"x1\", \"n\": 2}", "{\"access_token\": \"[redacted]\", \"n\": 2}"},
+      {"api_key=k&user=al", "api_key=[redacted]&user=al"},
+      {"secret=a\tb c", "secret=[redacted] c"},
+      {"AuthToken = basic Zm9v", "AuthToken = basic [redacted]"},
+      {"p8:", "p8:"},
+      {"the token", "the token"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clean(c.message), c.cleaned) << c.message;
+}
+
+TEST(Redact, OverlappingSpansAreReplacedOnce) {
+  // "credential" and "token" both name a value; it is replaced once.
+  EXPECT_EQ(clean("credential_token: v1 rest"), "credential_token: [redacted] rest");
+  EXPECT_EQ(clean("password: secret=x"), "password: [redacted]");
+}
+
+TEST(Redact, Words) {
+  const std::string long_token = "ab12" + std::string(36, 'c');
+  const std::string long_piece = "x9" + std::string(30, 'y');
+  const struct {
+    std::string message;
+    std::string cleaned;
+  } cases[] = {
+      {"mail al@example.com today", "mail [email] today"},
+      {"@example.com and al@.com", "@example.com and al@.com"},
+      {"id " + long_token + " end", "id [redacted] end"},
+      {"file " + long_piece + ".json", "file [redacted].json"},
+      {"/opt/" + long_piece + "/" + long_piece, "/opt/[redacted]/[redacted]"},
+      {"/" + long_token, "/[redacted]"},
+      {std::string(45, 'a'), std::string(45, 'a')},
+      {"caf\xC3\xA9 " + long_token, "caf\xC3\xA9 [redacted]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clean(c.message), c.cleaned) << c.message;
+}
+
+TEST(Redact, KeyBlocks) {
+  const std::string pem =
+      "-----BEGIN PRIVATE KEY-----\nMIGTAgEAMBMGByqGSM49\n-----END PRIVATE KEY-----";
+  EXPECT_EQ(clean("key " + pem + " done"), "key [redacted key] done");
+  EXPECT_EQ(clean("a " + pem + " b " + pem), "a [redacted key] b [redacted key]");
+  EXPECT_EQ(clean("cut -----BEGIN PRIVATE KEY-----\nMIGT"), "cut [redacted key]");
+  EXPECT_EQ(clean("half -----BEGIN X -----END"), "half [redacted key]");
+}
+
+TEST(Redact, ControlCharactersHomeAndInvalidBytes) {
+  EXPECT_EQ(clean("a\r\nb\x01\tc\x7f\xC2\x85"
+                  "d"),
+            "a\nb\tcd");
+  EXPECT_EQ(clean("bad \xFF byte"), "bad \xEF\xBF\xBD byte");
+  EXPECT_EQ(clean_log_message("at /home/al/x and /home/alice", std::string("/home/al/")),
+            "at ~/x and /home/alice");
+  EXPECT_EQ(clean_log_message("/x/y", std::string("/")), "/x/y");
+}
+
+}  // namespace
+}  // namespace fq::logs
