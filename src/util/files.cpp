@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "util/os_error.hpp"
+#include "util/unique_fd.hpp"
 
 namespace fq::util {
 namespace {
@@ -22,19 +23,6 @@ std::mutex& temp_name_lock(const std::filesystem::path& temp) {
   static std::array<std::mutex, 64> stripes;
   return stripes[std::hash<std::string>{}(temp.native()) % stripes.size()];
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { close(); }
-  int get() const { return fd_; }
-  int close() { return fd_ < 0 ? 0 : ::close(std::exchange(fd_, -1)); }
-
- private:
-  int fd_;
-};
 
 ErrorText write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -66,7 +54,7 @@ ErrorText write_file_atomic(const std::filesystem::path& target, std::string_vie
   const std::filesystem::path temp = atomic_temp_path(target);
   const std::scoped_lock lock(temp_name_lock(temp));
 
-  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  UniqueFd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
   if (file.get() < 0) return file_error_text(temp, errno);
   // A stale temporary file keeps its old mode through O_CREAT; a private file must not.
   if ((mode & 0077) == 0 && ::fchmod(file.get(), mode) != 0) return os_error_text(errno);

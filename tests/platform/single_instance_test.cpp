@@ -1,0 +1,60 @@
+#include "platform/linux/single_instance.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "support/temp_dir.hpp"
+
+namespace fq::platform::linux_desktop {
+namespace {
+
+TEST(SingleInstance, SecondStartHandsItsArgumentsToTheFirst) {
+  fq::testing::TempDir dir;
+  const auto folder = dir / "run";
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::vector<std::string> received_args;
+  std::string received_cwd;
+
+  auto first = SingleInstance::acquire(folder, {"--hidden"}, "/", [&](auto args, auto cwd) {
+    const std::scoped_lock lock(mutex);
+    received_args = std::move(args);
+    received_cwd = std::move(cwd);
+    arrived.notify_all();
+  });
+  ASSERT_TRUE(first);
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  const std::vector<std::string> args = {"/usr/bin/ferroquill-desktop", "ferroquill://open?path=/x",
+                                         "caf\xC3\xA9 \"quoted\""};
+  EXPECT_EQ(SingleInstance::acquire(folder, args, "/work", [](auto, auto) { FAIL(); }), nullptr);
+
+  std::unique_lock lock(mutex);
+  ASSERT_TRUE(
+      arrived.wait_for(lock, std::chrono::seconds(5), [&] { return !received_args.empty(); }));
+  EXPECT_EQ(received_args, args);
+  EXPECT_EQ(received_cwd, "/work");
+}
+
+TEST(SingleInstance, TheNextStartAfterTheFirstEndedRunsAgain) {
+  fq::testing::TempDir dir;
+  const auto folder = dir / "run";
+  SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}).reset();
+  EXPECT_TRUE(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}));
+}
+
+TEST(SingleInstance, RefusesAFolderOthersCanReach) {
+  fq::testing::TempDir dir;
+  const auto folder = dir / "open";
+  std::filesystem::create_directory(folder);
+  ::chmod(folder.c_str(), 0777);
+  EXPECT_THROW(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace fq::platform::linux_desktop
