@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "util/files.hpp"
+
+namespace fq::platform::linux_desktop {
+
+// "~/.local/share/applications" (XDG_DATA_HOME first).
+std::optional<std::filesystem::path> applications_folder();
+
+// Registers the program for links of the deep-link scheme for the current user: a desktop entry
+// that takes the link as its one argument, made the default handler of
+// "x-scheme-handler/ferroquill" in the user's mimeapps.list unless the user chose another.
+[[nodiscard]] util::ErrorText register_url_scheme(const std::filesystem::path& applications,
+                                                  const std::filesystem::path& mimeapps_list,
+                                                  const std::filesystem::path& executable);
+
+}  // namespace fq::platform::linux_desktop
