@@ -28,12 +28,22 @@ export async function read_csp_file(): Promise<CspFile> {
   return JSON.parse(await readFile(resolve(DIST, "csp.json"), "utf8")) as CspFile;
 }
 
+/** The file a request path names inside dist/, or null for anything else. */
+function file_of(path: string): string | null {
+  try {
+    const file = resolve(DIST, `.${decodeURIComponent(path)}`);
+    return file.startsWith(DIST + sep) ? file : null;
+  } catch {
+    return null; // malformed percent-encoding
+  }
+}
+
 export async function serve_dist(): Promise<StaticServer> {
   const csp = await read_csp_file();
   const server: Server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://localhost").pathname;
-    const file = resolve(DIST, `.${decodeURIComponent(path)}`);
-    if (NOT_SERVED.has(path) || !file.startsWith(DIST + sep)) {
+    const file = file_of(path);
+    if (file === null || NOT_SERVED.has(path)) {
       response.writeHead(404).end();
       return;
     }

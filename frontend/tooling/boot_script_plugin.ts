@@ -6,7 +6,7 @@ import { fileURLToPath } from "node:url";
 import { build, type Plugin, type Rollup } from "vite";
 
 const BOOT_ENTRY = fileURLToPath(new URL("../src/boot/boot.ts", import.meta.url));
-export const BOOT_FILE = "boot.js";
+const BOOT_FILE = "boot.js";
 const BOOT_PAGE = "/index.html";
 const MODULE_SCRIPT = '<script type="module"';
 

@@ -1,7 +1,7 @@
 import type { Plugin } from "vite";
 import { DEVELOPMENT_POLICY, PRODUCTION_POLICY, inline_hashes, type CspFile } from "./csp.ts";
 
-export const CSP_FILE = "csp.json";
+const CSP_FILE = "csp.json";
 
 /** Writes the policies and each page's inline-code hashes to dist/csp.json for the program's build. */
 export function csp_file(): Plugin {
