@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 TEST_BUILD := build/asan
 RUN_BUILD := build/release
 
-.PHONY: deps build build-release test test-cpp run bench format clean
+.PHONY: deps build build-release frontend test test-cpp test-frontend run bench format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,7 +21,16 @@ build-release: deps
 test-cpp: build
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-cpp
+# The pages: frontend/dist, from which the program's asset table is made.
+frontend: deps
+	cd frontend && npm run build
+
+# Unit tests of the page helpers, then the built pages in Debian's chromium.
+test-frontend: frontend
+	cd frontend && npm test
+	cd frontend && npm run test:e2e
+
+test: test-cpp test-frontend
 
 run: build-release
 	$(RUN_BUILD)/ferroquill-desktop --version

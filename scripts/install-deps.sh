@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
+  chromium xvfb
 )
 
 missing=()
@@ -20,4 +21,18 @@ if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"
   "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# Node.js and npm come with the machine: Debian 12's own Node.js is older than the front-end build needs.
+if ! node -e 'const [a, b] = process.versions.node.split(".").map(Number); process.exit(a > 20 || (a === 20 && b >= 19) ? 0 : 1)' 2>/dev/null; then
+  echo "the front end needs Node.js 20.19 or newer with npm; found: $(node --version 2>/dev/null || echo none)" >&2
+  exit 1
+fi
+
+# Node modules exactly as the committed lock file says; again only when the lock file changed.
+frontend="$(cd "$(dirname "$0")/../frontend" && pwd)"
+if [ ! -f "$frontend/node_modules/.package-lock.json" ] ||
+  [ "$frontend/package-lock.json" -nt "$frontend/node_modules/.package-lock.json" ]; then
+  echo "installing node modules in frontend/"
+  (cd "$frontend" && npm ci --no-audit --no-fund)
 fi

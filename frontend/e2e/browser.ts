@@ -1,0 +1,72 @@
+// Debian's chromium driven by playwright-core: no browser download, no network beyond loopback.
+import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import {
+  install_scripted_host,
+  type HostCall,
+  type Outcome,
+  type ScriptedHostConfig,
+} from "./scripted_host";
+
+const CHROMIUM_ARGS = [
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+/** Each launch gets a fresh, temporary --user-data-dir from playwright-core, removed on close. */
+export function launch_chromium(): Promise<Browser> {
+  return chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: CHROMIUM_ARGS });
+}
+
+export interface SessionOptions {
+  /** The scripted host to install; null opens the page as a plain browser would, without a host. */
+  host: ScriptedHostConfig | null;
+  /** Fakes the page's clocks, paused: timers then run only when the test advances time. */
+  paused_clock?: boolean;
+}
+
+export interface PageSession {
+  context: BrowserContext;
+  page: Page;
+  /** Every problem the page printed: policy refusals, uncaught errors, failed loads. */
+  console_errors: string[];
+  calls(): Promise<HostCall[]>;
+  loads(): Promise<number>;
+  emit(event: string, payload: unknown): Promise<number>;
+  answer(name: string, outcome: Outcome): Promise<void>;
+  close(): Promise<void>;
+}
+
+export const CLOCK_START = new Date("2025-03-14T09:00:00.000Z");
+
+export async function open_session(browser: Browser, options: SessionOptions): Promise<PageSession> {
+  const context = await browser.newContext();
+  if (options.host) await context.addInitScript(install_scripted_host, options.host);
+  if (options.paused_clock) {
+    await context.clock.install({ time: CLOCK_START });
+    await context.clock.pauseAt(CLOCK_START);
+  }
+  const page = await context.newPage();
+  const console_errors: string[] = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") console_errors.push(message.text());
+  });
+  page.on("pageerror", (error) => console_errors.push(error.message));
+  return {
+    context,
+    page,
+    console_errors,
+    calls: () => page.evaluate(() => globalThis.__FQ_TEST_HOST__?.calls() ?? []),
+    loads: () => page.evaluate(() => globalThis.__FQ_TEST_HOST__?.loads() ?? 0),
+    emit: (event, payload) =>
+      page.evaluate(([name, value]) => globalThis.__FQ_TEST_HOST__?.emit(name, value) ?? 0, [event, payload] as const),
+    answer: (name, outcome) =>
+      page.evaluate(([command, result]) => globalThis.__FQ_TEST_HOST__?.answer(command, result), [name, outcome] as const),
+    close: () => context.close(),
+  };
+}

@@ -1,0 +1,105 @@
+import type { Browser } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { launch_chromium, open_session, type PageSession, type SessionOptions } from "./browser";
+import { PERMISSION_TABLE } from "./permission_table";
+import { serve_dist, type StaticServer } from "./static_server";
+
+let browser: Browser;
+let server: StaticServer;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+});
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+async function open_page(path: string, host: SessionOptions["host"]): Promise<PageSession> {
+  session = await open_session(browser, { host });
+  await session.page.goto(server.origin + path);
+  return session;
+}
+
+describe("the built pages under the production policy", () => {
+  it.each([
+    ["/index.html", "main", "#root .app", null],
+    ["/card.html", "card", "#card .tc", "Open ferroquill"],
+    ["/tray-menu.html", "menu-1", "#menu .tm", "Close"],
+  ])("%s draws its mount element, calling only what its window is granted", async (path, label, drawn, press) => {
+    const { page, calls, console_errors } = await open_page(path, { label, permissions: PERMISSION_TABLE });
+    await page.waitForSelector(drawn);
+    if (press) await page.getByRole("button", { name: press }).click();
+    await page.evaluate(() => 0);
+    expect(await page.locator("link[rel=stylesheet]").count()).toBe(1);
+    expect((await calls()).filter((call) => call.refused)).toEqual([]);
+    expect(console_errors).toEqual([]);
+  });
+
+  it("marks the main page booted and its crash handlers installed", async () => {
+    const { page } = await open_page("/index.html", { label: "main" });
+    await page.waitForSelector("html[data-booted='1']");
+    expect(await page.evaluate(() => globalThis.__ferroquillCrashHandlers)).toBe(true);
+  });
+
+  it("refuses inline scripts and network requests of a page", async () => {
+    const { page } = await open_page("/index.html", { label: "main" });
+    await page.waitForSelector("#root .app");
+    const outcome = await page.evaluate(async () => {
+      const refused: string[] = [];
+      document.addEventListener("securitypolicyviolation", (event) => refused.push(event.effectiveDirective));
+      const script = document.createElement("script");
+      script.textContent = "globalThis.inlineRan = true;";
+      document.body.append(script);
+      const fetched = await fetch("/boot.js").then(
+        () => "fetched",
+        () => "refused",
+      );
+      await new Promise((settled) => setTimeout(settled, 50));
+      return { inline_ran: "inlineRan" in globalThis, fetched, refused };
+    });
+    expect(outcome).toEqual({ inline_ran: false, fetched: "refused", refused: ["script-src-elem", "connect-src"] });
+  });
+});
+
+describe("the card page", () => {
+  const snapshot = (version: string) => ({ build: { version, channel: "beta" } });
+
+  it("shows the host's snapshot, follows newer ones and sends its actions", async () => {
+    const { page, calls, emit } = await open_page("/card.html", {
+      label: "card",
+      answers: { card_get: { value: snapshot("0.8.77") } },
+    });
+    await expect.poll(() => page.locator(".tc-head").textContent()).toContain("0.8.77");
+    await expect.poll(() => emit("card-snapshot", snapshot("0.8.78"))).toBe(1);
+    await expect.poll(() => page.locator(".tc-head").textContent()).toContain("0.8.78");
+
+    await page.getByRole("button", { name: "Open ferroquill" }).click();
+    await expect
+      .poll(async () => (await calls()).filter((call) => call.name === "card_action"))
+      .toEqual([{ name: "card_action", args: { action: "open", arg: null }, refused: false }]);
+  });
+
+  it("loads the sample snapshot outside the program", async () => {
+    const { page, console_errors } = await open_page("/card.html", null);
+    await expect.poll(() => page.locator(".tc-head").textContent()).toContain("0.8.77");
+    await page.getByRole("button", { name: "Open ferroquill" }).click();
+    expect(console_errors).toEqual([]);
+  });
+});
+
+describe("the menu page", () => {
+  it("closes its panel through the host", async () => {
+    const { page, calls } = await open_page("/tray-menu.html", { label: "menu-3" });
+    await page.getByRole("button", { name: "Close" }).click();
+    await expect
+      .poll(async () => (await calls()).filter((call) => call.name === "menu_close"))
+      .toEqual([{ name: "menu_close", args: { refocusParent: false }, refused: false }]);
+  });
+});

@@ -1,0 +1,103 @@
+// The page tests' stand-in for the desktop shell: installed by an init script into every page as the
+// same frozen `window.__FQ_HOST__` the program injects, with a log of calls that survives reloads of
+// the tab, answers scripted by the test and events the test emits.
+
+/** How a command answers: resolve with `value` or reject with `error`, both passed unchanged. */
+export type Outcome = { value: unknown } | { error: unknown };
+
+export interface ScriptedHostConfig {
+  label: string;
+  answers?: Record<string, Outcome>;
+  /**
+   * Command name to the window-label patterns allowed to call it ("menu-*" matches any "menu-"
+   * label); the shell's own calls are "plugin:event|listen", "plugin:event|unlisten" and
+   * "plugin:window|start_dragging". Without a table every call is allowed.
+   */
+  permissions?: Record<string, string[]>;
+}
+
+export interface HostCall {
+  name: string;
+  args: unknown;
+  refused: boolean;
+}
+
+/** Test-side handle, reached through `window.__FQ_TEST_HOST__`. */
+export interface ScriptedHostControl {
+  calls(): HostCall[];
+  loads(): number;
+  emit(event: string, payload: unknown): number;
+  answer(name: string, outcome: Outcome): void;
+}
+
+declare global {
+  var __FQ_TEST_HOST__: ScriptedHostControl | undefined;
+}
+
+/** Runs in the page before any of its scripts; must not reach anything outside its own body. */
+export function install_scripted_host(config: ScriptedHostConfig): void {
+  if (window.top !== window) return;
+  const LOG_KEY = "fq-test-host-calls";
+  const LOADS_KEY = "fq-test-host-loads";
+  const read = <T,>(key: string, fallback: T): T => {
+    try {
+      return (JSON.parse(sessionStorage.getItem(key) ?? "null") as T | null) ?? fallback;
+    } catch {
+      return fallback;
+    }
+  };
+  const write = (key: string, value: unknown) => {
+    try {
+      sessionStorage.setItem(key, JSON.stringify(value));
+    } catch {
+      // pages without storage (about:blank) keep no log
+    }
+  };
+  write(LOADS_KEY, read(LOADS_KEY, 0) + 1);
+
+  const answers: Record<string, Outcome> = { ...(config.answers ?? {}) };
+  const handlers = new Map<string, Set<(payload: unknown) => void>>();
+
+  const allowed = (name: string): boolean => {
+    if (!config.permissions) return true;
+    return (config.permissions[name] ?? []).some((pattern) =>
+      pattern.endsWith("*") ? config.label.startsWith(pattern.slice(0, -1)) : pattern === config.label,
+    );
+  };
+  const call = (name: string, args: unknown): Promise<unknown> => {
+    const refused = !allowed(name);
+    write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), { name, args, refused }]);
+    if (refused) return Promise.reject(`Command ${name} not allowed by ACL`);
+    const outcome = answers[name];
+    if (outcome && "error" in outcome) return Promise.reject(outcome.error);
+    return Promise.resolve(outcome ? outcome.value : null);
+  };
+
+  const host = Object.freeze({
+    label: config.label,
+    invoke: (name: string, args: Record<string, unknown> = {}) => call(name, args),
+    listen: (event: string, handler: (payload: unknown) => void) =>
+      call("plugin:event|listen", { event }).then(() => {
+        const set = handlers.get(event) ?? new Set();
+        set.add(handler);
+        handlers.set(event, set);
+        return () => call("plugin:event|unlisten", { event }).then(() => void set.delete(handler));
+      }),
+    startDragging: () => call("plugin:window|start_dragging", {}).then(() => undefined),
+  });
+  Object.defineProperty(window, "__FQ_HOST__", { value: host, enumerable: false });
+
+  const control: ScriptedHostControl = {
+    calls: () => read<HostCall[]>(LOG_KEY, []),
+    loads: () => read(LOADS_KEY, 0),
+    emit: (event, payload) => {
+      const set = handlers.get(event) ?? new Set();
+      set.forEach((handler) => handler(payload));
+      return set.size;
+    },
+    answer: (name, outcome) => {
+      answers[name] = outcome;
+    },
+  };
+  Object.defineProperty(window, "__FQ_TEST_HOST__", { value: Object.freeze(control), enumerable: false });
+}

@@ -1,0 +1,57 @@
+import type { CardSnapshot } from "../card-api/card_snapshot";
+
+// A sample snapshot for opening the card page in a plain browser while working on it.
+export const CARD_FIXTURE: CardSnapshot = {
+  at: "2025-03-14T09:26:00.000Z",
+  busy: false,
+  muted: false,
+  rejections: [
+    {
+      app: "ios:5f3c9a1b2d4e6f70:1458102276",
+      name: "Tiny Tactics",
+      hue: 212,
+      store: "ios",
+      version: "2.4.0",
+      reason: "Guideline 2.1 - Performance - App Completeness",
+    },
+  ],
+  releases: [
+    {
+      app: "android:0a1b2c3d4e5f6071:com.example.tinytactics",
+      name: "Tiny Tactics",
+      hue: 212,
+      store: "android",
+      version: "2.4.0",
+      phase: "rollout",
+      fraction: 0.2,
+    },
+    {
+      app: "ios:5f3c9a1b2d4e6f70:1523907714",
+      name: "Orbit Garden",
+      hue: 128,
+      store: "ios",
+      version: "1.9.3",
+      phase: "review",
+    },
+  ],
+  health: [{ app: "android:0a1b2c3d4e5f6071:com.example.orbitgarden", name: "Orbit Garden", hue: 128, kinds: ["anr"] }],
+  reviews: {
+    recent: 14,
+    low: [
+      {
+        app: "android:0a1b2c3d4e5f6071:com.example.tinytactics",
+        name: "Tiny Tactics",
+        rating: 2,
+        text: "Level 12 crashes every time the boss appears.",
+      },
+    ],
+  },
+  links: [
+    {
+      key: "ios:5f3c9a1b2d4e6f70:1458102276",
+      asc: "https://appstoreconnect.apple.com/apps/1458102276/distribution",
+      play: null,
+    },
+  ],
+  build: { version: "0.8.77", channel: "stable" },
+};

@@ -1,0 +1,37 @@
+import { Component, type ComponentChildren } from "preact";
+import { useEffect } from "preact/hooks";
+import "../lib/crash/page_globals";
+import { describe_error, error_stack } from "../lib/crash/describe_error";
+import { report_crash } from "../lib/crash/install_crash_handlers";
+import { AppFrame } from "./AppFrame";
+
+/** Catches what escapes every other boundary: the tree is gone, so the boot script's panel takes over. */
+class RootBoundary extends Component<{ children: ComponentChildren }, { failed: boolean }> {
+  override state = { failed: false };
+
+  override componentDidCatch(error: unknown): void {
+    report_crash("preact (uncaught)", error);
+    this.setState({ failed: true });
+    globalThis.__ferroquillBlank?.(describe_error(error), error_stack(error));
+  }
+
+  override render() {
+    return this.state.failed ? null : this.props.children;
+  }
+}
+
+function Booted({ children }: { children: ComponentChildren }) {
+  // The boot script's sign that the page drew.
+  useEffect(() => document.documentElement.setAttribute("data-booted", "1"), []);
+  return <>{children}</>;
+}
+
+export function PageRoot() {
+  return (
+    <RootBoundary>
+      <Booted>
+        <AppFrame />
+      </Booted>
+    </RootBoundary>
+  );
+}
