@@ -29,19 +29,18 @@ SavedState large_state() {
   }
   for (unsigned i = 0; i < 100; ++i) {
     const bool play = i % 2 == 0;
-    state.accounts.push_back(
-        {hex_id(0xa000 + i), "Account " + std::to_string(i),
-         play ? AccountKind::play : AccountKind::apple, "2026-01-01T00:00:00Z",
-         "studio" + std::to_string(i % 10), "profile-" + std::to_string(i),
-         play ? std::optional<std::string>("4815162342") : std::nullopt});
+    state.accounts.push_back({hex_id(0xa000 + i), "Account " + std::to_string(i),
+                              play ? AccountKind::play : AccountKind::apple, "2026-01-01T00:00:00Z",
+                              "studio" + std::to_string(i % 10), "profile-" + std::to_string(i),
+                              play ? std::optional<std::string>("4815162342") : std::nullopt});
   }
   for (unsigned i = 0; i < 1000; ++i) {
     state.projects.push_back({hex_id(0xb000 + i), "/home/bench/games/game-" + std::to_string(i),
                               "Game " + std::to_string(i), hex_id(0xa000 + (i % 50) * 2),
                               hex_id(0xa001 + (i % 50) * 2), "2026-02-03T04:05:06Z"});
     if (i % 10 == 0) {
-      state.overrides.links.push_back({"ios:" + hex_id(0xa001) + ":" + std::to_string(i),
-                                       hex_id(0xb000 + i)});
+      state.overrides.links.push_back(
+          {"ios:" + hex_id(0xa001) + ":" + std::to_string(i), hex_id(0xb000 + i)});
     }
   }
   state.overrides.ignored = {"account:" + hex_id(0xa063), "project:" + hex_id(0xb001) + ":ios"};
