@@ -124,6 +124,38 @@ TEST_F(LoadState, UnreadableFileThatCannotBeCopiedIsMovedAside) {
   EXPECT_EQ(save_state(data_, load.state), std::nullopt);
 }
 
+// A dangling link under the copy's name: nothing can be created there, and nothing is kept
+// there either, so every way of keeping the original fails.
+TEST_F(LoadState, CopiesThatCannotBeMadeAreReportedAndNothingIsOverwritten) {
+  const std::string unreadable = std::string("state.json.unreadable-") + kStamp;
+  const struct {
+    std::string original;
+    std::string copy_name;
+    std::string warning;
+  } cases[] = {
+      {"[]", unreadable,
+       "state.json could not be copied (File exists (os error 17)) nor moved aside (File "
+       "exists (os error 17)): the next save replaces it"},
+      {read_fixture("state/format0.json"), "state.json.v0.bak",
+       "migrated state not written: no backup could be made (File exists (os error 17))"},
+      {read_fixture("state/format5.json"), "state.json.v5.bak",
+       "state.json not copied aside (File exists (os error 17)): what could not be read is "
+       "lost at the next save"},
+      {read_fixture("state/damaged.json"), unreadable,
+       "state.json not copied aside (File exists (os error 17)): what could not be read is "
+       "lost at the next save"},
+  };
+  for (const auto& c : cases) {
+    write_state(c.original);
+    fs::create_symlink(data_ / "nowhere" / "at-all", file(c.copy_name));
+    const StateLoad load = load_state_file(data_);
+    EXPECT_EQ(load.log.back(), (LogLine{"warn", "saved state: " + c.warning})) << c.copy_name;
+    EXPECT_EQ(read_file(file("state.json")), c.original);
+    EXPECT_EQ(names(), (std::vector<std::string>{"state.json", c.copy_name}));
+    fs::remove(file(c.copy_name));
+  }
+}
+
 TEST_F(LoadState, FormatZeroIsConvertedAndWrittenBack) {
   const std::string original = read_fixture("state/format0.json");
   write_state(original);
