@@ -2,9 +2,10 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 TEST_BUILD := build/asan
+FUZZ_BUILD := build/fuzz
 RUN_BUILD := build/release
 
-.PHONY: deps build build-release frontend test test-cpp test-frontend run bench format clean
+.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run bench format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -30,7 +31,17 @@ test-frontend: frontend
 	cd frontend && npm test
 	cd frontend && npm run test:e2e
 
-test: test-cpp test-frontend
+# A bounded smoke run of the state-file fuzzer, seeded with the state fixtures; new inputs it
+# finds stay in the build folder, a crashing one lands there too.
+test-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DFQ_TESTS=OFF -DFQ_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fq_state_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	$(FUZZ_BUILD)/fq_state_fuzz -runs=50000 -max_total_time=60 -artifact_prefix=$(FUZZ_BUILD)/ \
+	  $(FUZZ_BUILD)/corpus tests/fixtures/state
+
+test: test-cpp test-frontend test-fuzz
 
 run: build-release
 	$(RUN_BUILD)/ferroquill-desktop --version

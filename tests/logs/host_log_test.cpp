@@ -5,6 +5,7 @@
 #include "commands/command_error.hpp"
 #include "logs/page_log.hpp"
 #include "support/fake_caller.hpp"
+#include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
 #include "util/panic.hpp"
 #include "util/time_text.hpp"
@@ -14,13 +15,8 @@ namespace {
 
 using fq::testing::read_file;
 
-// The log folder is fixed once per process, so every test of this file shares one and writes
-// its own file names.
 const std::filesystem::path& log_folder() {
-  static const fq::testing::TempDir dir;
-  static const bool set = (set_log_folder(dir.path(), "/home/al"), true);
-  (void)set;
-  return dir.path();
+  return fq::testing::test_log_folder();
 }
 
 std::uint64_t fixed_clock() {

@@ -1,0 +1,141 @@
+#include "workspace/json_document.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace fq::workspace {
+namespace {
+
+using nlohmann::json;
+
+// Builds the DOM like nlohmann's own SAX DOM parser, noting repeated members on the way.
+class DocumentBuilder : public nlohmann::json_sax<json> {
+ public:
+  explicit DocumentBuilder(JsonDocument& document) : document_(document) {}
+
+  bool null() override { return add(nullptr); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(number_integer_t value) override { return add(value); }
+  bool number_unsigned(number_unsigned_t value) override { return add(value); }
+  bool number_float(number_float_t value, const string_t& text) override {
+    if (!is_integer_literal(text)) return add(value);
+    if (text.front() == '-') return add(std::numeric_limits<std::int64_t>::min());
+    return add(std::numeric_limits<std::uint64_t>::max());
+  }
+  bool string(string_t& value) override { return add(std::move(value)); }
+  bool binary(binary_t& value) override { return add(std::move(value)); }
+
+  bool start_object(std::size_t /*elements*/) override {
+    open(add_container(json::value_t::object));
+    return true;
+  }
+  bool key(string_t& name) override {
+    Open& object = open_.back();
+    const auto existing = object.value->find(name);
+    if (existing != object.value->end()) {
+      if (open_.size() == 1) {
+        note_root_repeat(name);
+      } else if (!object.repeated) {
+        object.repeated = name;
+      }
+    }
+    member_ = &(*object.value)[name];
+    return true;
+  }
+  bool end_object() override {
+    Open& object = open_.back();
+    if (object.repeated) {
+      *object.value =
+          json::binary(std::vector<std::uint8_t>(object.repeated->begin(), object.repeated->end()));
+    }
+    open_.pop_back();
+    return true;
+  }
+
+  bool start_array(std::size_t /*elements*/) override {
+    open(add_container(json::value_t::array));
+    return true;
+  }
+  bool end_array() override {
+    open_.pop_back();
+    return true;
+  }
+
+  bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
+                   const nlohmann::json::exception& /*error*/) override {
+    return false;
+  }
+
+ private:
+  struct Open {
+    json* value;
+    std::optional<std::string> repeated;
+  };
+
+  // Integers that overflowed 64 bits arrive as floating-point numbers; their text tells them
+  // apart from numbers written with a fraction or an exponent.
+  static bool is_integer_literal(const std::string& text) {
+    return text.find_first_of(".eE") == std::string::npos;
+  }
+
+  template <class Value>
+  bool add(Value&& value) {
+    place(json(std::forward<Value>(value)));
+    return true;
+  }
+
+  json* add_container(json::value_t type) { return place(json(type)); }
+
+  json* place(json value) {
+    if (open_.empty()) {
+      document_.value = std::move(value);
+      return &document_.value;
+    }
+    json& container = *open_.back().value;
+    if (container.is_array()) {
+      container.push_back(std::move(value));
+      return &container.back();
+    }
+    *member_ = std::move(value);
+    return member_;
+  }
+
+  void open(json* container) { open_.push_back({container, std::nullopt}); }
+
+  void note_root_repeat(const std::string& name) {
+    auto& names = document_.repeated_root_members;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+
+  JsonDocument& document_;
+  std::vector<Open> open_;
+  json* member_ = nullptr;
+};
+
+constexpr auto kReplaceInvalidUtf8 = nlohmann::ordered_json::error_handler_t::replace;
+
+}  // namespace
+
+std::optional<JsonDocument> parse_json_document(std::string_view text) {
+  JsonDocument document;
+  DocumentBuilder builder(document);
+  if (!json::sax_parse(text, &builder)) return std::nullopt;
+  return document;
+}
+
+std::optional<std::string> repeated_member(const nlohmann::json& value) {
+  if (!value.is_binary()) return std::nullopt;
+  const auto& bytes = value.get_binary();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string compact_text(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, kReplaceInvalidUtf8);
+}
+
+std::string pretty_text(const nlohmann::ordered_json& value) {
+  return value.dump(2, ' ', false, kReplaceInvalidUtf8);
+}
+
+}  // namespace fq::workspace

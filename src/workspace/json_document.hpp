@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fq::workspace {
+
+// A parsed JSON text (RFC 8259).
+//
+// A plain DOM parser keeps one of two members with the same name and drops the other without a
+// word. Here a nested object that names a member twice comes back as a marker value that is not
+// an object (see `repeated_member`), so every reader that expects an object refuses it, and the
+// record holding it fails instead of silently losing one of the two values. The outermost
+// object keeps the last value of a repeated member, as readers of the whole document want, and
+// lists the names it saw twice.
+//
+// An integer too large for 64 bits comes back as the largest (or, when negative, the smallest)
+// 64-bit integer instead of a floating-point number, so it still reads as an integer that is out
+// of every range this program uses.
+struct JsonDocument {
+  nlohmann::json value;
+  std::vector<std::string> repeated_root_members;
+};
+
+// None when the text is not one JSON value (or holds invalid UTF-8 inside a string).
+std::optional<JsonDocument> parse_json_document(std::string_view text);
+
+// The member named twice, when the value is the marker of such an object.
+std::optional<std::string> repeated_member(const nlohmann::json& value);
+
+// Without any spaces or line breaks; invalid UTF-8 in texts is written as U+FFFD.
+std::string compact_text(const nlohmann::ordered_json& value);
+
+// Two spaces per level, "[]" for an empty list, no final line feed; invalid UTF-8 as U+FFFD.
+std::string pretty_text(const nlohmann::ordered_json& value);
+
+}  // namespace fq::workspace

@@ -1,0 +1,68 @@
+#include "util/file_ops.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "support/temp_dir.hpp"
+#include "util/white_space.hpp"
+
+namespace fq::util {
+namespace {
+
+using fq::testing::read_file;
+using fq::testing::TempDir;
+using fq::testing::write_file;
+
+TEST(ExclusiveFiles, NeverReplaceAnExistingTarget) {
+  const TempDir dir;
+  write_file(dir / "from", "new");
+  write_file(dir / "kept", "old");
+  EXPECT_EQ(copy_file_exclusive(dir / "from", dir / "kept"), "File exists (os error 17)");
+  EXPECT_EQ(rename_exclusive(dir / "from", dir / "kept"), "File exists (os error 17)");
+  EXPECT_EQ(read_file(dir / "kept"), "old");
+
+  EXPECT_EQ(copy_file_exclusive(dir / "from", dir / "copy"), std::nullopt);
+  EXPECT_EQ(read_file(dir / "copy"), "new");
+  EXPECT_EQ(rename_exclusive(dir / "from", dir / "moved"), std::nullopt);
+  EXPECT_EQ(read_file(dir / "moved"), "new");
+  EXPECT_FALSE(std::filesystem::exists(dir / "from"));
+}
+
+TEST(ExclusiveFiles, FailedCopyLeavesNoPartialTarget) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(copy_file_exclusive(dir / "folder", dir / "copy"), "Is a directory (os error 21)");
+  EXPECT_FALSE(std::filesystem::exists(dir / "copy"));
+  EXPECT_EQ(copy_file_exclusive(dir / "missing", dir / "copy"),
+            "No such file or directory (os error 2)");
+}
+
+TEST(ReadWholeFile, BytesOrTheErrorNumber) {
+  const TempDir dir;
+  write_file(dir / "f", std::string("a\0b", 3));
+  EXPECT_EQ(read_whole_file(dir / "f").bytes, std::string("a\0b", 3));
+  EXPECT_EQ(read_whole_file(dir / "none").error_number, ENOENT);
+  EXPECT_EQ(read_whole_file(dir.path()).error_number, EISDIR);
+}
+
+TEST(WhiteSpace, BlankTexts) {
+  const struct {
+    const char* text;
+    bool blank;
+  } cases[] = {
+      {"", true},
+      {" \t\n\v\f\r", true},
+      {"\xC2\xA0\xE3\x80\x80\xE2\x80\xAF\xE2\x81\x9F\xC2\x85\xE1\x9A\x80", true},
+      {"\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xA8\xE2\x80\xA9", true},
+      {" a ", false},
+      {"\xE2\x80\x8B", false},  // zero-width space has no White_Space property
+      {"\xE2\x80\x8C", false},
+      {"\xC2", false},
+      {"\x1f", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_blank(c.text), c.blank) << c.text;
+}
+
+}  // namespace
+}  // namespace fq::util
