@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <utility>
 
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"

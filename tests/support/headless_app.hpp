@@ -16,11 +16,11 @@ namespace fq::testing {
 // pages, and every page call taking the road a real one takes.
 class HeadlessApp {
  public:
-  explicit HeadlessApp(commands::CommandTable table = lib::program_commands())
-      : table_(std::move(table)) {
+  explicit HeadlessApp(commands::CommandTable commands = lib::program_commands())
+      : table(std::move(commands)) {
     state.shell = shell;
     shell->set_page_call_handler(
-        [this](platform::PageCall call) { lib::handle_page_call(table_, state, std::move(call)); });
+        [this](platform::PageCall call) { lib::handle_page_call(table, state, std::move(call)); });
     shell->create_window(page_window("main", "index.html", true));
     shell->create_window(page_window("card", "card.html", false));
     shell->create_window(page_window("menu-1", "tray-menu.html", false));
@@ -44,11 +44,7 @@ class HeadlessApp {
 
   std::shared_ptr<platform::headless::HeadlessShell> shell =
       std::make_shared<platform::headless::HeadlessShell>();
-
- private:
-  commands::CommandTable table_;
-
- public:
+  commands::CommandTable table;
   // Declared last: its runtime ends first, while the shell and the table still serve its tasks.
   commands::AppState state;
 };
