@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime.hpp"
+#include "platform/shell.hpp"
 #include "util/locked.hpp"
 #include "workspace/saved_state.hpp"
 
@@ -22,6 +24,12 @@ struct AppState {
   std::optional<std::filesystem::path> home_dir;
   std::filesystem::path registry_path;
   util::Locked<std::map<std::string, CancelFlag>> download_jobs;
+
+  // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
+  std::shared_ptr<platform::Shell> shell;
+  // Asynchronous commands and blocking work. Keep it the last member: it ends first, waiting
+  // for tasks that still use the members above.
+  platform::Runtime runtime;
 };
 
 }  // namespace fq::commands

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fq::commands {
+
+// Removes every element equal to the text (exact bytes); the others keep their order.
+inline void remove_string(std::vector<std::string>& list, std::string_view text) {
+  std::erase_if(list, [&](const std::string& element) { return element == text; });
+}
+
+// Removes every record whose `id` is the text; the others keep their order.
+template <class Record>
+void remove_by_id(std::vector<Record>& records, std::string_view id) {
+  std::erase_if(records, [&](const Record& record) { return record.id == id; });
+}
+
+}  // namespace fq::commands

@@ -1,0 +1,39 @@
+#include "lib/dispatcher.hpp"
+
+#include "commands/command_error.hpp"
+
+namespace fq::lib {
+namespace {
+
+// Reads the arguments and runs the body, inside the task for an asynchronous command. Anything
+// other than the two expected failures is a crash of the whole program.
+void run_body(const commands::CommandSpec& command, commands::AppState& state,
+              const platform::PageCall& call) {
+  platform::Answer answer;
+  try {
+    const commands::Args args(command.name, call.args);
+    answer.value = command.handler(state, *call.caller, args);
+  } catch (const commands::ArgsError& error) {
+    answer = {false, error.what()};
+  } catch (const commands::CommandError& error) {
+    answer = {false, commands::write_command_error(error)};
+  }
+  call.answer(std::move(answer));
+}
+
+}  // namespace
+
+bool invoke_handler(const commands::CommandTable& table, commands::AppState& state,
+                    platform::PageCall& call) {
+  const commands::CommandSpec* command = table.find(call.command);
+  if (!command) return false;
+  if (command->kind == commands::CommandKind::sync) {
+    run_body(*command, state, call);
+    return true;
+  }
+  state.runtime.spawn(
+      [command = *command, &state, call = std::move(call)] { run_body(command, state, call); });
+  return true;
+}
+
+}  // namespace fq::lib

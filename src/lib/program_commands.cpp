@@ -1,0 +1,13 @@
+#include "lib/program_commands.hpp"
+
+#include "commands/core_commands.hpp"
+
+namespace fq::lib {
+
+commands::CommandTable program_commands() {
+  commands::CommandTable table;
+  commands::add_core_commands(table);
+  return table;
+}
+
+}  // namespace fq::lib

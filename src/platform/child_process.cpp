@@ -1,0 +1,261 @@
+#include "platform/child_process.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/caller.hpp"
+#include "util/os_error.hpp"
+
+extern char** environ;
+
+namespace fq::platform {
+namespace {
+
+constexpr std::size_t kChunkBytes = 65536;
+
+struct Pipe {
+  util::UniqueFd read;
+  util::UniqueFd write;
+};
+
+// Close-on-exec from birth: a child started by another thread at the same moment must not
+// inherit our ends, or the pipe would never report its end.
+Pipe make_pipe() {
+  std::array<int, 2> fds{};
+  if (::pipe2(fds.data(), O_CLOEXEC) != 0) throw ShellError(util::os_error_text(errno));
+  return {util::UniqueFd(fds[0]), util::UniqueFd(fds[1])};
+}
+
+class SpawnActions {
+ public:
+  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
+  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
+  SpawnActions(const SpawnActions&) = delete;
+  SpawnActions& operator=(const SpawnActions&) = delete;
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_;
+};
+
+class SpawnAttributes {
+ public:
+  SpawnAttributes() { posix_spawnattr_init(&attributes_); }
+  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
+  SpawnAttributes(const SpawnAttributes&) = delete;
+  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+  posix_spawnattr_t* get() { return &attributes_; }
+
+ private:
+  posix_spawnattr_t attributes_;
+};
+
+void check(int result) {
+  if (result != 0) throw ShellError(util::os_error_text(result));
+}
+
+std::vector<std::string> child_environment(const ChildCommand& command) {
+  std::set<std::string, std::less<>> replaced;
+  for (const auto& entry : command.env) replaced.insert(entry.first);
+  std::vector<std::string> environment;
+  for (char** entry = environ; entry && *entry; ++entry) {
+    const std::string_view text(*entry);
+    if (!replaced.contains(text.substr(0, text.find('=')))) environment.emplace_back(text);
+  }
+  for (const auto& [name, value] : command.env) environment.push_back(name + "=" + value);
+  return environment;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  for (auto& text : texts) result.push_back(text.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+util::ErrorText write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return util::os_error_text(errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ignore_sigpipe() {
+  static std::once_flag once;
+  std::call_once(once, [] { ::signal(SIGPIPE, SIG_IGN); });
+}
+
+bool ChildOutput::fill() {
+  if (ended_) return false;
+  std::array<char, kChunkBytes> chunk{};
+  for (;;) {
+    const ssize_t got = ::read(fd_.get(), chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw ShellError(util::os_error_text(errno));
+    if (got == 0) {
+      ended_ = true;
+      return false;
+    }
+    buffered_.append(chunk.data(), static_cast<std::size_t>(got));
+    return true;
+  }
+}
+
+std::optional<std::string> ChildOutput::read_line() {
+  std::size_t searched = 0;
+  for (;;) {
+    const std::size_t end = buffered_.find('\n', searched);
+    if (end != std::string::npos) {
+      std::string line = buffered_.substr(0, end);
+      buffered_.erase(0, end + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    searched = buffered_.size();
+    if (!fill()) break;
+  }
+  if (buffered_.empty()) return std::nullopt;
+  return std::exchange(buffered_, {});
+}
+
+std::optional<std::string> ChildOutput::read_chunk() {
+  if (buffered_.empty() && !fill()) return std::nullopt;
+  return std::exchange(buffered_, {});
+}
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const ChildCommand& command) {
+  ignore_sigpipe();
+  Pipe input = make_pipe();
+  Pipe output = make_pipe();
+  Pipe error = make_pipe();
+
+  // dup2 clears close-on-exec on the three standard descriptors alone.
+  SpawnActions actions;
+  check(posix_spawn_file_actions_adddup2(actions.get(), input.read.get(), STDIN_FILENO));
+  check(posix_spawn_file_actions_adddup2(actions.get(), output.write.get(), STDOUT_FILENO));
+  check(posix_spawn_file_actions_adddup2(actions.get(), error.write.get(), STDERR_FILENO));
+  if (command.working_dir) {
+    check(posix_spawn_file_actions_addchdir_np(actions.get(), command.working_dir->c_str()));
+  }
+
+  // Its own process group, so that killing the group ends everything it started. The child
+  // gets SIGPIPE back with its default action (we ignore it) and no blocked signals.
+  SpawnAttributes attributes;
+  sigset_t default_signals;
+  sigemptyset(&default_signals);
+  sigaddset(&default_signals, SIGPIPE);
+  sigset_t no_signals;
+  sigemptyset(&no_signals);
+  check(posix_spawnattr_setpgroup(attributes.get(), 0));
+  check(posix_spawnattr_setsigdefault(attributes.get(), &default_signals));
+  check(posix_spawnattr_setsigmask(attributes.get(), &no_signals));
+  check(posix_spawnattr_setflags(
+      attributes.get(), POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
+
+  std::vector<std::string> argv_texts{command.program.string()};
+  argv_texts.insert(argv_texts.end(), command.args.begin(), command.args.end());
+  std::vector<std::string> env_texts = child_environment(command);
+  const std::vector<char*> argv = pointers(argv_texts);
+  const std::vector<char*> envp = pointers(env_texts);
+
+  pid_t pid = 0;
+  const bool look_up_in_path = !command.program.has_parent_path();
+  const int result =
+      look_up_in_path
+          ? posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data())
+          : posix_spawn(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data());
+  check(result);
+  return std::make_unique<ChildProcess>(Key{}, pid, std::move(input.write), std::move(output.read),
+                                        std::move(error.read));
+}
+
+ChildProcess::ChildProcess(Key, pid_t pid, util::UniqueFd input, util::UniqueFd output,
+                           util::UniqueFd error)
+    : pid_(pid),
+      input_(std::move(input)),
+      output_(std::move(output)),
+      error_output_(std::move(error)) {}
+
+ChildProcess::~ChildProcess() {
+  // The program is only looked at, never reaped, while the handle lives: its process id, and
+  // with it the group id that kill() signals, cannot be handed to another process meanwhile.
+  if (!status_) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | WNOHANG) != 0) return;
+    if (info.si_pid == 0) {
+      // Still running and let go: someone must collect it when it ends.
+      std::thread([pid = pid_] { ::waitpid(pid, nullptr, 0); }).detach();
+      return;
+    }
+  }
+  ::waitpid(pid_, nullptr, 0);
+}
+
+util::ErrorText ChildProcess::write(std::string_view bytes) {
+  const std::scoped_lock lock(input_mutex_);
+  if (!input_.valid()) return util::os_error_text(EPIPE);
+  return write_all(input_.get(), bytes);
+}
+
+util::ErrorText ChildProcess::write_line(std::string_view line) {
+  std::string text(line);
+  text += '\n';
+  return write(text);
+}
+
+void ChildProcess::close_input() {
+  const std::scoped_lock lock(input_mutex_);
+  input_.reset();
+}
+
+std::optional<ExitStatus> ChildProcess::observe(int options) {
+  {
+    const std::scoped_lock lock(status_mutex_);
+    if (status_) return status_;
+  }
+  siginfo_t info{};
+  while (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | options) != 0) {
+    if (errno != EINTR) throw ShellError(util::os_error_text(errno));
+  }
+  if (info.si_pid == 0) return std::nullopt;
+  ExitStatus status;
+  if (info.si_code == CLD_EXITED) {
+    status.code = info.si_status;
+  } else {
+    status.signal = info.si_status;
+  }
+  const std::scoped_lock lock(status_mutex_);
+  status_ = status;
+  return status_;
+}
+
+std::optional<ExitStatus> ChildProcess::poll() {
+  return observe(WNOHANG);
+}
+
+ExitStatus ChildProcess::wait() {
+  return *observe(0);
+}
+
+util::ErrorText ChildProcess::kill() {
+  if (::kill(-pid_, SIGKILL) != 0 && errno != ESRCH) return util::os_error_text(errno);
+  return std::nullopt;
+}
+
+}  // namespace fq::platform

@@ -1,0 +1,303 @@
+#include "platform/headless/headless_shell.hpp"
+
+#include <cmath>
+
+#include "config/app_identity.hpp"
+#include "platform/window_caller.hpp"
+#include "util/panic.hpp"
+
+namespace fq::platform::headless {
+namespace {
+
+// A dialog nobody scripted an answer for would hang its test; after this long it is a failure.
+constexpr auto kUnansweredDialogLimit = std::chrono::seconds(60);
+
+std::string dialog_title(const DialogRequest& request) {
+  return std::visit([](const auto& dialog) { return dialog.title; }, request);
+}
+
+}  // namespace
+
+HeadlessShell::HeadlessShell() : main_thread_(std::this_thread::get_id()) {}
+
+void HeadlessShell::post_to_main(std::function<void()> work) {
+  const std::scoped_lock lock(mutex_);
+  main_queue_.push_back(std::move(work));
+  changed_.notify_all();
+}
+
+bool HeadlessShell::on_main_thread() const {
+  return std::this_thread::get_id() == main_thread_;
+}
+
+void HeadlessShell::set_page_call_handler(PageCallHandler handler) {
+  const std::scoped_lock lock(mutex_);
+  page_call_handler_ = std::move(handler);
+}
+
+nlohmann::json HeadlessShell::run_shell_command(const std::string& label, std::string_view command,
+                                                const Payload& args) {
+  const std::scoped_lock lock(mutex_);
+  const auto* json = std::get_if<nlohmann::json>(&args);
+  shell_commands_.push_back({label, std::string(command), json ? *json : nlohmann::json()});
+  // A subscription is answered with its id, which the page later hands back to end it.
+  if (command == "plugin:event|listen") return next_listener_id_++;
+  return nullptr;
+}
+
+void HeadlessShell::create_window(const WindowOptions& options) {
+  const std::scoped_lock lock(mutex_);
+  if (windows_.contains(options.label)) {
+    throw ShellError("a window labelled '" + options.label + "' already exists");
+  }
+  WindowRecord record;
+  record.options = options;
+  record.url = std::string(config::kPageScheme) + "://localhost/" + options.page;
+  record.visible = options.visible;
+  record.rect.width = static_cast<std::uint32_t>(std::lround(options.width));
+  record.rect.height = static_cast<std::uint32_t>(std::lround(options.height));
+  windows_.emplace(options.label, std::move(record));
+  if (options.visible && options.focused) {
+    for (auto& [label, window] : windows_) window.focused = label == options.label;
+  }
+}
+
+std::optional<WindowRecord> HeadlessShell::window(const std::string& label) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(label);
+  if (found == windows_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::vector<std::string> HeadlessShell::window_labels() const {
+  const std::scoped_lock lock(mutex_);
+  std::vector<std::string> labels;
+  for (const auto& entry : windows_) labels.push_back(entry.first);
+  return labels;
+}
+
+std::string HeadlessShell::window_url(const std::string& label) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(label);
+  if (found == windows_.end()) throw ShellError("window not found: " + label);
+  return found->second.url;
+}
+
+WindowRecord& HeadlessShell::record(const std::string& label) {
+  const auto found = windows_.find(label);
+  if (found == windows_.end()) throw ShellError("window not found: " + label);
+  return found->second;
+}
+
+void HeadlessShell::show_window(const std::string& label) {
+  const std::scoped_lock lock(mutex_);
+  record(label).visible = true;
+}
+
+void HeadlessShell::hide_window(const std::string& label) {
+  const std::scoped_lock lock(mutex_);
+  WindowRecord& window = record(label);
+  window.visible = false;
+  window.focused = false;
+}
+
+void HeadlessShell::focus_window(const std::string& label) {
+  const std::scoped_lock lock(mutex_);
+  record(label);
+  for (auto& [other, window] : windows_) window.focused = other == label;
+}
+
+void HeadlessShell::unminimize_window(const std::string& label) {
+  const std::scoped_lock lock(mutex_);
+  record(label).minimized = false;
+}
+
+void HeadlessShell::set_window_rect(const std::string& label, const WindowRect& rect) {
+  const std::scoped_lock lock(mutex_);
+  record(label).rect = rect;
+}
+
+void HeadlessShell::close_window(const std::string& label) {
+  const std::scoped_lock lock(mutex_);
+  record(label);
+  windows_.erase(label);
+}
+
+void HeadlessShell::emit_to(const std::string& label, const std::string& event,
+                            const nlohmann::json& payload) {
+  const std::scoped_lock lock(mutex_);
+  events_.push_back({label, event, payload});
+}
+
+void HeadlessShell::emit_all(const std::string& event, const nlohmann::json& payload) {
+  const std::scoped_lock lock(mutex_);
+  events_.push_back({std::nullopt, event, payload});
+}
+
+template <class T>
+T HeadlessShell::wait_for_answer(std::deque<T>& script, const DialogRequest& request) {
+  // The real shell runs dialogs on the main thread while the caller waits: asked from the main
+  // thread itself, it would wait forever.
+  if (on_main_thread())
+    util::panic("dialog requested on the main thread: " + dialog_title(request));
+  std::unique_lock lock(mutex_);
+  dialogs_.push_back(request);
+  ++open_dialogs_;
+  changed_.notify_all();
+  if (!changed_.wait_for(lock, kUnansweredDialogLimit, [&] { return !script.empty(); })) {
+    util::panic("no scripted answer for the dialog: " + dialog_title(request));
+  }
+  --open_dialogs_;
+  T answer = std::move(script.front());
+  script.pop_front();
+  return answer;
+}
+
+std::optional<std::filesystem::path> HeadlessShell::show_file_dialog(const FileDialog& dialog) {
+  return wait_for_answer(file_answers_, dialog);
+}
+
+bool HeadlessShell::show_message_dialog(const MessageDialog& dialog) {
+  return wait_for_answer(message_answers_, dialog);
+}
+
+void HeadlessShell::notify(const std::string& title, const std::string& body) {
+  const std::scoped_lock lock(mutex_);
+  notifications_.push_back({title, body});
+}
+
+void HeadlessShell::open(Opened::Kind kind, std::string target) {
+  const std::scoped_lock lock(mutex_);
+  if (opener_error_) throw ShellError(*opener_error_);
+  opened_.push_back({kind, std::move(target)});
+}
+
+void HeadlessShell::open_url(const std::string& url) {
+  open(Opened::Kind::url, url);
+}
+
+void HeadlessShell::open_path(const std::filesystem::path& path) {
+  open(Opened::Kind::path, path.string());
+}
+
+void HeadlessShell::reveal_path(const std::filesystem::path& path) {
+  open(Opened::Kind::reveal, path.string());
+}
+
+void HeadlessShell::exit(int code) {
+  const std::scoped_lock lock(mutex_);
+  exit_codes_.push_back(code);
+}
+
+std::future<Answer> HeadlessShell::invoke(const std::string& label, std::string command,
+                                          Payload args) {
+  if (!on_main_thread()) util::panic("page call delivered off the main thread");
+  PageCallHandler handler;
+  {
+    const std::scoped_lock lock(mutex_);
+    handler = page_call_handler_;
+  }
+  if (!handler) util::panic("page call before a handler was set");
+  auto promise = std::make_shared<std::promise<Answer>>();
+  std::future<Answer> answer = promise->get_future();
+  // A second answer to one call throws here, in the thread that gave it: a fault, not a retry.
+  handler(PageCall{std::move(command), std::move(args),
+                   std::make_shared<WindowCaller>(*this, label),
+                   [promise](Answer given) { promise->set_value(std::move(given)); }});
+  return answer;
+}
+
+std::size_t HeadlessShell::drain_main_queue() {
+  if (!on_main_thread()) util::panic("main-thread queue drained off the main thread");
+  std::size_t ran = 0;
+  for (;;) {
+    std::function<void()> work;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (main_queue_.empty()) return ran;
+      work = std::move(main_queue_.front());
+      main_queue_.pop_front();
+    }
+    work();
+    ++ran;
+  }
+}
+
+bool HeadlessShell::run_until_ready(std::future<Answer>& answer, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    drain_main_queue();
+    if (answer.wait_for(std::chrono::milliseconds(1)) == std::future_status::ready) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+  }
+}
+
+void HeadlessShell::set_window_url(const std::string& label, std::string url) {
+  const std::scoped_lock lock(mutex_);
+  record(label).url = std::move(url);
+}
+
+void HeadlessShell::set_window_scale(const std::string& label, double scale) {
+  const std::scoped_lock lock(mutex_);
+  record(label).scale = scale;
+}
+
+void HeadlessShell::minimize_window(const std::string& label) {
+  const std::scoped_lock lock(mutex_);
+  record(label).minimized = true;
+}
+
+void HeadlessShell::answer_file_dialog(std::optional<std::filesystem::path> choice) {
+  const std::scoped_lock lock(mutex_);
+  file_answers_.push_back(std::move(choice));
+  changed_.notify_all();
+}
+
+void HeadlessShell::answer_message_dialog(bool ok) {
+  const std::scoped_lock lock(mutex_);
+  message_answers_.push_back(ok);
+  changed_.notify_all();
+}
+
+bool HeadlessShell::wait_for_open_dialogs(std::size_t count,
+                                          std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return open_dialogs_ >= count; });
+}
+
+void HeadlessShell::fail_opener(std::optional<std::string> error) {
+  const std::scoped_lock lock(mutex_);
+  opener_error_ = std::move(error);
+}
+
+std::vector<SentEvent> HeadlessShell::events() const {
+  const std::scoped_lock lock(mutex_);
+  return events_;
+}
+
+std::vector<DialogRequest> HeadlessShell::dialogs() const {
+  const std::scoped_lock lock(mutex_);
+  return dialogs_;
+}
+
+std::vector<Notification> HeadlessShell::notifications() const {
+  const std::scoped_lock lock(mutex_);
+  return notifications_;
+}
+
+std::vector<Opened> HeadlessShell::opened() const {
+  const std::scoped_lock lock(mutex_);
+  return opened_;
+}
+
+std::vector<int> HeadlessShell::exit_codes() const {
+  const std::scoped_lock lock(mutex_);
+  return exit_codes_;
+}
+
+std::vector<ShellCommand> HeadlessShell::shell_commands() const {
+  const std::scoped_lock lock(mutex_);
+  return shell_commands_;
+}
+
+}  // namespace fq::platform::headless

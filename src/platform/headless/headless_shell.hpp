@@ -1,0 +1,138 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "platform/shell.hpp"
+
+namespace fq::platform::headless {
+
+struct SentEvent {
+  std::optional<std::string> target;  // none: every window
+  std::string event;
+  nlohmann::json payload;
+  bool operator==(const SentEvent&) const = default;
+};
+
+using DialogRequest = std::variant<FileDialog, MessageDialog>;
+
+struct Notification {
+  std::string title;
+  std::string body;
+  bool operator==(const Notification&) const = default;
+};
+
+struct Opened {
+  enum class Kind { url, path, reveal };
+  Kind kind;
+  std::string target;
+  bool operator==(const Opened&) const = default;
+};
+
+struct ShellCommand {
+  std::string label;
+  std::string command;
+  nlohmann::json args;  // null for a raw byte payload
+  bool operator==(const ShellCommand&) const = default;
+};
+
+// The shell of the tests: windows are records, everything the program asks of the desktop goes
+// into journals, dialogs take their answers from a script, and the main-thread queue runs only
+// when the test drains it. The thread that constructs the shell is its main thread.
+class HeadlessShell : public Shell {
+ public:
+  HeadlessShell();
+
+  // --- Shell
+  void post_to_main(std::function<void()> work) override;
+  bool on_main_thread() const override;
+  void set_page_call_handler(PageCallHandler handler) override;
+  nlohmann::json run_shell_command(const std::string& label, std::string_view command,
+                                   const Payload& args) override;
+  void create_window(const WindowOptions& options) override;
+  std::optional<WindowRecord> window(const std::string& label) const override;
+  std::vector<std::string> window_labels() const override;
+  std::string window_url(const std::string& label) const override;
+  void show_window(const std::string& label) override;
+  void hide_window(const std::string& label) override;
+  void focus_window(const std::string& label) override;
+  void unminimize_window(const std::string& label) override;
+  void set_window_rect(const std::string& label, const WindowRect& rect) override;
+  void close_window(const std::string& label) override;
+  void emit_to(const std::string& label, const std::string& event,
+               const nlohmann::json& payload) override;
+  void emit_all(const std::string& event, const nlohmann::json& payload) override;
+  std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
+  bool show_message_dialog(const MessageDialog& dialog) override;
+  void notify(const std::string& title, const std::string& body) override;
+  void open_url(const std::string& url) override;
+  void open_path(const std::filesystem::path& path) override;
+  void reveal_path(const std::filesystem::path& path) override;
+  void exit(int code) override;
+
+  // --- What a test does in the user's place
+  // A page call from the window, through the handler every page call takes. Main thread only.
+  std::future<Answer> invoke(const std::string& label, std::string command, Payload args);
+  // Runs the queued main-thread work, including work queued meanwhile; answers how much ran.
+  std::size_t drain_main_queue();
+  // Drains the main queue until the answer is there; false when the time ran out first.
+  bool run_until_ready(std::future<Answer>& answer,
+                       std::chrono::milliseconds limit = std::chrono::seconds(20));
+  void set_window_url(const std::string& label, std::string url);
+  void set_window_scale(const std::string& label, double scale);
+  void minimize_window(const std::string& label);
+  // Answers for the dialogs to come, in order. A dialog without a scripted answer waits for one.
+  void answer_file_dialog(std::optional<std::filesystem::path> choice);
+  void answer_message_dialog(bool ok);
+  // Waits until this many dialogs are open and waiting for an answer.
+  bool wait_for_open_dialogs(std::size_t count,
+                             std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+  // Makes every later opener call fail with this text; none makes it work again.
+  void fail_opener(std::optional<std::string> error);
+
+  // --- Journals
+  std::vector<SentEvent> events() const;
+  std::vector<DialogRequest> dialogs() const;
+  std::vector<Notification> notifications() const;
+  std::vector<Opened> opened() const;
+  std::vector<int> exit_codes() const;
+  std::vector<ShellCommand> shell_commands() const;
+
+ private:
+  WindowRecord& record(const std::string& label);
+  void open(Opened::Kind kind, std::string target);
+  template <class T>
+  T wait_for_answer(std::deque<T>& script, const DialogRequest& request);
+
+  const std::thread::id main_thread_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  PageCallHandler page_call_handler_;
+  std::deque<std::function<void()>> main_queue_;
+  std::map<std::string, WindowRecord> windows_;
+  std::deque<std::optional<std::filesystem::path>> file_answers_;
+  std::deque<bool> message_answers_;
+  std::size_t open_dialogs_ = 0;
+  std::optional<std::string> opener_error_;
+  std::int64_t next_listener_id_ = 1;
+
+  std::vector<SentEvent> events_;
+  std::vector<DialogRequest> dialogs_;
+  std::vector<Notification> notifications_;
+  std::vector<Opened> opened_;
+  std::vector<int> exit_codes_;
+  std::vector<ShellCommand> shell_commands_;
+};
+
+}  // namespace fq::platform::headless

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/page_call.hpp"
+
+namespace fq::platform {
+
+// Position and size in physical pixels.
+struct WindowRect {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  bool operator==(const WindowRect&) const = default;
+};
+
+// How a window is made: one web view showing one of our built-in pages.
+struct WindowOptions {
+  std::string label;
+  std::string page;  // built-in page, e.g. "index.html"
+  std::string title;
+  double width = 800;  // logical pixels
+  double height = 600;
+  bool visible = true;
+  bool focused = true;
+  bool resizable = true;
+  bool decorations = true;
+  bool transparent = false;
+  bool always_on_top = false;
+  bool skip_taskbar = false;
+  bool shadow = true;
+  bool operator==(const WindowOptions&) const = default;
+};
+
+// What the shell knows about one window now.
+struct WindowRecord {
+  WindowOptions options;
+  std::string url;  // the address the web view shows
+  bool visible = false;
+  bool focused = false;
+  bool minimized = false;
+  WindowRect rect;
+  double scale = 1;  // physical pixels per logical pixel
+  bool operator==(const WindowRecord&) const = default;
+};
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;  // without the dot
+  bool operator==(const FileFilter&) const = default;
+};
+
+struct FileDialog {
+  enum class Kind { open_file, folder, save_file };
+  Kind kind = Kind::open_file;
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::optional<std::filesystem::path> folder;  // start folder; none: the dialog's default
+  std::optional<std::string> file_name;         // proposed name of a save dialog
+  std::optional<std::string> parent;            // label of the window it belongs to
+  bool operator==(const FileDialog&) const = default;
+};
+
+// A warning with two buttons; the answer is true only for the OK button.
+struct MessageDialog {
+  std::string title;
+  std::string message;
+  std::string ok_label;
+  std::string cancel_label;
+  std::optional<std::string> parent;
+  bool operator==(const MessageDialog&) const = default;
+};
+
+// The desktop shell the program runs in: the event loop on the main thread, windows with one web
+// view each, the page-to-host channel, and the desktop facilities. Two backends implement it: the
+// GTK program and the headless one of the tests.
+//
+// Threads: `post_to_main`, the window queries, `emit*`, `notify`, the opener and `exit` may be
+// called from any thread; window changes belong to the main thread. Dialogs block the calling
+// thread until the user answers and must never be called on the main thread: the backend runs
+// them there while the caller waits.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Main thread.
+  virtual void post_to_main(std::function<void()> work) = 0;
+  virtual bool on_main_thread() const = 0;
+
+  // The page-to-host channel: every page call goes to this one handler, set before the loop runs.
+  virtual void set_page_call_handler(PageCallHandler handler) = 0;
+  // The shell's own operations that pages call ("plugin:" names), after the permission check.
+  virtual nlohmann::json run_shell_command(const std::string& label, std::string_view command,
+                                           const Payload& args) = 0;
+
+  // Windows by label. A failure throws ShellError.
+  virtual void create_window(const WindowOptions& options) = 0;
+  virtual std::optional<WindowRecord> window(const std::string& label) const = 0;
+  virtual std::vector<std::string> window_labels() const = 0;
+  // The address the window's web view shows now; throws ShellError for a window that is gone.
+  virtual std::string window_url(const std::string& label) const = 0;
+  virtual void show_window(const std::string& label) = 0;
+  virtual void hide_window(const std::string& label) = 0;
+  virtual void focus_window(const std::string& label) = 0;
+  virtual void unminimize_window(const std::string& label) = 0;
+  virtual void set_window_rect(const std::string& label, const WindowRect& rect) = 0;
+  virtual void close_window(const std::string& label) = 0;
+
+  // Events to the pages: to one window, or to every window.
+  virtual void emit_to(const std::string& label, const std::string& event,
+                       const nlohmann::json& payload) = 0;
+  virtual void emit_all(const std::string& event, const nlohmann::json& payload) = 0;
+
+  // Dialogs: none answers a cancelled file dialog; false a cancelled or closed message.
+  virtual std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) = 0;
+  virtual bool show_message_dialog(const MessageDialog& dialog) = 0;
+
+  virtual void notify(const std::string& title, const std::string& body) = 0;
+
+  // Opening with the desktop's default programs; failures throw ShellError.
+  virtual void open_url(const std::string& url) = 0;
+  virtual void open_path(const std::filesystem::path& path) = 0;
+  virtual void reveal_path(const std::filesystem::path& path) = 0;
+
+  // Ends the event loop with this exit code.
+  virtual void exit(int code) = 0;
+};
+
+}  // namespace fq::platform

@@ -1,0 +1,188 @@
+#include "lib/dispatcher.hpp"
+
+#include <gtest/gtest.h>
+
+#include <latch>
+#include <thread>
+
+#include "commands/command_error.hpp"
+#include "lib/program_commands.hpp"
+#include "support/command_catalogue.hpp"
+#include "support/fake_caller.hpp"
+
+namespace fq::lib {
+namespace {
+
+using commands::Args;
+using commands::CommandKind;
+using commands::CommandTable;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// A call whose answer arrives in a future.
+struct TestCall {
+  platform::PageCall call;
+  std::future<platform::Answer> answer;
+};
+
+TestCall make_call(std::string command, platform::Payload args,
+                   std::shared_ptr<const platform::Caller> caller =
+                       std::make_shared<testing::FakeCaller>(testing::main_page_caller())) {
+  auto promise = std::make_shared<std::promise<platform::Answer>>();
+  auto answer = promise->get_future();
+  return {platform::PageCall{
+              std::move(command), std::move(args), std::move(caller),
+              [promise](platform::Answer given) { promise->set_value(std::move(given)); }},
+          std::move(answer)};
+}
+
+platform::Answer dispatch(const CommandTable& table, commands::AppState& state, std::string command,
+                          platform::Payload args,
+                          std::shared_ptr<const platform::Caller> caller =
+                              std::make_shared<testing::FakeCaller>(testing::main_page_caller())) {
+  auto test = make_call(std::move(command), std::move(args), std::move(caller));
+  EXPECT_TRUE(invoke_handler(table, state, test.call));
+  return test.answer.get();
+}
+
+TEST(Dispatcher, ProgramCommandsAreTheCatalogueOnesWithTheirKinds) {
+  const auto table = program_commands();
+  ASSERT_FALSE(table.commands().empty());
+  for (const auto& command : table.commands()) {
+    const auto entry =
+        std::find_if(std::begin(testing::kCommandCatalogue), std::end(testing::kCommandCatalogue),
+                     [&](const auto& known) { return known.name == command.name; });
+    ASSERT_NE(entry, std::end(testing::kCommandCatalogue)) << command.name;
+    EXPECT_EQ(command.kind, entry->kind) << command.name;
+  }
+}
+
+// The first argument each command reads, and a wrong-typed call with the answer it must get;
+// every module adds the rows of its commands.
+TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
+  const struct {
+    const char* command;
+    const char* first_key;  // nullptr: the command takes no arguments
+    json wrong;
+    const char* answer;
+  } rows[] = {
+      {"app_info", nullptr, json(), nullptr},
+      {"export_save", "name", json{{"name", "a"}, {"kind", "csv"}, {"content", 1}},
+       "invalid args `content` for command `export_save`: invalid type: found a number, "
+       "expected a string"},
+      {"log_webview", "level", json{{"level", "error"}, {"message", "m"}, {"detail", false}},
+       "invalid args `detail` for command `log_webview`: invalid type: found a boolean, "
+       "expected a string"},
+      {"open_external", "url", json{{"url", 5}},
+       "invalid args `url` for command `open_external`: invalid type: found a number, expected "
+       "a string"},
+  };
+  const auto table = program_commands();
+  ASSERT_EQ(table.commands().size(), std::size(rows));
+  commands::AppState state;
+  // A page that is not ours: the guard would refuse every body, but the arguments come first.
+  const auto foreign = std::make_shared<testing::FakeCaller>("main", "https://evil.example/");
+  for (const auto& row : rows) {
+    const std::string name = row.command;
+    ASSERT_NE(table.find(name), nullptr) << name;
+    const auto bytes = dispatch(table, state, name, platform::RawBytes{7}, foreign);
+    const auto array = dispatch(table, state, name, json::array({"x"}), foreign);
+    EXPECT_FALSE(bytes.ok);
+    EXPECT_FALSE(array.ok);
+    if (!row.first_key) {
+      // Nothing to read: the guard speaks.
+      EXPECT_EQ(bytes.value,
+                ordered_json({{"code", -1}, {"message", "not allowed from this page"}}));
+      continue;
+    }
+    const std::string key = row.first_key;
+    EXPECT_EQ(bytes.value, "invalid args `" + key + "` for command `" + name + "`: command " +
+                               name + " expected a value for key " + key +
+                               " but the IPC call used a bytes payload");
+    EXPECT_EQ(array.value, "invalid args `" + key + "` for command `" + name + "`: command " +
+                               name + " missing required key " + key);
+    const auto wrong = dispatch(table, state, name, row.wrong, foreign);
+    EXPECT_FALSE(wrong.ok);
+    EXPECT_EQ(wrong.value, row.answer) << name;
+  }
+}
+
+ordered_json answer_thread(commands::AppState&, const platform::Caller&, const Args& args) {
+  std::ostringstream id;
+  id << std::this_thread::get_id();
+  return {{"thread", id.str()}, {"x", args.optional_value("x").value_or(json())}};
+}
+
+ordered_json fail_plainly(commands::AppState&, const platform::Caller&, const Args&) {
+  throw commands::CommandError("busy", 42, json{{"retry", true}});
+}
+
+TEST(Dispatcher, MatchesExactNamesAndRunsEachKindInItsPlace) {
+  CommandTable table;
+  constexpr commands::CommandSpec kCommands[] = {
+      {"sync_here", CommandKind::sync, answer_thread},
+      {"async_task", CommandKind::async, answer_thread},
+      {"fails_sync", CommandKind::sync, fail_plainly},
+  };
+  table.add(kCommands);
+  commands::AppState state;
+
+  for (const char* unknown : {"Sync_here", "sync_here ", "sync_her", "", "async_task_"}) {
+    auto call = make_call(unknown, json::object());
+    EXPECT_FALSE(invoke_handler(table, state, call.call)) << unknown;
+    EXPECT_TRUE(call.call.answer) << "an unknown call stays with the shell";
+  }
+
+  std::ostringstream here;
+  here << std::this_thread::get_id();
+  auto sync = make_call("sync_here", json{{"x", 1}});
+  ASSERT_TRUE(invoke_handler(table, state, sync.call));
+  ASSERT_EQ(sync.answer.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+      << "a synchronous body answers before the dispatcher returns";
+  EXPECT_EQ(sync.answer.get().value, ordered_json({{"thread", here.str()}, {"x", 1}}));
+
+  const auto task = dispatch(table, state, "async_task", json::object());
+  EXPECT_TRUE(task.ok);
+  EXPECT_NE(task.value["thread"], here.str());
+
+  const auto failed = dispatch(table, state, "fails_sync", json::object());
+  EXPECT_FALSE(failed.ok);
+  EXPECT_EQ(failed.value.dump(), R"({"code":42,"data":{"retry":true},"message":"busy"})");
+}
+
+constexpr int kConcurrentCommands = 64;
+std::latch* all_waiting = nullptr;
+
+// Each command waits for a task of its own, and every one of those tasks waits until all of
+// them run at once: a pool that cannot grow past its busy threads never gets there.
+ordered_json wait_for_other_task(commands::AppState& state, const platform::Caller&, const Args&) {
+  auto inner = state.runtime.spawn_task([] {
+    all_waiting->arrive_and_wait();
+    return 1;
+  });
+  return inner.get();
+}
+
+TEST(Dispatcher, SixtyFourAsyncCommandsWaitingOnTasksAllFinish) {
+  std::latch latch(kConcurrentCommands);
+  all_waiting = &latch;
+  CommandTable table;
+  constexpr commands::CommandSpec kCommands[] = {
+      {"wait_for_other", CommandKind::async, wait_for_other_task}};
+  table.add(kCommands);
+  commands::AppState state;
+
+  std::vector<std::future<platform::Answer>> answers;
+  for (int i = 0; i < kConcurrentCommands; ++i) {
+    auto call = make_call("wait_for_other", json::object());
+    ASSERT_TRUE(invoke_handler(table, state, call.call));
+    answers.push_back(std::move(call.answer));
+  }
+  for (auto& answer : answers) {
+    ASSERT_EQ(answer.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(answer.get().value, 1);
+  }
+}
+
+}  // namespace
+}  // namespace fq::lib

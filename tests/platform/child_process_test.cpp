@@ -1,0 +1,162 @@
+#include "platform/child_process.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <future>
+
+#include "platform/caller.hpp"
+#include "support/temp_dir.hpp"
+
+namespace fq::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::unique_ptr<ChildProcess> shell_script(const std::string& script,
+                                           std::vector<std::string> args = {}) {
+  ChildCommand command{"/bin/sh", {"-c", script, "script"}, std::nullopt, {}};
+  command.args.insert(command.args.end(), args.begin(), args.end());
+  return ChildProcess::start(command);
+}
+
+std::string read_all(ChildOutput& output) {
+  std::string all;
+  while (auto chunk = output.read_chunk()) all += *chunk;
+  return all;
+}
+
+TEST(ChildProcess, ArgumentsReachTheProgramUntouched) {
+  // Quotes, blanks and shell syntax stay single arguments: no shell reads them on the way.
+  const std::vector<std::string> args = {"a b", "$(echo no)", "it's", "", "*"};
+  auto child = shell_script(R"(for a in "$@"; do printf '[%s]\n' "$a"; done)", args);
+  for (const auto& arg : args) EXPECT_EQ(child->output().read_line(), "[" + arg + "]");
+  EXPECT_EQ(child->output().read_line(), std::nullopt);
+  EXPECT_EQ(child->wait(), (ExitStatus{0, std::nullopt}));
+}
+
+TEST(ChildProcess, ReadsLinesAndChunksOfBothOutputs) {
+  auto child = shell_script(R"(printf 'one\r\ntwo\nlast'; printf 'oops' >&2; exit 3)");
+  EXPECT_EQ(child->output().read_line(), "one");
+  EXPECT_EQ(child->output().read_line(), "two");
+  EXPECT_EQ(child->output().read_line(), "last");
+  EXPECT_EQ(child->output().read_line(), std::nullopt);
+  EXPECT_EQ(read_all(child->error_output()), "oops");
+  EXPECT_EQ(child->wait().code, 3);
+
+  // Raw chunks keep every byte, line ends and zero bytes included.
+  auto raw = shell_script(R"(printf 'a\r\n\000b')");
+  EXPECT_EQ(read_all(raw->output()), std::string("a\r\n\0b", 5));
+}
+
+TEST(ChildProcess, WritesLinesToTheProgramAndClosesItsInput) {
+  auto child = shell_script("while read -r line; do echo \"got $line\"; done; echo done");
+  ASSERT_EQ(child->write_line("hello"), std::nullopt);
+  EXPECT_EQ(child->output().read_line(), "got hello");
+  ASSERT_EQ(child->write_line("{\"id\":1}"), std::nullopt);
+  EXPECT_EQ(child->output().read_line(), "got {\"id\":1}");
+  child->close_input();
+  EXPECT_EQ(child->output().read_line(), "done");
+  EXPECT_EQ(child->wait().code, 0);
+  EXPECT_TRUE(child->write_line("late").has_value());
+}
+
+TEST(ChildProcess, WritingToAProgramThatEndedIsAnErrorNotACrash) {
+  auto child = shell_script("exit 0");
+  child->wait();
+  // Fill past any pipe buffer: the reader is gone, so the write fails with EPIPE.
+  const std::string block(1 << 20, 'x');
+  const auto error = child->write(block);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(*error, "Broken pipe (os error 32)");
+}
+
+TEST(ChildProcess, StartsInItsFolderWithExtraEnvironment) {
+  testing::TempDir folder;
+  ::setenv("FQ_TEST_KEPT", "kept", 1);
+  ::setenv("FQ_TEST_REPLACED", "old", 1);
+  ChildCommand command{"/bin/sh",
+                       {"-c", R"(pwd; echo "$FQ_TEST_KEPT $FQ_TEST_REPLACED $FQ_TEST_NEW")"},
+                       folder.path(),
+                       {{"FQ_TEST_REPLACED", "new"}, {"FQ_TEST_NEW", "x=y"}}};
+  auto child = ChildProcess::start(command);
+  EXPECT_EQ(child->output().read_line(), std::filesystem::canonical(folder.path()).string());
+  EXPECT_EQ(child->output().read_line(), "kept new x=y");
+  EXPECT_EQ(child->wait().code, 0);
+}
+
+TEST(ChildProcess, FindsBareNamesInPathAndReportsWhatCannotStart) {
+  auto child = ChildProcess::start({"sh", {"-c", "echo found"}, std::nullopt, {}});
+  EXPECT_EQ(child->output().read_line(), "found");
+
+  testing::TempDir folder;
+  const struct {
+    ChildCommand command;
+    std::string error;
+  } failures[] = {
+      {{folder / "missing", {}, std::nullopt, {}}, "No such file or directory (os error 2)"},
+      {{"/bin/sh", {}, folder / "no-folder", {}}, "No such file or directory (os error 2)"},
+      {{folder.path(), {}, std::nullopt, {}}, "Permission denied (os error 13)"},
+  };
+  for (const auto& failure : failures) {
+    try {
+      ChildProcess::start(failure.command);
+      ADD_FAILURE() << failure.command.program;
+    } catch (const ShellError& error) {
+      EXPECT_EQ(error.what(), failure.error) << failure.command.program;
+    }
+  }
+}
+
+TEST(ChildProcess, PollsWithoutWaitingAndReportsSignals) {
+  auto child = shell_script("cat >/dev/null");
+  EXPECT_EQ(child->poll(), std::nullopt);
+  child->close_input();
+  EXPECT_EQ(child->wait().code, 0);
+  EXPECT_EQ(child->poll(), (ExitStatus{0, std::nullopt}));
+
+  auto killed = shell_script("kill -TERM $$; sleep 5");
+  EXPECT_EQ(killed->wait(), (ExitStatus{std::nullopt, SIGTERM}));
+}
+
+TEST(ChildProcess, KillEndsTheWholeGroup) {
+  // The grandchild holds the output pipe too: the pipe only ends when both are gone.
+  auto child = shell_script("sleep 30 & echo started; wait");
+  EXPECT_EQ(child->output().read_line(), "started");
+  EXPECT_EQ(child->kill(), std::nullopt);
+  EXPECT_EQ(child->output().read_line(), std::nullopt);
+  EXPECT_EQ(child->wait().signal, SIGKILL);
+  // A second kill of a group that is gone is no error.
+  EXPECT_EQ(child->kill(), std::nullopt);
+}
+
+TEST(ChildProcess, ChildGetsSigpipeBackWhileWeIgnoreIt) {
+  auto child = ChildProcess::start({"/bin/cat", {"/proc/self/status"}, std::nullopt, {}});
+  std::string ignored;
+  while (auto line = child->output().read_line()) {
+    if (line->starts_with("SigIgn:")) ignored = line->substr(7);
+  }
+  child->wait();
+  const unsigned long long mask = std::stoull(ignored, nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u);
+
+  struct sigaction ours {};
+  ::sigaction(SIGPIPE, nullptr, &ours);
+  EXPECT_EQ(ours.sa_handler, SIG_IGN);
+}
+
+TEST(ChildProcess, PipesDoNotLeakIntoOtherChildren) {
+  // If the second child inherited the first one's input pipe, the first would never read the
+  // end of its input while the second lives.
+  auto reader = shell_script("cat >/dev/null; echo eof");
+  auto bystander = shell_script("sleep 30");
+  reader->close_input();
+  auto got = std::async(std::launch::async, [&] { return reader->output().read_line(); });
+  const bool ended = got.wait_for(10s) == std::future_status::ready;
+  ASSERT_EQ(bystander->kill(), std::nullopt);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(got.get(), "eof");
+}
+
+}  // namespace
+}  // namespace fq::platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+
+#include "commands/app_state.hpp"
+#include "commands/command_table.hpp"
+#include "lib/page_calls.hpp"
+#include "lib/program_commands.hpp"
+#include "platform/headless/headless_shell.hpp"
+
+namespace fq::testing {
+
+// The program on the headless shell: the windows "main", "card" and "menu-1" showing their
+// pages, and every page call taking the road a real one takes.
+class HeadlessApp {
+ public:
+  explicit HeadlessApp(commands::CommandTable commands = lib::program_commands())
+      : table(std::move(commands)) {
+    state.shell = shell;
+    shell->set_page_call_handler(
+        [this](platform::PageCall call) { lib::handle_page_call(table, state, std::move(call)); });
+    shell->create_window(page_window("main", "index.html", true));
+    shell->create_window(page_window("card", "card.html", false));
+    shell->create_window(page_window("menu-1", "tray-menu.html", false));
+  }
+
+  static platform::WindowOptions page_window(std::string label, std::string page, bool visible) {
+    platform::WindowOptions options;
+    options.label = std::move(label);
+    options.page = std::move(page);
+    options.visible = visible;
+    return options;
+  }
+
+  // Calls from the window and runs the main queue until the answer is there.
+  platform::Answer call(const std::string& label, const std::string& command,
+                        platform::Payload args = nlohmann::json::object()) {
+    auto answer = shell->invoke(label, command, std::move(args));
+    if (!shell->run_until_ready(answer)) throw std::runtime_error("no answer to " + command);
+    return answer.get();
+  }
+
+  std::shared_ptr<platform::headless::HeadlessShell> shell =
+      std::make_shared<platform::headless::HeadlessShell>();
+  commands::CommandTable table;
+  // Declared last: its runtime ends first, while the shell and the table still serve its tasks.
+  commands::AppState state;
+};
+
+}  // namespace fq::testing
