@@ -1,12 +1,14 @@
 #include "lib/program_commands.hpp"
 
 #include "commands/core_commands.hpp"
+#include "workspace/workspace_commands.hpp"
 
 namespace fq::lib {
 
 commands::CommandTable program_commands() {
   commands::CommandTable table;
   commands::add_core_commands(table);
+  workspace::add_workspace_commands(table);
   return table;
 }
 

@@ -26,7 +26,7 @@ bool ask(const ConfirmStateReset& confirm) {
 }  // namespace
 
 nlohmann::json state_reset(commands::AppState& state, const platform::Caller& caller,
-                           const nlohmann::json& /*args: none*/, const ConfirmStateReset& confirm) {
+                           const ConfirmStateReset& confirm) {
   commands::ensure_main_page(caller);
   if (!ask(confirm)) return nullptr;
 

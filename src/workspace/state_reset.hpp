@@ -19,6 +19,6 @@ using ConfirmStateReset = std::function<bool()>;
 // not confirmed, else the backup's path as the user sees it ("" when there was no file).
 // Throws CommandError.
 nlohmann::json state_reset(commands::AppState& state, const platform::Caller& caller,
-                           const nlohmann::json& args, const ConfirmStateReset& confirm);
+                           const ConfirmStateReset& confirm);
 
 }  // namespace fq::workspace

@@ -76,6 +76,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"open_external", "url", json{{"url", 5}},
        "invalid args `url` for command `open_external`: invalid type: found a number, expected "
        "a string"},
+      {"state_reset", nullptr, json(), nullptr},
   };
   const auto table = program_commands();
   ASSERT_EQ(table.commands().size(), std::size(rows));

@@ -20,6 +20,11 @@ std::string refusal(const platform::Answer& answer) {
 
 TEST(PageCalls, EveryCommandFromEveryWindowMeetsThePermissionTableFirst) {
   HeadlessApp app;
+  // Commands without arguments run their bodies; the ones that ask the user are cancelled.
+  for (int i = 0; i < 8; ++i) {
+    app.shell->answer_message_dialog(false);
+    app.shell->answer_file_dialog(std::nullopt);
+  }
   const auto registered = program_commands();
   for (const auto& entry : kCommandCatalogue) {
     for (const std::string label : {"main", "card", "menu-1"}) {

@@ -39,7 +39,7 @@ class StateReset : public ::testing::Test {
   fs::path file(const std::string& name) const { return state_.data_dir / name; }
 
   nlohmann::json reset(bool confirmed) {
-    return state_reset(state_, fq::testing::main_page_caller(), nlohmann::json::object(), [&] {
+    return state_reset(state_, fq::testing::main_page_caller(), [&] {
       ++questions_;
       return confirmed;
     });
@@ -101,7 +101,7 @@ TEST_F(StateReset, RefusalsAndDialogFailures) {
   write_file(file("state.json"), "mine");
   const fq::testing::FakeCaller card("card", "fqapp://localhost/card.html");
   try {
-    state_reset(state_, card, nullptr, [&] { return ++questions_ > 0; });
+    state_reset(state_, card, [&] { return ++questions_ > 0; });
     FAIL() << "card window allowed";
   } catch (const commands::CommandError& error) {
     EXPECT_EQ(error.message(), "not allowed from window 'card'");
@@ -109,7 +109,7 @@ TEST_F(StateReset, RefusalsAndDialogFailures) {
   EXPECT_EQ(questions_, 0);
 
   try {
-    state_reset(state_, fq::testing::main_page_caller(), nullptr,
+    state_reset(state_, fq::testing::main_page_caller(),
                 []() -> bool { throw std::runtime_error("no display"); });
     FAIL() << "dialog failure ignored";
   } catch (const commands::CommandError& error) {

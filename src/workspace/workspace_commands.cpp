@@ -1,0 +1,32 @@
+#include "workspace/workspace_commands.hpp"
+
+#include "commands/dialogs.hpp"
+#include "workspace/state_reset.hpp"
+
+namespace fq::workspace {
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json run_state_reset(commands::AppState& state, const platform::Caller& caller,
+                             const commands::Args&) {
+  const commands::Parent parent = caller.label();
+  const auto answer = state_reset(state, caller, [&state, &parent] {
+    return commands::run_dialog(state, [&state, parent] {
+      return commands::confirm_state_reset_blocking(*state.shell, parent);
+    });
+  });
+  return answer.is_string() ? ordered_json(answer.get<std::string>()) : ordered_json();
+}
+
+constexpr commands::CommandSpec kWorkspaceCommands[] = {
+    {"state_reset", commands::CommandKind::async, run_state_reset},
+};
+
+}  // namespace
+
+void add_workspace_commands(commands::CommandTable& table) {
+  table.add(kWorkspaceCommands);
+}
+
+}  // namespace fq::workspace
