@@ -16,30 +16,31 @@ ReplyOrder::~ReplyOrder() {
   if (timer_.joinable()) timer_.join();
 }
 
-void ReplyOrder::send(nlohmann::json reply) {
+void ReplyOrder::send(nlohmann::json reply, std::uint64_t arrival) {
   if (!reorder_) {
     output_.reply(reply);
     return;
   }
   std::unique_lock lock(mutex_);
   if (!held_) {
-    held_ = std::move(reply);
+    held_ = Held{std::move(reply), arrival};
     held_until_ = std::chrono::steady_clock::now() + kHoldLimit;
     lock.unlock();
     changed_.notify_all();
     return;
   }
-  nlohmann::json earlier = std::move(*held_);
+  Held other = std::move(*held_);
   held_.reset();
-  // Both under the lock, so no third reply can slip in between.
+  // The later request first; both under the lock, so no third reply can come in between.
+  if (arrival < other.arrival) std::swap(reply, other.reply);
   output_.reply(reply);
-  output_.reply(earlier);
+  output_.reply(other.reply);
 }
 
 void ReplyOrder::flush() {
   const std::lock_guard lock(mutex_);
   if (held_) {
-    output_.reply(*held_);
+    output_.reply(held_->reply);
     held_.reset();
   }
 }
@@ -53,7 +54,7 @@ void ReplyOrder::release_late_replies() {
     }
     if (changed_.wait_until(lock, held_until_) == std::cv_status::timeout && held_ &&
         std::chrono::steady_clock::now() >= held_until_) {
-      output_.reply(*held_);
+      output_.reply(held_->reply);
       held_.reset();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,10 +12,10 @@
 
 namespace fq::clisim {
 
-// Where finished replies go. Normally straight out; with the reorder switch each reply is held
-// until the next one is ready and then sent after it, so two requests in flight are answered in
-// the opposite order. A held reply with no successor leaves after a short wait, so a lone
-// request is never left without an answer.
+// Where finished replies go. Normally straight out; with the reorder switch replies leave in
+// pairs, the later request's reply first, so two requests in flight are always answered in the
+// opposite order of their arrival, however their work finished. A held reply with no partner
+// leaves after a short wait, so a lone request is never left without an answer.
 class ReplyOrder {
  public:
   ReplyOrder(Output& output, bool reorder);
@@ -22,7 +23,8 @@ class ReplyOrder {
   ReplyOrder(const ReplyOrder&) = delete;
   ReplyOrder& operator=(const ReplyOrder&) = delete;
 
-  void send(nlohmann::json reply);
+  // `arrival` orders the requests: a larger number came later.
+  void send(nlohmann::json reply, std::uint64_t arrival);
   // Sends a held reply now.
   void flush();
 
@@ -35,7 +37,11 @@ class ReplyOrder {
   bool reorder_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::optional<nlohmann::json> held_;
+  struct Held {
+    nlohmann::json reply;
+    std::uint64_t arrival;
+  };
+  std::optional<Held> held_;
   std::chrono::steady_clock::time_point held_until_;
   bool stopping_ = false;
   std::thread timer_;

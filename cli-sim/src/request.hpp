@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -18,13 +19,17 @@ struct RequestCancelled {};
 // it reports progress.
 class Request {
  public:
-  Request(nlohmann::json id, std::string method, nlohmann::json params, Output& output)
+  Request(nlohmann::json id, std::string method, nlohmann::json params, std::uint64_t arrival,
+          Output& output)
       : id_(std::move(id)),
         method_(std::move(method)),
         params_(std::move(params)),
+        arrival_(arrival),
         output_(output) {}
 
   const nlohmann::json& id() const { return id_; }
+  // The request's place among all requests read, counting from 1.
+  std::uint64_t arrival() const { return arrival_; }
   const std::string& method() const { return method_; }
   const nlohmann::json& params() const { return params_; }
 
@@ -42,6 +47,7 @@ class Request {
   nlohmann::json id_;
   std::string method_;
   nlohmann::json params_;
+  std::uint64_t arrival_;
   Output& output_;
   mutable std::mutex mutex_;
   std::condition_variable woken_;

@@ -54,9 +54,10 @@ int Server::run() {
 void Server::handle_line(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (line.find_first_not_of(" \t") == std::string_view::npos) return;
+  const std::uint64_t arrival = ++arrivals_;
   const json message = json::parse(line, nullptr, false);
   if (message.is_discarded()) {
-    replies_.send(rpc::error_reply(nullptr, rpc::kParseError, "parse error: not JSON"));
+    replies_.send(rpc::error_reply(nullptr, rpc::kParseError, "parse error: not JSON"), arrival);
     return;
   }
   const auto method = text_member(message, "method");
@@ -64,7 +65,8 @@ void Server::handle_line(std::string_view line) {
   if (!message.is_object() || !method || (id != nullptr && !valid_id(*id))) {
     replies_.send(rpc::error_reply(nullptr, rpc::kInvalidRequest,
                                    "invalid request: an object with a method and an integer or "
-                                   "text id"));
+                                   "text id"),
+                  arrival);
     return;
   }
   const json params = message.contains("params") ? message["params"] : json::object();
@@ -77,9 +79,9 @@ void Server::handle_line(std::string_view line) {
   if (*method == "session.hello") {
     handle_hello(*id, params);
   } else if (!tool_.session.verifier) {
-    replies_.send(rpc::error_reply(*id, rpc::kNoSession, "session.hello comes first"));
+    replies_.send(rpc::error_reply(*id, rpc::kNoSession, "session.hello comes first"), arrival);
   } else {
-    pool_.submit(std::make_shared<Request>(*id, *method, params, output_));
+    pool_.submit(std::make_shared<Request>(*id, *method, params, arrival, output_));
   }
 }
 
@@ -112,16 +114,18 @@ void Server::handle_hello(const json& id, const json& params) {
 }
 
 void Server::run_request(Request& request) {
+  json reply;
   try {
-    replies_.send(rpc::result_reply(request.id(), answer(request)));
+    reply = rpc::result_reply(request.id(), answer(request));
   } catch (const RequestCancelled&) {
-    replies_.send(rpc::error_reply(request.id(), rpc::kCancelled, rpc::kCancelledMessage));
+    reply = rpc::error_reply(request.id(), rpc::kCancelled, rpc::kCancelledMessage);
   } catch (const rpc::Error& error) {
-    replies_.send(rpc::error_reply(request.id(), error.code(), error.what(), error.data()));
+    reply = rpc::error_reply(request.id(), error.code(), error.what(), error.data());
   } catch (const std::exception& error) {
-    replies_.send(rpc::error_reply(request.id(), rpc::kInternalError,
-                                   std::string("internal error: ") + error.what()));
+    reply = rpc::error_reply(request.id(), rpc::kInternalError,
+                             std::string("internal error: ") + error.what());
   }
+  replies_.send(std::move(reply), request.arrival());
 }
 
 json Server::answer(Request& request) {

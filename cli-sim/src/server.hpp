@@ -32,6 +32,7 @@ class Server {
   Tool& tool_;
   Output& output_;
   int input_fd_;
+  std::uint64_t arrivals_ = 0;  // lines read so far; only the reader thread counts
   ReplyOrder replies_;
   WorkerPool pool_;  // after replies_: its workers send replies until it is joined
 };

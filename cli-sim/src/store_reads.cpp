@@ -117,7 +117,8 @@ nlohmann::json read_live_listing(Call& call) {
   if (view.play.readable()) {
     call.run.say("play", "reading the store listing");
     json play = json::array();
-    for (const auto& [code, values] : object_member(listings, "play").items()) {
+    const json by_language = object_member(listings, "play");
+    for (const auto& [code, values] : by_language.items()) {
       play.push_back({{"language", code},
                       {"title", text_or_empty(values, "title")},
                       {"short", text_or_empty(values, "short")},
@@ -130,7 +131,8 @@ nlohmann::json read_live_listing(Call& call) {
   if (view.apple.readable()) {
     call.run.say("apple", "reading the localizations of the App Store version");
     json locales = json::array();
-    for (const auto& [code, values] : object_member(listings, "apple").items()) {
+    const json by_language = object_member(listings, "apple");
+    for (const auto& [code, values] : by_language.items()) {
       locales.push_back({{"locale", code}, {"values", values}});
     }
     const json releases = releases_of(view.app, "ios");
