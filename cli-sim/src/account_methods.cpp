@@ -11,7 +11,8 @@ namespace fq::clisim {
 namespace {
 
 constexpr const char* kAppleKeysDocs =
-    "https://developer.apple.com/documentation/appstoreconnectapi/creating-api-keys-for-app-store-connect-api";
+    "https://developer.apple.com/documentation/appstoreconnectapi/"
+    "creating-api-keys-for-app-store-connect-api";
 constexpr const char* kPlayAccessDocs =
     "https://developers.google.com/android-publisher/getting_started";
 
@@ -92,8 +93,8 @@ json check_play(Call& call, const CallerKeys& keys) {
     return result;
   }
   const std::size_t count = apps_on(call.tool.store.apps().lock()->apps, false, account->id);
-  result["message"] = "The service account reads " + std::to_string(count) + " apps of " +
-                      account->developer + ".";
+  result["message"] =
+      "The service account reads " + std::to_string(count) + " apps of " + account->developer + ".";
   return result;
 }
 

@@ -21,7 +21,9 @@ SideState side_state(bool named, const json* side, const std::string& app_id,
 
 }  // namespace
 
-std::string AppView::slug() const { return text_or_empty(app, "slug"); }
+std::string AppView::slug() const {
+  return text_or_empty(app, "slug");
+}
 
 AppView view_app(Call& call, bool need_config) {
   return view_target(call.tool, call.params(), read_caller_keys(call.params()), need_config);

@@ -54,7 +54,8 @@ bool looks_like_locale(const std::string& name) {
 }
 
 // {locale: {field: text}} from one file per field in each locale folder.
-json read_metadata(const fs::path& root, const std::vector<std::pair<const char*, const char*>>& map) {
+json read_metadata(const fs::path& root,
+                   const std::vector<std::pair<const char*, const char*>>& map) {
   json by_locale = json::object();
   std::error_code error;
   if (!fs::is_directory(root, error)) return by_locale;
@@ -91,8 +92,8 @@ std::string first_text(const json& by_locale, const char* field) {
 
 }  // namespace
 
-FastlaneImport plan_fastlane_import(const std::filesystem::path& folder,
-                                    const std::string& profile, const std::string& folder_name) {
+FastlaneImport plan_fastlane_import(const std::filesystem::path& folder, const std::string& profile,
+                                    const std::string& folder_name) {
   const fs::path fastlane = folder / "fastlane";
   std::error_code error;
   if (!fs::is_directory(fastlane, error)) {
@@ -101,16 +102,17 @@ FastlaneImport plan_fastlane_import(const std::filesystem::path& folder,
   const std::string appfile = read_text(fastlane / "Appfile");
   const std::string bundle_id = appfile_value(appfile, "app_identifier");
   const std::string package_name = appfile_value(appfile, "package_name");
-  const json apple = read_metadata(fastlane / "metadata", {{"name.txt", "name"},
-                                                           {"subtitle.txt", "subtitle"},
-                                                           {"promotional_text.txt", "promotionalText"},
-                                                           {"keywords.txt", "keywords"},
-                                                           {"description.txt", "description"},
-                                                           {"release_notes.txt", "whatsNew"}});
-  const json play = read_metadata(fastlane / "metadata" / "android",
-                                  {{"title.txt", "title"},
-                                   {"short_description.txt", "short"},
-                                   {"full_description.txt", "full"}});
+  const json apple =
+      read_metadata(fastlane / "metadata", {{"name.txt", "name"},
+                                            {"subtitle.txt", "subtitle"},
+                                            {"promotional_text.txt", "promotionalText"},
+                                            {"keywords.txt", "keywords"},
+                                            {"description.txt", "description"},
+                                            {"release_notes.txt", "whatsNew"}});
+  const json play =
+      read_metadata(fastlane / "metadata" / "android", {{"title.txt", "title"},
+                                                        {"short_description.txt", "short"},
+                                                        {"full_description.txt", "full"}});
   if (bundle_id.empty() && package_name.empty() && apple.empty() && play.empty()) {
     throw ToolFailure("the fastlane folder has no Appfile ids and no metadata to import", 2);
   }

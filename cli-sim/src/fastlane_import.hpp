@@ -17,7 +17,7 @@ struct FastlaneImport {
 };
 
 // Throws ToolFailure when the folder has no fastlane folder or nothing in it to import.
-FastlaneImport plan_fastlane_import(const std::filesystem::path& folder,
-                                    const std::string& profile, const std::string& folder_name);
+FastlaneImport plan_fastlane_import(const std::filesystem::path& folder, const std::string& profile,
+                                    const std::string& folder_name);
 
 }  // namespace fq::clisim

@@ -27,9 +27,8 @@ AppFolder unconfigured_folder(Call& call) {
   const AppView view = view_app(call, false);
   if (!view.target.folder) throw ToolFailure(call.spec.method + " needs an app folder", 2);
   if (view.target.folder->configured()) {
-    throw ToolFailure("this folder already has a ferroquill config: " +
-                          view.target.folder->config_file,
-                      2);
+    throw ToolFailure(
+        "this folder already has a ferroquill config: " + view.target.folder->config_file, 2);
   }
   return *view.target.folder;
 }
@@ -54,10 +53,10 @@ nlohmann::json inspect_project(Call& call) {
   call.run.say("local", folder.configured() ? "reading " + folder.config_file
                                             : "no ferroquill config in " + folder.path.string());
   call.run.put("name", view.target.name);
-  return call.run.succeeded({{"name", view.target.name},
-                             {"configFile", folder.config_file},
-                             {"stores", {{"apple", view.target.names_apple},
-                                         {"play", view.target.names_play}}}});
+  return call.run.succeeded(
+      {{"name", view.target.name},
+       {"configFile", folder.config_file},
+       {"stores", {{"apple", view.target.names_apple}, {"play", view.target.names_play}}}});
 }
 
 nlohmann::json init_project(Call& call) {

@@ -22,8 +22,7 @@ AppView folder_view(Call& call) {
 // {"code": ..., "fields": [{"field", "state", "length", "limit", "required"}]}, counting the
 // required fields and those that are fine.
 json store_page(const std::string& code, const json& values, std::span<const FieldRule> rules,
-                std::size_t& required, std::size_t& fine, json& problems,
-                const std::string& file) {
+                std::size_t& required, std::size_t& fine, json& problems, const std::string& file) {
   json fields = json::array();
   for (const auto& rule : rules) {
     const std::string value = text_or_empty(values, rule.field);
@@ -144,22 +143,21 @@ nlohmann::json read_editable(Call& call) {
   const std::string primary = text_or_empty(object_member(view.app, "apple"), "primaryLocale");
   const std::string apple_name =
       text_or_empty(object_member(object_member(listings, "apple"), primary), "name");
-  json data = {
-      {"config", view.target.folder->config},
-      {"contact", nullptr},
-      {"demoAccount", ""},
-      {"limits", listing_limits()},
-      {"languages", languages},
-      {"files",
-       {{"config", view.target.folder->config_file},
-        {"contact", ".ferroquill/contact.json"},
-        {"play", kPlayFile},
-        {"apple", kAppleFile},
-        {"shotsCopy", "store/copy.json"}}},
-      {"git", {{"repo", repo}, {"uncommitted", json::array()}}},
-      {"appName", view.target.name},
-      {"appleName", apple_name},
-      {"allowPlatformMentions", json::array()}};
+  json data = {{"config", view.target.folder->config},
+               {"contact", nullptr},
+               {"demoAccount", ""},
+               {"limits", listing_limits()},
+               {"languages", languages},
+               {"files",
+                {{"config", view.target.folder->config_file},
+                 {"contact", ".ferroquill/contact.json"},
+                 {"play", kPlayFile},
+                 {"apple", kAppleFile},
+                 {"shotsCopy", "store/copy.json"}}},
+               {"git", {{"repo", repo}, {"uncommitted", json::array()}}},
+               {"appName", view.target.name},
+               {"appleName", apple_name},
+               {"allowPlatformMentions", json::array()}};
   if (view.target.names_play) {
     data["play"] = entries_for_editor(languages, object_member(listings, "play"), "play");
   }
@@ -183,7 +181,8 @@ nlohmann::json read_icon(Call& call) {
   const AppView view = folder_view(call);
   call.run.say("local", "reading the app icon");
   return call.run.succeeded(
-      {{"dataUrl", placeholder_image(view.target.name, text_or_empty(view.app, "color"), 128, 128)}});
+      {{"dataUrl",
+        placeholder_image(view.target.name, text_or_empty(view.app, "color"), 128, 128)}});
 }
 
 }  // namespace fq::clisim

@@ -30,12 +30,14 @@ std::vector<NewFile> init_templates(const std::string& profile, const std::strin
                  {"subscriptions", json::array()}};
   if (profile == "game") {
     config["products"].push_back({{"id", "coins_small"}, {"type", "consumable"}, {"usd", 0.99}});
-    config["games"] = {{"leaderboards", json::array({{{"id", "high_score"}, {"name", "High score"}}})},
-                       {"achievements", json::array()}};
+    config["games"] = {
+        {"leaderboards", json::array({{{"id", "high_score"}, {"name", "High score"}}})},
+        {"achievements", json::array()}};
   } else if (profile == "subscription-app") {
     config["subscriptions"].push_back(
         {{"group", app_name + " Plus"},
-         {"items", json::array({{{"id", id + "_plus_monthly"}, {"period", "P1M"}, {"usd", 2.99}}})}});
+         {"items",
+          json::array({{{"id", id + "_plus_monthly"}, {"period", "P1M"}, {"usd", 2.99}}})}});
   }
   const json play = {{"en-US",
                       {{"title", app_name},
@@ -54,10 +56,12 @@ std::vector<NewFile> init_templates(const std::string& profile, const std::strin
       {"store/listing.md", listing_markdown("Google Play listing", play, play_fields())},
       {"store/appstore.md", listing_markdown("App Store listing", apple, apple_fields())},
       {"store/copy.json",
-       json{{"en-US", {{"title", {{"eyebrow", ""}, {"title", {app_name, ""}}, {"sub", ""}}}}}}.dump(2) +
+       json{{"en-US", {{"title", {{"eyebrow", ""}, {"title", {app_name, ""}}, {"sub", ""}}}}}}.dump(
+           2) +
            "\n"},
-      {"store/privacy-policy.md", "# " + app_name + " privacy policy\n\nWhat the app collects, "
-                                  "why, and how to ask for its deletion.\n"},
+      {"store/privacy-policy.md", "# " + app_name +
+                                      " privacy policy\n\nWhat the app collects, "
+                                      "why, and how to ask for its deletion.\n"},
   };
 }
 

@@ -31,8 +31,12 @@ json limits_of(std::span<const FieldRule> fields) {
 
 }  // namespace
 
-std::span<const FieldRule> play_fields() { return kPlayFields; }
-std::span<const FieldRule> apple_fields() { return kAppleFields; }
+std::span<const FieldRule> play_fields() {
+  return kPlayFields;
+}
+std::span<const FieldRule> apple_fields() {
+  return kAppleFields;
+}
 
 std::size_t code_points(std::string_view text) {
   std::size_t count = 0;

@@ -23,7 +23,8 @@ int serve() {
   using namespace fq::clisim;
   const SwitchReading reading =
       read_switches([](const char* name) -> const char* { return std::getenv(name); });
-  for (const auto& warning : reading.warnings) std::fprintf(stderr, "ferroquill: %s\n", warning.c_str());
+  for (const auto& warning : reading.warnings)
+    std::fprintf(stderr, "ferroquill: %s\n", warning.c_str());
   const Switches& switches = reading.switches;
   if (switches.crash_on == "start") std::_Exit(70);
   for (int i = 1; i <= switches.stderr_lines; ++i) {

@@ -36,9 +36,8 @@ MethodSpec spec_from_json(const json& entry) {
 }
 
 json announcement(const MethodSpec& spec) {
-  return {{"method", spec.method},           {"title", spec.title},
-          {"description", spec.description}, {"kind", spec.kind},
-          {"network", spec.network},         {"destructive", spec.destructive},
+  return {{"method", spec.method}, {"title", spec.title},     {"description", spec.description},
+          {"kind", spec.kind},     {"network", spec.network}, {"destructive", spec.destructive},
           {"json", spec.json}};
 }
 

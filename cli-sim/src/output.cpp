@@ -25,7 +25,8 @@ constexpr std::array<std::string_view, 9> kMalformedLines = {
     R"({"jsonrpc":"2.0","id":987654321,"result":{"stray":"unknown id"}})",
 };
 
-constexpr std::string_view kNoiseLine = "ferroquill: checking for updates... (plain text, not JSON)";
+constexpr std::string_view kNoiseLine =
+    "ferroquill: checking for updates... (plain text, not JSON)";
 
 }  // namespace
 
@@ -61,9 +62,9 @@ void Output::write_line(std::string_view line) {
   }
   // Three writes with pauses, so the reader sees the line arrive in pieces.
   const std::size_t third = bytes.size() / 3;
-  const std::array<std::string_view, 3> pieces = {
-      std::string_view(bytes).substr(0, third), std::string_view(bytes).substr(third, third),
-      std::string_view(bytes).substr(2 * third)};
+  const std::array<std::string_view, 3> pieces = {std::string_view(bytes).substr(0, third),
+                                                  std::string_view(bytes).substr(third, third),
+                                                  std::string_view(bytes).substr(2 * third)};
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
     write_bytes(pieces[i]);

@@ -58,7 +58,9 @@ json summary_of(const AppView& view) {
     const json* countries = member(play, "countries");
     summary["playRelease"] = {
         {"category", text_or_empty(play, "category")},
-        {"managedPublishing", bool_member(play, "managedPublishing") ? json(*bool_member(play, "managedPublishing")) : json()},
+        {"managedPublishing", bool_member(play, "managedPublishing")
+                                  ? json(*bool_member(play, "managedPublishing"))
+                                  : json()},
         {"countries", countries && countries->is_array() ? json(countries->size()) : json()}};
     summary["playReports"] = member(play, "reportsBucket") != nullptr;
   }
@@ -76,28 +78,32 @@ json app_identity(const AppView& view, const Accounts& accounts) {
     platforms["ios"] = {{"bundleId", view.target.bundle_id}, {"ascAppId", app_id}};
   }
   if (view.target.names_play) {
-    json android = {{"packageName", view.target.package_name}, {"appId", nullptr},
-                    {"developerId", nullptr}};
+    json android = {
+        {"packageName", view.target.package_name}, {"appId", nullptr}, {"developerId", nullptr}};
     if (const json* side = view.app.is_null() ? nullptr : play_side(view.app)) {
       android["appId"] = text_or_empty(*side, "appId");
       for (const auto& account : accounts.play) {
-        if (account.id == text_or_empty(*side, "account")) android["developerId"] = account.developer_id;
+        if (account.id == text_or_empty(*side, "account"))
+          android["developerId"] = account.developer_id;
       }
     }
     platforms["android"] = std::move(android);
   }
-  const std::string id = view.target.bundle_id.empty() ? view.target.package_name : view.target.bundle_id;
+  const std::string id =
+      view.target.bundle_id.empty() ? view.target.package_name : view.target.bundle_id;
   // A store-only app is named as the store names it; an app folder as its config does.
-  const std::string name = view.target.folder || view.app.is_null()
-                               ? view.target.name
-                               : text_or_empty(view.app, "name");
+  const std::string name =
+      view.target.folder || view.app.is_null() ? view.target.name : text_or_empty(view.app, "name");
   return {{"name", name}, {"id", id}, {"platforms", std::move(platforms)}};
 }
 
 json stored_catalog(const AppView& view, const json& summary, bool live) {
-  json catalog = {{"checked", live ? "live" : "config"}, {"ok", true},
-                  {"missingIos", json::array()}, {"missingAndroid", json::array()},
-                  {"onlyIos", json::array()}, {"onlyAndroid", json::array()},
+  json catalog = {{"checked", live ? "live" : "config"},
+                  {"ok", true},
+                  {"missingIos", json::array()},
+                  {"missingAndroid", json::array()},
+                  {"onlyIos", json::array()},
+                  {"onlyAndroid", json::array()},
                   {"products", summary.value("products", 0)},
                   {"subscriptions", summary.value("subscriptions", 0)}};
   if (live) catalog.update(object_member(object_member(view.app, "portfolio"), "catalog"));
@@ -138,8 +144,10 @@ json entry_for(Call& call, const json& element, bool live, const CallerKeys& key
     project = text_or_empty(element, "key");
     target_params = {{"virtual", object_member(element, "virtual")}};
   }
-  json entry = {{"project", project},           {"storeErrors", {{"ios", ""}, {"android", ""}}},
-                {"staleStores", json::object()}, {"errors", json::array()},
+  json entry = {{"project", project},
+                {"storeErrors", {{"ios", ""}, {"android", ""}}},
+                {"staleStores", json::object()},
+                {"errors", json::array()},
                 {"check", {{"problems", json::array()}, {"warnings", json::array()}}}};
   AppView view;
   try {
@@ -165,8 +173,8 @@ json entry_for(Call& call, const json& element, bool live, const CallerKeys& key
     entry["release"] = live_release(call, view, entry["storeErrors"]);
     add_apple_quota(call, view);
   } else {
-    entry["release"] = {{"source", "config"}, {"all", json::array()}, {"current", nullptr},
-                        {"next", nullptr}};
+    entry["release"] = {
+        {"source", "config"}, {"all", json::array()}, {"current", nullptr}, {"next", nullptr}};
   }
   return entry;
 }

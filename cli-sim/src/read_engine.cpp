@@ -104,8 +104,8 @@ void add_apple_quota(Call& call, const AppView& view) {
 nlohmann::json stored_read(Call& call) {
   const AppView view = view_app(call);
   require_scope(view, call.spec);
-  StoredAnswer answer = stored_answer(view.app, call.spec.method,
-                                      object_member(call.params(), "args"));
+  StoredAnswer answer =
+      stored_answer(view.app, call.spec.method, object_member(call.params(), "args"));
   say_lines(call, view, answer.lines);
   if (call.spec.scope == Scope::stores) mask_store_parts(answer.data, view);
   add_apple_quota(call, view);

@@ -9,8 +9,8 @@ namespace fq::clisim {
 namespace {
 
 constexpr std::array<std::string_view, 11> kPhaseOrder = {
-    "live", "rollout", "halted", "released", "approved", "review",
-    "sent", "rejected", "testing", "draft",  "other"};
+    "live", "rollout",  "halted",  "released", "approved", "review",
+    "sent", "rejected", "testing", "draft",    "other"};
 
 std::size_t phase_rank(std::string_view phase) {
   for (std::size_t i = 0; i < kPhaseOrder.size(); ++i) {
@@ -42,8 +42,8 @@ json train_entry(const json& releases, std::string_view store, std::string_view 
     if (text_member(entry, "store") != store) continue;
     const auto entry_version = text_member(entry, "version");
     if (!entry_version || version_compare(*entry_version, version) != 0) continue;
-    if (best.is_null() || phase_rank(text_or_empty(entry, "phase")) <
-                              phase_rank(text_or_empty(best, "phase"))) {
+    if (best.is_null() ||
+        phase_rank(text_or_empty(entry, "phase")) < phase_rank(text_or_empty(best, "phase"))) {
       best = entry;
     }
   }

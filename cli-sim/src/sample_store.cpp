@@ -25,11 +25,10 @@ std::string required_text(const json& object, std::string_view key, std::string_
 Accounts read_accounts(const json& value) {
   Accounts accounts;
   for (const auto& entry : array_member(value, "apple")) {
-    accounts.apple.push_back({required_text(entry, "id", "accounts.json"),
-                              text_or_empty(entry, "team"),
-                              required_text(entry, "keyId", "accounts.json"),
-                              text_or_empty(entry, "issuerId"), text_or_empty(entry, "role"),
-                              object_member(entry, "check")});
+    accounts.apple.push_back(
+        {required_text(entry, "id", "accounts.json"), text_or_empty(entry, "team"),
+         required_text(entry, "keyId", "accounts.json"), text_or_empty(entry, "issuerId"),
+         text_or_empty(entry, "role"), object_member(entry, "check")});
   }
   for (const auto& entry : array_member(value, "play")) {
     accounts.play.push_back({required_text(entry, "id", "accounts.json"),

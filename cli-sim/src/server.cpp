@@ -17,7 +17,9 @@ namespace {
 constexpr int kCrashExitCode = 70;
 
 // Ends the process at once, as a crashing tool would: no reply, no clean-up.
-[[noreturn]] void crash() { std::_Exit(kCrashExitCode); }
+[[noreturn]] void crash() {
+  std::_Exit(kCrashExitCode);
+}
 
 bool valid_id(const json& id) {
   return id.is_string() || id.is_number_integer();

@@ -24,8 +24,8 @@ json releases_of(const json& app, std::string_view store) {
 // The time text `days` days ago; time texts compare as text.
 std::string days_ago(std::int64_t days) {
   const auto now = static_cast<std::int64_t>(util::unix_seconds_now());
-  return util::utc_text_from_seconds(static_cast<std::uint64_t>(std::max<std::int64_t>(
-      0, now - days * 86400)));
+  return util::utc_text_from_seconds(
+      static_cast<std::uint64_t>(std::max<std::int64_t>(0, now - days * 86400)));
 }
 
 json tracks(const json& releases) {
@@ -57,14 +57,14 @@ nlohmann::json read_apple_status(Call& call) {
   for (const auto& entry : releases_of(view.app, "ios")) {
     const std::string version = text_or_empty(entry, "version");
     const std::string state = text_or_empty(entry, "state");
-    versions.push_back(
-        {{"id", "ver-" + version},
-         {"attributes",
-          {{"versionString", version},
-           {"appStoreState", state},
-           {"appVersionState", state},
-           {"platform", "IOS"}}},
-         {"relationships", {{"build", {{"data", {{"id", "b-" + text_or_empty(entry, "build")}}}}}}}});
+    versions.push_back({{"id", "ver-" + version},
+                        {"attributes",
+                         {{"versionString", version},
+                          {"appStoreState", state},
+                          {"appVersionState", state},
+                          {"platform", "IOS"}}},
+                        {"relationships",
+                         {{"build", {{"data", {{"id", "b-" + text_or_empty(entry, "build")}}}}}}}});
   }
   answer.data["versions"] = std::move(versions);
   add_apple_quota(call, view);

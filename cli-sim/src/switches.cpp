@@ -53,8 +53,8 @@ class Reader {
   }
 
   void warn(const char* name, std::string_view text, std::string_view why) {
-    warnings.push_back(std::string(name) + "=" + std::string(text) + " ignored: " +
-                       std::string(why));
+    warnings.push_back(std::string(name) + "=" + std::string(text) +
+                       " ignored: " + std::string(why));
   }
 
   std::vector<std::string> warnings;

@@ -9,7 +9,9 @@ WorkerPool::WorkerPool(std::size_t threads, Work work) : work_(std::move(work)) 
   for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { run_worker(); });
 }
 
-WorkerPool::~WorkerPool() { finish(); }
+WorkerPool::~WorkerPool() {
+  finish();
+}
 
 void WorkerPool::submit(std::shared_ptr<Request> request) {
   {

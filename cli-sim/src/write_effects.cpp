@@ -41,12 +41,17 @@ bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome
 
 Effect effect_for(const std::string& method) {
   static const std::map<std::string, Effect, std::less<>> kEffects = {
-      {"owner.play_rollout", play_rollout},   {"owner.ios_phased", ios_phased},
-      {"owner.apple_submit", apple_submit},   {"owner.apple_resubmit", apple_submit},
+      {"owner.play_rollout", play_rollout},
+      {"owner.ios_phased", ios_phased},
+      {"owner.apple_submit", apple_submit},
+      {"owner.apple_resubmit", apple_submit},
       {"owner.play_production", play_production},
-      {"listing.set", set_live_listing},      {"project.edit", edit_project},
-      {"reviews.draft", draft_replies},       {"reviews.reply", save_reply},
-      {"reviews.approve", approve_reply},     {"owner.reply_send", send_reply},
+      {"listing.set", set_live_listing},
+      {"project.edit", edit_project},
+      {"reviews.draft", draft_replies},
+      {"reviews.reply", save_reply},
+      {"reviews.approve", approve_reply},
+      {"owner.reply_send", send_reply},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? generic_effect : found->second;

@@ -16,7 +16,9 @@ struct EffectOutcome {
   std::vector<std::pair<std::string, std::string>> lines;  // (tag, text) output lines
   nlohmann::json data = nlohmann::json::object();
 
-  void say(std::string tag, std::string text) { lines.emplace_back(std::move(tag), std::move(text)); }
+  void say(std::string tag, std::string text) {
+    lines.emplace_back(std::move(tag), std::move(text));
+  }
 };
 
 struct EffectInput {

@@ -28,8 +28,8 @@ json* newest_release(json& app, std::string_view store, Test test) {
   if (!app.is_object() || !app["releases"].is_array()) return nullptr;
   for (auto& release : app["releases"]) {
     if (text_member(release, "store") != store || !test(release)) continue;
-    if (newest == nullptr || version_compare(text_or_empty(release, "version"),
-                                             text_or_empty(*newest, "version")) > 0) {
+    if (newest == nullptr ||
+        version_compare(text_or_empty(release, "version"), text_or_empty(*newest, "version")) > 0) {
       newest = &release;
     }
   }
@@ -82,7 +82,8 @@ EffectOutcome play_rollout(const EffectInput& input, nlohmann::json& app) {
   if (action == "percent") {
     const auto percent = number_member(input.args, "percent");
     if (!percent || *percent <= current * 100.0 || *percent > 100.0) {
-      out.error = "percent must lie above the current " + percent_text(current) + " and at most 100";
+      out.error =
+          "percent must lie above the current " + percent_text(current) + " and at most 100";
       return out;
     }
     if (phase != "rollout") out.blockers.push_back("the rollout is halted: resume it first");
@@ -101,8 +102,9 @@ EffectOutcome play_rollout(const EffectInput& input, nlohmann::json& app) {
       out.error = "the rollout of " + name + (halt ? " is not running" : " is not halted");
       return out;
     }
-    out.say("play", name + (halt ? ": halt the staged rollout at " : ": resume the staged rollout at ") +
-                        percent_text(current));
+    out.say("play",
+            name + (halt ? ": halt the staged rollout at " : ": resume the staged rollout at ") +
+                percent_text(current));
     if (input.apply) {
       (*release)["phase"] = halt ? "halted" : "rollout";
       (*release)["state"] = halt ? "halted" : "inProgress";
@@ -136,10 +138,12 @@ EffectOutcome ios_phased(const EffectInput& input, nlohmann::json& app) {
   if (action == "pause" || action == "resume") {
     const bool pause = action == "pause";
     if (state != (pause ? "ACTIVE" : "PAUSED")) {
-      out.error = "the phased release of " + version + (pause ? " is not running" : " is not paused");
+      out.error =
+          "the phased release of " + version + (pause ? " is not running" : " is not paused");
       return out;
     }
-    out.say("apple", version + (pause ? ": pause the phased release" : ": resume the phased release"));
+    out.say("apple",
+            version + (pause ? ": pause the phased release" : ": resume the phased release"));
     if (input.apply) (*release)["phased"]["state"] = pause ? "PAUSED" : "ACTIVE";
   } else if (action == "complete") {
     if (state != "ACTIVE" && state != "PAUSED") {
@@ -178,8 +182,8 @@ EffectOutcome apple_submit(const EffectInput& input, nlohmann::json& app) {
   json* release = newest_release(app, "ios", [&](const json& entry) {
     const std::string phase = text_or_empty(entry, "phase");
     const bool editable = phase == "draft" || phase == "rejected";
-    return editable && (version.empty() ||
-                        version_compare(text_or_empty(entry, "version"), version) == 0);
+    return editable &&
+           (version.empty() || version_compare(text_or_empty(entry, "version"), version) == 0);
   });
   for (const auto& sub : array_member(status, "subs")) {
     const std::string state = text_or_empty(object_member(sub, "attributes"), "state");
@@ -214,9 +218,9 @@ EffectOutcome apple_submit(const EffectInput& input, nlohmann::json& app) {
     json& subs = app["reads"]["apple.status"]["data"]["subs"];
     if (!subs.is_array()) subs = json::array();
     subs.insert(subs.begin(),
-                          {{"id", "sub-" + build},
-                           {"attributes",
-                            {{"state", "WAITING_FOR_REVIEW"}, {"submittedDate", util::utc_now_text()}}}});
+                {{"id", "sub-" + build},
+                 {"attributes",
+                  {{"state", "WAITING_FOR_REVIEW"}, {"submittedDate", util::utc_now_text()}}}});
   }
   return out;
 }
@@ -242,8 +246,9 @@ EffectOutcome play_production(const EffectInput& input, nlohmann::json& app) {
     out.blockers.push_back("versionCode " + code + " is not on a testing track");
   }
   const std::string version = tested ? text_or_empty(*tested, "version") : "?";
-  out.say("play", "production: versionCode " + code + " (" + version + ") as " + status +
-                      (percent && status == "inProgress" ? " to " + percent_text(*percent / 100.0) : ""));
+  out.say("play",
+          "production: versionCode " + code + " (" + version + ") as " + status +
+              (percent && status == "inProgress" ? " to " + percent_text(*percent / 100.0) : ""));
   out.say("play", "with the What's new texts of every language");
   out.data = {{"diff", json::array({out.lines.front().second})}, {"blockers", out.blockers}};
   if (input.apply && out.blockers.empty()) {

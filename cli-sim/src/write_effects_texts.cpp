@@ -143,8 +143,8 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
         return;
       }
     }
-    files.push_back({{"rel", rel}, {"created", false}, {"masked", masked},
-                     {"diff", json::array({line})}});
+    files.push_back(
+        {{"rel", rel}, {"created", false}, {"masked", masked}, {"diff", json::array({line})}});
   };
   for (const auto& op : ops) {
     const std::string kind = text_or_empty(op, "kind");
@@ -155,9 +155,10 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
       const std::string field = text_or_empty(op, "field");
       const json before = object_member(object_member(object_member(app, "listings"), store), lang);
       const std::string rel = store == "play" ? "store/listing.md" : "store/appstore.md";
-      changes.push_back({{"what", store + " " + lang + " " + field},
-                         {"from", text_member(before, field) ? json(text_or_empty(before, field)) : json()},
-                         {"to", value}});
+      changes.push_back(
+          {{"what", store + " " + lang + " " + field},
+           {"from", text_member(before, field) ? json(text_or_empty(before, field)) : json()},
+           {"to", value}});
       touch(rel, "+ [" + lang + "] " + field + ": " + compact(value), false);
       if (input.apply && app.is_object() && value.is_string() && !store.empty() && !lang.empty()) {
         app["listings"][store][lang][field] = value;
@@ -193,10 +194,14 @@ EffectOutcome draft_replies(const EffectInput& input, nlohmann::json& app) {
     const std::string file = draft_file(review);
     if ((reply != nullptr && !reply->is_null()) || find_draft(app, file) != nullptr) continue;
     const std::string store = text_or_empty(review, "store");
-    const std::string text = "Thank you for taking the time to write. We read every review and "
-                             "will look into this for the next update.";
-    drafts.push_back({{"file", file}, {"reply", text}, {"issues", reply_issues(store, text)},
-                      {"approved", false}, {"sent", nullptr}});
+    const std::string text =
+        "Thank you for taking the time to write. We read every review and "
+        "will look into this for the next update.";
+    drafts.push_back({{"file", file},
+                      {"reply", text},
+                      {"issues", reply_issues(store, text)},
+                      {"approved", false},
+                      {"sent", nullptr}});
     out.say("local", "draft " + file);
   }
   if (drafts.empty()) out.say("local", "every review has a reply or a draft");
@@ -225,7 +230,8 @@ EffectOutcome save_reply(const EffectInput& input, nlohmann::json& app) {
     return out;
   }
   out.say("local", "save " + text_or_empty(*draft, "file") + " (approval removed)");
-  out.data = {{"diff", json::array({shown_text(text_or_empty(*draft, "reply")) + " -> " + shown_text(text)})},
+  out.data = {{"diff", json::array({shown_text(text_or_empty(*draft, "reply")) + " -> " +
+                                    shown_text(text)})},
               {"blockers", json::array()}};
   if (input.apply) {
     const json* review = review_of(app, *draft);
@@ -245,7 +251,8 @@ EffectOutcome approve_reply(const EffectInput& input, nlohmann::json& app) {
     out.error = "no reply draft " + text_or_empty(input.args, "file");
     return out;
   }
-  if (!undo && (text_or_empty(*draft, "reply").empty() || has_errors(array_member(*draft, "issues")))) {
+  if (!undo &&
+      (text_or_empty(*draft, "reply").empty() || has_errors(array_member(*draft, "issues")))) {
     out.blockers.push_back("the draft is empty or has errors");
   }
   out.say("local", (undo ? "remove the approval of " : "approve ") + text_or_empty(*draft, "file"));
@@ -271,7 +278,8 @@ EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app) {
   if (member(*draft, "sent") && !(*draft)["sent"].is_null()) out.blockers.push_back("already sent");
   const std::string store = text_or_empty(*review, "store");
   out.say(store, "publish the reply to review " + text_or_empty(*review, "id"));
-  out.data = {{"diff", json::array({shown_text(text_or_empty(*draft, "reply"))})}, {"blockers", out.blockers}};
+  out.data = {{"diff", json::array({shown_text(text_or_empty(*draft, "reply"))})},
+              {"blockers", out.blockers}};
   if (input.apply && out.blockers.empty()) {
     const std::string now = util::utc_now_text();
     (*draft)["sent"] = now;

@@ -94,7 +94,8 @@ TEST(ToolConfirmedWrites, EveryKindOfBadTokenIsRefusedAndChangesNothing) {
       {"other key",
        confirm::sign_confirm_token(other_key, kRollout, covered, now_ms + 60000, nonce).value(),
        "confirm token does not match this call"},
-      {"expired", confirm::sign_confirm_token(tool.key, kRollout, covered, now_ms - 1000, nonce).value(),
+      {"expired",
+       confirm::sign_confirm_token(tool.key, kRollout, covered, now_ms - 1000, nonce).value(),
        "confirm token expired"},
   };
   for (const auto& c : cases) {
@@ -166,7 +167,8 @@ TEST(ToolConfirmedWrites, FastlaneImportMapsIdsAndTextsAndOnlyNamesTheKeys) {
   write_file(dir / "fastlane/Appfile",
              "app_identifier(\"com.example.kite\")\npackage_name \"com.example.kite\"\n"
              "json_key_file(\"play-key.json\")\n");
-  write_file(dir / "fastlane/play-key.json", std::string("{\"private_key\": \"") + kKeyMarker + "\"}");
+  write_file(dir / "fastlane/play-key.json",
+             std::string("{\"private_key\": \"") + kKeyMarker + "\"}");
   write_file(dir / "fastlane/metadata/en-US/name.txt", "Kite Flyer\n");
   write_file(dir / "fastlane/metadata/android/en-US/title.txt", "Kite Flyer\n");
   ToolProcess tool;
@@ -195,9 +197,11 @@ TEST(ToolConfirmedWrites, FastlaneImportMapsIdsAndTextsAndOnlyNamesTheKeys) {
 TEST(ToolConfirmedWrites, LiveListingChangesShowInTheNextRead) {
   ToolProcess tool;
   tool.hello();
-  const Json params = {{"args", {{"store", "play"}, {"lang", "en-US"}, {"fields", R"({"title":"Star Run 2"})"}}},
-                       {"virtual", star_run_virtual()}};
-  const Json done = tool.call("listing.set", confirmed(params, token_for(tool, "listing.set", params)));
+  const Json params = {
+      {"args", {{"store", "play"}, {"lang", "en-US"}, {"fields", R"({"title":"Star Run 2"})"}}},
+      {"virtual", star_run_virtual()}};
+  const Json done =
+      tool.call("listing.set", confirmed(params, token_for(tool, "listing.set", params)));
   ASSERT_EQ(done["ok"], true) << done.dump();
   const Json live = tool.call("listing.live", {{"virtual", star_run_virtual()}});
   bool found = false;

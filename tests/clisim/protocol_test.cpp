@@ -91,10 +91,11 @@ TEST(ToolProtocol, MalformedAndUnknownRequestsGetTheirErrors) {
 TEST(ToolProtocol, ProgressLinesCarryTheRequestIdAndTimeStampedTags) {
   ToolProcess tool;
   tool.hello();
-  const long id = tool.request("apple.testflight_status",
-                               {{"virtual",
-                                 {{"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
-                                  {"name", "com.demostudio.starrun"}}}});
+  const long id =
+      tool.request("apple.testflight_status",
+                   {{"virtual",
+                     {{"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
+                      {"name", "com.demostudio.starrun"}}}});
   const Json result = tool.result(id);
   EXPECT_EQ(result["ok"], true);
   EXPECT_EQ(result["outcome"], "ok");
@@ -115,8 +116,9 @@ TEST(ToolProtocol, ProgressLinesCarryTheRequestIdAndTimeStampedTags) {
 TEST(ToolProtocol, SlowRequestsDoNotHoldUpFastOnesAndCancelEndsThemWithAReply) {
   ToolProcess tool({{"FERROQUILL_SIM_STEP_MS", "3000"}});
   tool.hello();
-  const Json virtual_app = {{"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
-                            {"name", "com.demostudio.starrun"}};
+  const Json virtual_app = {
+      {"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
+      {"name", "com.demostudio.starrun"}};
   const long slow = tool.request("apple.testflight_status", {{"virtual", virtual_app}});
   const long fast = tool.request("system.methods");
   const auto started = ToolProcess::Clock::now();

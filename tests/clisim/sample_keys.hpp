@@ -10,7 +10,8 @@ namespace fq::testing {
 inline constexpr const char* kKeyMarker = "KEY-MATERIAL-MARKER-7c1f";
 
 inline std::string fake_private_key() {
-  return std::string("-----BEGIN PRIVATE KEY-----\n") + kKeyMarker + "\n-----END PRIVATE KEY-----\n";
+  return std::string("-----BEGIN PRIVATE KEY-----\n") + kKeyMarker +
+         "\n-----END PRIVATE KEY-----\n";
 }
 
 inline nlohmann::json apple_credentials(const std::string& key_id = "DEMOKEY001") {
@@ -21,9 +22,8 @@ inline nlohmann::json apple_credentials(const std::string& key_id = "DEMOKEY001"
 
 inline nlohmann::json play_credentials(
     const std::string& email = "ferroquill-demo@demo-studio-412019.iam.gserviceaccount.com") {
-  const nlohmann::json key = {{"type", "service_account"},
-                              {"client_email", email},
-                              {"private_key", fake_private_key()}};
+  const nlohmann::json key = {
+      {"type", "service_account"}, {"client_email", email}, {"private_key", fake_private_key()}};
   return {{"PLAY_SERVICE_ACCOUNT", key.dump()}};
 }
 

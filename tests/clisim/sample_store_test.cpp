@@ -22,7 +22,8 @@ std::set<std::string> app_ids(const Json& result) {
 TEST(ToolSampleStore, EachKeySeesTheAppsOfItsAccount) {
   ToolProcess tool;
   tool.hello();
-  const Json apple = tool.call("apps.list", {{"args", {{"icons", true}}}, {"credentials", apple_credentials()}});
+  const Json apple =
+      tool.call("apps.list", {{"args", {{"icons", true}}}, {"credentials", apple_credentials()}});
   EXPECT_EQ(apple["store"], "ios");
   EXPECT_EQ(app_ids(apple), (std::set<std::string>{"6450001234", "6450005678", "6450009012"}));
   for (const auto& app : apple["apps"]) {
@@ -32,11 +33,12 @@ TEST(ToolSampleStore, EachKeySeesTheAppsOfItsAccount) {
 
   const Json play = tool.call("apps.list", {{"credentials", play_credentials()}});
   EXPECT_EQ(play["store"], "android");
-  EXPECT_EQ(app_ids(play), (std::set<std::string>{"com.demostudio.starrun", "com.demostudio.tidenotes",
-                                                  "com.demostudio.wordgarden"}));
+  EXPECT_EQ(app_ids(play),
+            (std::set<std::string>{"com.demostudio.starrun", "com.demostudio.tidenotes",
+                                   "com.demostudio.wordgarden"}));
 
-  const Json stranger =
-      tool.call("apps.list", {{"credentials", play_credentials("someone@else.iam.gserviceaccount.com")}});
+  const Json stranger = tool.call(
+      "apps.list", {{"credentials", play_credentials("someone@else.iam.gserviceaccount.com")}});
   EXPECT_TRUE(stranger["apps"].empty());
   EXPECT_EQ(stranger["warnings"].size(), 1u);
 
@@ -60,9 +62,10 @@ TEST(ToolSampleStore, KeyChecksTellWorkingKeysFromEveryKindOfBrokenOne) {
       {"revoked App Store key", apple_credentials("REVOKED001"), "revoked"},
       {"unknown App Store key", apple_credentials("NOSUCHKEY1"), "revoked"},
       {"Play key", play_credentials(), "ok"},
-      {"Play key without apps", play_credentials("new-key@demo-studio-412019.iam.gserviceaccount.com"),
-       "no-apps"},
-      {"Play key nobody invited", play_credentials("stranger@x.iam.gserviceaccount.com"), "permission"},
+      {"Play key without apps",
+       play_credentials("new-key@demo-studio-412019.iam.gserviceaccount.com"), "no-apps"},
+      {"Play key nobody invited", play_credentials("stranger@x.iam.gserviceaccount.com"),
+       "permission"},
       {"Play key that is not JSON", {{"PLAY_SERVICE_ACCOUNT", "not json"}}, "error"},
   };
   for (const auto& c : cases) {
@@ -77,9 +80,11 @@ TEST(ToolSampleStore, AStoreSideTheKeysCannotReachIsAFailedReadOrAnErrorPart) {
   ToolProcess tool;
   tool.hello();
   const Json app = star_run_virtual();
-  const Json apple_only = tool.call("apple.status", {{"virtual", app}, {"credentials", play_credentials()}});
+  const Json apple_only =
+      tool.call("apple.status", {{"virtual", app}, {"credentials", play_credentials()}});
   EXPECT_EQ(apple_only["ok"], false);
-  EXPECT_NE(apple_only["error"].get<std::string>().find("no App Store Connect key"), std::string::npos);
+  EXPECT_NE(apple_only["error"].get<std::string>().find("no App Store Connect key"),
+            std::string::npos);
 
   const Json health = tool.call("health", {{"virtual", app}, {"credentials", play_credentials()}});
   EXPECT_EQ(health["ok"], true);
@@ -116,9 +121,9 @@ TEST(ToolSampleStore, PortfolioReadsFoldersFromTheirConfigsAndLiveFromTheStores)
   EXPECT_EQ(tool.progress[1]["n"], 2);
   EXPECT_EQ(tool.progress[1]["total"], 2);
 
-  const Json live = tool.call("portfolio.status", {{"projects", {dir.path().string()}},
-                                                   {"live", true},
-                                                   {"credentials", play_credentials()}});
+  const Json live = tool.call(
+      "portfolio.status",
+      {{"projects", {dir.path().string()}}, {"live", true}, {"credentials", play_credentials()}});
   const Json& read = live["apps"][0];
   EXPECT_EQ(read["release"]["source"], "live");
   EXPECT_FALSE(read["storeErrors"]["ios"].get<std::string>().empty());
@@ -143,7 +148,8 @@ TEST(ToolSampleStore, GooglePlayReviewsGoBackSevenDaysAndTheAppStoreThirty) {
   }
   EXPECT_EQ(apple, 4u);
   EXPECT_EQ(play, 4u);
-  const Json week = tool.call("reviews.list", {{"args", {{"days", 7}}}, {"virtual", star_run_virtual()}});
+  const Json week =
+      tool.call("reviews.list", {{"args", {{"days", 7}}}, {"virtual", star_run_virtual()}});
   EXPECT_EQ(week["data"].size(), 7u);  // the App Store review of 11 days ago drops out
 }
 
@@ -161,11 +167,14 @@ TEST(ToolSampleStore, NoKeyTextEverLeavesTheTool) {
       {"account.check", {{"credentials", apple_credentials()}}},
       {"account.check", {{"credentials", play_credentials()}}},
       {"apple.status", {{"virtual", virtual_app}, {"credentials", credentials}}},
-      {"portfolio.status", {{"projects", {dir.path().string()}}, {"live", true}, {"credentials", credentials}}},
-      {"owner.play_rollout", {{"args", {{"action", "halt"}}}, {"virtual", virtual_app}, {"credentials", credentials}}},
+      {"portfolio.status",
+       {{"projects", {dir.path().string()}}, {"live", true}, {"credentials", credentials}}},
+      {"owner.play_rollout",
+       {{"args", {{"action", "halt"}}}, {"virtual", virtual_app}, {"credentials", credentials}}},
   };
   std::string everything;
-  for (const auto& [method, params] : calls) everything += tool.reply(tool.request(method, params)).dump();
+  for (const auto& [method, params] : calls)
+    everything += tool.reply(tool.request(method, params)).dump();
   tool.close_stdin();
   ASSERT_EQ(tool.wait_exit(), 0);
   for (const auto& progress : tool.progress) everything += progress.dump();

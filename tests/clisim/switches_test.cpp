@@ -32,8 +32,9 @@ TEST(ToolSwitches, HandshakeFaults) {
 TEST(ToolSwitches, SilentHandshakeNeverAnswersAndSlowOneAnswersLate) {
   {
     ToolProcess tool({{"FERROQUILL_SIM_HELLO", "silent"}});
-    EXPECT_THROW(tool.reply(tool.request("session.hello", {{"secret", std::string(64, 'a')}}), 700ms),
-                 std::runtime_error);
+    EXPECT_THROW(
+        tool.reply(tool.request("session.hello", {{"secret", std::string(64, 'a')}}), 700ms),
+        std::runtime_error);
   }
   ToolProcess tool({{"FERROQUILL_SIM_HELLO_DELAY_MS", "400"}});
   const auto started = ToolProcess::Clock::now();
@@ -103,7 +104,8 @@ TEST(ToolSwitches, SlowRepliesWaitBeforeEveryRequest) {
 }
 
 TEST(ToolSwitches, UnusableValuesAreReportedAndIgnored) {
-  ToolProcess tool({{"FERROQUILL_SIM_HELLO", "sideways"}, {"FERROQUILL_SIM_REPLY_DELAY_MS", "soon"}});
+  ToolProcess tool(
+      {{"FERROQUILL_SIM_HELLO", "sideways"}, {"FERROQUILL_SIM_REPLY_DELAY_MS", "soon"}});
   EXPECT_EQ(tool.hello()["result"]["protocol"], "ferroquill-desktop/1");
   tool.close_stdin();
   tool.wait_exit();

@@ -131,7 +131,8 @@ class ToolProcess {
         buffer_.erase(0, end + 1);
         return line;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       if (left.count() <= 0) return std::nullopt;
       pollfd ready{stdout_, POLLIN, 0};
       if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
@@ -146,7 +147,8 @@ class ToolProcess {
   std::optional<Json> next_message(std::chrono::milliseconds wait = kWait) {
     const auto deadline = Clock::now() + wait;
     while (true) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       auto line = next_line(left);
       if (!line) return std::nullopt;
       Json message = Json::parse(*line, nullptr, false);
@@ -160,7 +162,8 @@ class ToolProcess {
   Json reply(long id, std::chrono::milliseconds wait = kWait) {
     const auto deadline = Clock::now() + wait;
     while (true) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       auto message = next_message(left);
       if (!message) throw std::runtime_error("no reply to request " + std::to_string(id));
       if (message->value("method", "") == "progress") {
