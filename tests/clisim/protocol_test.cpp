@@ -1,8 +1,6 @@
 // The stand-in tool's side of the sidecar protocol, driven through the real executable.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tool_process.hpp"
 
 namespace fq::testing {
