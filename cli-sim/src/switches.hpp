@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace fq::clisim {
+
+// How "session.hello" is answered; everything but `normal` is a fault on purpose.
+enum class HelloMode { normal, silent, wrong_protocol, no_protocol, no_methods };
+
+// The test switches, read once from the environment (cli-sim/README.md lists them). They make
+// the tool misbehave in the ways a real child process can, so the program's handling of each
+// can be tried against a real process.
+struct Switches {
+  HelloMode hello = HelloMode::normal;
+  std::chrono::milliseconds hello_delay{0};
+  // Empty: never. "start": before reading anything. "any": the first request after the
+  // handshake. Otherwise the method whose request ends the process.
+  std::string crash_on;
+  bool malformed = false;  // broken and stray JSON lines before every reply
+  bool noise = false;      // plain text lines on stdout
+  bool split = false;      // every line written in three pieces
+  int stderr_lines = 0;    // lines written to stderr at start
+  std::chrono::milliseconds reply_delay{0};
+  bool reorder = false;                // replies held back and sent out of order
+  std::chrono::milliseconds step{40};  // pace of the progress lines of network methods
+};
+
+// The switches and, for each variable whose value could not be used, a warning text.
+struct SwitchReading {
+  Switches switches;
+  std::vector<std::string> warnings;
+};
+
+// `lookup` returns the variable's value or nullptr (std::getenv in the tool).
+SwitchReading read_switches(const char* (*lookup)(const char* name));
+
+}  // namespace fq::clisim

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "confirm/token_verifier.hpp"
+#include "method_catalog.hpp"
+#include "request.hpp"
+#include "sample_store.hpp"
+#include "switches.hpp"
+#include "tool_run.hpp"
+
+namespace fq::clisim {
+
+inline constexpr const char* kProtocol = "ferroquill-desktop/1";
+inline constexpr const char* kToolVersion = "1.4.2-sim";
+
+// What "session.hello" leaves behind: the checker of confirm tokens under the host's key.
+// Written once by the reader thread before any later request reaches a worker.
+struct Session {
+  std::unique_ptr<confirm::TokenVerifier> verifier;
+  std::string client;
+};
+
+// Everything the method handlers share.
+struct Tool {
+  SampleStore& store;
+  const MethodCatalog& catalog;
+  const Switches& switches;
+  Session session;
+};
+
+// One call as a handler sees it.
+struct Call {
+  Request& request;
+  const MethodSpec& spec;
+  ToolRun& run;
+  Tool& tool;
+
+  const nlohmann::json& params() const { return request.params(); }
+};
+
+// A method's work: the tool result, or rpc::Error / ToolFailure / RequestCancelled.
+using Handler = nlohmann::json (*)(Call&);
+
+}  // namespace fq::clisim

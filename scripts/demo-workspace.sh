@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Sets up the demo workspace for `make run` and prints the environment that points the program
+# (and the stand-in tool it starts) at it:
+#
+#   eval "$(scripts/demo-workspace.sh [RUN_DIR])"
+#
+# RUN_DIR (default build/demo) receives a copy of examples/demo: the credentials folder with its
+# demo profiles and fake keys (files 0600, folders 0700) and the app folders. The app-folder
+# registry needs absolute paths, so projects.json is written here from registry.tsv.
+# An existing RUN_DIR is kept as it is, with whatever the program changed in it; --fresh starts
+# it over. Needs only bash and coreutils.
+set -euo pipefail
+
+fresh=0
+run_dir=""
+for arg in "$@"; do
+  case "$arg" in
+    --fresh) fresh=1 ;;
+    -*) echo "usage: $0 [--fresh] [RUN_DIR]" >&2; exit 2 ;;
+    *) run_dir="$arg" ;;
+  esac
+done
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source_dir="$root/examples/demo"
+run_dir="${run_dir:-$root/build/demo}"
+mkdir -p "$(dirname "$run_dir")"
+run_dir="$(cd "$(dirname "$run_dir")" && pwd)/$(basename "$run_dir")"
+
+if [ "$fresh" -eq 1 ]; then rm -rf "$run_dir"; fi
+
+if [ ! -e "$run_dir/projects.json" ]; then
+  rm -rf "$run_dir"
+  mkdir -p "$run_dir"
+  cp -R "$source_dir/apps" "$run_dir/apps"
+  cp -R "$source_dir/credentials" "$run_dir/credentials"
+  # Key files are secrets in a real workspace; the demo keeps the same modes.
+  find "$run_dir/credentials" -type d -exec chmod 700 {} +
+  find "$run_dir/credentials" -type f -exec chmod 600 {} +
+
+  added="$(date -u +%Y-%m-%dT%H:%M:%SZ)"
+  json_text() {
+    local text="${1//\\/\\\\}"
+    printf '"%s"' "${text//\"/\\\"}"
+  }
+  {
+    printf '{\n  "projects": [\n'
+    first=1
+    while IFS=$'\t' read -r name rel; do
+      case "$name" in '#'* | '') continue ;; esac
+      path="$run_dir/$rel"
+      # The registry's id of a folder: the first 8 bytes of SHA-256 over "project:" and the path.
+      id="$(printf 'project:%s' "$path" | sha256sum | cut -c1-16)"
+      [ "$first" -eq 1 ] || printf ',\n'
+      first=0
+      printf '    {\n      "added": "%s",\n      "id": "%s",\n      "name": %s,\n      "path": %s\n    }' \
+        "$added" "$id" "$(json_text "$name")" "$(json_text "$path")"
+    done < "$source_dir/registry.tsv"
+    printf '\n  ],\n  "version": 1\n}\n'
+  } > "$run_dir/projects.json.tmp"
+  mv "$run_dir/projects.json.tmp" "$run_dir/projects.json"
+fi
+
+printf 'export FERROQUILL_CREDENTIALS_DIR=%q\n' "$run_dir/credentials"
+printf 'export FERROQUILL_REGISTRY=%q\n' "$run_dir/projects.json"

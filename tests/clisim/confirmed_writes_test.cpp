@@ -1,0 +1,215 @@
+// Dry runs, confirm tokens and their refusals, and the file-writing folder methods of the
+// stand-in tool, through the real executable.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "confirm/confirm_token.hpp"
+#include "sample_keys.hpp"
+#include "support/temp_dir.hpp"
+#include "tool_process.hpp"
+#include "util/time_text.hpp"
+
+namespace fq::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kRollout = "owner.play_rollout";
+
+Json rollout_params(int percent) {
+  return {{"args", {{"action", "percent"}, {"percent", percent}, {"track", "production"}}},
+          {"credentials", play_credentials()},
+          {"virtual", star_run_virtual()}};
+}
+
+std::string token_for(const ToolProcess& tool, const std::string& method, const Json& params) {
+  Json covered = {{"args", params["args"]}};
+  for (const char* target : {"project", "virtual"}) {
+    if (params.contains(target)) covered[target] = params[target];
+  }
+  return confirm::make_confirm_token(tool.key, method, covered).token.value();
+}
+
+Json confirmed(Json params, const Json& token) {
+  params["dryRun"] = false;
+  params["confirmToken"] = token;
+  return params;
+}
+
+// The user share of the production release in "play.status", or -1 without a rollout.
+double production_share(ToolProcess& tool) {
+  const Json status = tool.call("play.status", {{"virtual", star_run_virtual()}});
+  for (const auto& track : status["data"]["tracks"]) {
+    if (track["track"] != "production") continue;
+    for (const auto& release : track["releases"]) {
+      if (release.contains("userFraction")) return release["userFraction"];
+    }
+  }
+  return -1;
+}
+
+TEST(ToolConfirmedWrites, DryRunPlansThenAConfirmedCallWithItsTokenChangesTheStore) {
+  ToolProcess tool;
+  tool.hello();
+  Json dry = rollout_params(50);
+  dry["dryRun"] = true;
+  const Json plan = tool.call(kRollout, dry);
+  EXPECT_EQ(plan["ok"], true);
+  EXPECT_TRUE(plan["command"].get<std::string>().ends_with("--dry-run")) << plan["command"];
+  EXPECT_NE(plan["output"].get<std::string>().find("20 % -> 50 %"), std::string::npos);
+  EXPECT_DOUBLE_EQ(production_share(tool), 0.2);
+
+  const Json params = rollout_params(50);
+  const Json done = tool.call(kRollout, confirmed(params, token_for(tool, kRollout, params)));
+  EXPECT_EQ(done["ok"], true) << done.dump();
+  EXPECT_FALSE(done["command"].get<std::string>().ends_with("--dry-run"));
+  EXPECT_DOUBLE_EQ(production_share(tool), 0.5);
+}
+
+TEST(ToolConfirmedWrites, EveryKindOfBadTokenIsRefusedAndChangesNothing) {
+  ToolProcess tool;
+  tool.hello();
+  const Json params = rollout_params(50);
+  confirm::HandshakeKey other_key{};
+  other_key.fill(7);
+  confirm::TokenNonce nonce{};
+  nonce.fill(1);
+  Json covered = {{"args", params["args"]}, {"virtual", params["virtual"]}};
+  const std::uint64_t now_ms = util::unix_seconds_now() * 1000;
+
+  struct Case {
+    const char* name;
+    Json token;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"missing", nullptr, "confirm token missing"},
+      {"malformed", "fqk1.123.abc", "confirm token malformed"},
+      {"not a text", 42, "confirm token malformed"},
+      {"other parameters", token_for(tool, kRollout, rollout_params(60)),
+       "confirm token does not match this call"},
+      {"other method", token_for(tool, "owner.ios_phased", params),
+       "confirm token does not match this call"},
+      {"other key",
+       confirm::sign_confirm_token(other_key, kRollout, covered, now_ms + 60000, nonce).value(),
+       "confirm token does not match this call"},
+      {"expired",
+       confirm::sign_confirm_token(tool.key, kRollout, covered, now_ms - 1000, nonce).value(),
+       "confirm token expired"},
+  };
+  for (const auto& c : cases) {
+    Json call = params;
+    call["dryRun"] = false;
+    if (!c.token.is_null()) call["confirmToken"] = c.token;
+    const Json reply = tool.reply(tool.request(kRollout, call));
+    EXPECT_EQ(reply["error"]["code"], -32010) << c.name;
+    EXPECT_EQ(reply["error"]["message"], c.message) << c.name;
+  }
+  EXPECT_DOUBLE_EQ(production_share(tool), 0.2);
+
+  const std::string token = token_for(tool, kRollout, params);
+  EXPECT_EQ(tool.call(kRollout, confirmed(params, token))["ok"], true);
+  const Json reused = tool.reply(tool.request(kRollout, confirmed(params, token)));
+  EXPECT_EQ(reused["error"]["message"], "confirm token already used");
+  EXPECT_EQ(reused["error"]["data"]["reason"], "reused");
+}
+
+TEST(ToolConfirmedWrites, AConfirmedCallThatTheStoreRefusesIsAFailedResult) {
+  ToolProcess tool;
+  tool.hello();
+  const Json params = rollout_params(10);  // below the current 20 %
+  const Json result = tool.call(kRollout, confirmed(params, token_for(tool, kRollout, params)));
+  EXPECT_EQ(result["ok"], false);
+  EXPECT_EQ(result["outcome"], "failed");
+  EXPECT_NE(result["error"].get<std::string>().find("above the current 20 %"), std::string::npos);
+}
+
+TEST(ToolConfirmedWrites, ProjectInitWritesTheTemplatesOnlyWhenConfirmedAndKeepsExistingFiles) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "store");
+  write_file(dir / "store/listing.md", "mine\n");
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {{"args", {{"profile", "game"}}}, {"project", dir.path().string()}};
+
+  Json dry = params;
+  dry["dryRun"] = true;
+  const Json plan = tool.call("project.init", dry);
+  EXPECT_EQ(plan["ok"], true);
+  EXPECT_NE(plan["output"].get<std::string>().find("would write ferroquill.config.json"),
+            std::string::npos);
+  EXPECT_NE(plan["output"].get<std::string>().find("keeps store/listing.md"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "ferroquill.config.json"));
+
+  const Json done =
+      tool.call("project.init", confirmed(params, token_for(tool, "project.init", params)));
+  EXPECT_EQ(done["ok"], true) << done.dump();
+  const Json config = Json::parse(read_file(dir / "ferroquill.config.json"));
+  EXPECT_EQ(config["profile"], "game");
+  EXPECT_TRUE(std::filesystem::exists(dir / "store/appstore.md"));
+  EXPECT_EQ(read_file(dir / "store/listing.md"), "mine\n");
+
+  const Json inspected = tool.call("project.inspect", {{"project", dir.path().string()}});
+  EXPECT_EQ(inspected["name"], dir.path().filename().string());
+
+  const Json again =
+      tool.call("project.init", confirmed(params, token_for(tool, "project.init", params)));
+  EXPECT_EQ(again["ok"], false);
+  EXPECT_NE(again["error"].get<std::string>().find("already has a ferroquill config"),
+            std::string::npos);
+}
+
+TEST(ToolConfirmedWrites, FastlaneImportMapsIdsAndTextsAndOnlyNamesTheKeys) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "fastlane/metadata/en-US");
+  std::filesystem::create_directories(dir / "fastlane/metadata/android/en-US");
+  write_file(dir / "fastlane/Appfile",
+             "app_identifier(\"com.example.kite\")\npackage_name \"com.example.kite\"\n"
+             "json_key_file(\"play-key.json\")\n");
+  write_file(dir / "fastlane/play-key.json",
+             std::string("{\"private_key\": \"") + kKeyMarker + "\"}");
+  write_file(dir / "fastlane/metadata/en-US/name.txt", "Kite Flyer\n");
+  write_file(dir / "fastlane/metadata/android/en-US/title.txt", "Kite Flyer\n");
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {{"args", Json::object()}, {"project", dir.path().string()}};
+  const Json done =
+      tool.call("import.fastlane", confirmed(params, token_for(tool, "import.fastlane", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  EXPECT_NE(done["output"].get<std::string>().find("named, not copied: json_key_file"),
+            std::string::npos);
+  const Json config = Json::parse(read_file(dir / "ferroquill.config.json"));
+  EXPECT_EQ(config["app"]["name"], "Kite Flyer");
+  EXPECT_EQ(config["apple"]["bundleId"], "com.example.kite");
+  EXPECT_EQ(config["play"]["packageName"], "com.example.kite");
+  for (const char* written : {"ferroquill.config.json", "store/listing.md", "store/appstore.md"}) {
+    EXPECT_EQ(read_file(dir / written).find(kKeyMarker), std::string::npos) << written;
+  }
+
+  TempDir empty;
+  Json none = {{"args", Json::object()}, {"project", empty.path().string()}, {"dryRun", true}};
+  const Json refused = tool.call("import.fastlane", none);
+  EXPECT_EQ(refused["ok"], false);
+  EXPECT_NE(refused["error"].get<std::string>().find("no fastlane folder"), std::string::npos);
+}
+
+TEST(ToolConfirmedWrites, LiveListingChangesShowInTheNextRead) {
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {
+      {"args", {{"store", "play"}, {"lang", "en-US"}, {"fields", R"({"title":"Star Run 2"})"}}},
+      {"virtual", star_run_virtual()}};
+  const Json done =
+      tool.call("listing.set", confirmed(params, token_for(tool, "listing.set", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const Json live = tool.call("listing.live", {{"virtual", star_run_virtual()}});
+  bool found = false;
+  for (const auto& entry : live["data"]["play"]) {
+    if (entry["language"] == "en-US") found = entry["title"] == "Star Run 2";
+  }
+  EXPECT_TRUE(found) << live.dump();
+}
+
+}  // namespace
+}  // namespace fq::testing

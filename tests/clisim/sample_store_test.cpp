@@ -1,0 +1,187 @@
+// What the stand-in tool answers from its sample store, and who may see what: store keys decide
+// which apps a call reaches, and no key text ever leaves the tool.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "sample_keys.hpp"
+#include "support/temp_dir.hpp"
+#include "tool_process.hpp"
+
+namespace fq::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+std::set<std::string> app_ids(const Json& result) {
+  std::set<std::string> ids;
+  for (const auto& app : result["apps"]) ids.insert(app["id"].get<std::string>());
+  return ids;
+}
+
+TEST(ToolSampleStore, EachKeySeesTheAppsOfItsAccount) {
+  ToolProcess tool;
+  tool.hello();
+  const Json apple =
+      tool.call("apps.list", {{"args", {{"icons", true}}}, {"credentials", apple_credentials()}});
+  EXPECT_EQ(apple["store"], "ios");
+  EXPECT_EQ(app_ids(apple), (std::set<std::string>{"6450001234", "6450005678", "6450009012"}));
+  for (const auto& app : apple["apps"]) {
+    EXPECT_EQ(app["platform"], Json::array({"IOS"}));
+    EXPECT_TRUE(app["icon"].get<std::string>().starts_with("data:image/"));
+  }
+
+  const Json play = tool.call("apps.list", {{"credentials", play_credentials()}});
+  EXPECT_EQ(play["store"], "android");
+  EXPECT_EQ(app_ids(play),
+            (std::set<std::string>{"com.demostudio.starrun", "com.demostudio.tidenotes",
+                                   "com.demostudio.wordgarden"}));
+
+  const Json stranger = tool.call(
+      "apps.list", {{"credentials", play_credentials("someone@else.iam.gserviceaccount.com")}});
+  EXPECT_TRUE(stranger["apps"].empty());
+  EXPECT_EQ(stranger["warnings"].size(), 1u);
+
+  const Json none = tool.reply(tool.request("apps.list", Json::object()));
+  EXPECT_EQ(none["error"]["code"], -32602);
+}
+
+TEST(ToolSampleStore, KeyChecksTellWorkingKeysFromEveryKindOfBrokenOne) {
+  ToolProcess tool;
+  tool.hello();
+  Json no_p8 = apple_credentials();
+  no_p8.erase("ASC_P8");
+  struct Case {
+    const char* name;
+    Json credentials;
+    const char* status;
+  };
+  const std::vector<Case> cases = {
+      {"App Store key", apple_credentials(), "ok"},
+      {"App Store key without .p8", no_p8, "error"},
+      {"revoked App Store key", apple_credentials("REVOKED001"), "revoked"},
+      {"unknown App Store key", apple_credentials("NOSUCHKEY1"), "revoked"},
+      {"Play key", play_credentials(), "ok"},
+      {"Play key without apps",
+       play_credentials("new-key@demo-studio-412019.iam.gserviceaccount.com"), "no-apps"},
+      {"Play key nobody invited", play_credentials("stranger@x.iam.gserviceaccount.com"),
+       "permission"},
+      {"Play key that is not JSON", {{"PLAY_SERVICE_ACCOUNT", "not json"}}, "error"},
+  };
+  for (const auto& c : cases) {
+    const Json result = tool.call("account.check", {{"credentials", c.credentials}});
+    EXPECT_EQ(result["ok"], true) << c.name;
+    EXPECT_EQ(result["status"], c.status) << c.name << ": " << result.dump();
+    EXPECT_TRUE(result["message"].is_string()) << c.name;
+  }
+}
+
+TEST(ToolSampleStore, AStoreSideTheKeysCannotReachIsAFailedReadOrAnErrorPart) {
+  ToolProcess tool;
+  tool.hello();
+  const Json app = star_run_virtual();
+  const Json apple_only =
+      tool.call("apple.status", {{"virtual", app}, {"credentials", play_credentials()}});
+  EXPECT_EQ(apple_only["ok"], false);
+  EXPECT_NE(apple_only["error"].get<std::string>().find("no App Store Connect key"),
+            std::string::npos);
+
+  const Json health = tool.call("health", {{"virtual", app}, {"credentials", play_credentials()}});
+  EXPECT_EQ(health["ok"], true);
+  EXPECT_TRUE(health["data"]["play"].contains("crash"));
+  EXPECT_TRUE(health["data"]["apple"]["error"].is_string());
+
+  // Without credentials a call works with the app folder's own keys and sees both stores.
+  const Json both = tool.call("apple.status", {{"virtual", app}});
+  EXPECT_EQ(both["ok"], true);
+  EXPECT_FALSE(both["data"]["versions"].empty());
+}
+
+TEST(ToolSampleStore, PortfolioReadsFoldersFromTheirConfigsAndLiveFromTheStores) {
+  TempDir dir;
+  write_file(dir / "ferroquill.config.json",
+             Json{{"app", {{"name", "Star Run"}}},
+                  {"profile", "game"},
+                  {"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
+                  {"play", {{"packageName", "com.demostudio.starrun"}}},
+                  {"products", {{{"id", "coins_small"}}}}}
+                 .dump());
+  ToolProcess tool;
+  tool.hello();
+  const Json offline =
+      tool.call("portfolio.status", {{"projects", {dir.path().string(), "/no/such/folder"}}});
+  ASSERT_EQ(offline["apps"].size(), 2u);
+  const Json& entry = offline["apps"][0];
+  EXPECT_EQ(entry["app"]["name"], "Star Run");
+  EXPECT_EQ(entry["summary"]["profile"], "game");
+  EXPECT_EQ(entry["summary"]["productIds"], Json::array({"coins_small"}));
+  EXPECT_EQ(entry["release"]["source"], "config");
+  EXPECT_FALSE(offline["apps"][1]["errors"].empty());
+  ASSERT_EQ(tool.progress.size(), 3u);  // n of total per app, then the closing line
+  EXPECT_EQ(tool.progress[1]["n"], 2);
+  EXPECT_EQ(tool.progress[1]["total"], 2);
+
+  const Json live = tool.call(
+      "portfolio.status",
+      {{"projects", {dir.path().string()}}, {"live", true}, {"credentials", play_credentials()}});
+  const Json& read = live["apps"][0];
+  EXPECT_EQ(read["release"]["source"], "live");
+  EXPECT_FALSE(read["storeErrors"]["ios"].get<std::string>().empty());
+  EXPECT_EQ(read["storeErrors"]["android"], "");
+  EXPECT_EQ(read["release"]["current"]["version"], "2.5.0");  // rolling out counts as on sale
+  EXPECT_EQ(read["release"]["next"]["version"], "2.5.1");
+  for (const auto& release : read["release"]["all"]) EXPECT_EQ(release["store"], "android");
+}
+
+TEST(ToolSampleStore, GooglePlayReviewsGoBackSevenDaysAndTheAppStoreThirty) {
+  ToolProcess tool;
+  tool.hello();
+  const Json result =
+      tool.call("reviews.list", {{"args", {{"days", 30}}}, {"virtual", star_run_virtual()}});
+  std::size_t apple = 0;
+  std::size_t play = 0;
+  std::string previous = "9999";
+  for (const auto& review : result["data"]) {
+    (review["store"] == "apple" ? apple : play)++;
+    EXPECT_LE(review["date"].get<std::string>(), previous) << "newest first";
+    previous = review["date"];
+  }
+  EXPECT_EQ(apple, 4u);
+  EXPECT_EQ(play, 4u);
+  const Json week =
+      tool.call("reviews.list", {{"args", {{"days", 7}}}, {"virtual", star_run_virtual()}});
+  EXPECT_EQ(week["data"].size(), 7u);  // the App Store review of 11 days ago drops out
+}
+
+TEST(ToolSampleStore, NoKeyTextEverLeavesTheTool) {
+  TempDir dir;
+  write_file(dir / "ferroquill.config.json",
+             Json{{"play", {{"packageName", "com.demostudio.starrun"}}}}.dump());
+  ToolProcess tool({{"FERROQUILL_SIM_STDERR_LINES", "2"}});
+  tool.hello();
+  Json credentials = apple_credentials();
+  credentials.update(play_credentials());
+  const Json virtual_app = star_run_virtual();
+  std::vector<std::pair<std::string, Json>> calls = {
+      {"apps.list", {{"credentials", credentials}}},
+      {"account.check", {{"credentials", apple_credentials()}}},
+      {"account.check", {{"credentials", play_credentials()}}},
+      {"apple.status", {{"virtual", virtual_app}, {"credentials", credentials}}},
+      {"portfolio.status",
+       {{"projects", {dir.path().string()}}, {"live", true}, {"credentials", credentials}}},
+      {"owner.play_rollout",
+       {{"args", {{"action", "halt"}}}, {"virtual", virtual_app}, {"credentials", credentials}}},
+  };
+  std::string everything;
+  for (const auto& [method, params] : calls)
+    everything += tool.reply(tool.request(method, params)).dump();
+  tool.close_stdin();
+  ASSERT_EQ(tool.wait_exit(), 0);
+  for (const auto& progress : tool.progress) everything += progress.dump();
+  everything += tool.stderr_text();
+  EXPECT_EQ(everything.find(kKeyMarker), std::string::npos);
+  EXPECT_EQ(everything.find("BEGIN PRIVATE KEY"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fq::testing
