@@ -19,8 +19,7 @@ constexpr int kRegistryFormat = 1;
 // The member's text, or empty when it is missing or no text.
 std::string text_member(const Json& object, const char* name) {
   const auto member = object.find(name);
-  return member != object.end() && member->is_string() ? member->get<std::string>()
-                                                       : std::string();
+  return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
 const Json* array_member(const Json& document, const char* name) {

@@ -16,8 +16,7 @@ RegistryDocument load_registry_document(const std::filesystem::path& path) {
   }
   auto value = nlohmann::json::parse(*file.bytes, nullptr, false);
   if (value.is_discarded()) {
-    return {RegistryDocument::Status::unreadable, nullptr,
-            path.string() + ": not JSON"};
+    return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": not JSON"};
   }
   return {RegistryDocument::Status::parsed, std::move(value), {}};
 }

@@ -109,8 +109,8 @@ bool mark_store_apps(Json& document, const workspace::SavedState& state) {
       continue;
     }
     const bool hidden = store_app_hidden(state.overrides.ignored, apple, *app_id);
-    if (set_registry_ignored(app, hidden ? std::vector<std::string>{*store}
-                                         : std::vector<std::string>{})) {
+    if (set_registry_ignored(
+            app, hidden ? std::vector<std::string>{*store} : std::vector<std::string>{})) {
       changed = true;
     }
   }

@@ -15,8 +15,7 @@ using nlohmann::ordered_json;
 
 ordered_json settings_set(commands::AppState& state, const platform::Caller& caller,
                           const commands::Args& args) {
-  const Settings settings =
-      args.record("settings", read_record_argument<Settings, read_settings>);
+  const Settings settings = args.record("settings", read_record_argument<Settings, read_settings>);
   commands::ensure_main_page(caller);
   if (auto problem = check_settings(settings)) throw commands::command_error(*problem);
 

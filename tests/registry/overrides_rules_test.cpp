@@ -21,8 +21,9 @@ TEST(OverridesRules, AcceptsEveryListInItsForms) {
   overrides.unpairs = {{kIos, kAndroid}};
   overrides.links = {{kIos, std::string(64, 'p')}};
   overrides.app_studio = {{kAndroid, "s1"}, {"project:" + std::string(64, 'p'), "s1"}};
-  overrides.ignored = {"app:" + kIos, "account:0123456789abcdef", "project:p1",
-                       "project:p1:ios", "project:p1:android", "project:" + std::string(64, 'p')};
+  overrides.ignored = {"app:" + kIos,        "account:0123456789abcdef",
+                       "project:p1",         "project:p1:ios",
+                       "project:p1:android", "project:" + std::string(64, 'p')};
   EXPECT_EQ(check_overrides(overrides), std::nullopt);
   // Form only: nothing has to exist, and duplicates stay.
   overrides.ignored.push_back("project:p1");

@@ -26,8 +26,8 @@ std::string logged_by(Run run) {
 
 workspace::Project project(std::string id, std::string path, std::string name,
                            std::string added = "2026-01-01T00:00:00Z") {
-  return {std::move(id), std::move(path), std::move(name), std::nullopt, std::nullopt,
-          std::move(added)};
+  return {std::move(id), std::move(path), std::move(name),
+          std::nullopt,  std::nullopt,    std::move(added)};
 }
 
 class ProjectRegistry : public ::testing::Test {
@@ -89,11 +89,12 @@ TEST_F(ProjectRegistry, TellsAMissingFileFromOneThatCannotBeReadOrParsed) {
 
 TEST_F(ProjectRegistry, SaveKeepsOnlyStoreAppsAndTheMarksOfFoldersListedAgain) {
   install_fixture("tool.json");
-  ASSERT_EQ(save_project_registry(
-                registry(), {{"0123456789abcdef", "/srv/apps/space", "Space", "2025-01-02T03:04:05Z"},
-                             {"aaaaaaaaaaaaaaaa", "/srv/apps/reused", "Reused", ""},
-                             {"bbbbbbbbbbbbbbbb", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"}}),
-            std::nullopt);
+  ASSERT_EQ(
+      save_project_registry(
+          registry(), {{"0123456789abcdef", "/srv/apps/space", "Space", "2025-01-02T03:04:05Z"},
+                       {"aaaaaaaaaaaaaaaa", "/srv/apps/reused", "Reused", ""},
+                       {"bbbbbbbbbbbbbbbb", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"}}),
+      std::nullopt);
   EXPECT_EQ(read_file(registry()), read_fixture("registry/tool-saved.json"));
   EXPECT_FALSE(fs::exists(dir_ / ("projects.tmp-" + std::to_string(::getpid()))));
 }
@@ -148,8 +149,8 @@ TEST_F(ProjectRegistry, UpdateLeavesARegistryItCannotReadAloneAndSaysSo) {
     update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")}, {});
   });
   EXPECT_EQ(read_file(registry()), "{\"projects\": [{\"path\": \"/srv/apps/tool\"}");
-  EXPECT_TRUE(logged.ends_with(" warn  [host] app folder list not written: " +
-                               registry().string() + ": not JSON\n"))
+  EXPECT_TRUE(logged.ends_with(" warn  [host] app folder list not written: " + registry().string() +
+                               ": not JSON\n"))
       << logged;
 }
 
