@@ -10,6 +10,7 @@
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
 #include "util/locked.hpp"
+#include "workspace/read_cache.hpp"
 #include "workspace/saved_state.hpp"
 
 namespace fq::commands {
@@ -23,6 +24,9 @@ struct AppState {
   std::filesystem::path credentials_dir;
   std::optional<std::filesystem::path> home_dir;
   std::filesystem::path registry_path;
+  // The read cache's one connection; without one (before start-up opens it) every operation on
+  // it fails with the database's misuse message.
+  workspace::ReadsCache reads_cache;
   util::Locked<std::map<std::string, CancelFlag>> download_jobs;
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.

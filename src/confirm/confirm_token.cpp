@@ -47,11 +47,11 @@ std::optional<std::string> sign_confirm_token(const HandshakeKey& key, std::stri
 TokenResult make_confirm_token(const HandshakeKey& key, std::string_view method,
                                const nlohmann::json& params) {
   // The clock reads 0 when it is set before 1970: no expiry can be written for such a time.
-  const std::uint64_t seconds = util::unix_seconds_now();
-  if (seconds == 0) return {std::nullopt, std::string(kClockBefore1970)};
+  const std::uint64_t now_ms = util::unix_millis_now();
+  if (now_ms == 0) return {std::nullopt, std::string(kClockBefore1970)};
   TokenNonce nonce{};
   util::fill_random(nonce);
-  auto token = sign_confirm_token(key, method, params, seconds * 1000 + kTokenLifetimeMs, nonce);
+  auto token = sign_confirm_token(key, method, params, now_ms + kTokenLifetimeMs, nonce);
   if (!token) return {std::nullopt, std::string(kOnlySafeIntegers)};
   return {std::move(token), {}};
 }

@@ -40,7 +40,7 @@ struct TokenResult {
 };
 
 // A token for a call the user has just confirmed: valid for a minute from the clock's current
-// second, with a fresh random nonce.
+// millisecond, with a fresh random nonce.
 TokenResult make_confirm_token(const HandshakeKey& key, std::string_view method,
                                const nlohmann::json& params);
 

@@ -109,7 +109,7 @@ std::optional<TokenRefusal> TokenVerifier::check(std::string_view method,
     return TokenRefusal::mismatch;
   }
 
-  const std::uint64_t now_ms = util::unix_seconds_now() * 1000;
+  const std::uint64_t now_ms = util::unix_millis_now();
   if (now_ms > parts->expiry_ms) return TokenRefusal::expired;
 
   const std::lock_guard lock(spent_mutex_);

@@ -1,6 +1,7 @@
 #include "lib/program_commands.hpp"
 
 #include "commands/core_commands.hpp"
+#include "registry/registry_commands.hpp"
 #include "workspace/workspace_commands.hpp"
 
 namespace fq::lib {
@@ -9,6 +10,7 @@ commands::CommandTable program_commands() {
   commands::CommandTable table;
   commands::add_core_commands(table);
   workspace::add_workspace_commands(table);
+  registry::add_registry_commands(table);
   return table;
 }
 

@@ -14,6 +14,14 @@ std::uint64_t unix_seconds_now() {
   return current_clock.load()();
 }
 
+std::uint64_t unix_millis_now() {
+  const UnixClock clock = current_clock.load();
+  if (clock != system_unix_seconds) return clock() * 1000;
+  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count();
+  return millis < 0 ? 0 : static_cast<std::uint64_t>(millis);
+}
+
 void set_unix_clock(UnixClock clock) {
   current_clock = clock ? clock : system_unix_seconds;
 }

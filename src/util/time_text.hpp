@@ -8,6 +8,10 @@ namespace fq::util {
 // Whole Unix seconds of the clock; 0 for a clock set before 1970.
 std::uint64_t unix_seconds_now();
 
+// Whole Unix milliseconds: the system clock's own when no test clock is set, else the test
+// clock's seconds x 1000; 0 for a clock set before 1970.
+std::uint64_t unix_millis_now();
+
 // The clock behind unix_seconds_now: the system clock unless a test drives time itself.
 using UnixClock = std::uint64_t (*)();
 std::uint64_t system_unix_seconds();

@@ -1,6 +1,8 @@
 #include "workspace/workspace_commands.hpp"
 
 #include "commands/dialogs.hpp"
+#include "workspace/cache_commands.hpp"
+#include "workspace/settings_commands.hpp"
 #include "workspace/state_reset.hpp"
 
 namespace fq::workspace {
@@ -21,6 +23,12 @@ ordered_json run_state_reset(commands::AppState& state, const platform::Caller& 
 
 constexpr commands::CommandSpec kWorkspaceCommands[] = {
     {"state_reset", commands::CommandKind::async, run_state_reset},
+    {"settings_set", commands::CommandKind::sync, settings_set},
+    {"workspace_get", commands::CommandKind::sync, workspace_get},
+    {"cache_get", commands::CommandKind::sync, cache_get},
+    {"cache_info", commands::CommandKind::sync, cache_info},
+    {"cache_clear", commands::CommandKind::sync, cache_clear},
+    {"data_reveal", commands::CommandKind::sync, data_reveal},
 };
 
 }  // namespace

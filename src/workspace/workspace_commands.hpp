@@ -4,7 +4,8 @@
 
 namespace fq::workspace {
 
-// The commands of the saved state: `state_reset`.
+// The commands of the saved state, the settings and the read cache: `state_reset`,
+// `settings_set`, `workspace_get`, `cache_get`, `cache_info`, `cache_clear`, `data_reveal`.
 void add_workspace_commands(commands::CommandTable& table);
 
 }  // namespace fq::workspace

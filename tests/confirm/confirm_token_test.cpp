@@ -61,6 +61,17 @@ TEST_F(ConfirmToken, LivesAMinuteWithAFreshNonceEachTime) {
   EXPECT_EQ(verifier.check("listing.update", listing_params(), *first.token), std::nullopt);
 }
 
+TEST(ConfirmTokenExpiry, IsAMinuteAfterTheClocksMillisecond) {
+  const std::uint64_t before = util::unix_millis_now();
+  const auto made = make_confirm_token(counting_key(), "listing.update", listing_params());
+  const std::uint64_t after = util::unix_millis_now();
+  ASSERT_TRUE(made.token) << made.failure;
+  const std::string& token = *made.token;
+  const std::uint64_t expiry = std::stoull(token.substr(5, token.find('.', 5) - 5));
+  EXPECT_GE(expiry, before + 60000);
+  EXPECT_LE(expiry, after + 60000);
+}
+
 TEST_F(ConfirmToken, MakesNoTokenForFloatsOrAClockBefore1970) {
   const auto with_float = make_confirm_token(counting_key(), "prices.set", {{"price", 1.0}});
   EXPECT_EQ(with_float.token, std::nullopt);

@@ -67,6 +67,12 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     const char* answer;
   } rows[] = {
       {"app_info", nullptr, json(), nullptr},
+      {"cache_clear", nullptr, json(), nullptr},
+      {"cache_get", "method", json{{"method", "apps.list"}, {"projectId", 5}},
+       "invalid args `projectId` for command `cache_get`: invalid type: found a number, expected "
+       "a string"},
+      {"cache_info", nullptr, json(), nullptr},
+      {"data_reveal", nullptr, json(), nullptr},
       {"export_save", "name", json{{"name", "a"}, {"kind", "csv"}, {"content", 1}},
        "invalid args `content` for command `export_save`: invalid type: found a number, "
        "expected a string"},
@@ -76,7 +82,13 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"open_external", "url", json{{"url", 5}},
        "invalid args `url` for command `open_external`: invalid type: found a number, expected "
        "a string"},
+      {"overrides_set", "overrides", json{{"overrides", {{"pairs", {{{"ios", "x"}}}}}}},
+       "invalid args `overrides` for command `overrides_set`: missing member `pairs[0].android`"},
+      {"settings_set", "settings", json{{"settings", {{"refresh", {{"parallel", 300}}}}}},
+       "invalid args `settings` for command `settings_set`: `refresh.parallel`: expected an "
+       "unsigned 8-bit integer, found 300"},
       {"state_reset", nullptr, json(), nullptr},
+      {"workspace_get", nullptr, json(), nullptr},
   };
   const auto table = program_commands();
   ASSERT_EQ(table.commands().size(), std::size(rows));

@@ -25,8 +25,14 @@ TEST(TimeText, NowAndStampFollowTheClock) {
   set_unix_clock([]() -> std::uint64_t { return 951782400 + 3661; });
   EXPECT_EQ(utc_now_text(), "2000-02-29T01:01:01Z");
   EXPECT_EQ(file_stamp(), "20000229T010101Z");
+  EXPECT_EQ(unix_millis_now(), std::uint64_t{951782400 + 3661} * 1000);
   set_unix_clock(nullptr);
   EXPECT_GT(unix_seconds_now(), 1700000000u);
+  // Without a test clock the system clock speaks, to the millisecond.
+  const std::uint64_t before = unix_seconds_now() * 1000;
+  const std::uint64_t millis = unix_millis_now();
+  EXPECT_GE(millis, before);
+  EXPECT_LT(millis, before + 2000);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "registry/project_registry.hpp"
+
+#include <algorithm>
+
+#include "commands/store_target.hpp"
+#include "logs/host_log.hpp"
+#include "registry/project_id.hpp"
+#include "registry/registry_document.hpp"
+#include "util/white_space.hpp"
+#include "workspace/state_reading.hpp"
+
+namespace fq::registry {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kRegistryFormat = 1;
+
+// The member's text, or empty when it is missing or no text.
+std::string text_member(const Json& object, const char* name) {
+  const auto member = object.find(name);
+  return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
+
+const Json* array_member(const Json& document, const char* name) {
+  if (!document.is_object()) return nullptr;
+  const auto member = document.find(name);
+  return member != document.end() && member->is_array() ? &*member : nullptr;
+}
+
+// The registry may be written on another system or by hand: only a path from the root names one
+// folder whatever the working folder is.
+bool is_absolute_path(std::string_view path) {
+  return path.starts_with('/');
+}
+
+std::vector<RegistryEntry> entries_of(const Json& document) {
+  std::vector<RegistryEntry> entries;
+  const Json* projects = array_member(document, "projects");
+  if (!projects) return entries;
+  for (const Json& element : *projects) {
+    if (!element.is_object()) continue;
+    std::string path = text_member(element, "path");
+    if (!is_absolute_path(path)) continue;
+    const auto same_path = [&path](const RegistryEntry& entry) { return entry.path == path; };
+    if (std::any_of(entries.begin(), entries.end(), same_path)) continue;
+
+    std::string id = text_member(element, "id");
+    const auto same_id = [&id](const RegistryEntry& entry) { return entry.id == id; };
+    if (!commands::is_local_id(id) || std::any_of(entries.begin(), entries.end(), same_id)) {
+      id = project_id_for_path(path);
+    }
+    std::string name = text_member(element, "name");
+    if (util::is_blank(name)) name = workspace::name_from_path(path);
+    std::string added = text_member(element, "added");
+    entries.push_back({std::move(id), std::move(path), std::move(name), std::move(added)});
+  }
+  return entries;
+}
+
+// The "ignored" marks the old file holds for the folder at `path`: those of the first folder
+// object with that path, when it has any.
+const Json* old_ignored_marks(const Json& old_document, const std::string& path) {
+  const Json* projects = array_member(old_document, "projects");
+  if (!projects) return nullptr;
+  for (const Json& element : *projects) {
+    if (!element.is_object()) continue;
+    const auto element_path = element.find("path");
+    if (element_path == element.end() || !element_path->is_string() || *element_path != path) {
+      continue;
+    }
+    const auto marks = element.find("ignored");
+    return marks != element.end() ? &*marks : nullptr;
+  }
+  return nullptr;
+}
+
+util::ErrorText save_over(const std::filesystem::path& path, const RegistryDocument& old,
+                          const std::vector<RegistryEntry>& entries) {
+  if (old.status == RegistryDocument::Status::unreadable) return old.problem;
+  if (path.has_parent_path()) {
+    if (auto error = util::ensure_dir(path.parent_path())) return error;
+  }
+  Json projects = Json::array();
+  for (const RegistryEntry& entry : entries) {
+    Json folder = {
+        {"added", entry.added}, {"id", entry.id}, {"name", entry.name}, {"path", entry.path}};
+    if (const Json* marks = old_ignored_marks(old.value, entry.path)) folder["ignored"] = *marks;
+    projects.push_back(std::move(folder));
+  }
+  Json document = {{"projects", std::move(projects)}, {"version", kRegistryFormat}};
+  const Json* store_apps = array_member(old.value, "storeApps");
+  if (store_apps && !store_apps->empty()) document["storeApps"] = *store_apps;
+  return write_registry_document(path, document);
+}
+
+void warn_not_written(const std::string& problem) {
+  logs::host_log("warn", "app folder list not written: " + problem);
+}
+
+}  // namespace
+
+RegistryRead read_project_registry(const std::filesystem::path& path) {
+  RegistryDocument document = load_registry_document(path);
+  switch (document.status) {
+    case RegistryDocument::Status::missing:
+      return {};
+    case RegistryDocument::Status::unreadable:
+      return {RegistryRead::Status::unreadable, {}, std::move(document.problem)};
+    case RegistryDocument::Status::parsed:
+      break;
+  }
+  return {RegistryRead::Status::read, entries_of(document.value), {}};
+}
+
+util::ErrorText save_project_registry(const std::filesystem::path& path,
+                                      const std::vector<RegistryEntry>& entries) {
+  return save_over(path, load_registry_document(path), entries);
+}
+
+void update_project_registry(const std::filesystem::path& path,
+                             const std::vector<workspace::Project>& projects,
+                             const std::vector<std::string>& removed_paths) {
+  std::vector<RegistryEntry> entries;
+  entries.reserve(projects.size());
+  for (const workspace::Project& project : projects) {
+    entries.push_back({project.id, project.path, project.name, project.added});
+  }
+  const RegistryDocument old = load_registry_document(path);
+  // The tool's folders are only in that file: writing ours over it would lose them.
+  if (old.status == RegistryDocument::Status::unreadable) {
+    warn_not_written(old.problem);
+    return;
+  }
+
+  for (RegistryEntry& entry : entries_of(old.value)) {
+    const auto listed = [&entry](const RegistryEntry& other) {
+      return other.path == entry.path || other.id == entry.id;
+    };
+    const bool removed =
+        std::find(removed_paths.begin(), removed_paths.end(), entry.path) != removed_paths.end();
+    if (removed || std::any_of(entries.begin(), entries.end(), listed)) continue;
+    entries.push_back(std::move(entry));
+  }
+  if (auto error = save_over(path, old, entries)) warn_not_written(*error);
+}
+
+}  // namespace fq::registry

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "util/files.hpp"
+#include "workspace/saved_state.hpp"
+
+namespace fq::registry {
+
+// One app folder of the registry as the program holds it.
+struct RegistryEntry {
+  std::string id;  // 16 lower-case hex characters
+  std::string path;
+  std::string name;
+  std::string added;  // time text; empty when the file has none
+
+  bool operator==(const RegistryEntry&) const = default;
+};
+
+// What the registry lists. A file that cannot be read or parsed is told apart from a missing one
+// and from one without app folders: neither the saved app folders nor the file may be dropped on
+// its account.
+struct RegistryRead {
+  enum class Status { missing, unreadable, read };
+  Status status = Status::missing;
+  std::vector<RegistryEntry> entries;  // read: in file order
+  std::string problem;                 // unreadable: why, naming the file
+};
+
+// The app folders of the registry file. Entries without an absolute path, and later entries
+// with a path already listed, are skipped; an id that is not 16 lower-case hex characters or is
+// taken by an earlier entry is replaced by `project_id_for_path`; a blank name by the last part
+// of the path. A JSON value without a "projects" list lists no folders.
+RegistryRead read_project_registry(const std::filesystem::path& path);
+
+// Writes the entries as the registry: {"projects", "storeApps", "version": 1}. Of the old file
+// only a non-empty "storeApps" list and the "ignored" marks of folders listed again (matched by
+// path) are kept. An old file that exists but cannot be read or parsed is not replaced: the
+// answer is then why. Creates the registry's folder when missing.
+[[nodiscard]] util::ErrorText save_project_registry(const std::filesystem::path& path,
+                                                    const std::vector<RegistryEntry>& entries);
+
+// After the program's own folder changes: writes the saved folders, in saved order, followed by
+// the registry's folders that share neither path nor id with one already listed and whose path
+// is not among `removed_paths`. So folders the tool added stay, a moved folder is listed once,
+// under its new path, and a removed one leaves the file. Failures, an unreadable registry
+// included, go to the host log as warnings; nothing is reported to the caller. Callers hold the
+// saved-state lock.
+void update_project_registry(const std::filesystem::path& path,
+                             const std::vector<workspace::Project>& projects,
+                             const std::vector<std::string>& removed_paths);
+
+}  // namespace fq::registry

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "util/files.hpp"
+
+namespace fq::registry {
+
+// The app-folder registry file as one JSON value. The file is shared with the command-line tool:
+// it is never locked, each side replaces it whole, and the later writer wins.
+struct RegistryDocument {
+  enum class Status {
+    missing,     // there is no file
+    unreadable,  // a file is there but cannot be read or is not JSON: it must not be replaced
+    parsed,
+  };
+  Status status = Status::missing;
+  nlohmann::json value;  // parsed: the document
+  std::string problem;   // unreadable: why, naming the file
+};
+
+RegistryDocument load_registry_document(const std::filesystem::path& path);
+
+// Replaces the file with the document: two-space indentation, object members in ascending byte
+// order, one final line feed. The text goes to the sibling "<name>.tmp-<pid>" first and is
+// flushed to the disk before the rename, so the tool never finds a half-written or, after a
+// power cut, empty registry. A failure leaves the temporary file where it is.
+[[nodiscard]] util::ErrorText write_registry_document(const std::filesystem::path& path,
+                                                      const nlohmann::json& document);
+
+}  // namespace fq::registry

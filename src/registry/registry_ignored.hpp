@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "util/files.hpp"
+#include "workspace/saved_state.hpp"
+
+namespace fq::registry {
+
+// Sets the hide marks ("apple", "play", in that order) of one app-folder or store-app object of
+// the registry. Only those two words of its "ignored" list count: when they already are the
+// marks, the object is left exactly as it is, other words included. Otherwise "ignored" becomes
+// the marks, or goes when there are none. True when the object changed; a value that is no
+// object is never changed.
+bool set_registry_ignored(nlohmann::json& object, const std::vector<std::string>& marks);
+
+// Writes the user's hide list into the registry, so the command-line tool hides the same app
+// folders and store apps: app folders are matched to saved ones by path, store apps to the one
+// saved account of their store (by credential profile when the entry names one). Every other
+// member of the file is kept; the file is only written when a mark changed. A missing file, one
+// that cannot be read and one that is not JSON are left alone without a word. Callers hold the
+// saved-state lock.
+[[nodiscard]] util::ErrorText apply_ignored_to_registry(const workspace::SavedState& state,
+                                                        const std::filesystem::path& path);
+
+}  // namespace fq::registry

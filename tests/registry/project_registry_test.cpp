@@ -1,0 +1,171 @@
+#include "registry/project_registry.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "registry/project_id.hpp"
+#include "support/fixtures.hpp"
+#include "support/log_folder.hpp"
+
+namespace fq::registry {
+namespace {
+
+namespace fs = std::filesystem;
+using fq::testing::read_file;
+using fq::testing::read_fixture;
+using fq::testing::write_file;
+
+// What the log gained while `run` ran.
+template <class Run>
+std::string logged_by(Run run) {
+  const fs::path log = fq::testing::test_log_folder() / "host.log";
+  const std::string before = read_file(log);
+  run();
+  return read_file(log).substr(before.size());
+}
+
+workspace::Project project(std::string id, std::string path, std::string name,
+                           std::string added = "2026-01-01T00:00:00Z") {
+  return {std::move(id), std::move(path), std::move(name),
+          std::nullopt,  std::nullopt,    std::move(added)};
+}
+
+class ProjectRegistry : public ::testing::Test {
+ protected:
+  fs::path registry() const { return dir_ / "projects.json"; }
+  void install_fixture(const std::string& name) {
+    write_file(registry(), read_fixture("registry/" + name));
+  }
+  std::vector<RegistryEntry> entries() const {
+    const RegistryRead read = read_project_registry(registry());
+    EXPECT_EQ(read.status, RegistryRead::Status::read) << read.problem;
+    return read.entries;
+  }
+
+  fq::testing::TempDir dir_;
+};
+
+TEST(ProjectId, IsTheStartOfTheSha256OfThePathAsWritten) {
+  EXPECT_EQ(project_id_for_path("/home/al/games/space"), "bcf08020b24e38e2");
+  EXPECT_EQ(project_id_for_path("/home/al/games/space/"), "c652cc2153b9eee6");
+}
+
+TEST_F(ProjectRegistry, ReadsOnlyUsableFoldersAndMendsTheirIdsAndNames) {
+  install_fixture("tool.json");
+  const std::vector<RegistryEntry> expected = {
+      {"0123456789abcdef", "/srv/apps/space", "Space", "2025-01-02T03:04:05Z"},
+      // Upper-case, short and already used ids are replaced; blank names come from the path.
+      {project_id_for_path("/srv/apps/upper"), "/srv/apps/upper", "upper", ""},
+      {project_id_for_path("/srv/apps/short/"), "/srv/apps/short/", "short", ""},
+      {project_id_for_path("/srv/apps/reused"), "/srv/apps/reused", "Reused", ""},
+      {project_id_for_path("/"), "/", "App", ""},
+  };
+  EXPECT_EQ(entries(), expected);
+}
+
+TEST_F(ProjectRegistry, TellsAMissingFileFromOneThatCannotBeReadOrParsed) {
+  EXPECT_EQ(read_project_registry(registry()).status, RegistryRead::Status::missing);
+
+  for (const char* text : {"", "{\"projects\": [", "\xff\xfe{}"}) {
+    write_file(registry(), text);
+    const RegistryRead read = read_project_registry(registry());
+    EXPECT_EQ(read.status, RegistryRead::Status::unreadable) << text;
+    EXPECT_EQ(read.problem, registry().string() + ": not JSON");
+  }
+
+  fs::remove(registry());
+  fs::create_directory(registry());
+  const RegistryRead folder = read_project_registry(registry());
+  EXPECT_EQ(folder.status, RegistryRead::Status::unreadable);
+  EXPECT_EQ(folder.problem, registry().string() + ": Is a directory (os error 21)");
+
+  // JSON without app folders is a registry that lists none.
+  for (const char* text : {"[]", "{}", R"({"projects": {}})", "null"}) {
+    fs::remove_all(registry());
+    write_file(registry(), text);
+    EXPECT_EQ(entries(), std::vector<RegistryEntry>{}) << text;
+  }
+}
+
+TEST_F(ProjectRegistry, SaveKeepsOnlyStoreAppsAndTheMarksOfFoldersListedAgain) {
+  install_fixture("tool.json");
+  ASSERT_EQ(
+      save_project_registry(
+          registry(), {{"0123456789abcdef", "/srv/apps/space", "Space", "2025-01-02T03:04:05Z"},
+                       {"aaaaaaaaaaaaaaaa", "/srv/apps/reused", "Reused", ""},
+                       {"bbbbbbbbbbbbbbbb", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"}}),
+      std::nullopt);
+  EXPECT_EQ(read_file(registry()), read_fixture("registry/tool-saved.json"));
+  EXPECT_FALSE(fs::exists(dir_ / ("projects.tmp-" + std::to_string(::getpid()))));
+}
+
+TEST_F(ProjectRegistry, SaveDropsAnEmptyStoreAppList) {
+  write_file(registry(), R"({"projects": [], "storeApps": [], "extra": 1})");
+  ASSERT_EQ(save_project_registry(registry(), {}), std::nullopt);
+  EXPECT_EQ(read_file(registry()), "{\n  \"projects\": [],\n  \"version\": 1\n}\n");
+}
+
+TEST_F(ProjectRegistry, SaveNeverReplacesAFileItCannotRead) {
+  write_file(registry(), "{\"projects\": [");
+  EXPECT_EQ(save_project_registry(registry(), {{"aaaaaaaaaaaaaaaa", "/srv/a", "A", ""}}),
+            registry().string() + ": not JSON");
+  EXPECT_EQ(read_file(registry()), "{\"projects\": [");
+}
+
+TEST_F(ProjectRegistry, UpdateCreatesTheFirstRegistryWithItsFolder) {
+  const fs::path nested = dir_ / "home" / ".ferroquill" / "projects.json";
+  update_project_registry(nested, {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")}, {});
+  EXPECT_EQ(read_file(nested),
+            "{\n  \"projects\": [\n    {\n      \"added\": \"2026-01-01T00:00:00Z\",\n"
+            "      \"id\": \"aaaaaaaaaaaaaaaa\",\n      \"name\": \"New\",\n"
+            "      \"path\": \"/srv/apps/new\"\n    }\n  ],\n  \"version\": 1\n}\n");
+}
+
+TEST_F(ProjectRegistry, UpdateKeepsTheToolsFoldersAndDropsMovedAndRemovedOnes) {
+  install_fixture("tool.json");
+  update_project_registry(registry(),
+                          {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New"),
+                           // The registry's "/srv/apps/space" under a new path: the same id.
+                           project("0123456789abcdef", "/srv/apps/space-moved", "Space")},
+                          {"/srv/apps/upper"});
+  const std::vector<RegistryEntry> expected = {
+      {"aaaaaaaaaaaaaaaa", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"},
+      {"0123456789abcdef", "/srv/apps/space-moved", "Space", "2026-01-01T00:00:00Z"},
+      {project_id_for_path("/srv/apps/short/"), "/srv/apps/short/", "short", ""},
+      {project_id_for_path("/srv/apps/reused"), "/srv/apps/reused", "Reused", ""},
+      {project_id_for_path("/"), "/", "App", ""},
+  };
+  EXPECT_EQ(entries(), expected);
+  // The tool's store apps and the marks of folders it still lists survive the write.
+  const auto document = nlohmann::json::parse(read_file(registry()));
+  EXPECT_EQ(document["storeApps"].size(), 2u);
+  EXPECT_EQ(document["projects"][3]["ignored"], nlohmann::json::array({"play"}));
+  EXPECT_FALSE(document["projects"][1].contains("ignored")) << "marks follow the path";
+}
+
+TEST_F(ProjectRegistry, UpdateLeavesARegistryItCannotReadAloneAndSaysSo) {
+  write_file(registry(), "{\"projects\": [{\"path\": \"/srv/apps/tool\"}");
+  const std::string logged = logged_by([&] {
+    update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")}, {});
+  });
+  EXPECT_EQ(read_file(registry()), "{\"projects\": [{\"path\": \"/srv/apps/tool\"}");
+  EXPECT_TRUE(logged.ends_with(" warn  [host] app folder list not written: " + registry().string() +
+                               ": not JSON\n"))
+      << logged;
+}
+
+TEST_F(ProjectRegistry, UpdateLogsAFailedWrite) {
+  // The temporary name is taken by a folder, so the new text cannot be written.
+  const fs::path temp = dir_ / ("projects.tmp-" + std::to_string(::getpid()));
+  fs::create_directory(temp);
+  const std::string logged = logged_by([&] {
+    update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")}, {});
+  });
+  EXPECT_TRUE(logged.ends_with(" warn  [host] app folder list not written: " + temp.string() +
+                               ": Is a directory (os error 21)\n"))
+      << logged;
+  EXPECT_FALSE(fs::exists(registry()));
+}
+
+}  // namespace
+}  // namespace fq::registry
