@@ -67,6 +67,18 @@ std::optional<std::string> automated_window() {
   return std::nullopt;
 }
 
+// The environment the shell reads, fixed while this is the only thread: X11 whatever the session
+// offers, and no remote inspector unless WebDriver was asked for. The inspector would open an
+// unauthenticated local port through which any local user could drive our pages and their
+// commands.
+void prepare_environment(bool automation) {
+  setenv("GDK_BACKEND", "x11", 1);
+  if (!automation) {
+    unsetenv("WEBKIT_INSPECTOR_SERVER");
+    unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+  }
+}
+
 // Everything the desktop program keeps until the process ends.
 struct Program {
   std::vector<std::string> args;
@@ -79,6 +91,8 @@ struct Program {
 [[noreturn]] void run(Program& program) {
   lib::write_start_log({program.args.begin() + 1, program.args.end()});
   std::signal(SIGPIPE, SIG_IGN);
+  const auto automated = automated_window();
+  prepare_environment(automated.has_value());
 
   // The facilities, in the order the program relies on. A second start ends in the first one.
   try {
@@ -95,14 +109,12 @@ struct Program {
   if (!program.instance) std::exit(0);
   program.deep_link_warning = register_deep_links();
 
-  // The shell, on X11 whatever the session offers.
-  setenv("GDK_BACKEND", "x11", 1);
   if (!gtk_init_check(nullptr, nullptr)) failed_to_start("cannot open the X11 display");
   const auto data_folder = platform::app_data_folder();
   const auto cache_folder = platform::app_cache_folder();
   if (!data_folder || !cache_folder) failed_to_start("the app data folder cannot be resolved");
   auto shell = std::make_shared<platform::gtk::GtkShell>(
-      platform::gtk::GtkShellOptions{*data_folder, *cache_folder, automated_window()});
+      platform::gtk::GtkShellOptions{*data_folder, *cache_folder, automated});
   program.state.data_dir = *data_folder;
   program.state.shell = shell;
   shell->set_page_call_handler([&program](platform::PageCall call) {

@@ -4,14 +4,16 @@
 //
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { copyFileSync, existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import {
   connect_driver,
+  free_port,
   invoke_in_page,
   make_profile,
   run_program_to_end,
+  start_plain_program,
   start_program,
   stop_all,
   stop_program,
@@ -66,6 +68,17 @@ async function first_run() {
   assert.equal(info.value.platform, "linux");
   assert.equal(info.value.home, profile.env.HOME);
 
+  step("event subscriptions are made and ended through the host");
+  const subscription = await session.execute_async(
+    `const done = arguments[0];
+     window.__FQ_HOST__.listen("deep-link", () => {}).then(
+       (unlisten) => unlisten().then(() => done({ ok: typeof unlisten === "function" }), (e) => done({ error: String(e) })),
+       (e) => done({ error: String(e) }));`,
+  );
+  assert.deepEqual(subscription, { ok: true });
+  assert.equal((await invoke_in_page(session, "plugin:window|start_dragging")).value,
+    "Command plugin:window|start_dragging not allowed by ACL");
+
   step("commands of other windows and unknown names are refused");
   for (const command of ["card_get", "menu_select", "no_such_command"]) {
     assert.deepEqual(await invoke_in_page(session, command), {
@@ -109,6 +122,21 @@ async function second_run(token) {
   assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }
 
+async function third_run() {
+  step("without FERROQUILL_WEBDRIVER the web view opens no inspector port");
+  const port = await free_port();
+  const host_log = join(profile.data_folder, "logs", "host.log");
+  const starts = () => (readFileSync(host_log, "utf8").match(/ starting \(/g) ?? []).length;
+  const before = starts();
+  const program = start_plain_program(options.program, profile, ["--hidden"], {
+    WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
+  });
+  // The web context exists before the start-up hook writes its line.
+  await wait_for("the start-up line", () => (starts() > before ? true : undefined));
+  await assert.rejects(fetch(`http://127.0.0.1:${port}/`, { signal: AbortSignal.timeout(5000) }));
+  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
+}
+
 const limit = setTimeout(() => {
   console.error(`smoke test still running after ${OVERALL_LIMIT_MS} ms; steps: ${steps.join(" / ")}`);
   stop_all();
@@ -118,6 +146,7 @@ const limit = setTimeout(() => {
 let failed = false;
 try {
   await second_run(await first_run());
+  await third_run();
   console.log("gtk smoke test passed");
 } catch (error) {
   failed = true;

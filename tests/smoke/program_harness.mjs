@@ -95,6 +95,13 @@ export async function start_program(program, profile, args = []) {
   return { ...handle, inspector_port, started_at };
 }
 
+/** Starts the program as a user would, with extra environment; answers its handle. */
+export function start_plain_program(program, profile, args = [], extra_env = {}) {
+  const env = program_env(profile, extra_env);
+  delete env.FERROQUILL_WEBDRIVER;
+  return track(spawn(program, args, { env, stdio: ["ignore", "pipe", "pipe"] }), "program");
+}
+
 /** Runs the program to its end (a second start); answers its exit. */
 export async function run_program_to_end(program, profile, args, limit_ms = 20_000) {
   const handle = track(spawn(program, args, { env: program_env(profile, {}), stdio: ["ignore", "pipe", "pipe"] }), "second start");
