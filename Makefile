@@ -62,7 +62,7 @@ bench-window:
 	  --program build/bench/ferroquill-desktop --driver /usr/bin/WebKitWebDriver --runs 7
 
 format:
-	find src tests bench cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i
+	find src tests bench tools cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i
 
 clean:
 	rm -rf build

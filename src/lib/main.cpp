@@ -1,7 +1,6 @@
 // The program's entry: the version banner, the self-test, or the desktop program on GTK.
 
 #include <gtk/gtk.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
