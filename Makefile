@@ -5,18 +5,20 @@ TEST_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
 RUN_BUILD := build/release
 
-.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run bench format clean
+.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run bench bench-window format clean
 
 deps:
 	bash scripts/install-deps.sh
 
-# The sanitizer build is the one the tests run in.
-build: deps
-	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFQ_SANITIZE=ON
+# The sanitizer build is the one the tests run in; it may be driven by WebDriver (smoke tests).
+# Both builds turn frontend/dist into the program's asset table, so the pages are built first.
+build: deps frontend
+	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFQ_SANITIZE=ON -DFQ_WEBDRIVER=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 
-build-release: deps
-	cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFQ_TESTS=OFF
+build-release: deps frontend
+	cmake -S . -B $(RUN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFQ_TESTS=OFF \
+	  -DFQ_WEBDRIVER=OFF
 	cmake --build $(RUN_BUILD) -j $(JOBS)
 
 test-cpp: build
@@ -43,16 +45,25 @@ test-fuzz: deps
 
 test: test-cpp test-frontend test-fuzz
 
+# The program on the demo workspace (a copy under build/demo) with the stand-in tool beside it.
 run: build-release
-	$(RUN_BUILD)/ferroquill-desktop --version
+	eval "$$(scripts/demo-workspace.sh)" && $(RUN_BUILD)/ferroquill-desktop
 
-bench: deps
-	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFQ_TESTS=OFF -DFQ_BENCHMARKS=ON
+# The benchmark build is optimised and, being a test build, may be driven by WebDriver: the
+# window benchmark measures the real program's start under Xvfb.
+bench: deps frontend
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DFQ_TESTS=OFF -DFQ_BENCHMARKS=ON \
+	  -DFQ_WEBDRIVER=ON
 	cmake --build build/bench -j $(JOBS)
 	build/bench/fq_bench
+	$(MAKE) bench-window
+
+bench-window:
+	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/window_start.mjs \
+	  --program build/bench/ferroquill-desktop --driver /usr/bin/WebKitWebDriver --runs 7
 
 format:
-	find src tests bench cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i
+	find src tests bench tools cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i
 
 clean:
 	rm -rf build

@@ -5,8 +5,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
-  chromium xvfb
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbrotli-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev
+  chromium xvfb xauth webkit2gtk-driver
 )
 
 missing=()

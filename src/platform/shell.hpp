@@ -29,6 +29,9 @@ struct WindowOptions {
   std::string title;
   double width = 800;  // logical pixels
   double height = 600;
+  double min_width = 0;  // no minimum
+  double min_height = 0;
+  bool centred = false;  // on the screen, unless the window kept a place of its own
   bool visible = true;
   bool focused = true;
   bool resizable = true;
@@ -37,6 +40,8 @@ struct WindowOptions {
   bool always_on_top = false;
   bool skip_taskbar = false;
   bool shadow = true;
+  // The web view's own context menu and browser shortcuts; off where the page has its own.
+  bool browser_menus = true;
   bool operator==(const WindowOptions&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +12,8 @@ inline constexpr std::string_view kOsName = "linux";
 
 // The machine's processor architecture as the kernel names it ("x86_64", "aarch64").
 std::string machine_architecture();
+
+// The running program's own executable file; none when the system cannot tell.
+std::optional<std::filesystem::path> executable_path();
 
 }  // namespace fq::platform

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/app_identity.hpp"
+
 namespace fq::platform {
 namespace {
 
@@ -56,6 +58,16 @@ std::optional<std::filesystem::path> configured_download_dir(
   return found;
 }
 
+std::optional<std::filesystem::path> app_folder(const char* variable, const char* home_relative) {
+  auto base = absolute_env_path(variable);
+  if (!base) {
+    const auto home = home_folder();
+    if (!home) return std::nullopt;
+    base = *home / home_relative;
+  }
+  return *base / config::kAppIdentifier;
+}
+
 bool is_folder(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
@@ -74,6 +86,14 @@ std::optional<std::filesystem::path> home_folder() {
     return std::nullopt;
   }
   return std::filesystem::path(result->pw_dir);
+}
+
+std::optional<std::filesystem::path> app_data_folder() {
+  return app_folder("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<std::filesystem::path> app_cache_folder() {
+  return app_folder("XDG_CACHE_HOME", ".cache");
 }
 
 std::optional<std::filesystem::path> downloads_folder(

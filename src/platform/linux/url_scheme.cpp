@@ -73,6 +73,16 @@ std::optional<std::filesystem::path> applications_folder() {
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> mimeapps_list_path() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    return std::filesystem::path(xdg) / "mimeapps.list";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".config/mimeapps.list";
+  }
+  return std::nullopt;
+}
+
 util::ErrorText register_url_scheme(const std::filesystem::path& applications,
                                     const std::filesystem::path& mimeapps_list,
                                     const std::filesystem::path& executable) {

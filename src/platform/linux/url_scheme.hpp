@@ -10,6 +10,9 @@ namespace fq::platform::linux_desktop {
 // "~/.local/share/applications" (XDG_DATA_HOME first).
 std::optional<std::filesystem::path> applications_folder();
 
+// The user's "mimeapps.list" ($XDG_CONFIG_HOME, else ~/.config).
+std::optional<std::filesystem::path> mimeapps_list_path();
+
 // Registers the program for links of the deep-link scheme for the current user: a desktop entry
 // that takes the link as its one argument, made the default handler of
 // "x-scheme-handler/ferroquill" in the user's mimeapps.list unless the user chose another.

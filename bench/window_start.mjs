@@ -1,0 +1,75 @@
+// Cold start of the real program to the first paint of its main window, and its memory once
+// started, under Xvfb. All runs share one profile: the first is the very first start (no website
+// data, no window state, no shader cache) and is reported apart; the others are cold starts of a
+// program that is not running, as a user meets them.
+//
+//   xvfb-run -a node bench/window_start.mjs --program PATH --driver PATH [--runs N]
+//
+// First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
+// process was spawned. Memory is read 2 s after the page booted: the resident set of the program
+// itself, and the proportional set of the program with the web view's processes.
+import { setTimeout as sleep } from "node:timers/promises";
+import { parseArgs } from "node:util";
+import {
+  connect_driver,
+  make_profile,
+  memory_of_tree,
+  start_program,
+  stop_all,
+  stop_program,
+  wait_for,
+  wait_for_boot,
+} from "../tests/smoke/program_harness.mjs";
+
+const { values: options } = parseArgs({
+  options: { program: { type: "string" }, driver: { type: "string" }, runs: { type: "string", default: "7" } },
+});
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function one_run(profile) {
+  try {
+    const program = await start_program(options.program, profile, []);
+    const session = await connect_driver(options.driver, program);
+    await wait_for_boot(session);
+    const painted_at = await wait_for("the first paint", () =>
+      session.execute(
+        `const paint = performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint");
+         return paint ? performance.timeOrigin + paint.startTime : undefined;`,
+      ).then((value) => value ?? undefined),
+    );
+    await sleep(2000);
+    const memory = memory_of_tree(program.child.pid);
+    await session.close();
+    await stop_program(program);
+    return { first_paint_ms: painted_at - program.started_at, ...memory };
+  } finally {
+    stop_all();
+  }
+}
+
+const describe = (run) =>
+  `first paint ${run.first_paint_ms.toFixed(0)} ms, host RSS ${(run.host_rss_kib / 1024).toFixed(1)} MiB, ` +
+  `all ${run.processes} processes PSS ${(run.tree_pss_kib / 1024).toFixed(1)} MiB`;
+
+const profile = make_profile();
+const runs = [];
+try {
+  console.log(`first start on a fresh profile: ${describe(await one_run(profile))}`);
+  for (let i = 0; i < Number(options.runs); i += 1) {
+    const run = await one_run(profile);
+    runs.push(run);
+    console.log(`cold start ${i + 1}: ${describe(run)}`);
+  }
+} finally {
+  profile.remove();
+}
+console.log(
+  `median of ${runs.length}: first paint ${median(runs.map((r) => r.first_paint_ms)).toFixed(0)} ms, ` +
+    `host RSS ${(median(runs.map((r) => r.host_rss_kib)) / 1024).toFixed(1)} MiB, ` +
+    `program with web view processes PSS ${(median(runs.map((r) => r.tree_pss_kib)) / 1024).toFixed(1)} MiB`,
+);

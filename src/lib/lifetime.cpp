@@ -1,0 +1,31 @@
+#include "lib/lifetime.hpp"
+
+#include "lib/entry.hpp"
+
+namespace fq::lib {
+
+void show_main_window(platform::Shell& shell) {
+  const std::string label(kMainWindow);
+  try {
+    shell.unminimize_window(label);
+    shell.show_window(label);
+    shell.focus_window(label);
+  } catch (const platform::ShellError&) {
+    // Showing is a convenience of clicks and second starts; a failure of it fails nothing.
+  }
+}
+
+void on_second_instance(platform::Shell& shell, const std::vector<std::string>& args) {
+  if (!has_hidden_flag(args)) show_main_window(shell);
+}
+
+void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id) {
+  if (item_id == "show-main") show_main_window(shell);
+}
+
+bool exit_cleanup(const platform::RunEvent& event) {
+  if (event.kind == platform::RunEvent::Kind::exit_requested) return event.code.has_value();
+  return true;
+}
+
+}  // namespace fq::lib

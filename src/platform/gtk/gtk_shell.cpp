@@ -1,0 +1,517 @@
+#include "platform/gtk/gtk_shell.hpp"
+
+#include <glib-unix.h>
+
+#include <csignal>
+
+#include "config/app_icon.hpp"
+#include "config/app_identity.hpp"
+#include "logs/host_log.hpp"
+#include "platform/gtk/dialogs.hpp"
+#include "platform/gtk/host_script.hpp"
+#include "platform/gtk/main_loop.hpp"
+#include "platform/gtk/notifications.hpp"
+#include "platform/gtk/opener.hpp"
+#include "platform/gtk/page_reply.hpp"
+#include "platform/gtk/page_view.hpp"
+#include "platform/gtk/toplevel.hpp"
+#include "platform/gtk/web_context.hpp"
+#include "platform/own_pages.hpp"
+#include "platform/page_message.hpp"
+#include "platform/window_caller.hpp"
+#include "util/panic.hpp"
+
+namespace fq::platform::gtk {
+
+struct GtkShell::Window {
+  GtkShell* shell = nullptr;
+  std::string label;
+  GtkWindow* window = nullptr;
+  WebKitWebView* view = nullptr;
+  bool maximized = false;
+  bool fullscreen = false;
+  // Under the shell's lock.
+  WindowRecord record;
+  std::map<std::int64_t, std::string> listeners;  // subscription id -> event
+  std::int64_t next_listener = 1;
+};
+
+namespace {
+
+GObjectPtr<GdkPixbuf> load_app_icon() {
+  const auto png = config::app_icon_png();
+  GBytes* bytes = g_bytes_new_static(png.data(), png.size());
+  const GObjectPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+  g_bytes_unref(bytes);
+  GObjectPtr<GdkPixbuf> icon(gdk_pixbuf_new_from_stream(stream.get(), nullptr, nullptr));
+  // Without it the windows carry no icon of their own; the program still runs.
+  if (!icon) logs::host_log("warn", "the application icon does not load");
+  return icon;
+}
+
+const std::string* text_member(const Payload& args, const char* name) {
+  const auto* json = std::get_if<nlohmann::json>(&args);
+  if (!json || !json->is_object()) return nullptr;
+  const auto found = json->find(name);
+  return found != json->end() && found->is_string() ? &found->get_ref<const std::string&>()
+                                                    : nullptr;
+}
+
+std::optional<std::int64_t> integer_member(const Payload& args, const char* name) {
+  const auto* json = std::get_if<nlohmann::json>(&args);
+  if (!json || !json->is_object()) return std::nullopt;
+  const auto found = json->find(name);
+  if (found == json->end() || !found->is_number_integer()) return std::nullopt;
+  return found->get<std::int64_t>();
+}
+
+[[noreturn]] void bad_args(std::string_view command, const char* key) {
+  throw ShellError("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+                   "`");
+}
+
+gboolean on_exit_signal(gpointer shell) noexcept {
+  static_cast<Shell*>(shell)->exit(0);
+  return G_SOURCE_CONTINUE;
+}
+
+}  // namespace
+
+GtkShell::GtkShell(GtkShellOptions options)
+    : options_(std::move(options)),
+      main_thread_(std::this_thread::get_id()),
+      window_state_file_(options_.data_folder / ".window-state.json"),
+      window_states_(load_window_states(window_state_file_)) {
+  context_ = make_web_context({options_.data_folder / "webview", options_.cache_folder / "webview",
+                               options_.automated_window.has_value(), [this]() -> WebKitWebView* {
+                                 const std::scoped_lock lock(mutex_);
+                                 const auto found = windows_.find(*options_.automated_window);
+                                 return found == windows_.end() ? nullptr : found->second->view;
+                               }});
+  icon_ = load_app_icon();
+  if (icon_) gtk_window_set_default_icon(icon_.get());
+  start_notifications(std::string(config::kProductName));
+  g_unix_signal_add(SIGTERM, on_exit_signal, this);
+  g_unix_signal_add(SIGINT, on_exit_signal, this);
+}
+
+GtkShell::~GtkShell() {
+  for (const auto& label : window_labels()) destroy_window(label);
+}
+
+template <class Work>
+auto GtkShell::on_main(Work work) -> decltype(work()) {
+  if (on_main_thread()) return work();
+  std::packaged_task<decltype(work())()> task(std::move(work));
+  auto done = task.get_future();
+  post_to_main([&task] { task(); });
+  return done.get();
+}
+
+void GtkShell::post_to_main(std::function<void()> work) {
+  post_to_main_loop(std::move(work));
+}
+
+bool GtkShell::on_main_thread() const {
+  return std::this_thread::get_id() == main_thread_;
+}
+
+void GtkShell::set_page_call_handler(PageCallHandler handler) {
+  const std::scoped_lock lock(mutex_);
+  page_call_handler_ = std::move(handler);
+}
+
+// --- Running
+
+int GtkShell::run(const std::vector<WindowOptions>& windows, const std::function<void()>& ready,
+                  RunEventHandler on_run_event) {
+  on_run_event_ = std::move(on_run_event);
+  for (const auto& options : windows) create_window(options);
+  ready();
+  gtk_main();
+  store_window_states();
+  if (on_run_event_) on_run_event_({RunEvent::Kind::exit, exit_code_});
+  for (const auto& label : window_labels()) destroy_window(label);
+  return exit_code_;
+}
+
+void GtkShell::exit(int code) {
+  post_to_main([this, code] { request_exit(code); });
+}
+
+void GtkShell::request_exit(int code) {
+  if (quitting_) return;
+  if (on_run_event_ && !on_run_event_({RunEvent::Kind::exit_requested, code})) return;
+  quitting_ = true;
+  exit_code_ = code;
+  gtk_main_quit();
+}
+
+// --- Windows
+
+GtkShell::Window& GtkShell::require(const std::string& label) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(label);
+  if (found == windows_.end()) throw ShellError("window not found: " + label);
+  return *found->second;
+}
+
+void GtkShell::create_window(const WindowOptions& options) {
+  on_main([&] {
+    {
+      const std::scoped_lock lock(mutex_);
+      if (windows_.contains(options.label)) {
+        throw ShellError("a window labelled '" + options.label + "' already exists");
+      }
+    }
+    std::optional<WindowGeometry> kept;
+    if (const auto found = window_states_.find(options.label);
+        tracks_window_state(options.label) && found != window_states_.end()) {
+      kept = found->second;
+    }
+    auto window = std::make_unique<Window>();
+    window->shell = this;
+    window->label = options.label;
+    window->window = build_toplevel(options, kept);
+    window->view =
+        create_page_view(context_.get(), {options.label, options.browser_menus, options.transparent,
+                                          options_.automated_window == options.label});
+    window->record.options = options;
+    window->record.url = own_page_url(options.page);
+    window->record.rect = window_rect(window->window);
+    window->record.scale = window_scale(window->window);
+    gtk_container_add(GTK_CONTAINER(window->window), GTK_WIDGET(window->view));
+    gtk_widget_show(GTK_WIDGET(window->view));
+    Window& added = *window;
+    {
+      const std::scoped_lock lock(mutex_);
+      windows_.emplace(options.label, std::move(window));
+    }
+    connect_window_signals(added);
+    webkit_web_view_load_uri(added.view, added.record.url.c_str());
+    if (options.visible) gtk_widget_show(GTK_WIDGET(added.window));
+  });
+}
+
+void GtkShell::connect_window_signals(Window& window) {
+  g_signal_connect(window.window, "delete-event", G_CALLBACK(on_delete), &window);
+  g_signal_connect(window.window, "configure-event", G_CALLBACK(on_configure), &window);
+  g_signal_connect(window.window, "window-state-event", G_CALLBACK(on_window_state), &window);
+  g_signal_connect(window.window, "show", G_CALLBACK(on_visibility), &window);
+  g_signal_connect(window.window, "hide", G_CALLBACK(on_visibility), &window);
+  g_signal_connect(window.window, "notify::is-active", G_CALLBACK(on_active), &window);
+  g_signal_connect(window.view, "notify::uri", G_CALLBACK(on_uri), &window);
+  g_signal_connect(window.view, "load-changed", G_CALLBACK(on_load), &window);
+  WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(window.view);
+  const std::string signal = std::string("script-message-with-reply-received::") + kHostChannel;
+  g_signal_connect(content, signal.c_str(), G_CALLBACK(on_page_message), &window);
+}
+
+std::optional<WindowRecord> GtkShell::window(const std::string& label) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(label);
+  if (found == windows_.end()) return std::nullopt;
+  return found->second->record;
+}
+
+std::vector<std::string> GtkShell::window_labels() const {
+  const std::scoped_lock lock(mutex_);
+  std::vector<std::string> labels;
+  for (const auto& entry : windows_) labels.push_back(entry.first);
+  return labels;
+}
+
+std::string GtkShell::window_url(const std::string& label) const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(label);
+  if (found == windows_.end()) throw ShellError("window not found: " + label);
+  return found->second->record.url;
+}
+
+void GtkShell::show_window(const std::string& label) {
+  on_main([&] { gtk_widget_show(GTK_WIDGET(require(label).window)); });
+}
+
+void GtkShell::hide_window(const std::string& label) {
+  on_main([&] {
+    Window& window = require(label);
+    gtk_widget_hide(GTK_WIDGET(window.window));
+    store_window_states();
+  });
+}
+
+void GtkShell::focus_window(const std::string& label) {
+  on_main([&] { gtk_window_present(require(label).window); });
+}
+
+void GtkShell::unminimize_window(const std::string& label) {
+  on_main([&] { gtk_window_deiconify(require(label).window); });
+}
+
+void GtkShell::set_window_rect(const std::string& label, const WindowRect& rect) {
+  on_main([&] { place_window(require(label).window, rect); });
+}
+
+void GtkShell::close_window(const std::string& label) {
+  on_main([&] {
+    require(label);
+    store_window_states();
+    destroy_window(label);
+  });
+}
+
+void GtkShell::destroy_window(const std::string& label) {
+  std::unique_ptr<Window> window;
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto found = windows_.find(label);
+    if (found == windows_.end()) return;
+    window = std::move(found->second);
+    windows_.erase(found);
+  }
+  // The content manager may outlive the view for a while; its handler must not reach the
+  // window record after this.
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(window->view),
+                                       window.get());
+  g_signal_handlers_disconnect_by_data(window->view, window.get());
+  g_signal_handlers_disconnect_by_data(window->window, window.get());
+  gtk_widget_destroy(GTK_WIDGET(window->window));
+}
+
+GtkWindow* GtkShell::parent_window(const std::optional<std::string>& label) const {
+  if (!label) return nullptr;
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(*label);
+  return found == windows_.end() ? nullptr : found->second->window;
+}
+
+// --- Window state
+
+void GtkShell::remember_geometry(Window& window) {
+  if (!tracks_window_state(window.label)) return;
+  WindowGeometry& kept = window_states_[window.label];
+  // A maximised or full-screen window keeps the place it returns to.
+  if (!window.maximized && !window.fullscreen) {
+    const WindowRect rect = window_rect(window.window);
+    kept.x = rect.x;
+    kept.y = rect.y;
+    kept.width = rect.width;
+    kept.height = rect.height;
+  }
+  kept.maximized = window.maximized;
+  kept.fullscreen = window.fullscreen;
+  kept.decorations = gtk_window_get_decorated(window.window);
+}
+
+void GtkShell::store_window_states() {
+  if (auto error = save_window_states(window_state_file_, window_states_)) {
+    logs::host_log("warn", "window state not saved: " + *error);
+  }
+}
+
+gboolean GtkShell::on_delete(GtkWidget* widget, GdkEvent*, gpointer data) noexcept {
+  // Closing a window only hides it; the program ends through its quit action.
+  gtk_widget_hide(widget);
+  static_cast<Window*>(data)->shell->store_window_states();
+  return TRUE;
+}
+
+gboolean GtkShell::on_configure(GtkWidget*, GdkEvent*, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  const WindowRect rect = window_rect(window.window);
+  const double scale = window_scale(window.window);
+  {
+    const std::scoped_lock lock(window.shell->mutex_);
+    window.record.rect = rect;
+    window.record.scale = scale;
+  }
+  window.shell->remember_geometry(window);
+  return FALSE;
+}
+
+gboolean GtkShell::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  const auto state = event->new_window_state;
+  window.maximized = (state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+  window.fullscreen = (state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  {
+    const std::scoped_lock lock(window.shell->mutex_);
+    window.record.minimized = (state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+  }
+  window.shell->remember_geometry(window);
+  return FALSE;
+}
+
+void GtkShell::on_visibility(GtkWidget* widget, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  const bool visible = gtk_widget_get_visible(widget);
+  const std::scoped_lock lock(window.shell->mutex_);
+  window.record.visible = visible;
+  if (!visible) window.record.focused = false;
+}
+
+void GtkShell::on_active(GObject*, GParamSpec*, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  const bool active = gtk_window_is_active(window.window);
+  const std::scoped_lock lock(window.shell->mutex_);
+  window.record.focused = active;
+}
+
+void GtkShell::on_uri(GObject*, GParamSpec*, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  const char* uri = webkit_web_view_get_uri(window.view);
+  const std::scoped_lock lock(window.shell->mutex_);
+  window.record.url = uri ? uri : "";
+}
+
+void GtkShell::on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) noexcept {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  // A new document has no handlers: the old one's subscriptions end with it.
+  auto& window = *static_cast<Window*>(data);
+  const std::scoped_lock lock(window.shell->mutex_);
+  window.listeners.clear();
+}
+
+// --- The page-to-host channel
+
+gboolean GtkShell::on_page_message(WebKitUserContentManager*, JSCValue* message,
+                                   WebKitScriptMessageReply* reply, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  window.shell->deliver_page_call(window, message, reply);
+  return TRUE;
+}
+
+void GtkShell::deliver_page_call(Window& window, JSCValue* message,
+                                 WebKitScriptMessageReply* reply) {
+  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
+  std::optional<PageMessage> call;
+  if (jsc_value_is_string(message)) {
+    const GCharPtr text(jsc_value_to_string(message));
+    call = read_page_message(text.get());
+  }
+  PageCallHandler handler;
+  {
+    const std::scoped_lock lock(mutex_);
+    handler = page_call_handler_;
+  }
+  if (!call || !handler) {
+    page_reply->send({false, call ? "the program is not ready for calls" : "invalid page call"});
+    return;
+  }
+  // The caller is this web view's window, whatever the page may claim.
+  handler(PageCall{
+      std::move(call->command), std::move(call->args),
+      std::make_shared<WindowCaller>(*this, window.label), [this, page_reply](Answer answer) {
+        post_to_main([page_reply, answer = std::move(answer)] { page_reply->send(answer); });
+      }});
+}
+
+nlohmann::json GtkShell::run_shell_command(const std::string& label, std::string_view command,
+                                           const Payload& args) {
+  Window& window = require(label);
+  if (command == "plugin:event|listen") {
+    const std::string* event = text_member(args, "event");
+    if (!event) bad_args(command, "event");
+    const std::scoped_lock lock(mutex_);
+    const std::int64_t id = window.next_listener++;
+    window.listeners.emplace(id, *event);
+    return id;
+  }
+  if (command == "plugin:event|unlisten") {
+    const std::string* event = text_member(args, "event");
+    if (!event) bad_args(command, "event");
+    const auto id = integer_member(args, "id");
+    if (!id) bad_args(command, "id");
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = window.listeners.find(*id);
+        found != window.listeners.end() && found->second == *event) {
+      window.listeners.erase(found);
+    }
+    return nullptr;
+  }
+  if (command == "plugin:window|start_dragging") {
+    GdkDevice* pointer = gdk_seat_get_pointer(
+        gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(window.window))));
+    int x = 0;
+    int y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    gtk_window_begin_move_drag(window.window, 1, x, y, GDK_CURRENT_TIME);
+    return nullptr;
+  }
+  throw ShellError("Command " + std::string(command) + " not found");
+}
+
+void GtkShell::emit_to(const std::string& label, const std::string& event,
+                       const nlohmann::json& payload) {
+  post_to_main([this, label, event, script = event_dispatch_script(event, payload)] {
+    send_event(label, event, script);
+  });
+}
+
+void GtkShell::emit_all(const std::string& event, const nlohmann::json& payload) {
+  post_to_main([this, event, script = event_dispatch_script(event, payload)] {
+    for (const auto& label : window_labels()) send_event(label, event, script);
+  });
+}
+
+void GtkShell::send_event(const std::string& label, const std::string& event,
+                          const std::string& script) {
+  WebKitWebView* view = nullptr;
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto found = windows_.find(label);
+    if (found == windows_.end()) return;
+    for (const auto& entry : found->second->listeners) {
+      if (entry.second == event) view = found->second->view;
+    }
+  }
+  if (view) {
+    webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                        nullptr, nullptr);
+  }
+}
+
+// --- Dialogs, notifications, opener
+
+std::optional<std::filesystem::path> GtkShell::show_file_dialog(const FileDialog& dialog) {
+  // The dialog runs on the main thread: asked for there, it would wait for itself.
+  if (on_main_thread()) util::panic("dialog requested on the main thread: " + dialog.title);
+  std::promise<std::optional<std::filesystem::path>> answer;
+  auto chosen = answer.get_future();
+  post_to_main([this, &dialog, &answer] {
+    open_file_dialog(parent_window(dialog.parent), dialog,
+                     [&answer](std::optional<std::filesystem::path> path) {
+                       answer.set_value(std::move(path));
+                     });
+  });
+  return chosen.get();
+}
+
+bool GtkShell::show_message_dialog(const MessageDialog& dialog) {
+  if (on_main_thread()) util::panic("dialog requested on the main thread: " + dialog.title);
+  std::promise<bool> answer;
+  auto chosen = answer.get_future();
+  post_to_main([this, &dialog, &answer] {
+    open_message_dialog(parent_window(dialog.parent), dialog,
+                        [&answer](bool ok) { answer.set_value(ok); });
+  });
+  return chosen.get();
+}
+
+void GtkShell::notify(const std::string& title, const std::string& body) {
+  post_to_main([this, title, body] { show_notification(title, body, icon_.get()); });
+}
+
+void GtkShell::open_url(const std::string& url) {
+  open_uri(url);
+}
+
+void GtkShell::open_path(const std::filesystem::path& path) {
+  open_local_path(path);
+}
+
+void GtkShell::reveal_path(const std::filesystem::path& path) {
+  reveal_local_path(path);
+}
+
+}  // namespace fq::platform::gtk

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gtk/gobject_ptr.hpp"
+#include "platform/run_event.hpp"
+#include "platform/shell.hpp"
+#include "platform/window_state.hpp"
+
+namespace fq::platform::gtk {
+
+struct GtkShellOptions {
+  std::filesystem::path data_folder;   // website data and ".window-state.json"
+  std::filesystem::path cache_folder;  // the web views' caches
+  // Test builds only: WebDriver sessions may drive this window's web view.
+  std::optional<std::string> automated_window;
+};
+
+// The desktop shell on GTK 3 and WebKitGTK: one web context shared by every window, our pages
+// served from the asset table, the page interface injected into them, dialogs, notifications and
+// the opener through the desktop's own services.
+class GtkShell final : public Shell {
+ public:
+  // On the main thread, once GTK is initialised.
+  explicit GtkShell(GtkShellOptions options);
+  ~GtkShell() override;
+  GtkShell(const GtkShell&) = delete;
+  GtkShell& operator=(const GtkShell&) = delete;
+
+  // Creates the windows, runs `ready`, then the event loop until an exit request passes
+  // `on_run_event`, which then hears the exit; closes the windows and answers the exit code.
+  // SIGTERM and SIGINT ask to exit with code 0.
+  int run(const std::vector<WindowOptions>& windows, const std::function<void()>& ready,
+          RunEventHandler on_run_event);
+
+  // --- Shell
+  void post_to_main(std::function<void()> work) override;
+  bool on_main_thread() const override;
+  void set_page_call_handler(PageCallHandler handler) override;
+  nlohmann::json run_shell_command(const std::string& label, std::string_view command,
+                                   const Payload& args) override;
+  void create_window(const WindowOptions& options) override;
+  std::optional<WindowRecord> window(const std::string& label) const override;
+  std::vector<std::string> window_labels() const override;
+  std::string window_url(const std::string& label) const override;
+  void show_window(const std::string& label) override;
+  void hide_window(const std::string& label) override;
+  void focus_window(const std::string& label) override;
+  void unminimize_window(const std::string& label) override;
+  void set_window_rect(const std::string& label, const WindowRect& rect) override;
+  void close_window(const std::string& label) override;
+  void emit_to(const std::string& label, const std::string& event,
+               const nlohmann::json& payload) override;
+  void emit_all(const std::string& event, const nlohmann::json& payload) override;
+  std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
+  bool show_message_dialog(const MessageDialog& dialog) override;
+  void notify(const std::string& title, const std::string& body) override;
+  void open_url(const std::string& url) override;
+  void open_path(const std::filesystem::path& path) override;
+  void reveal_path(const std::filesystem::path& path) override;
+  void exit(int code) override;
+
+  // One window; its GTK objects belong to the main thread, its record to the shell's lock.
+  struct Window;
+
+ private:
+  // Runs the work on the main thread and waits for it there; at once when already there.
+  template <class Work>
+  auto on_main(Work work) -> decltype(work());
+  // Main thread: the window with this label, else ShellError.
+  Window& require(const std::string& label) const;
+  GtkWindow* parent_window(const std::optional<std::string>& label) const;
+  void connect_window_signals(Window& window);
+  void deliver_page_call(Window& window, JSCValue* message, WebKitScriptMessageReply* reply);
+  void send_event(const std::string& label, const std::string& event, const std::string& script);
+  void remember_geometry(Window& window);
+  void store_window_states();
+  void request_exit(int code);
+  void destroy_window(const std::string& label);
+
+  static gboolean on_page_message(WebKitUserContentManager*, JSCValue* message,
+                                  WebKitScriptMessageReply* reply, gpointer window) noexcept;
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer window) noexcept;
+  static gboolean on_configure(GtkWidget*, GdkEvent*, gpointer window) noexcept;
+  static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer window) noexcept;
+  static void on_visibility(GtkWidget* widget, gpointer window) noexcept;
+  static void on_active(GObject*, GParamSpec*, gpointer window) noexcept;
+  static void on_uri(GObject*, GParamSpec*, gpointer window) noexcept;
+  static void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer window) noexcept;
+
+  const GtkShellOptions options_;
+  const std::thread::id main_thread_;
+  const std::filesystem::path window_state_file_;
+  GObjectPtr<WebKitWebContext> context_;
+  GObjectPtr<GdkPixbuf> icon_;
+
+  // Main thread only.
+  WindowStates window_states_;
+  RunEventHandler on_run_event_;
+  int exit_code_ = 0;
+  bool quitting_ = false;
+
+  mutable std::mutex mutex_;
+  PageCallHandler page_call_handler_;
+  std::map<std::string, std::unique_ptr<Window>> windows_;
+};
+
+}  // namespace fq::platform::gtk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "platform/page_call.hpp"
+
+namespace fq::platform::gtk {
+
+// The page's waiting promise for one call. Kept alive by whoever still may answer; may be let go
+// on any thread (its references go back to the main thread), answered on the main thread only.
+class PageReply {
+ public:
+  PageReply(WebKitScriptMessageReply* reply, JSCContext* context);
+  ~PageReply();
+  PageReply(const PageReply&) = delete;
+  PageReply& operator=(const PageReply&) = delete;
+
+  // Settles the promise with the answer's value: resolved when ok, rejected otherwise.
+  void send(const Answer& answer);
+
+ private:
+  WebKitScriptMessageReply* reply_;
+  JSCContext* context_;
+};
+
+}  // namespace fq::platform::gtk

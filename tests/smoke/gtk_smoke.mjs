@@ -1,0 +1,161 @@
+// Smoke test of the real program under Xvfb: a hidden start, a second start that hands over and
+// shows the window, a real invoke round trip inside the page, refusals of other commands and
+// other origins, a screenshot kept in the build folder, and localStorage across a restart.
+//
+//   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
+import assert from "node:assert/strict";
+import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { parseArgs } from "node:util";
+import {
+  connect_driver,
+  free_port,
+  invoke_in_page,
+  make_profile,
+  run_program_to_end,
+  start_plain_program,
+  start_program,
+  stop_all,
+  stop_program,
+  wait_for,
+  wait_for_boot,
+} from "./program_harness.mjs";
+
+const OVERALL_LIMIT_MS = 240_000;
+const MAIN_PAGE = "fqapp://localhost/index.html";
+
+const { values: options } = parseArgs({
+  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
+});
+for (const name of ["program", "driver", "artifacts"]) {
+  if (!options[name]) throw new Error(`--${name} is required`);
+}
+mkdirSync(options.artifacts, { recursive: true });
+
+const profile = make_profile();
+const steps = [];
+const step = (text) => {
+  steps.push(text);
+  console.log(`- ${text}`);
+};
+
+const visibility = (session) => session.execute("return document.visibilityState;");
+
+async function first_run() {
+  step("start hidden");
+  const program = await start_program(options.program, profile, ["--hidden"]);
+  const session = await connect_driver(options.driver, program);
+  assert.equal(await session.url(), MAIN_PAGE);
+  await wait_for_boot(session);
+  assert.equal(await visibility(session), "hidden", "the main window is shown despite --hidden");
+
+  step("a second start hands over, exits 0 and shows the running window");
+  const second = await run_program_to_end(options.program, profile, []);
+  assert.deepEqual([second.code, second.signal], [0, null], second.output);
+  assert.equal(program.child.exitCode, null, "the first instance ended");
+  await wait_for("the main window to show", async () => ((await visibility(session)) === "visible" ? true : undefined), 15_000);
+
+  step("app_info answers inside the page");
+  const host = await session.execute(
+    "const h = window.__FQ_HOST__; return { label: h.label, frozen: Object.isFrozen(h) };",
+  );
+  assert.deepEqual(host, { label: "main", frozen: true });
+  const info = await invoke_in_page(session, "app_info");
+  assert.equal(info.ok, true, JSON.stringify(info));
+  assert.deepEqual(Object.keys(info.value), ["version", "identifier", "platform", "debug", "home"]);
+  assert.equal(info.value.version, "0.8.77");
+  assert.equal(info.value.identifier, "dev.ferroquill.desktop");
+  assert.equal(info.value.platform, "linux");
+  assert.equal(info.value.home, profile.env.HOME);
+
+  step("event subscriptions are made and ended through the host");
+  const subscription = await session.execute_async(
+    `const done = arguments[0];
+     window.__FQ_HOST__.listen("deep-link", () => {}).then(
+       (unlisten) => unlisten().then(() => done({ ok: typeof unlisten === "function" }), (e) => done({ error: String(e) })),
+       (e) => done({ error: String(e) }));`,
+  );
+  assert.deepEqual(subscription, { ok: true });
+  assert.equal((await invoke_in_page(session, "plugin:window|start_dragging")).value,
+    "Command plugin:window|start_dragging not allowed by ACL");
+
+  step("commands of other windows and unknown names are refused");
+  for (const command of ["card_get", "menu_select", "no_such_command"]) {
+    assert.deepEqual(await invoke_in_page(session, command), {
+      ok: false,
+      value: `Command ${command} not allowed by ACL`,
+    });
+  }
+  const bad_args = await invoke_in_page(session, "log_webview", { level: 3 });
+  assert.equal(bad_args.ok, false);
+  assert.match(bad_args.value, /^invalid args `level` for command `log_webview`/);
+
+  step("other origins never load, and no page opens windows");
+  const opened = await session.execute('return window.open("https://example.com/") === null;');
+  assert.equal(opened, true);
+  for (const target of ["https://example.com/", "file:///etc/hostname", "fqapp://elsewhere/index.html"]) {
+    await session.execute("location.href = arguments[0];", [target]);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.equal(await session.url(), MAIN_PAGE, `navigated to ${target}`);
+  }
+
+  step("localStorage is written; screenshot");
+  const token = `smoke-${Date.now()}`;
+  await session.execute('localStorage.setItem("fq.smoke", arguments[0]);', [token]);
+  writeFileSync(join(options.artifacts, "main-window.png"), await session.screenshot());
+
+  await session.close();
+  step("SIGTERM ends the program with exit code 0");
+  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
+  return token;
+}
+
+async function second_run(token) {
+  step("restart: localStorage kept, window geometry kept");
+  assert.ok(existsSync(join(profile.data_folder, ".window-state.json")), "no .window-state.json");
+  const program = await start_program(options.program, profile, []);
+  const session = await connect_driver(options.driver, program);
+  await wait_for_boot(session);
+  assert.equal(await session.execute('return localStorage.getItem("fq.smoke");'), token);
+  assert.equal(await visibility(session), "visible");
+  await session.close();
+  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
+}
+
+async function third_run() {
+  step("without FERROQUILL_WEBDRIVER the web view opens no inspector port");
+  const port = await free_port();
+  const host_log = join(profile.data_folder, "logs", "host.log");
+  const starts = () => (readFileSync(host_log, "utf8").match(/ starting \(/g) ?? []).length;
+  const before = starts();
+  const program = start_plain_program(options.program, profile, ["--hidden"], {
+    WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
+  });
+  // The web context exists before the start-up hook writes its line.
+  await wait_for("the start-up line", () => (starts() > before ? true : undefined));
+  await assert.rejects(fetch(`http://127.0.0.1:${port}/`, { signal: AbortSignal.timeout(5000) }));
+  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
+}
+
+const limit = setTimeout(() => {
+  console.error(`smoke test still running after ${OVERALL_LIMIT_MS} ms; steps: ${steps.join(" / ")}`);
+  stop_all();
+  process.exit(1);
+}, OVERALL_LIMIT_MS);
+
+let failed = false;
+try {
+  await second_run(await first_run());
+  await third_run();
+  console.log("gtk smoke test passed");
+} catch (error) {
+  failed = true;
+  console.error(`gtk smoke test failed at "${steps.at(-1)}":`, error);
+} finally {
+  stop_all();
+  clearTimeout(limit);
+  const host_log = join(profile.data_folder, "logs", "host.log");
+  if (existsSync(host_log)) copyFileSync(host_log, join(options.artifacts, "host.log"));
+  profile.remove();
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,239 @@
+// Runs the real program (a test build) under the current X display and drives its main window
+// through WebKitWebDriver: the program is started with its inspector server on a loopback port and
+// FERROQUILL_WEBDRIVER=1, the driver connects to it with --target. Every wait is bounded, and
+// every process started here is killed by `stop_all` whatever happened.
+import { spawn } from "node:child_process";
+import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+
+const REQUEST_TIMEOUT_MS = 30_000;
+const started = new Set();
+
+/** Waits until `probe` answers something other than undefined, or fails after `limit_ms`. */
+export async function wait_for(what, probe, limit_ms = 30_000, every_ms = 100) {
+  const deadline = Date.now() + limit_ms;
+  let last_error;
+  for (;;) {
+    try {
+      const value = await probe();
+      if (value !== undefined) return value;
+    } catch (error) {
+      last_error = error;
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`timed out waiting for ${what}${last_error ? `: ${last_error.message}` : ""}`);
+    }
+    await sleep(every_ms);
+  }
+}
+
+export async function free_port() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+/** A fresh home, XDG folders and private runtime folder: one user's machine, on its own. */
+export function make_profile() {
+  const root = mkdtempSync(join(tmpdir(), "fq-smoke-"));
+  const env = {
+    HOME: join(root, "home"),
+    XDG_DATA_HOME: join(root, "data"),
+    XDG_CONFIG_HOME: join(root, "config"),
+    XDG_CACHE_HOME: join(root, "cache"),
+    XDG_RUNTIME_DIR: join(root, "runtime"),
+  };
+  for (const folder of Object.values(env)) mkdirSync(folder, { recursive: true, mode: 0o700 });
+  return {
+    root,
+    env,
+    data_folder: join(env.XDG_DATA_HOME, "dev.ferroquill.desktop"),
+    // The web view's own processes may still be finishing their caches for a moment.
+    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
+  };
+}
+
+function track(child, name) {
+  const output = [];
+  const keep = (chunk) => {
+    output.push(chunk.toString());
+    if (output.length > 400) output.shift();
+  };
+  child.stdout?.on("data", keep);
+  child.stderr?.on("data", keep);
+  const exited = new Promise((resolve) => child.once("exit", (code, signal) => resolve({ code, signal })));
+  const handle = { child, name, exited, output: () => output.join("") };
+  started.add(handle);
+  exited.then(() => started.delete(handle));
+  return handle;
+}
+
+function program_env(profile, extra) {
+  // The sanitizer build's leak report would turn a clean exit into a failure: GTK keeps its
+  // caches until the process ends.
+  const asan = [process.env.ASAN_OPTIONS, "detect_leaks=0"].filter(Boolean).join(":");
+  return { ...process.env, ...profile.env, ASAN_OPTIONS: asan, ...extra };
+}
+
+/** Starts the program with WebDriver allowed; answers its handle and inspector port. */
+export async function start_program(program, profile, args = []) {
+  const inspector_port = await free_port();
+  const env = program_env(profile, {
+    FERROQUILL_WEBDRIVER: "1",
+    WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector_port}`,
+  });
+  const started_at = Date.now();
+  const handle = track(spawn(program, args, { env, stdio: ["ignore", "pipe", "pipe"] }), "program");
+  return { ...handle, inspector_port, started_at };
+}
+
+/** Starts the program as a user would, with extra environment; answers its handle. */
+export function start_plain_program(program, profile, args = [], extra_env = {}) {
+  const env = program_env(profile, extra_env);
+  delete env.FERROQUILL_WEBDRIVER;
+  return track(spawn(program, args, { env, stdio: ["ignore", "pipe", "pipe"] }), "program");
+}
+
+/** Runs the program to its end (a second start); answers its exit. */
+export async function run_program_to_end(program, profile, args, limit_ms = 20_000) {
+  const handle = track(spawn(program, args, { env: program_env(profile, {}), stdio: ["ignore", "pipe", "pipe"] }), "second start");
+  const timer = setTimeout(() => handle.child.kill("SIGKILL"), limit_ms);
+  const result = await handle.exited;
+  clearTimeout(timer);
+  return { ...result, output: handle.output() };
+}
+
+/** Asks the program to end (SIGTERM) and waits for it; kills it after the time limit. */
+export async function stop_program(handle, limit_ms = 20_000) {
+  if (handle.child.exitCode !== null || handle.child.signalCode !== null) return handle.exited;
+  handle.child.kill("SIGTERM");
+  const timer = setTimeout(() => handle.child.kill("SIGKILL"), limit_ms);
+  const result = await handle.exited;
+  clearTimeout(timer);
+  return result;
+}
+
+export function stop_all() {
+  for (const handle of started) handle.child.kill("SIGKILL");
+}
+
+async function request(base, method, path, body) {
+  const response = await fetch(`${base}${path}`, {
+    method,
+    headers: body === undefined ? {} : { "content-type": "application/json" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+  });
+  const answer = await response.json();
+  if (!response.ok) {
+    const error = answer?.value ?? {};
+    throw new Error(`${method} ${path}: ${error.error ?? response.status}: ${error.message ?? ""}`);
+  }
+  return answer.value;
+}
+
+/** A WebDriver session on the program's main window. */
+export class Session {
+  constructor(base, id) {
+    this.base = base;
+    this.id = id;
+  }
+  url() {
+    return request(this.base, "GET", `/session/${this.id}/url`);
+  }
+  /** Runs `script` (a function body) in the page with `args`. */
+  execute(script, args = []) {
+    return request(this.base, "POST", `/session/${this.id}/execute/sync`, { script, args });
+  }
+  /** Runs `script` in the page; it ends by calling its last argument with the answer. */
+  execute_async(script, args = []) {
+    return request(this.base, "POST", `/session/${this.id}/execute/async`, { script, args });
+  }
+  async screenshot() {
+    return Buffer.from(await request(this.base, "GET", `/session/${this.id}/screenshot`), "base64");
+  }
+  close() {
+    return request(this.base, "DELETE", `/session/${this.id}`);
+  }
+}
+
+/** Starts WebKitWebDriver for the running program and opens a session on it. */
+export async function connect_driver(driver, program_handle) {
+  const port = await free_port();
+  const base = `http://127.0.0.1:${port}`;
+  track(spawn(driver, [`--port=${port}`, `--target=127.0.0.1:${program_handle.inspector_port}`], { stdio: ["ignore", "pipe", "pipe"] }), "driver");
+  await wait_for("the driver", async () => ((await request(base, "GET", "/status")).ready ? true : undefined));
+  // The program opens its inspector port while it starts: try until it answers.
+  const created = await wait_for(
+    "a WebDriver session",
+    () => request(base, "POST", "/session", { capabilities: { alwaysMatch: {} } }),
+    60_000,
+    250,
+  );
+  return new Session(base, created.sessionId);
+}
+
+/** Waits until the main page has drawn (the boot contract's `data-booted`). */
+export function wait_for_boot(session, limit_ms = 30_000) {
+  return wait_for(
+    "the main page to boot",
+    async () =>
+      (await session.execute('return document.documentElement.getAttribute("data-booted");')) === "1"
+        ? true
+        : undefined,
+    limit_ms,
+  );
+}
+
+/**
+ * Calls a host command from inside the page; answers {ok, value} as the page saw it. The value
+ * travels as JSON text: WebDriver's own transfer does not keep the order of object members.
+ */
+export async function invoke_in_page(session, command, args = {}) {
+  const answer = await session.execute_async(
+    `const [command, args, done] = arguments;
+     window.__FQ_HOST__.invoke(command, args).then(
+       (value) => done({ ok: true, text: JSON.stringify(value) }),
+       (value) => done({ ok: false, text: JSON.stringify(value) }));`,
+    [command, args],
+  );
+  return { ok: answer.ok, value: answer.text === undefined ? undefined : JSON.parse(answer.text) };
+}
+
+/** Resident memory of the program and of every process below it (the web view's processes). */
+export function memory_of_tree(pid) {
+  const children = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const field = (pid, file, name) => {
+    try {
+      const line = readFileSync(`/proc/${pid}/${file}`, "utf8").split("\n").find((l) => l.startsWith(`${name}:`));
+      return line ? Number(line.split(/\s+/)[1]) : 0;
+    } catch {
+      return 0;
+    }
+  };
+  const tree = [pid];
+  for (let i = 0; i < tree.length; i += 1) tree.push(...(children.get(tree[i]) ?? []));
+  return {
+    host_rss_kib: field(pid, "status", "VmRSS"),
+    tree_pss_kib: tree.reduce((sum, each) => sum + field(each, "smaps_rollup", "Pss"), 0),
+    processes: tree.length,
+  };
+}
