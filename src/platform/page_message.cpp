@@ -1,10 +1,15 @@
 #include "platform/page_message.hpp"
 
+#include "util/json_document.hpp"
+
 namespace fq::platform {
 
 std::optional<PageMessage> read_page_message(std::string_view text) {
-  auto message = nlohmann::json::parse(text, nullptr, false);
-  if (!message.is_object()) return std::nullopt;
+  // Members a page names twice stay visible to the record readers, which refuse them, instead
+  // of one of the two values being dropped silently.
+  auto document = util::parse_json_document(text);
+  if (!document || !document->value.is_object()) return std::nullopt;
+  auto& message = document->value;
   const auto command = message.find("command");
   if (command == message.end() || !command->is_string()) return std::nullopt;
   PageMessage call{command->get<std::string>(), nlohmann::json::object()};

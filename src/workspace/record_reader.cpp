@@ -1,12 +1,12 @@
 #include "workspace/record_reader.hpp"
 
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 
 namespace fq::workspace {
 namespace {
 
 std::string describe(const nlohmann::json& value) {
-  if (repeated_member(value)) return "an object with a repeated member";
+  if (util::repeated_member(value)) return "an object with a repeated member";
   switch (value.type()) {
     case nlohmann::json::value_t::null:
       return "null";
@@ -34,7 +34,7 @@ std::string backticked(std::string_view where) {
 
 MemberReader::MemberReader(const nlohmann::json& value, std::string where)
     : object_(value), where_(std::move(where)) {
-  if (const auto repeated = repeated_member(value)) {
+  if (const auto repeated = util::repeated_member(value)) {
     throw ReadError("duplicate member " + backticked(place(*repeated)));
   }
   if (!value.is_object()) throw_wrong_type(where_, "an object", value);

@@ -1,6 +1,6 @@
 #include "workspace/state_json.hpp"
 
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 #include "workspace/record_reader.hpp"
 
 namespace fq::workspace {
@@ -117,7 +117,7 @@ Json record_json(const SavedState& state) {
 }
 
 std::string state_file_text(const SavedState& state) {
-  return pretty_text(record_json(state)) + "\n";
+  return util::pretty_text(record_json(state)) + "\n";
 }
 
 }  // namespace fq::workspace

@@ -4,8 +4,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "util/json_document.hpp"
 #include "util/white_space.hpp"
-#include "workspace/json_document.hpp"
 #include "workspace/record_reader.hpp"
 #include "workspace/state_json.hpp"
 
@@ -31,7 +31,7 @@ std::uint32_t format_number(const nlohmann::json& object) {
 }
 
 bool is_object_like(const nlohmann::json& value) {
-  return value.is_object() || repeated_member(value).has_value();
+  return value.is_object() || util::repeated_member(value).has_value();
 }
 
 // Formats 0 and 1 could hold anything in place of the two records: such a value becomes an
@@ -119,7 +119,7 @@ StateReading parse_saved_state(nlohmann::json object) {
 }
 
 std::optional<StateReading> read_state_text(std::string_view text) {
-  std::optional<JsonDocument> document = parse_json_document(text);
+  std::optional<util::JsonDocument> document = util::parse_json_document(text);
   if (!document || !document->value.is_object()) return std::nullopt;
   StateReading reading = parse_saved_state(std::move(document->value));
   std::vector<std::string> warnings;

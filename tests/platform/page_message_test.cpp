@@ -25,6 +25,14 @@ TEST(PageMessage, ReadsCallsAndRefusesEverythingElse) {
   }
 }
 
+TEST(PageMessage, AMemberNamedTwiceInsideTheArgumentsIsNoObject) {
+  // Record readers refuse what is not an object, so neither of the two values is taken.
+  const auto call = read_page_message(
+      R"({"command":"settings_set","args":{"settings":{"channel":"a","channel":"b"}}})");
+  ASSERT_TRUE(call);
+  EXPECT_FALSE(call->args.at("settings").is_object());
+}
+
 TEST(PageMessage, RepliesKeepTheValueAsItIs) {
   nlohmann::ordered_json record;
   record["version"] = "0.8.77";

@@ -7,7 +7,7 @@
 #include "support/data_folder_app.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 #include "workspace/load_state.hpp"
 
 namespace fq::registry {
@@ -81,7 +81,7 @@ TEST_F(OverridesSet, ARefusedRecordChangesNothing) {
 
   const auto duplicate =
       program_.call("overrides_set",
-                    workspace::parse_json_document(
+                    util::parse_json_document(
                         R"({"overrides": {"links": [{"key": "a", "key": "b", "project": "p"}]}})")
                         ->value);
   EXPECT_EQ(duplicate.value,

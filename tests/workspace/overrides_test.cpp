@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "record_test_support.hpp"
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 
 namespace fq::workspace {
 namespace {
 
 TEST(Overrides, EmptyRecordInCompactForm) {
-  EXPECT_EQ(compact_text(record_json(Overrides{})),
+  EXPECT_EQ(util::compact_text(record_json(Overrides{})),
             R"({"pairs":[],"unpairs":[],"links":[],"appStudio":[],"ignored":[]})");
   EXPECT_EQ(read_overrides(parsed("{}")), Overrides{});
 }
@@ -29,7 +29,7 @@ TEST(Overrides, KeepsOrderAndDuplicatesAndSkipsUnknownMembers) {
       .ignored = {"project:p1:ios", "anything at all"},
   };
   EXPECT_EQ(read, expected);
-  EXPECT_EQ(compact_text(record_json(read)),
+  EXPECT_EQ(util::compact_text(record_json(read)),
             R"({"pairs":[{"ios":"ios:a:1","android":"android:b:x"},{"ios":"ios:a:1",)"
             R"("android":"android:b:x"}],"unpairs":[],"links":[{"key":"ios:a:2","project":"p1"}],)"
             R"("appStudio":[{"key":"project:p1","studio":"s1"}],"ignored":["project:p1:ios",)"

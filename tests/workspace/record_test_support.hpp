@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 #include "workspace/record_reader.hpp"
 
 namespace fq::workspace {
@@ -12,7 +12,7 @@ namespace fq::workspace {
 // The text parsed as a record inside a document, where records always are (the outer object
 // of a document keeps the last of a repeated member; a record inside it refuses one).
 inline nlohmann::json parsed(const std::string& text) {
-  auto document = parse_json_document("[" + text + "]");
+  auto document = util::parse_json_document("[" + text + "]");
   EXPECT_TRUE(document) << text;
   return document ? std::move(document->value[0]) : nlohmann::json();
 }

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "support/data_folder_app.hpp"
+#include "util/json_document.hpp"
 #include "util/time_text.hpp"
 #include "workspace/channel_switched.hpp"
-#include "workspace/json_document.hpp"
 #include "workspace/load_state.hpp"
 #include "workspace/state_json.hpp"
 
@@ -53,7 +53,7 @@ TEST_F(SettingsCommands, AnEmptyRecordStoresAndAnswersTheDefaults) {
 
   const auto answer = set(json::object());
   ASSERT_TRUE(answer.ok) << answer.value;
-  EXPECT_EQ(answer.value.dump(), compact_text(record_json(settings_default())));
+  EXPECT_EQ(answer.value.dump(), util::compact_text(record_json(settings_default())));
   EXPECT_EQ(in_memory(), settings_default());
   EXPECT_EQ(load_state_file(program_.data_dir()).state.settings, settings_default());
 }
@@ -101,7 +101,7 @@ TEST_F(SettingsCommands, TakesTheEdgesOfEverySet) {
   const auto answer = set(settings);
   ASSERT_TRUE(answer.ok) << answer.value;
   const Settings stored = in_memory();
-  EXPECT_EQ(answer.value.dump(), compact_text(record_json(stored)));
+  EXPECT_EQ(answer.value.dump(), util::compact_text(record_json(stored)));
   EXPECT_EQ(stored.channel, "beta");
   EXPECT_EQ(stored.refresh.parallel, 8);
   EXPECT_EQ(stored.notify.quiet_hours.to, "23:59");
@@ -163,7 +163,7 @@ TEST_F(SettingsCommands, RefusesAnUnreadableRecordBeforeAnything) {
   };
   for (const auto& c : cases) {
     // Parsed as the shell parses a page's arguments.
-    const auto answer = program_.call("settings_set", parse_json_document(c.args)->value);
+    const auto answer = program_.call("settings_set", util::parse_json_document(c.args)->value);
     EXPECT_FALSE(answer.ok) << c.args;
     EXPECT_EQ(answer.value, c.answer) << c.args;
   }
@@ -174,7 +174,7 @@ TEST_F(SettingsCommands, WorkspaceGetAnswersStudiosOverridesAndSettings) {
   EXPECT_EQ(program_.call("workspace_get").value.dump(),
             R"({"studios":[],"overrides":{"pairs":[],"unpairs":[],"links":[],"appStudio":[],)"
             R"("ignored":[]},"settings":)" +
-                compact_text(record_json(settings_default())) + "}");
+                util::compact_text(record_json(settings_default())) + "}");
 
   Studio studio{"5555555555555555", "Blue", "blue", std::nullopt, "2025-12-13T18:20:00Z"};
   {
@@ -184,7 +184,7 @@ TEST_F(SettingsCommands, WorkspaceGetAnswersStudiosOverridesAndSettings) {
     saved->settings.channel = "dev";
   }
   const auto answer = program_.call("workspace_get").value;
-  EXPECT_EQ(answer["studios"].dump(), "[" + compact_text(record_json(studio)) + "]");
+  EXPECT_EQ(answer["studios"].dump(), "[" + util::compact_text(record_json(studio)) + "]");
   EXPECT_EQ(answer["overrides"]["ignored"], nlohmann::ordered_json::array({"project:p1"}));
   EXPECT_EQ(answer["settings"]["channel"], "dev");
 }

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "record_test_support.hpp"
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 
 namespace fq::workspace {
 namespace {
 
 TEST(Settings, DefaultsInCompactForm) {
-  EXPECT_EQ(compact_text(record_json(settings_default())),
+  EXPECT_EQ(util::compact_text(record_json(settings_default())),
             R"({"refresh":{"autoMinutes":0,"onLaunch":false,"parallel":4,"icons":true,)"
             R"("autoRead":true,"everyMinutes":15},"cache":{"keepDays":30},"notify":)"
             R"({"reviewState":true,"rejected":true,"approved":true,"live":true,)"
@@ -42,7 +42,7 @@ TEST(Settings, RoundTripsThroughItsJson) {
   settings.cache.keep_days = 365;
   settings.notify = {false, true, false, true, false, true, {true, "00:00", "23:59"}};
   settings.channel = "dev";
-  EXPECT_EQ(read_settings(parsed(compact_text(record_json(settings)))), settings);
+  EXPECT_EQ(read_settings(parsed(util::compact_text(record_json(settings)))), settings);
 }
 
 TEST(Settings, WrongShapesFailTheWholeReading) {

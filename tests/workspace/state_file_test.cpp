@@ -2,7 +2,7 @@
 
 #include "support/fixtures.hpp"
 #include "support/temp_dir.hpp"
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 #include "workspace/save_state.hpp"
 #include "workspace/state_json.hpp"
 #include "workspace/state_reading.hpp"
@@ -62,18 +62,18 @@ TEST(StateFile, VersionIsTwoUnlessTheFileWasNewer) {
 
 TEST(StateFile, CompactAnswerForms) {
   const Project project{"p1", "/a/b", "B", std::nullopt, "fedcba9876543210", "t"};
-  EXPECT_EQ(compact_text(record_json(project)),
+  EXPECT_EQ(util::compact_text(record_json(project)),
             R"({"id":"p1","path":"/a/b","name":"B","playAccount":null,)"
             R"("appleAccount":"fedcba9876543210","added":"t"})");
   Account account{"0123456789abcdef", "L", AccountKind::play, "c", "s1", std::nullopt, {}};
-  EXPECT_EQ(compact_text(record_json(account)),
+  EXPECT_EQ(util::compact_text(record_json(account)),
             R"({"id":"0123456789abcdef","label":"L","kind":"play","created":"c","studio":"s1",)"
             R"("profile":null})");
   account.developer_id = "42";
   EXPECT_TRUE(
-      compact_text(record_json(account)).ends_with(R"("profile":null,"developerId":"42"})"));
+      util::compact_text(record_json(account)).ends_with(R"("profile":null,"developerId":"42"})"));
   const Studio studio{"s1", "N", "teal", std::nullopt, "c"};
-  EXPECT_EQ(compact_text(record_json(studio)),
+  EXPECT_EQ(util::compact_text(record_json(studio)),
             R"({"id":"s1","name":"N","color":"teal","logo":null,"created":"c"})");
 }
 

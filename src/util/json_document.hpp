@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fq::workspace {
+namespace fq::util {
 
 // A parsed JSON text (RFC 8259).
 //
@@ -37,4 +37,4 @@ std::string compact_text(const nlohmann::ordered_json& value);
 // Two spaces per level, "[]" for an empty list, no final line feed; invalid UTF-8 as U+FFFD.
 std::string pretty_text(const nlohmann::ordered_json& value);
 
-}  // namespace fq::workspace
+}  // namespace fq::util

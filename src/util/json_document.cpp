@@ -1,10 +1,10 @@
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-namespace fq::workspace {
+namespace fq::util {
 namespace {
 
 using nlohmann::json;
@@ -138,4 +138,4 @@ std::string pretty_text(const nlohmann::ordered_json& value) {
   return value.dump(2, ' ', false, kReplaceInvalidUtf8);
 }
 
-}  // namespace fq::workspace
+}  // namespace fq::util

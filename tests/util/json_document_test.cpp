@@ -1,11 +1,11 @@
-#include "workspace/json_document.hpp"
+#include "util/json_document.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
-namespace fq::workspace {
+namespace fq::util {
 namespace {
 
 TEST(JsonDocument, MarksNestedObjectsThatRepeatAMember) {
@@ -60,4 +60,4 @@ TEST(JsonDocument, CompactAndPrettyText) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::util
