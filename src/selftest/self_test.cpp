@@ -124,6 +124,16 @@ json greet_tool(const SelfTestSetup& setup) {
                         {"method", sidecar::kHelloMethod},
                         {"params", sidecar::hello_params("ferroquill-desktop-self-test", key)}};
 
+  // Standard error is not ours to read, but a tool that fills the pipe must not stall on it.
+  std::thread([child] {
+    try {
+      while (child->error_output().read_chunk()) {
+      }
+    } catch (const platform::ShellError&) {
+      // Nothing more to drain.
+    }
+  }).detach();
+
   std::promise<std::optional<json>> answer_channel;
   std::future<std::optional<json>> answer = answer_channel.get_future();
   // Never joined: it ends by itself at the end of the output, once the tool has been killed.
