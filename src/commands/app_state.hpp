@@ -9,6 +9,7 @@
 
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
+#include "sidecar/sidecar_slot.hpp"
 #include "util/locked.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/saved_state.hpp"
@@ -19,6 +20,8 @@ using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
 // The one shared state every command is handed.
 struct AppState {
+  // Held while a sidecar is started and greeted; see sidecar::sidecar_ensure.
+  sidecar::SidecarSlot sidecar_slot;
   std::filesystem::path data_dir;
   util::Locked<workspace::SavedState> saved_state;
   std::filesystem::path credentials_dir;

@@ -25,6 +25,7 @@
 #include "platform/linux/url_scheme.hpp"
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
+#include "selftest/self_test.hpp"
 #include "util/panic.hpp"
 #include "util/utf8.hpp"
 
@@ -144,8 +145,7 @@ int main(int argc, char** argv) {
       std::printf("%s %s\n", fq::config::kExecutableName.data(), fq::config::kVersion.data());
       return 0;
     case fq::lib::EntryAction::self_test:
-      std::fprintf(stderr, "self-test failed: not available in this build\n");
-      return 1;
+      return fq::selftest::run_self_test();
     case fq::lib::EntryAction::desktop:
       break;
   }

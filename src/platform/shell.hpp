@@ -119,10 +119,11 @@ class Shell {
   virtual void set_window_rect(const std::string& label, const WindowRect& rect) = 0;
   virtual void close_window(const std::string& label) = 0;
 
-  // Events to the pages: to one window, or to every window.
+  // Events to the pages: to one window, or to every window. Payloads keep their member order:
+  // records with a fixed layout come as ordered JSON.
   virtual void emit_to(const std::string& label, const std::string& event,
-                       const nlohmann::json& payload) = 0;
-  virtual void emit_all(const std::string& event, const nlohmann::json& payload) = 0;
+                       const nlohmann::ordered_json& payload) = 0;
+  virtual void emit_all(const std::string& event, const nlohmann::ordered_json& payload) = 0;
 
   // Dialogs: none answers a cancelled file dialog; false a cancelled or closed message.
   virtual std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) = 0;

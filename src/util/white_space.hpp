@@ -9,4 +9,7 @@ namespace fq::util {
 // separators, the ideographic space).
 bool is_blank(std::string_view text);
 
+// The text without the white-space characters at its end.
+std::string_view trim_end(std::string_view text);
+
 }  // namespace fq::util

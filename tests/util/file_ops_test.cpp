@@ -64,5 +64,12 @@ TEST(WhiteSpace, BlankTexts) {
   for (const auto& c : cases) EXPECT_EQ(is_blank(c.text), c.blank) << c.text;
 }
 
+TEST(WhiteSpace, TrimEndStopsAtTheLastOtherCharacter) {
+  EXPECT_EQ(trim_end("line \r\n"), "line");
+  EXPECT_EQ(trim_end(" a\xC2\xA0\xE3\x80\x80\t"), " a");
+  EXPECT_EQ(trim_end("a\xE2\x80\x8B"), "a\xE2\x80\x8B");
+  EXPECT_EQ(trim_end(" \n"), "");
+}
+
 }  // namespace
 }  // namespace fq::util

@@ -442,13 +442,13 @@ nlohmann::json GtkShell::run_shell_command(const std::string& label, std::string
 }
 
 void GtkShell::emit_to(const std::string& label, const std::string& event,
-                       const nlohmann::json& payload) {
+                       const nlohmann::ordered_json& payload) {
   post_to_main([this, label, event, script = event_dispatch_script(event, payload)] {
     send_event(label, event, script);
   });
 }
 
-void GtkShell::emit_all(const std::string& event, const nlohmann::json& payload) {
+void GtkShell::emit_all(const std::string& event, const nlohmann::ordered_json& payload) {
   post_to_main([this, event, script = event_dispatch_script(event, payload)] {
     for (const auto& label : window_labels()) send_event(label, event, script);
   });

@@ -62,8 +62,8 @@ class GtkShell final : public Shell {
   void set_window_rect(const std::string& label, const WindowRect& rect) override;
   void close_window(const std::string& label) override;
   void emit_to(const std::string& label, const std::string& event,
-               const nlohmann::json& payload) override;
-  void emit_all(const std::string& event, const nlohmann::json& payload) override;
+               const nlohmann::ordered_json& payload) override;
+  void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
   std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
   bool show_message_dialog(const MessageDialog& dialog) override;
   void notify(const std::string& title, const std::string& body) override;

@@ -89,9 +89,9 @@ std::string host_script(std::string_view label) {
   return script;
 }
 
-std::string event_dispatch_script(std::string_view event, const nlohmann::json& payload) {
+std::string event_dispatch_script(std::string_view event, const nlohmann::ordered_json& payload) {
   // JSON texts in ASCII are JavaScript expressions as they stand.
-  const auto literal = [](const nlohmann::json& value) {
+  const auto literal = [](const auto& value) {
     return value.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
   };
   return "window.__FQ_HOST_EVENT__ && window.__FQ_HOST_EVENT__(" + literal(nlohmann::json(event)) +

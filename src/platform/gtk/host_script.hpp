@@ -16,6 +16,6 @@ inline constexpr const char* kHostChannel = "fqhost";
 std::string host_script(std::string_view label);
 
 // The call that hands one event to the page's handlers.
-std::string event_dispatch_script(std::string_view event, const nlohmann::json& payload);
+std::string event_dispatch_script(std::string_view event, const nlohmann::ordered_json& payload);
 
 }  // namespace fq::platform::gtk

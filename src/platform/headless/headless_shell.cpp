@@ -124,12 +124,12 @@ void HeadlessShell::close_window(const std::string& label) {
 }
 
 void HeadlessShell::emit_to(const std::string& label, const std::string& event,
-                            const nlohmann::json& payload) {
+                            const nlohmann::ordered_json& payload) {
   const std::scoped_lock lock(mutex_);
   events_.push_back({label, event, payload});
 }
 
-void HeadlessShell::emit_all(const std::string& event, const nlohmann::json& payload) {
+void HeadlessShell::emit_all(const std::string& event, const nlohmann::ordered_json& payload) {
   const std::scoped_lock lock(mutex_);
   events_.push_back({std::nullopt, event, payload});
 }

@@ -21,7 +21,7 @@ namespace fq::platform::headless {
 struct SentEvent {
   std::optional<std::string> target;  // none: every window
   std::string event;
-  nlohmann::json payload;
+  nlohmann::ordered_json payload;
   bool operator==(const SentEvent&) const = default;
 };
 
@@ -71,8 +71,8 @@ class HeadlessShell : public Shell {
   void set_window_rect(const std::string& label, const WindowRect& rect) override;
   void close_window(const std::string& label) override;
   void emit_to(const std::string& label, const std::string& event,
-               const nlohmann::json& payload) override;
-  void emit_all(const std::string& event, const nlohmann::json& payload) override;
+               const nlohmann::ordered_json& payload) override;
+  void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
   std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
   bool show_message_dialog(const MessageDialog& dialog) override;
   void notify(const std::string& title, const std::string& body) override;

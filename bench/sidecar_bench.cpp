@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "commands/app_state.hpp"
+#include "commands/command_error.hpp"
+#include "sidecar/sidecar.hpp"
+#include "sidecar/sidecar_ensure.hpp"
+
+namespace {
+
+using namespace fq;
+using namespace std::chrono_literals;
+
+// A small read the stand-in tool answers from its sample store without pacing its output.
+const nlohmann::json kReadParams = {
+    {"virtual",
+     {{"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
+      {"name", "com.demostudio.starrun"}}}};
+
+struct RunningSidecar {
+  RunningSidecar() {
+    state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
+    sidecar = sidecar::sidecar_ensure(state);
+  }
+  ~RunningSidecar() {
+    sidecar::sidecar_stop(*sidecar);
+    sidecar->wait_ended(5s);
+  }
+  commands::AppState state;
+  std::shared_ptr<sidecar::Sidecar> sidecar;
+};
+
+RunningSidecar& running_sidecar() {
+  static RunningSidecar running;
+  return running;
+}
+
+// One request line out, one reply line back, matched by id. With several threads, that many
+// requests are in flight at once on the one child.
+void BM_SidecarRoundTrip(benchmark::State& run) {
+  sidecar::Sidecar& sidecar = *running_sidecar().sidecar;
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(sidecar::sidecar_request(sidecar, "apple.adhoc_options", kReadParams));
+  }
+  run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(BM_SidecarRoundTrip)->Threads(1)->Threads(8)->UseRealTime();
+
+// The wire alone: a method the tool refuses at once, so the time is the two lines, the tool's
+// parse and the matching of the error reply.
+void BM_SidecarErrorRoundTrip(benchmark::State& run) {
+  sidecar::Sidecar& sidecar = *running_sidecar().sidecar;
+  for (auto _ : run) {
+    try {
+      sidecar::sidecar_request(sidecar, "no.such_method", nlohmann::json::object());
+    } catch (const commands::CommandError& error) {
+      benchmark::DoNotOptimize(error.code());
+    }
+  }
+  run.SetItemsProcessed(run.iterations());
+}
+BENCHMARK(BM_SidecarErrorRoundTrip)->Threads(1)->Threads(8)->UseRealTime();
+
+// From the start of the child to the checked greeting: what the first command waits for.
+void BM_SidecarHandshake(benchmark::State& run) {
+  commands::AppState state;
+  state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
+  for (auto _ : run) {
+    const std::shared_ptr<sidecar::Sidecar> sidecar = sidecar::sidecar_ensure(state);
+    run.PauseTiming();
+    sidecar::sidecar_stop(*sidecar);
+    sidecar->wait_ended(5s);
+    run.ResumeTiming();
+  }
+}
+BENCHMARK(BM_SidecarHandshake)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

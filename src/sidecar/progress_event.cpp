@@ -1,0 +1,18 @@
+#include "sidecar/progress_event.hpp"
+
+#include <exception>
+
+namespace fq::sidecar {
+
+void emit_sidecar_progress(platform::Shell& shell, const nlohmann::json& params,
+                           const std::optional<std::string>& job) {
+  nlohmann::ordered_json payload = {{"params", params}};
+  if (job) payload["job"] = *job;
+  try {
+    shell.emit_to("main", kProgressEvent, payload);
+  } catch (const std::exception&) {
+    // The window may be gone; progress is only a courtesy to it.
+  }
+}
+
+}  // namespace fq::sidecar

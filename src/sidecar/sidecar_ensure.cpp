@@ -1,0 +1,108 @@
+#include "sidecar/sidecar_ensure.hpp"
+
+#include <string>
+#include <utility>
+
+#include "commands/command_error.hpp"
+#include "logs/host_log.hpp"
+#include "platform/caller.hpp"
+#include "platform/child_process.hpp"
+#include "platform/own_executable.hpp"
+#include "sidecar/handshake.hpp"
+#include "sidecar/reader.hpp"
+#include "sidecar/tool_environment.hpp"
+#include "util/random.hpp"
+
+namespace fq::sidecar {
+namespace {
+
+using commands::command_error;
+using nlohmann::json;
+
+constexpr std::string_view kBuildHint =
+    " (build the tool beside the program: cmake --build build --target ferroquill)";
+
+std::filesystem::path tool_beside_executable() {
+  std::filesystem::path executable;
+  try {
+    executable = platform::own_executable();
+  } catch (const platform::ShellError& error) {
+    throw command_error("sidecar missing: " + std::string(error.what()) + std::string(kBuildHint));
+  }
+  // Without a folder the bare name would be looked up in PATH: some other program.
+  if (!executable.has_parent_path()) {
+    throw command_error("sidecar missing: the executable has no folder" + std::string(kBuildHint));
+  }
+  return executable.parent_path() / kToolName;
+}
+
+std::string server_version(const json& greeting) {
+  if (!greeting.is_object()) return {};
+  const auto server = greeting.find("server");
+  if (server == greeting.end() || !server->is_object()) return {};
+  const auto version = server->find("version");
+  return version != server->end() && version->is_string() ? version->get<std::string>()
+                                                          : std::string();
+}
+
+// The greeting fills in what the sidecar tells of itself. A tool that would not greet, or not
+// in our protocol, is killed with everything it started: left running, every later command
+// would start another one beside it.
+void greet(Sidecar& sidecar, std::chrono::milliseconds limit) {
+  try {
+    const std::optional<json> greeting = sidecar_request_within(
+        sidecar, kHelloMethod, hello_params("ferroquill-desktop", sidecar.secret()), std::nullopt,
+        limit);
+    if (!greeting) throw command_error("the ferroquill sidecar did not answer session.hello");
+    const std::string protocol = greeting_protocol(*greeting);
+    if (protocol != kProtocol) {
+      throw command_error("unsupported sidecar protocol '" + protocol + "'");
+    }
+    const auto methods = greeting->find("methods");
+    sidecar.set_greeting(
+        server_version(*greeting), protocol,
+        methods != greeting->end() ? parse_method_list(*methods) : std::vector<MethodInfo>());
+  } catch (const commands::CommandError&) {
+    sidecar_stop(sidecar);
+    throw;
+  }
+}
+
+std::shared_ptr<Sidecar> start_sidecar(const SidecarLaunch& launch, commands::AppState& state) {
+  platform::ChildCommand command;
+  command.program = launch.tool ? *launch.tool : tool_beside_executable();
+  command.args = serve_arguments();
+  command.env = tool_environment(state.data_dir);
+  std::shared_ptr<platform::ChildProcess> child;
+  try {
+    child = platform::ChildProcess::start(command);
+  } catch (const platform::ShellError& error) {
+    throw command_error("sidecar did not start: " + std::string(error.what()));
+  }
+  auto wire = std::make_shared<Wire>();
+  start_sidecar_reader(state.shell, child, wire);
+  confirm::HandshakeKey key{};
+  util::fill_random(key);
+  auto sidecar = std::make_shared<Sidecar>(std::move(child), std::move(wire), key);
+  greet(*sidecar, launch.hello_limit);
+  return sidecar;
+}
+
+}  // namespace
+
+std::shared_ptr<Sidecar> sidecar_ensure(commands::AppState& state) {
+  auto slot = state.sidecar_slot.lock();
+  if (*slot && (*slot)->alive()) return *slot;
+  try {
+    std::shared_ptr<Sidecar> started = start_sidecar(state.sidecar_slot.launch, state);
+    logs::host_log("info", "sidecar started: ferroquill " + started->version() + " (" +
+                               started->protocol() + ")");
+    *slot = started;
+    return started;
+  } catch (const commands::CommandError& error) {
+    logs::host_log("error", "sidecar did not start: " + error.message());
+    throw;
+  }
+}
+
+}  // namespace fq::sidecar

@@ -1,0 +1,37 @@
+#include "sidecar/tool_error.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace fq::sidecar {
+namespace {
+
+constexpr std::int64_t kInternalError = -32603;
+
+std::int64_t error_code(const nlohmann::json& code) {
+  if (code.is_number_unsigned()) {
+    const auto value = code.get<std::uint64_t>();
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return kInternalError;
+    }
+    return static_cast<std::int64_t>(value);
+  }
+  if (code.is_number_integer()) return code.get<std::int64_t>();
+  return kInternalError;
+}
+
+}  // namespace
+
+commands::CommandError tool_error(const nlohmann::json& error) {
+  if (!error.is_object()) return commands::CommandError("error", kInternalError);
+  const auto code = error.find("code");
+  const auto message = error.find("message");
+  const auto data = error.find("data");
+  return commands::CommandError(
+      message != error.end() && message->is_string() ? message->get<std::string>() : "error",
+      code != error.end() ? error_code(*code) : kInternalError,
+      data != error.end() ? *data : nlohmann::json());
+}
+
+}  // namespace fq::sidecar
