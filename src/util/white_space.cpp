@@ -23,6 +23,16 @@ std::size_t white_space_length(std::string_view text) {
   return 0;
 }
 
+// Length of the white-space character at the end of the text, 0 when there is none.
+std::size_t trailing_white_space_length(std::string_view text) {
+  const char last = text.back();
+  if (last == ' ' || (last >= '\t' && last <= '\r')) return 1;
+  for (const std::string_view space : kWideSpaces) {
+    if (text.ends_with(space)) return space.size();
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool is_blank(std::string_view text) {
@@ -32,6 +42,20 @@ bool is_blank(std::string_view text) {
     text.remove_prefix(length);
   }
   return true;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t length = white_space_length(text);
+    if (length == 0) break;
+    text.remove_prefix(length);
+  }
+  while (!text.empty()) {
+    const std::size_t length = trailing_white_space_length(text);
+    if (length == 0) break;
+    text.remove_suffix(length);
+  }
+  return text;
 }
 
 }  // namespace fq::util

@@ -9,4 +9,7 @@ namespace fq::util {
 // separators, the ideographic space).
 bool is_blank(std::string_view text);
 
+// The text without the White_Space characters at its start and its end.
+std::string_view trim_white_space(std::string_view text);
+
 }  // namespace fq::util
