@@ -32,8 +32,8 @@ json apple_args(const std::string& label, const std::string& key_id = "DEMOKEY00
 // A service-account key as Google hands it out: pretty, in its own member order.
 std::string downloaded_service_account(const std::string& email) {
   return "{\n  \"type\": \"service_account\",\n  \"private_key\": " +
-         json(testing::canary_p8(testing::kPlayCanary)).dump() + ",\n  \"client_email\": \"" + email +
-         "\"\n}\n";
+         json(testing::canary_p8(testing::kPlayCanary)).dump() + ",\n  \"client_email\": \"" +
+         email + "\"\n}\n";
 }
 
 class AccountCommands : public ::testing::Test {
@@ -48,8 +48,8 @@ class AccountCommands : public ::testing::Test {
                         std::optional<std::string> studio = std::nullopt) {
     json args = apple_args(label, key_id);
     if (studio) args["studio"] = *studio;
-    const auto answer = p_.call_picking("account_add_apple", args,
-                                        p_.key_file("AuthKey.p8", testing::canary_p8()));
+    const auto answer =
+        p_.call_picking("account_add_apple", args, p_.key_file("AuthKey.p8", testing::canary_p8()));
     EXPECT_TRUE(answer.ok) << answer.value;
     return answer.value.value("id", "");
   }
@@ -65,15 +65,18 @@ class AccountCommands : public ::testing::Test {
 };
 
 TEST_F(AccountCommands, AnAppStoreAccountFromAddingToRemoval) {
-  const auto added = p_.call_picking(
-      "account_add_apple",
-      {{"label", " My Studio "}, {"keyId", " DEMOKEY001 "}, {"issuerId", " 69A6DE70-8A5E-47E3-E053-5B8C7C11A4D1"}},
-      p_.key_file("AuthKey_DEMOKEY001.p8", "\n" + testing::canary_p8() + "\n\n"));
+  const auto added =
+      p_.call_picking("account_add_apple",
+                      {{"label", " My Studio "},
+                       {"keyId", " DEMOKEY001 "},
+                       {"issuerId", " 69A6DE70-8A5E-47E3-E053-5B8C7C11A4D1"}},
+                      p_.key_file("AuthKey_DEMOKEY001.p8", "\n" + testing::canary_p8() + "\n\n"));
   ASSERT_TRUE(added.ok) << added.value;
   const std::string id = account_id_for_profile(AccountKind::apple, "my-studio");
-  EXPECT_EQ(added.value.dump(), R"({"id":")" + id +
-                                    R"(","label":"My Studio","kind":"apple","created":)"
-                                    R"("2025-12-13T18:20:00Z","studio":null,"profile":"my-studio"})");
+  EXPECT_EQ(added.value.dump(),
+            R"({"id":")" + id +
+                R"(","label":"My Studio","kind":"apple","created":)"
+                R"("2025-12-13T18:20:00Z","studio":null,"profile":"my-studio"})");
   const auto dialogs = p_.program.app.shell->dialogs();
   ASSERT_EQ(dialogs.size(), 1u);
   const auto& dialog = std::get<platform::FileDialog>(dialogs[0]);
@@ -91,10 +94,10 @@ TEST_F(AccountCommands, AnAppStoreAccountFromAddingToRemoval) {
   EXPECT_EQ(checked.value, p_.tool_answer);
   ASSERT_EQ(p_.tool_requests.size(), 1u);
   EXPECT_EQ(p_.tool_requests[0].method, "account.check");
-  EXPECT_EQ(p_.tool_requests[0].params,
-            (json{{"credentials", {{"ASC_ISSUER_ID", kIssuer},
-                                   {"ASC_KEY_ID", "DEMOKEY001"},
-                                   {"ASC_P8", testing::canary_p8()}}}}));
+  EXPECT_EQ(p_.tool_requests[0].params, (json{{"credentials",
+                                               {{"ASC_ISSUER_ID", kIssuer},
+                                                {"ASC_KEY_ID", "DEMOKEY001"},
+                                                {"ASC_P8", testing::canary_p8()}}}}));
   EXPECT_EQ(p_.tool_requests[0].job, "check-1");
 
   const auto updated = p_.call("account_update", {{"id", id}, {"label", "Renamed"}});
@@ -149,8 +152,8 @@ TEST_F(AccountCommands, PlayAccountsAndTheirDeveloperIds) {
   EXPECT_EQ(p_.folder.text("demo-play/play-service-account.json"),
             testing::canary_service_account(kDemoEmail));
 
-  const auto set = p_.call("account_set_play_developer",
-                           {{"id", id}, {"developerId", " 5550000000000000001 "}});
+  const auto set =
+      p_.call("account_set_play_developer", {{"id", id}, {"developerId", " 5550000000000000001 "}});
   ASSERT_TRUE(set.ok) << set.value;
   EXPECT_EQ(set.value["developerId"], "5550000000000000001");
   EXPECT_EQ(p_.saved().accounts[0].developer_id, std::nullopt) << "the id lives in the profile";
@@ -162,7 +165,8 @@ TEST_F(AccountCommands, PlayAccountsAndTheirDeveloperIds) {
                     {{"id", id}, {"developerId", "12345678901234567890123456"}})
                 .value,
             error(id_message));
-  const auto removed = p_.call("account_set_play_developer", {{"id", id}, {"developerId", nullptr}});
+  const auto removed =
+      p_.call("account_set_play_developer", {{"id", id}, {"developerId", nullptr}});
   ASSERT_TRUE(removed.ok);
   EXPECT_FALSE(removed.value.contains("developerId"));
   EXPECT_FALSE(p_.folder.json("demo-play").contains("PLAY_DEVELOPER_ID"));
@@ -198,9 +202,11 @@ TEST_F(AccountCommands, BadInputIsRefusedBeforeAnyDialog) {
       {"account_add_apple", apple_args(std::string(61, 'x')), "name: 1 to 60 characters"},
       {"account_add_apple", apple_args(" "), "name: 1 to 60 characters"},
       {"account_add_apple", apple_args("A", "demokey001"), key_message.c_str()},
-      {"account_add_apple", {{"label", "A"}, {"keyId", "DEMOKEY001"}, {"issuerId", "x"}},
+      {"account_add_apple",
+       {{"label", "A"}, {"keyId", "DEMOKEY001"}, {"issuerId", "x"}},
        "issuer id: the UUID shown above the keys in App Store Connect"},
-      {"account_add_apple", {{"label", "A"}, {"keyId", "x"}, {"issuerId", kIssuer}, {"studio", "s"}},
+      {"account_add_apple",
+       {{"label", "A"}, {"keyId", "x"}, {"issuerId", kIssuer}, {"studio", "s"}},
        "unknown studio"},
       {"account_add_play", {{"label", "a\nb"}}, "name: 1 to 60 characters"},
       {"account_add_play", {{"label", "A"}, {"studio", "nope"}}, "unknown studio"},
@@ -225,7 +231,8 @@ TEST_F(AccountCommands, KeyFilesThatAreNoKeys) {
   } cases[] = {
       {"account_add_apple", exactly_limit, nullptr},
       {"account_add_apple", exactly_limit + " ", "file too large for a key"},
-      {"account_add_apple", "MIGTAgEAMBMGByqGSM49", "not an App Store Connect .p8 key (BEGIN PRIVATE KEY missing)"},
+      {"account_add_apple", "MIGTAgEAMBMGByqGSM49",
+       "not an App Store Connect .p8 key (BEGIN PRIVATE KEY missing)"},
       {"account_add_apple", "\xFF\xFE", "not valid UTF-8"},
       {"account_add_play", "{\"client_email\": ", "not a JSON file"},
       {"account_add_play", R"({"client_email": "a@b", "private_key": "none"})",
@@ -249,7 +256,8 @@ TEST_F(AccountCommands, KeyFilesThatAreNoKeys) {
 
 TEST_F(AccountCommands, CancellingTheDialogChangesNothing) {
   for (const char* command : {"account_add_apple", "account_add_play"}) {
-    const json args = std::string(command) == "account_add_apple" ? apple_args("A") : json{{"label", "A"}};
+    const json args =
+        std::string(command) == "account_add_apple" ? apple_args("A") : json{{"label", "A"}};
     const auto answer = p_.call_picking(command, args, std::nullopt);
     ASSERT_TRUE(answer.ok) << answer.value;
     EXPECT_EQ(answer.value, nullptr);

@@ -40,9 +40,16 @@ TEST(AccountRules, Labels) {
       {" \t ", ""},
       {"", ""},
       {"a\tb", ""},
-      {"a\x7F" "b", ""},
-      {"a\xC2\x85" "b", ""},  // a C1 control inside (at the ends it is white space)
-      {"a\xC2\xA0" "b", "a\xC2\xA0" "b"},
+      {"a\x7F"
+       "b",
+       ""},
+      {"a\xC2\x85"
+       "b",
+       ""},  // a C1 control inside (at the ends it is white space)
+      {"a\xC2\xA0"
+       "b",
+       "a\xC2\xA0"
+       "b"},
   };
   for (const auto& c : cases) {
     if (c.checked.empty()) {
@@ -66,9 +73,10 @@ TEST(AccountRules, KeyIdsAndIssuerIds) {
       "issuer id: the UUID shown above the keys in App Store Connect";
   EXPECT_EQ(check_issuer_id(" 69A6DE70-8A5E-47E3-E053-5B8C7C11A4D1\n"),
             "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1");
-  for (const char* bad : {"69a6de70-8a5e-47e3-e0535b8c7c11a4d1", "69a6de70-8a5e-47e3-e053",
-                          "69a6de70-8a5e-47e3-e053-5b8c7c11a4dg", "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1-",
-                          "69a6de708-a5e-47e3-e053-5b8c7c11a4d1", "", "----"}) {
+  for (const char* bad :
+       {"69a6de70-8a5e-47e3-e0535b8c7c11a4d1", "69a6de70-8a5e-47e3-e053",
+        "69a6de70-8a5e-47e3-e053-5b8c7c11a4dg", "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1-",
+        "69a6de708-a5e-47e3-e053-5b8c7c11a4d1", "", "----"}) {
     EXPECT_EQ(refusal([&] { check_issuer_id(bad); }), issuer_message) << bad;
   }
 }
@@ -83,17 +91,19 @@ TEST(AccountRules, KeyFileTexts) {
     EXPECT_EQ(refusal([&] { apple_private_key(bad); }), p8_message) << bad;
   }
 
-  EXPECT_EQ(play_service_account(
-                "{\n  \"type\": \"service_account\",\n  \"private_key\": \"-----BEGIN PRIVATE KEY-----\","
-                "\n  \"client_email\": \"a@b\"\n}\n"),
-            R"({"client_email":"a@b","private_key":"-----BEGIN PRIVATE KEY-----","type":"service_account"})");
+  EXPECT_EQ(
+      play_service_account(
+          "{\n  \"type\": \"service_account\",\n  \"private_key\": \"-----BEGIN PRIVATE KEY-----\","
+          "\n  \"client_email\": \"a@b\"\n}\n"),
+      R"({"client_email":"a@b","private_key":"-----BEGIN PRIVATE KEY-----","type":"service_account"})");
   EXPECT_EQ(refusal([] { play_service_account("{\"client_email\": "); }), "not a JSON file");
   EXPECT_EQ(refusal([] { play_service_account(""); }), "not a JSON file");
   const std::string sa_message =
       "not a Google service account key (client_email / private_key missing)";
-  for (const char* bad : {"[]", "null", R"({"client_email":"","private_key":"PRIVATE KEY"})",
-                          R"({"client_email":"a@b","private_key":"RSA"})",
-                          R"({"client_email":"a@b"})", R"({"client_email":1,"private_key":"PRIVATE KEY"})"}) {
+  for (const char* bad :
+       {"[]", "null", R"({"client_email":"","private_key":"PRIVATE KEY"})",
+        R"({"client_email":"a@b","private_key":"RSA"})", R"({"client_email":"a@b"})",
+        R"({"client_email":1,"private_key":"PRIVATE KEY"})"}) {
     EXPECT_EQ(refusal([&] { play_service_account(bad); }), sa_message) << bad;
   }
 }
@@ -105,8 +115,9 @@ TEST(CredentialEntries, HoldTheKeyTextsByTheirToolNames) {
             (json{{"ASC_ISSUER_ID", "issuer"}, {"ASC_KEY_ID", "KEY0000001"}}));
   secret_env(AppleSecret{"KEY0000002", "issuer2", "pem"}, entries);
   secret_env(PlaySecret{"{}"}, entries);
-  EXPECT_EQ(credentials_to_json(entries).dump(),
-            R"({"ASC_ISSUER_ID":"issuer2","ASC_KEY_ID":"KEY0000002","ASC_P8":"pem","PLAY_SERVICE_ACCOUNT":"{}"})");
+  EXPECT_EQ(
+      credentials_to_json(entries).dump(),
+      R"({"ASC_ISSUER_ID":"issuer2","ASC_KEY_ID":"KEY0000002","ASC_P8":"pem","PLAY_SERVICE_ACCOUNT":"{}"})");
 }
 
 TEST(VirtualProject, DescribesTheStoreSidesTheTargetHas) {

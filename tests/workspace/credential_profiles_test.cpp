@@ -76,8 +76,8 @@ class CredentialProfiles : public ::testing::Test {
 
 TEST_F(CredentialProfiles, ListsProfileNamedJsonEntriesInByteOrder) {
   const std::vector<std::string> expected = {
-      "absolute", "array", "blank-issuer", "damaged", "extra", "gone", "home",
-      "inline",   "latin1", "no-key",      "relative", "typed", "x"};
+      "absolute", "array",  "blank-issuer", "damaged",  "extra", "gone", "home",
+      "inline",   "latin1", "no-key",       "relative", "typed", "x"};
   EXPECT_EQ(list_credential_profiles(folder_.dir()), expected);
   EXPECT_TRUE(list_credential_profiles(folder_.root / "none").empty());
 }
@@ -95,8 +95,7 @@ TEST_F(CredentialProfiles, ReadsEachKeyFromWhereItsProfileSays) {
       // Inline values are trimmed; key files are taken exactly as read.
       {"inline", AccountKind::apple, apple_inline, ""},
       {"inline", AccountKind::play, PlaySecret{testing::canary_service_account()}, ""},
-      {"relative", AccountKind::apple, AppleSecret{"RELATIVE01", kIssuer, "  p8 as written\n"},
-       ""},
+      {"relative", AccountKind::apple, AppleSecret{"RELATIVE01", kIssuer, "  p8 as written\n"}, ""},
       {"relative", AccountKind::play, PlaySecret{"{\"client_email\": \"r@x\"}\n"}, ""},
       {"home", AccountKind::apple, AppleSecret{"HOMEKEY001", kIssuer, "home key"}, ""},
       {"absolute", AccountKind::apple, AppleSecret{"ABSOLUTE01", kIssuer, "absolute key"}, ""},
@@ -134,11 +133,17 @@ TEST_F(CredentialProfiles, StoreKindsAndDeveloperIds) {
     const char* name;
     std::vector<AccountKind> kinds;
   } cases[] = {
-      {"inline", {K::apple, K::play}}, {"no-key", {K::apple}}, {"extra", {K::play}},
-      {"typed", {}},                   {"blank-issuer", {}},   {"damaged", {}},
-      {"x", {}},                       {"missing", {}},
+      {"inline", {K::apple, K::play}},
+      {"no-key", {K::apple}},
+      {"extra", {K::play}},
+      {"typed", {}},
+      {"blank-issuer", {}},
+      {"damaged", {}},
+      {"x", {}},
+      {"missing", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(profile_store_kinds(folder_.dir(), c.name), c.kinds) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(profile_store_kinds(folder_.dir(), c.name), c.kinds) << c.name;
 
   EXPECT_EQ(profile_developer_id(folder_.dir(), "extra"), "5550000000000000001");
   EXPECT_EQ(profile_developer_id(folder_.dir(), "inline"), std::nullopt);

@@ -23,9 +23,8 @@ inline std::string canary_p8(const std::string& marker = kAppleCanary) {
 inline std::string canary_service_account(
     const std::string& email = "ferroquill-demo@demo-studio-412019.iam.gserviceaccount.com",
     const std::string& marker = kPlayCanary) {
-  return nlohmann::json{{"client_email", email},
-                        {"private_key", canary_p8(marker)},
-                        {"type", "service_account"}}
+  return nlohmann::json{
+      {"client_email", email}, {"private_key", canary_p8(marker)}, {"type", "service_account"}}
       .dump();
 }
 

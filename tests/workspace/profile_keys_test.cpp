@@ -80,7 +80,8 @@ TEST_F(ProfileKeys, WritesKeysAndProfilesForTheUserAlone) {
   EXPECT_EQ(add("Studio", apple("KEY0000001")), "studio");
   EXPECT_EQ(add("Studio", play("p@x")), "studio");
   EXPECT_EQ(folder_.text("studio/app-store-connect.p8"), testing::canary_p8());
-  EXPECT_EQ(folder_.text("studio/play-service-account.json"), testing::canary_service_account("p@x"));
+  EXPECT_EQ(folder_.text("studio/play-service-account.json"),
+            testing::canary_service_account("p@x"));
   EXPECT_EQ(folder_.text("studio.json"),
             "{\n"
             "  \"ASC_ISSUER_ID\": \"69a6de70-8a5e-47e3-e053-5b8c7c11a4d1\",\n"
@@ -89,8 +90,8 @@ TEST_F(ProfileKeys, WritesKeysAndProfilesForTheUserAlone) {
             "  \"PLAY_SERVICE_ACCOUNT\": \"studio/play-service-account.json\",\n"
             "  \"label\": \"Studio\"\n"
             "}\n");
-  for (const char* file : {"studio.json", "studio/app-store-connect.p8",
-                           "studio/play-service-account.json"}) {
+  for (const char* file :
+       {"studio.json", "studio/app-store-connect.p8", "studio/play-service-account.json"}) {
     EXPECT_EQ(mode_of(folder_.dir() / file), 0600u) << file;
   }
   EXPECT_EQ(mode_of(folder_.dir() / "studio"), 0700u);
@@ -135,14 +136,15 @@ TEST_F(ProfileKeys, RewritesKeepWhatOthersWroteAndNeverADamagedProfile) {
 
 TEST_F(ProfileKeys, AnAppStoreKeyWithoutTextKeepsTheKeyFileItsProfileNames) {
   add("Studio", apple("KEY0000001"));
-  ASSERT_EQ(write_profile(folder_.dir(), folder_.home(), "studio", "Studio", apple("KEY0000001", "")),
-            std::nullopt);
+  ASSERT_EQ(
+      write_profile(folder_.dir(), folder_.home(), "studio", "Studio", apple("KEY0000001", "")),
+      std::nullopt);
   EXPECT_EQ(folder_.text("studio/app-store-connect.p8"), testing::canary_p8());
   EXPECT_EQ(folder_.json("studio")["ASC_P8"], "studio/app-store-connect.p8");
 
   // A key id that does not come back the same is a failed write.
-  folder_.profile("odd", {{"ASC_KEY_ID", "KEY0000002"}, {"ASC_ISSUER_ID", kIssuer},
-                          {"ASC_P8", "missing.p8"}});
+  folder_.profile(
+      "odd", {{"ASC_KEY_ID", "KEY0000002"}, {"ASC_ISSUER_ID", kIssuer}, {"ASC_P8", "missing.p8"}});
   EXPECT_EQ(write_profile(folder_.dir(), folder_.home(), "odd", "Odd", apple("KEY0000002", "")),
             "key file: No such file or directory (os error 2)");
   folder_.file("spaced/key.p8", "k");
@@ -184,9 +186,10 @@ TEST_F(ProfileKeys, RemovingOneStoreKeepsTheOtherAndTheDeveloperId) {
   folder_.profile("studio", profile);
 
   ASSERT_EQ(remove("studio", AccountKind::apple), std::nullopt);
-  EXPECT_EQ(folder_.json("studio"), (json{{"PLAY_DEVELOPER_ID", "42"},
-                                          {"PLAY_SERVICE_ACCOUNT", "studio/play-service-account.json"},
-                                          {"label", "Studio"}}));
+  EXPECT_EQ(folder_.json("studio"),
+            (json{{"PLAY_DEVELOPER_ID", "42"},
+                  {"PLAY_SERVICE_ACCOUNT", "studio/play-service-account.json"},
+                  {"label", "Studio"}}));
   EXPECT_EQ(testing::read_file(removed("studio-20260102T030405Z/app-store-connect.p8")),
             testing::canary_p8());
   EXPECT_FALSE(fs::exists(folder_.dir() / "studio/app-store-connect.p8"));
@@ -236,12 +239,12 @@ TEST_F(ProfileKeys, RemovalNeverMovesAFileOutsideTheCredentialsFolder) {
       {"folder", "."},
   };
   for (const auto& c : cases) {
-    folder_.profile(c.profile, {{"ASC_KEY_ID", "KEY0000001"}, {"ASC_ISSUER_ID", kIssuer},
-                                {"ASC_P8", c.path}, {"PLAY_SERVICE_ACCOUNT", "x.json"}});
+    folder_.profile(c.profile, {{"ASC_KEY_ID", "KEY0000001"},
+                                {"ASC_ISSUER_ID", kIssuer},
+                                {"ASC_P8", c.path},
+                                {"PLAY_SERVICE_ACCOUNT", "x.json"}});
     ASSERT_EQ(remove(c.profile, AccountKind::apple), std::nullopt) << c.profile;
-    EXPECT_EQ(folder_.json(c.profile),
-              (json{{"PLAY_SERVICE_ACCOUNT", "x.json"}}))
-        << c.profile;
+    EXPECT_EQ(folder_.json(c.profile), (json{{"PLAY_SERVICE_ACCOUNT", "x.json"}})) << c.profile;
   }
   for (const char* name : {"abs.p8", "linked.p8", "via-folder.p8", "home.p8"}) {
     EXPECT_EQ(testing::read_file(outside / name), name);
@@ -264,7 +267,8 @@ TEST_F(ProfileKeys, RemovalNeverReplacesWhatIsAlreadyRemoved) {
 
   const auto error = remove("studio", AccountKind::apple);
   ASSERT_TRUE(error);
-  EXPECT_TRUE(error->ends_with("credentials/studio/app-store-connect.p8: File exists (os error 17)"))
+  EXPECT_TRUE(
+      error->ends_with("credentials/studio/app-store-connect.p8: File exists (os error 17)"))
       << *error;
   EXPECT_EQ(testing::read_file(earlier), "earlier key");
   EXPECT_EQ(folder_.text("studio/app-store-connect.p8"), testing::canary_p8());

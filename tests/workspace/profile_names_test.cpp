@@ -32,16 +32,22 @@ TEST(ProfileNames, BaseNameFromALabel) {
     std::string name;
   } cases[] = {
       {"My Studio (iOS)", "my-studio-ios"},
-      {"\xC3\x89" "clair", "clair"},                  // É is no ASCII letter
-      {"___", "account"},                               // starts with '_'
+      {"\xC3\x89"
+       "clair",
+       "clair"},           // É is no ASCII letter
+      {"___", "account"},  // starts with '_'
       {"_studio", "account"},
       {"!!! ???", "account"},
       {"", "account"},
-      {"a -- b", "a-b"},                                // one '-' for a run
-      {"-.Studio.v2.-", "studio.v2"},                   // '-' and '.' off both ends
-      {"\xE2\x84\xAA" "elvin", "kelvin"},               // KELVIN SIGN lower-cases to 'k'
-      {"\xC4\xB0stanbul", "i-stanbul"},                 // dotted I: 'i' and a combining dot
-      {"A\xF0\x9F\x8E\xAE" "B", "a-b"},
+      {"a -- b", "a-b"},               // one '-' for a run
+      {"-.Studio.v2.-", "studio.v2"},  // '-' and '.' off both ends
+      {"\xE2\x84\xAA"
+       "elvin",
+       "kelvin"},                        // KELVIN SIGN lower-cases to 'k'
+      {"\xC4\xB0stanbul", "i-stanbul"},  // dotted I: 'i' and a combining dot
+      {"A\xF0\x9F\x8E\xAE"
+       "B",
+       "a-b"},
       {std::string(60, 'a'), std::string(56, 'a')},
       // Cut after the ends are trimmed, so the cut may end in '-'.
       {std::string(55, 'a') + " b", std::string(55, 'a') + "-"},

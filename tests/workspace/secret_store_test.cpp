@@ -11,9 +11,11 @@ namespace {
 TEST(SecretJson, RoundTripsBothVariantsInTheirMemberOrder) {
   const Secret play = PlaySecret{"{\"client_email\":\"a@b\"}"};
   const Secret apple = AppleSecret{"KEY0000001", "issuer", "-----BEGIN PRIVATE KEY-----\n"};
-  EXPECT_EQ(secret_json_text(play), R"({"kind":"play","service_account":"{\"client_email\":\"a@b\"}"})");
-  EXPECT_EQ(secret_json_text(apple),
-            R"({"kind":"apple","key_id":"KEY0000001","issuer_id":"issuer","p8":"-----BEGIN PRIVATE KEY-----\n"})");
+  EXPECT_EQ(secret_json_text(play),
+            R"({"kind":"play","service_account":"{\"client_email\":\"a@b\"}"})");
+  EXPECT_EQ(
+      secret_json_text(apple),
+      R"({"kind":"apple","key_id":"KEY0000001","issuer_id":"issuer","p8":"-----BEGIN PRIVATE KEY-----\n"})");
   EXPECT_EQ(parse_secret_json(secret_json_text(play)), play);
   EXPECT_EQ(parse_secret_json(secret_json_text(apple)), apple);
   EXPECT_EQ(parse_secret_json(R"({"p8":"","issuer_id":"i","kind":"apple","key_id":"k","x":1})"),
@@ -21,11 +23,11 @@ TEST(SecretJson, RoundTripsBothVariantsInTheirMemberOrder) {
 }
 
 TEST(SecretJson, RefusesEverythingElse) {
-  for (const char* text : {"", "null", "[]", R"({"kind":"Play","service_account":"x"})",
-                           R"({"service_account":"x"})", R"({"kind":"play"})",
-                           R"({"kind":"play","service_account":5})",
-                           R"({"kind":"apple","key_id":"k","issuer_id":"i"})",
-                           R"({"kind":"apple","key_id":"k","issuer_id":null,"p8":""})"}) {
+  for (const char* text :
+       {"", "null", "[]", R"({"kind":"Play","service_account":"x"})", R"({"service_account":"x"})",
+        R"({"kind":"play"})", R"({"kind":"play","service_account":5})",
+        R"({"kind":"apple","key_id":"k","issuer_id":"i"})",
+        R"({"kind":"apple","key_id":"k","issuer_id":null,"p8":""})"}) {
     EXPECT_EQ(parse_secret_json(text), std::nullopt) << text;
   }
 }

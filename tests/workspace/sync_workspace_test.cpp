@@ -30,13 +30,13 @@ class UndeletableStore : public MemorySecretStore {
 
 Account account(std::string id, std::string label, AccountKind kind,
                 std::optional<std::string> profile) {
-  return {std::move(id), std::move(label), kind, "2024-01-01T00:00:00Z", std::nullopt,
-          std::move(profile), std::nullopt};
+  return {std::move(id), std::move(label),   kind,        "2024-01-01T00:00:00Z",
+          std::nullopt,  std::move(profile), std::nullopt};
 }
 
 Project project(std::string id, std::string path, std::string name) {
-  return {std::move(id), std::move(path), std::move(name), std::nullopt, std::nullopt,
-          "2024-01-01T00:00:00Z"};
+  return {std::move(id), std::move(path), std::move(name),
+          std::nullopt,  std::nullopt,    "2024-01-01T00:00:00Z"};
 }
 
 class SyncWorkspace : public ::testing::Test {
@@ -67,9 +67,7 @@ class SyncWorkspace : public ::testing::Test {
   void write_registry(const json& registry) {
     testing::write_file(state_.registry_path, registry.dump(2));
   }
-  json registry() const {
-    return json::parse(testing::read_file(state_.registry_path));
-  }
+  json registry() const { return json::parse(testing::read_file(state_.registry_path)); }
 
   testing::CredentialsFolder folder_;
   std::shared_ptr<MemorySecretStore> keychain_ = std::make_shared<MemorySecretStore>();
@@ -145,8 +143,10 @@ TEST_F(SyncWorkspace, AnEntryThatCannotBeDeletedStaysButTheKeyHasMoved) {
 }
 
 TEST_F(SyncWorkspace, EveryProfileStoreGetsOneAccountOnce) {
-  folder_.profile("tool", {{"ASC_KEY_ID", "KEY0000001"}, {"ASC_ISSUER_ID", kIssuer},
-                           {"PLAY_SERVICE_ACCOUNT", "tool/sa.json"}, {"label", " Tool keys "}});
+  folder_.profile("tool", {{"ASC_KEY_ID", "KEY0000001"},
+                           {"ASC_ISSUER_ID", kIssuer},
+                           {"PLAY_SERVICE_ACCOUNT", "tool/sa.json"},
+                           {"label", " Tool keys "}});
   folder_.profile("nolabel", {{"PLAY_SERVICE_ACCOUNT", "x.json"}});
   folder_.file("broken.json", "[");
   // An id already taken by an account on another profile makes no second account.
@@ -157,17 +157,17 @@ TEST_F(SyncWorkspace, EveryProfileStoreGetsOneAccountOnce) {
   const std::string log = sync();
   const std::vector<Account> expected = {
       account(taken, "Elsewhere", AccountKind::play, "other"),
-      {account_id_for_profile(AccountKind::play, "nolabel"), "nolabel", AccountKind::play,
-       kNowText, std::nullopt, "nolabel", std::nullopt},
+      {account_id_for_profile(AccountKind::play, "nolabel"), "nolabel", AccountKind::play, kNowText,
+       std::nullopt, "nolabel", std::nullopt},
       {account_id_for_profile(AccountKind::apple, "tool"), "Tool keys", AccountKind::apple,
        kNowText, std::nullopt, "tool", std::nullopt},
-      {account_id_for_profile(AccountKind::play, "tool"), "Tool keys", AccountKind::play,
-       kNowText, std::nullopt, "tool", std::nullopt},
+      {account_id_for_profile(AccountKind::play, "tool"), "Tool keys", AccountKind::play, kNowText,
+       std::nullopt, "tool", std::nullopt},
   };
   EXPECT_EQ(saved().accounts, expected);
-  EXPECT_NE(log.find("info  [host] account from a credential profile: " + expected[2].id +
-                     " (tool)\n"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("info  [host] account from a credential profile: " + expected[2].id + " (tool)\n"),
+      std::string::npos)
       << log;
   EXPECT_EQ(load_state_file(data_dir()).state.accounts, expected);
 
@@ -202,7 +202,9 @@ TEST_F(SyncWorkspace, FoldersFollowTheRegistry) {
                   {"projects",
                    {{{"id", "aaaaaaaaaaaaaaaa"}, {"path", "/srv/a"}, {"name", "Tool name"}},
                     // A new folder under an id a saved folder already has.
-                    {{"id", "bbbbbbbbbbbbbbbb"}, {"path", "/srv/new"}, {"name", "New"},
+                    {{"id", "bbbbbbbbbbbbbbbb"},
+                     {"path", "/srv/new"},
+                     {"name", "New"},
                      {"added", "2025-01-01T00:00:00Z"}}}}});
 
   sync();
@@ -238,11 +240,12 @@ TEST_F(SyncWorkspace, HideMarksComeFromTheRegistry) {
                       account("2222222222222222", "Play 1", AccountKind::play, "p1"),
                       account("3333333333333333", "Play 2", AccountKind::play, "p2")};
   saved().overrides.ignored = {"project:aaaaaaaaaaaaaaaa:ios", "app:ios:9999999999999999:100",
-                               "app:android:2222222222222222:com.kept", "account:x",
-                               "account:x"};
+                               "app:android:2222222222222222:com.kept", "account:x", "account:x"};
   write_registry(
       {{"projects",
-        {{{"id", "aaaaaaaaaaaaaaaa"}, {"path", "/srv/a"}, {"name", "A"},
+        {{{"id", "aaaaaaaaaaaaaaaa"},
+          {"path", "/srv/a"},
+          {"name", "A"},
           {"ignored", {"play", "apple", "other"}}},
          {{"id", "bbbbbbbbbbbbbbbb"}, {"path", "/srv/b"}, {"name", "B"}, {"ignored", {"play"}}}}},
        {"storeApps",
@@ -256,11 +259,10 @@ TEST_F(SyncWorkspace, HideMarksComeFromTheRegistry) {
 
   sync();
   EXPECT_EQ(saved().overrides.ignored,
-            (std::vector<std::string>{"app:android:2222222222222222:com.kept", "account:x",
-                                      "project:aaaaaaaaaaaaaaaa",
-                                      "project:bbbbbbbbbbbbbbbb:android",
-                                      "app:android:3333333333333333:com.p2",
-                                      "app:ios:1111111111111111:100"}));
+            (std::vector<std::string>{
+                "app:android:2222222222222222:com.kept", "account:x", "project:aaaaaaaaaaaaaaaa",
+                "project:bbbbbbbbbbbbbbbb:android", "app:android:3333333333333333:com.p2",
+                "app:ios:1111111111111111:100"}));
   fs::remove(state_file());
   sync();
   EXPECT_FALSE(fs::exists(state_file())) << "a second run saves nothing";
