@@ -108,4 +108,12 @@ void sync_workspace(commands::AppState& state) {
   }
 }
 
+void sync_workspace_at_start(commands::AppState& state) {
+  try {
+    sync_workspace(state);
+  } catch (const commands::CommandError& error) {
+    logs::host_log("warn", "accounts / app folders not synced at start: " + error.message());
+  }
+}
+
 }  // namespace fq::workspace

@@ -12,4 +12,8 @@ namespace fq::workspace {
 // something changed.
 void sync_workspace(commands::AppState& state);
 
+// The run of start-up, after the read cache is pruned and before commands reach the state: a
+// failure is only a warning in the host log, since the program starts anyway.
+void sync_workspace_at_start(commands::AppState& state);
+
 }  // namespace fq::workspace

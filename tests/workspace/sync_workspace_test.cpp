@@ -274,6 +274,15 @@ TEST_F(SyncWorkspace, AFailedSaveIsTheAnswer) {
   testing::write_file(data_dir(), "a file where the data folder belongs");
   EXPECT_THROW(sync_workspace(state_), commands::CommandError);
   EXPECT_EQ(saved().accounts.size(), 1u) << "the change stays in memory";
+
+  folder_.profile("another", {{"PLAY_SERVICE_ACCOUNT", "y.json"}});
+  const fs::path log = testing::test_log_folder() / "host.log";
+  const std::string before = testing::read_file(log);
+  sync_workspace_at_start(state_);
+  EXPECT_NE(testing::read_file(log)
+                .substr(before.size())
+                .find("warn  [host] accounts / app folders not synced at start: "),
+            std::string::npos);
 }
 
 }  // namespace
