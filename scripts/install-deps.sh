@@ -6,6 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbrotli-dev
+  libsecret-1-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev
   chromium xvfb xauth webkit2gtk-driver
 )

@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "commands/tool_call.hpp"
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
 #include "sidecar/sidecar_slot.hpp"
 #include "util/locked.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/saved_state.hpp"
+#include "workspace/secret_store.hpp"
 
 namespace fq::commands {
 
@@ -26,6 +28,10 @@ struct AppState {
   util::Locked<workspace::SavedState> saved_state;
   std::filesystem::path credentials_dir;
   std::optional<std::filesystem::path> home_dir;
+  // The system's credential store, where earlier versions kept store keys. Start-up puts the
+  // desktop's store here; until then an empty one in memory.
+  std::shared_ptr<workspace::SecretStore> secret_store =
+      std::make_shared<workspace::MemorySecretStore>();
   std::filesystem::path registry_path;
   // The read cache's one connection; without one (before start-up opens it) every operation on
   // it fails with the database's misuse message.
@@ -34,6 +40,8 @@ struct AppState {
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
   std::shared_ptr<platform::Shell> shell;
+  // Requests to the command-line tool through the sidecar. Set at start-up before any command.
+  ToolCall tool_call;
   // Asynchronous commands and blocking work. Keep it the last member: it ends first, waiting
   // for tasks that still use the members above.
   platform::Runtime runtime;

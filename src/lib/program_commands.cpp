@@ -2,6 +2,7 @@
 
 #include "commands/core_commands.hpp"
 #include "registry/registry_commands.hpp"
+#include "workspace/account_commands.hpp"
 #include "workspace/workspace_commands.hpp"
 
 namespace fq::lib {
@@ -11,6 +12,7 @@ commands::CommandTable program_commands() {
   commands::add_core_commands(table);
   workspace::add_workspace_commands(table);
   registry::add_registry_commands(table);
+  workspace::add_account_commands(table);
   return table;
 }
 

@@ -1,20 +1,13 @@
 #include "registry/project_id.hpp"
 
-#include <openssl/sha.h>
-
-#include <array>
-#include <span>
-
-#include "util/random.hpp"
+#include "util/sha256_id.hpp"
 
 namespace fq::registry {
 
 std::string project_id_for_path(std::string_view path) {
   std::string text = "project:";
   text += path;
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-  return util::to_hex(std::span<const std::uint8_t>(digest.data(), 8));
+  return util::sha256_id(text);
 }
 
 }  // namespace fq::registry

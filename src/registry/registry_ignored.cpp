@@ -47,34 +47,6 @@ std::vector<std::string> folder_marks(const std::vector<std::string>& ignored,
   return marks_of(apple, play);
 }
 
-// The saved account a store app of the tool belongs to: the one whose credential profile the
-// entry names, or, when it names none, the only account of its store.
-const Account* account_of_store_app(const Json& app, AccountKind kind,
-                                    const std::vector<Account>& accounts) {
-  const auto of_store = [kind](const Account& account) { return account.kind == kind; };
-  if (const std::string* profile = text_member(app, "account")) {
-    const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const Account& account) {
-      return of_store(account) && account.profile == *profile;
-    });
-    return found != accounts.end() ? &*found : nullptr;
-  }
-  if (std::count_if(accounts.begin(), accounts.end(), of_store) != 1) return nullptr;
-  return &*std::find_if(accounts.begin(), accounts.end(), of_store);
-}
-
-// Hidden by an "app:" entry of the store's platform whose app id is this one; the account id
-// inside the entry is not compared, since the tool's entry names a profile, not an account.
-bool store_app_hidden(const std::vector<std::string>& ignored, bool apple,
-                      const std::string& app_id) {
-  const std::string_view platform = apple ? "ios" : "android";
-  return std::any_of(ignored.begin(), ignored.end(), [&](const std::string& entry) {
-    if (!entry.starts_with("app:")) return false;
-    const std::string_view rest = std::string_view(entry).substr(4);
-    return rest.substr(0, rest.find(':')) == platform &&
-           std::string_view(entry).substr(entry.rfind(':') + 1) == app_id;
-  });
-}
-
 bool mark_folders(Json& document, const workspace::SavedState& state) {
   Json* folders = array_member(document, "projects");
   if (!folders) return false;
@@ -108,7 +80,10 @@ bool mark_store_apps(Json& document, const workspace::SavedState& state) {
                               state.accounts)) {
       continue;
     }
-    const bool hidden = store_app_hidden(state.overrides.ignored, apple, *app_id);
+    const auto& ignored = state.overrides.ignored;
+    const bool hidden = std::any_of(ignored.begin(), ignored.end(), [&](const std::string& entry) {
+      return hides_store_app(entry, apple, *app_id);
+    });
     if (set_registry_ignored(
             app, hidden ? std::vector<std::string>{*store} : std::vector<std::string>{})) {
       changed = true;
@@ -118,6 +93,26 @@ bool mark_store_apps(Json& document, const workspace::SavedState& state) {
 }
 
 }  // namespace
+
+const Account* account_of_store_app(const Json& app, AccountKind kind,
+                                    const std::vector<Account>& accounts) {
+  const auto of_store = [kind](const Account& account) { return account.kind == kind; };
+  if (const std::string* profile = text_member(app, "account")) {
+    const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const Account& account) {
+      return of_store(account) && account.profile == *profile;
+    });
+    return found != accounts.end() ? &*found : nullptr;
+  }
+  if (std::count_if(accounts.begin(), accounts.end(), of_store) != 1) return nullptr;
+  return &*std::find_if(accounts.begin(), accounts.end(), of_store);
+}
+
+bool hides_store_app(std::string_view entry, bool apple, std::string_view app_id) {
+  if (!entry.starts_with("app:")) return false;
+  const std::string_view platform = apple ? "ios" : "android";
+  const std::string_view rest = entry.substr(4);
+  return rest.substr(0, rest.find(':')) == platform && entry.substr(entry.rfind(':') + 1) == app_id;
+}
 
 bool set_registry_ignored(Json& object, const std::vector<std::string>& marks) {
   if (!object.is_object()) return false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/files.hpp"
@@ -16,6 +17,17 @@ namespace fq::registry {
 // the marks, or goes when there are none. True when the object changed; a value that is no
 // object is never changed.
 bool set_registry_ignored(nlohmann::json& object, const std::vector<std::string>& marks);
+
+// The saved account a store app entry of the registry belongs to: among the accounts of the
+// store, the first whose credential profile the entry's "account" names, or, when it names
+// none, the only one. None when there is no such account.
+const workspace::Account* account_of_store_app(const nlohmann::json& app,
+                                               workspace::AccountKind kind,
+                                               const std::vector<workspace::Account>& accounts);
+
+// True for a hide entry "app:<platform>:...:<app id>" of this store app, whatever account it
+// names: the tool's entries name a profile, not an account.
+bool hides_store_app(std::string_view entry, bool apple, std::string_view app_id);
 
 // Writes the user's hide list into the registry, so the command-line tool hides the same app
 // folders and store apps: app folders are matched to saved ones by path, store apps to the one

@@ -53,4 +53,13 @@ bool is_blank(std::string_view text) {
   return true;
 }
 
+std::string_view trim_white_space(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t length = white_space_length(text);
+    if (length == 0) break;
+    text.remove_prefix(length);
+  }
+  return trim_end(text);
+}
+
 }  // namespace fq::util

@@ -12,4 +12,7 @@ bool is_blank(std::string_view text);
 // The text without the white-space characters at its end.
 std::string_view trim_end(std::string_view text);
 
+// The text without the White_Space characters at its start and its end.
+std::string_view trim_white_space(std::string_view text);
+
 }  // namespace fq::util

@@ -66,6 +66,26 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     json wrong;
     const char* answer;
   } rows[] = {
+      {"account_add_apple", "label",
+       json{{"label", "a"}, {"keyId", "ABCDEFGHIJ"}, {"issuerId", "x"}, {"studio", 1}},
+       "invalid args `studio` for command `account_add_apple`: invalid type: found a number, "
+       "expected a string"},
+      {"account_add_play", "label", json{{"label", true}},
+       "invalid args `label` for command `account_add_play`: invalid type: found a boolean, "
+       "expected a string"},
+      {"account_check", "id", json{{"id", "0123456789abcdef"}, {"job", 3}},
+       "invalid args `job` for command `account_check`: invalid type: found a number, expected "
+       "a string"},
+      {"account_remove", "id", json{{"id", json::array()}},
+       "invalid args `id` for command `account_remove`: invalid type: found an array, "
+       "expected a string"},
+      {"account_set_play_developer", "id", json{{"id", "a"}, {"developerId", 5}},
+       "invalid args `developerId` for command `account_set_play_developer`: invalid type: "
+       "found a number, expected a string"},
+      {"account_update", "id", json{{"id", "a"}, {"label", "b"}, {"studio", false}},
+       "invalid args `studio` for command `account_update`: invalid type: found a boolean, "
+       "expected a string"},
+      {"accounts_list", nullptr, json(), nullptr},
       {"app_info", nullptr, json(), nullptr},
       {"cache_clear", nullptr, json(), nullptr},
       {"cache_get", "method", json{{"method", "apps.list"}, {"projectId", 5}},

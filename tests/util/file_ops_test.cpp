@@ -71,5 +71,20 @@ TEST(WhiteSpace, TrimEndStopsAtTheLastOtherCharacter) {
   EXPECT_EQ(trim_end(" \n"), "");
 }
 
+TEST(WhiteSpace, TrimsBothEndsOnly) {
+  const struct {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {
+      {"", ""},
+      {" \t\n", ""},
+      {" a b\r\n", "a b"},
+      {"\xE3\x80\x80x\xC2\xA0", "x"},
+      {"\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B"},
+      {"\xC2\xA0\xC2", "\xC2"},  // a broken sequence is not white space
+  };
+  for (const auto& c : cases) EXPECT_EQ(trim_white_space(c.text), c.trimmed) << c.text;
+}
+
 }  // namespace
 }  // namespace fq::util

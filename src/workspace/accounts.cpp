@@ -1,0 +1,116 @@
+#include "workspace/accounts.hpp"
+
+#include <algorithm>
+
+#include "commands/command_error.hpp"
+#include "commands/guard.hpp"
+#include "util/random.hpp"
+#include "util/sha256_id.hpp"
+#include "util/time_text.hpp"
+#include "util/utf8.hpp"
+#include "util/white_space.hpp"
+#include "workspace/credential_profiles.hpp"
+#include "workspace/profile_keys.hpp"
+#include "workspace/save_state.hpp"
+
+namespace fq::workspace {
+namespace {
+
+constexpr std::size_t kMaxLabel = 60;
+
+// C0 controls, DEL and the C1 controls.
+bool has_control_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7F) return true;
+    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string account_id_for_profile(AccountKind kind, std::string_view profile) {
+  std::string text = account_kind_text(kind);
+  text += ':';
+  text += profile;
+  return util::sha256_id(text);
+}
+
+std::string check_account_label(std::string_view label) {
+  const std::string_view trimmed = util::trim_white_space(label);
+  if (!util::is_valid_utf8(trimmed) || has_control_character(trimmed)) {
+    throw commands::command_error("name: 1 to 60 characters");
+  }
+  const std::size_t length = util::count_scalars(trimmed);
+  if (length == 0 || length > kMaxLabel) {
+    throw commands::command_error("name: 1 to 60 characters");
+  }
+  return std::string(trimmed);
+}
+
+void check_account_studio(commands::AppState& state, const std::optional<std::string>& studio) {
+  if (!studio) return;
+  const auto saved = commands::lock_state(state);
+  const bool known = std::any_of(saved->studios.begin(), saved->studios.end(),
+                                 [&](const Studio& known) { return known.id == *studio; });
+  if (!known) throw commands::command_error("unknown studio");
+}
+
+Account add_account(commands::AppState& state, std::string_view label, const Secret& secret,
+                    const std::optional<std::string>& studio) {
+  const std::string checked_label = check_account_label(label);
+  check_account_studio(state, studio);
+  const AccountKind kind = secret_kind(secret);
+  const std::string profile =
+      find_profile_for_secret(state.credentials_dir, state.home_dir, checked_label, secret);
+  if (auto error =
+          write_profile(state.credentials_dir, state.home_dir, profile, checked_label, secret)) {
+    throw commands::command_error(*error);
+  }
+
+  auto saved = commands::lock_state(state);
+  auto& accounts = saved->accounts;
+  auto account = std::find_if(accounts.begin(), accounts.end(), [&](const Account& known) {
+    return known.kind == kind && known.profile == profile;
+  });
+  if (account != accounts.end()) {
+    account->label = checked_label;
+    if (studio) account->studio = studio;
+  } else {
+    std::string id = account_id_for_profile(kind, profile);
+    if (std::any_of(accounts.begin(), accounts.end(),
+                    [&](const Account& known) { return known.id == id; })) {
+      id = util::random_hex_id();
+    }
+    accounts.push_back({id, checked_label, kind, util::utc_now_text(), studio, profile, {}});
+    account = std::prev(accounts.end());
+  }
+  const Account answer = *account;
+  // The change stays in memory on failure: the next save of any kind writes it.
+  if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+  return answer;
+}
+
+util::OrError<Secret> secret_for_account(commands::AppState& state, std::string_view id) {
+  std::string profile;
+  AccountKind kind = AccountKind::play;
+  {
+    const auto saved = commands::lock_state(state);
+    const auto account = std::find_if(saved->accounts.begin(), saved->accounts.end(),
+                                      [&](const Account& known) { return known.id == id; });
+    if (account == saved->accounts.end()) return util::Failure{"unknown account"};
+    if (!account->profile) {
+      return util::Failure{
+          "the account's key has not moved from the keychain yet: restart ferroquill, or add "
+          "the key again"};
+    }
+    profile = *account->profile;
+    kind = account->kind;
+  }
+  return read_profile_secret(state.credentials_dir, state.home_dir, profile, kind);
+}
+
+}  // namespace fq::workspace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "commands/store_target.hpp"
+
+namespace fq::workspace {
+
+// How the command-line tool is told about a store app that no app folder holds: "apple"
+// {"appId", "bundleId"} and "play" {"packageName"} for the parts the target has, and "name" (the
+// bundle id, else the package name). The accounts are not in it: their credentials go
+// separately.
+nlohmann::json virtual_project_params(const commands::StoreTarget& target);
+
+}  // namespace fq::workspace
