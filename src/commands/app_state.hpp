@@ -40,8 +40,8 @@ struct AppState {
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
   std::shared_ptr<platform::Shell> shell;
-  // Requests to the command-line tool through the sidecar. Set at start-up before any command.
-  ToolCall tool_call;
+  // Requests to the command-line tool: through this state's sidecar unless a test replaces it.
+  ToolCall tool_call = sidecar_tool_call(*this);
   // Asynchronous commands and blocking work. Keep it the last member: it ends first, waiting
   // for tasks that still use the members above.
   platform::Runtime runtime;

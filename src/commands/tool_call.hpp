@@ -15,4 +15,10 @@ using ToolCall =
     std::function<nlohmann::json(const std::string& method, const nlohmann::json& params,
                                  const std::optional<std::string>& job)>;
 
+struct AppState;
+
+// The program's own: through the sidecar bridge of this state (src/sidecar). Tests put a fake
+// in its place.
+ToolCall sidecar_tool_call(AppState& state);
+
 }  // namespace fq::commands

@@ -116,7 +116,6 @@ ordered_json account_check(AppState& state, const Caller& caller, const Args& ar
   if (!secret.ok()) throw commands::command_error(secret.error());
   CredentialEntries entries;
   secret_env(secret.value(), entries);
-  if (!state.tool_call) throw commands::command_error("sidecar missing: no tool connected");
   return state.tool_call("account.check", {{"credentials", credentials_to_json(entries)}}, job);
 }
 

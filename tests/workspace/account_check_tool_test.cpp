@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "sidecar/sidecar.hpp"
 #include "support/log_folder.hpp"
 #include "workspace/accounts.hpp"
 #include "workspace/accounts_program.hpp"
-#include "workspace/stand_in_tool.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -19,20 +19,30 @@ constexpr const char* kLegacyCanary = "CANARY-LEGACY-KEY-0b4f17";
 constexpr const char* kInlineCanary = "CANARY-INLINE-KEY-e6a520";
 constexpr const char* kBrokenCanary = "CANARY-BROKEN-KEY-93d1c8";
 
-// The program with the real stand-in tool behind its tool-call seam; every request and every
+// The program with the real stand-in tool behind its sidecar bridge; every request and every
 // answer is kept.
 class WithStandInTool : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::test_log_folder();
-    p_.program.app.state.tool_call = [this](const std::string& method, const json& params,
-                                            const std::optional<std::string>& job) {
+    auto& state = p_.program.app.state;
+    state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
+    state.tool_call = [this, bridge = commands::sidecar_tool_call(state)](
+                          const std::string& method, const json& params,
+                          const std::optional<std::string>& job) {
       {
         const std::scoped_lock lock(p_.tool_mutex);
         p_.tool_requests.push_back({method, params, job});
       }
-      return tool_.request(method, params, job);
+      return bridge(method, params, job);
     };
+  }
+  void TearDown() override {
+    // The child ends with the test, after its reader has logged the end.
+    if (auto sidecar = *p_.program.app.state.sidecar_slot.lock()) {
+      sidecar::sidecar_stop(*sidecar);
+      sidecar->wait_ended(std::chrono::seconds(3));
+    }
   }
 
   platform::Answer call(const std::string& command, json args = json::object()) {
@@ -66,7 +76,6 @@ class WithStandInTool : public ::testing::Test {
   }
 
   AccountsProgram p_;
-  testing::StandInTool tool_;
   std::vector<std::string> answers_;
 };
 
