@@ -2,6 +2,7 @@
 
 #include "commands/core_commands.hpp"
 #include "registry/registry_commands.hpp"
+#include "sidecar/store_commands.hpp"
 #include "workspace/account_commands.hpp"
 #include "workspace/workspace_commands.hpp"
 
@@ -13,6 +14,7 @@ commands::CommandTable program_commands() {
   workspace::add_workspace_commands(table);
   registry::add_registry_commands(table);
   workspace::add_account_commands(table);
+  sidecar::add_store_commands(table);
   return table;
 }
 

@@ -96,6 +96,9 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"export_save", "name", json{{"name", "a"}, {"kind", "csv"}, {"content", 1}},
        "invalid args `content` for command `export_save`: invalid type: found a number, "
        "expected a string"},
+      {"job_cancel", "job", json{{"job", 5}},
+       "invalid args `job` for command `job_cancel`: invalid type: found a number, expected a "
+       "string"},
       {"log_webview", "level", json{{"level", "error"}, {"message", "m"}, {"detail", false}},
        "invalid args `detail` for command `log_webview`: invalid type: found a boolean, "
        "expected a string"},
@@ -107,6 +110,10 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"settings_set", "settings", json{{"settings", {{"refresh", {{"parallel", 300}}}}}},
        "invalid args `settings` for command `settings_set`: `refresh.parallel`: expected an "
        "unsigned 8-bit integer, found 300"},
+      {"sidecar_call", "method", json{{"method", "apple.status"}, {"job", false}},
+       "invalid args `job` for command `sidecar_call`: invalid type: found a boolean, expected "
+       "a string"},
+      {"sidecar_status", nullptr, json(), nullptr},
       {"state_reset", nullptr, json(), nullptr},
       {"workspace_get", nullptr, json(), nullptr},
   };

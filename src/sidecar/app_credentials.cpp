@@ -1,0 +1,72 @@
+#include "sidecar/app_credentials.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "commands/command_error.hpp"
+#include "commands/guard.hpp"
+#include "workspace/accounts.hpp"
+
+namespace fq::sidecar {
+namespace {
+
+// Reads the key after the state lock is released: the profile files may be slow.
+void add_account_entries(commands::AppState& state, const std::optional<std::string>& account,
+                         workspace::CredentialEntries& entries) {
+  if (!account) return;
+  const auto secret = workspace::secret_for_account(state, *account);
+  if (secret.ok()) workspace::secret_env(secret.value(), entries);
+}
+
+bool account_has_kind(const workspace::SavedState& saved, const std::string& id,
+                      workspace::AccountKind kind) {
+  const auto account =
+      std::find_if(saved.accounts.begin(), saved.accounts.end(),
+                   [&](const workspace::Account& known) { return known.id == id; });
+  return account != saved.accounts.end() && account->kind == kind;
+}
+
+}  // namespace
+
+ProjectWithCredentials find_project(commands::AppState& state, std::string_view id) {
+  ProjectWithCredentials found;
+  {
+    const auto saved = commands::lock_state(state);
+    const auto project =
+        std::find_if(saved->projects.begin(), saved->projects.end(),
+                     [&](const workspace::Project& known) { return known.id == id; });
+    if (project == saved->projects.end()) throw commands::command_error("unknown project");
+    found.project = *project;
+  }
+  add_account_entries(state, found.project.play_account, found.credentials);
+  add_account_entries(state, found.project.apple_account, found.credentials);
+  return found;
+}
+
+workspace::CredentialEntries store_target_credentials(commands::AppState& state,
+                                                      const commands::StoreTarget& target) {
+  std::optional<std::string> apple_account;
+  std::optional<std::string> play_account;
+  {
+    const auto saved = commands::lock_state(state);
+    if (target.ios) {
+      if (!account_has_kind(*saved, target.ios->account, workspace::AccountKind::apple)) {
+        throw commands::command_error("store app: not an App Store Connect account");
+      }
+      apple_account = target.ios->account;
+    }
+    if (target.android) {
+      if (!account_has_kind(*saved, target.android->account, workspace::AccountKind::play)) {
+        throw commands::command_error("store app: not a Google Play account");
+      }
+      play_account = target.android->account;
+    }
+  }
+  workspace::CredentialEntries entries;
+  add_account_entries(state, apple_account, entries);
+  add_account_entries(state, play_account, entries);
+  return entries;
+}
+
+}  // namespace fq::sidecar

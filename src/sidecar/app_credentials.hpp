@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "commands/app_state.hpp"
+#include "commands/store_target.hpp"
+#include "workspace/credential_entries.hpp"
+#include "workspace/saved_state.hpp"
+
+namespace fq::sidecar {
+
+struct ProjectWithCredentials {
+  workspace::Project project;
+  workspace::CredentialEntries credentials;
+};
+
+// A copy of the app folder's record and the entries of its linked accounts whose keys can be
+// read (an unreadable key is left out: the tool then says what it lacks). Throws CommandError
+// "unknown project" or the state lock's error.
+ProjectWithCredentials find_project(commands::AppState& state, std::string_view id);
+
+// The entries of the store accounts a store-only app names, App Store first. Throws CommandError
+// when an account is missing or belongs to the other store, or with the state lock's error.
+workspace::CredentialEntries store_target_credentials(commands::AppState& state,
+                                                      const commands::StoreTarget& target);
+
+}  // namespace fq::sidecar
