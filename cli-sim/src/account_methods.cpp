@@ -19,8 +19,9 @@ constexpr const char* kPlayAccessDocs =
 CallerKeys required_keys(Call& call) {
   CallerKeys keys = read_caller_keys(call.params());
   if (!keys.apple_key_id && !keys.play_given) {
-    throw rpc::Error(rpc::kInvalidParams,
-                     call.spec.method + " needs credentials: ASC_KEY_ID or PLAY_SERVICE_ACCOUNT");
+    throw rpc::Error(
+        rpc::kInvalidParams,
+        call.declared.method + " needs credentials: ASC_KEY_ID or PLAY_SERVICE_ACCOUNT");
   }
   return keys;
 }

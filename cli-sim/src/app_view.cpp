@@ -50,16 +50,16 @@ AppView view_target(Tool& tool, const nlohmann::json& target_params, CallerKeys 
   return view;
 }
 
-void require_scope(const AppView& view, const MethodSpec& spec) {
+void require_scope(const AppView& view, const MethodDeclaration& declared) {
   const auto need_side = [&](const SideState& side, std::string_view store) {
     if (!side.named) throw ToolFailure(view.target.name + " is not on " + std::string(store), 2);
     if (!side.problem.empty()) throw ToolFailure(side.problem, 2);
   };
-  switch (spec.scope) {
+  switch (declared.scope) {
     case Scope::none:
       return;
     case Scope::folder:
-      if (!view.target.folder) throw ToolFailure(spec.method + " needs an app folder", 2);
+      if (!view.target.folder) throw ToolFailure(declared.method + " needs an app folder", 2);
       return;
     case Scope::apple:
       need_side(view.apple, "the App Store");
@@ -75,10 +75,10 @@ void require_scope(const AppView& view, const MethodSpec& spec) {
   }
 }
 
-std::string_view line_tag(const MethodSpec& spec) {
-  if (spec.method.starts_with("apple.") || spec.scope == Scope::apple) return "apple";
-  if (spec.method.starts_with("play.") || spec.scope == Scope::play) return "play";
-  return spec.network ? "store" : "local";
+std::string_view line_tag(const MethodDeclaration& declared) {
+  if (declared.method.starts_with("apple.") || declared.scope == Scope::apple) return "apple";
+  if (declared.method.starts_with("play.") || declared.scope == Scope::play) return "play";
+  return declared.network ? "store" : "local";
 }
 
 }  // namespace fq::clisim

@@ -40,9 +40,9 @@ AppView view_target(Tool& tool, const nlohmann::json& target_params, CallerKeys 
 
 // Throws ToolFailure when the view does not have what the method's scope needs: an app folder,
 // a readable App Store or Google Play side, or for "stores" at least one readable side.
-void require_scope(const AppView& view, const MethodSpec& spec);
+void require_scope(const AppView& view, const MethodDeclaration& declared);
 
 // The tag of a method's output lines: its store, or "store" / "local".
-std::string_view line_tag(const MethodSpec& spec);
+std::string_view line_tag(const MethodDeclaration& declared);
 
 }  // namespace fq::clisim

@@ -41,7 +41,7 @@ void require_confirmation(Call& call) {
   }
   const json* token = member(call.params(), "confirmToken");
   const auto refusal = call.tool.session.verifier->check(
-      call.spec.method, covered_params(call.params()), token ? *token : json(nullptr));
+      call.declared.method, covered_params(call.params()), token ? *token : json(nullptr));
   if (refusal) {
     throw rpc::Error(rpc::kTokenRefused, std::string(confirm::refusal_text(*refusal)),
                      {{"reason", reason_name(*refusal)}});

@@ -25,7 +25,7 @@ std::string profile_of(const json& args, bool required) {
 // The app folder a folder-starting method works on: it must exist and have no config yet.
 AppFolder unconfigured_folder(Call& call) {
   const AppView view = view_app(call, false);
-  if (!view.target.folder) throw ToolFailure(call.spec.method + " needs an app folder", 2);
+  if (!view.target.folder) throw ToolFailure(call.declared.method + " needs an app folder", 2);
   if (view.target.folder->configured()) {
     throw ToolFailure(
         "this folder already has a ferroquill config: " + view.target.folder->config_file, 2);

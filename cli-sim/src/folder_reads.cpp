@@ -15,7 +15,7 @@ constexpr const char* kAppleFile = "store/appstore.md";
 
 AppView folder_view(Call& call) {
   AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   return view;
 }
 

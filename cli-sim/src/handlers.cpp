@@ -14,7 +14,7 @@
 
 namespace fq::clisim {
 
-Handler handler_for(const MethodSpec& spec) {
+Handler handler_for(const MethodDeclaration& declared) {
   static const std::map<std::string_view, Handler> kOwnHandlers = {
       {"system.tools", system_tools},
       {"system.methods", system_methods},
@@ -36,11 +36,11 @@ Handler handler_for(const MethodSpec& spec) {
       {"project.render", read_render},
       {"project.icon", read_icon},
   };
-  if (const auto found = kOwnHandlers.find(spec.method); found != kOwnHandlers.end()) {
+  if (const auto found = kOwnHandlers.find(declared.method); found != kOwnHandlers.end()) {
     return found->second;
   }
-  if (spec.kind == "read") return stored_read;
-  if (spec.changes_something()) return store_write;
+  if (declared.kind == "read") return stored_read;
+  if (declared.changes_something()) return store_write;
   return nullptr;
 }
 

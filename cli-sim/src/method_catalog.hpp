@@ -19,7 +19,7 @@ enum class Scope {
 
 // One method as the tool announces it, with the scope its calls need and, for the method list of
 // "system.methods", the description of its arguments.
-struct MethodSpec {
+struct MethodDeclaration {
   std::string method;
   std::string title;
   std::string description;
@@ -39,8 +39,8 @@ class MethodCatalog {
   // Throws std::runtime_error naming the first entry that is not a valid method.
   static MethodCatalog from_json(const nlohmann::json& list);
 
-  const MethodSpec* find(std::string_view method) const;
-  const std::vector<MethodSpec>& all() const { return methods_; }
+  const MethodDeclaration* find(std::string_view method) const;
+  const std::vector<MethodDeclaration>& all() const { return methods_; }
 
   // The "methods" of the handshake reply.
   nlohmann::json announced() const;
@@ -48,7 +48,7 @@ class MethodCatalog {
   nlohmann::json described() const;
 
  private:
-  std::vector<MethodSpec> methods_;
+  std::vector<MethodDeclaration> methods_;
   std::map<std::string, std::size_t, std::less<>> index_;
 };
 

@@ -72,7 +72,7 @@ StoredAnswer stored_answer(const nlohmann::json& app, const std::string& method,
 
 void say_lines(Call& call, const AppView& view, const std::vector<std::string>& lines) {
   if (lines.empty()) {
-    call.run.say(line_tag(call.spec), call.spec.title + ": " + view.target.name);
+    call.run.say(line_tag(call.declared), call.declared.title + ": " + view.target.name);
     return;
   }
   for (const auto& line : lines) {
@@ -88,7 +88,7 @@ void mask_store_parts(nlohmann::json& data, const AppView& view) {
 }
 
 void add_apple_quota(Call& call, const AppView& view) {
-  if (!call.spec.network || !view.apple.readable()) return;
+  if (!call.declared.network || !view.apple.readable()) return;
   std::int64_t remaining = 0;
   {
     auto apps = call.tool.store.apps().lock();
@@ -103,11 +103,11 @@ void add_apple_quota(Call& call, const AppView& view) {
 
 nlohmann::json stored_read(Call& call) {
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   StoredAnswer answer =
-      stored_answer(view.app, call.spec.method, object_member(call.params(), "args"));
+      stored_answer(view.app, call.declared.method, object_member(call.params(), "args"));
   say_lines(call, view, answer.lines);
-  if (call.spec.scope == Scope::stores) mask_store_parts(answer.data, view);
+  if (call.declared.scope == Scope::stores) mask_store_parts(answer.data, view);
   add_apple_quota(call, view);
   return call.run.succeeded(std::move(answer.data), answer.exit_code);
 }

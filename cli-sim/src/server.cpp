@@ -138,19 +138,19 @@ json Server::answer(Request& request) {
     request.progress({{"line", "crashing on purpose (FERROQUILL_SIM_CRASH)"}});
     crash();
   }
-  const MethodSpec* spec = tool_.catalog.find(request.method());
-  if (spec == nullptr) {
+  const MethodDeclaration* declared = tool_.catalog.find(request.method());
+  if (declared == nullptr) {
     throw rpc::Error(rpc::kMethodNotFound, "unknown method: " + request.method());
   }
-  const Handler handler = handler_for(*spec);
+  const Handler handler = handler_for(*declared);
   if (handler == nullptr) {
     throw rpc::Error(rpc::kInvalidRequest, request.method() + " is answered once, at the start");
   }
   if (!request.params().is_object()) {
     throw rpc::Error(rpc::kInvalidParams, "params must be an object");
   }
-  ToolRun run(request, *spec, switches.step);
-  Call call{request, *spec, run, tool_};
+  ToolRun run(request, *declared, switches.step);
+  Call call{request, *declared, run, tool_};
   try {
     return handler(call);
   } catch (const ToolFailure& failure) {

@@ -49,8 +49,8 @@ json tracks(const json& releases) {
 
 nlohmann::json read_apple_status(Call& call) {
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
-  StoredAnswer answer = stored_answer(view.app, call.spec.method, json::object());
+  require_scope(view, call.declared);
+  StoredAnswer answer = stored_answer(view.app, call.declared.method, json::object());
   say_lines(call, view, answer.lines);
   if (!answer.data.is_object()) answer.data = json::object();
   json versions = json::array();
@@ -73,7 +73,7 @@ nlohmann::json read_apple_status(Call& call) {
 
 nlohmann::json read_play_status(Call& call) {
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   call.run.say("play", "reading the tracks of " + view.target.package_name);
   const json releases = releases_of(view.app, "android");
   const std::string category = text_or_empty(object_member(view.app, "play"), "category");
@@ -85,7 +85,7 @@ nlohmann::json read_play_status(Call& call) {
 
 nlohmann::json read_reviews(Call& call) {
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   const auto days = integer_member(object_member(call.params(), "args"), "days").value_or(30);
   const std::string apple_since = days_ago(std::clamp<std::int64_t>(days, 1, 365));
   const std::string play_since = days_ago(std::clamp<std::int64_t>(days, 1, 7));
@@ -111,7 +111,7 @@ nlohmann::json read_reviews(Call& call) {
 
 nlohmann::json read_live_listing(Call& call) {
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   const json listings = object_member(view.app, "listings");
   json data = {{"errors", json::object()}};
   if (view.play.readable()) {
@@ -150,7 +150,7 @@ nlohmann::json read_live_listing(Call& call) {
 
 nlohmann::json read_art_thumb(Call& call) {
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   const std::string url = text_or_empty(object_member(call.params(), "args"), "url");
   if (url.empty()) throw ToolFailure("art.thumb needs a url", 2);
   const std::string name = url.substr(url.find_last_of('/') + 1);

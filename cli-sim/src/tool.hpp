@@ -34,7 +34,7 @@ struct Tool {
 // One call as a handler sees it.
 struct Call {
   Request& request;
-  const MethodSpec& spec;
+  const MethodDeclaration& declared;
   ToolRun& run;
   Tool& tool;
 

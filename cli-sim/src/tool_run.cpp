@@ -26,11 +26,12 @@ std::string argument_text(const json& value) {
 
 }  // namespace
 
-ToolRun::ToolRun(Request& request, const MethodSpec& spec, std::chrono::milliseconds network_step)
+ToolRun::ToolRun(Request& request, const MethodDeclaration& declared,
+                 std::chrono::milliseconds network_step)
     : request_(request),
-      spec_(spec),
-      step_(spec.network ? network_step : std::chrono::milliseconds(0)),
-      command_(command_line(spec.method, object_member(request.params(), "args"))) {}
+      spec_(declared),
+      step_(declared.network ? network_step : std::chrono::milliseconds(0)),
+      command_(command_line(declared.method, object_member(request.params(), "args"))) {}
 
 void ToolRun::say(std::string_view tag, std::string_view text) {
   request_.checkpoint();

@@ -28,10 +28,11 @@ class ToolFailure : public std::runtime_error {
 // each as a progress line while it runs, paces network methods, and builds the tool result.
 class ToolRun {
  public:
-  ToolRun(Request& request, const MethodSpec& spec, std::chrono::milliseconds network_step);
+  ToolRun(Request& request, const MethodDeclaration& declared,
+          std::chrono::milliseconds network_step);
 
   Request& request() { return request_; }
-  const MethodSpec& spec() const { return spec_; }
+  const MethodDeclaration& declared() const { return spec_; }
 
   // The command line the tool ran or would run; starts as the method's own words.
   void set_command(std::string command) { command_ = std::move(command); }
@@ -56,7 +57,7 @@ class ToolRun {
   nlohmann::json result(bool ok, int exit_code, std::string_view outcome);
 
   Request& request_;
-  const MethodSpec& spec_;
+  const MethodDeclaration& spec_;
   std::chrono::milliseconds step_;
   std::string command_;
   std::vector<std::string> lines_;

@@ -11,22 +11,22 @@ namespace {
 
 EffectOutcome generic_effect(const EffectInput& input, nlohmann::json& app) {
   EffectOutcome out;
-  const json stored = object_member(object_member(app, "writes"), input.spec.method);
+  const json stored = object_member(object_member(app, "writes"), input.declared.method);
   const std::string& name = input.view.target.name;
   if (!input.apply) {
-    out.say("plan", input.spec.title + " for " + name);
-    out.say("plan", input.spec.description);
+    out.say("plan", input.declared.title + " for " + name);
+    out.say("plan", input.declared.description);
     out.data = member(stored, "plan")
                    ? stored["plan"]
-                   : json{{"diff", json::array({input.spec.title + ": " + name})},
+                   : json{{"diff", json::array({input.declared.title + ": " + name})},
                           {"blockers", json::array()}};
     return out;
   }
-  out.say(input.spec.network ? "store" : "local", input.spec.title + ": done for " + name);
+  out.say(input.declared.network ? "store" : "local", input.declared.title + ": done for " + name);
   out.data = member(stored, "result") ? stored["result"] : json{{"applied", true}};
   if (app.is_object()) {
     app["history"].push_back(
-        {{"method", input.spec.method}, {"args", input.args}, {"at", util::utc_now_text()}});
+        {{"method", input.declared.method}, {"args", input.args}, {"at", util::utc_now_text()}});
   }
   return out;
 }

@@ -22,7 +22,7 @@ struct EffectOutcome {
 };
 
 struct EffectInput {
-  const MethodSpec& spec;
+  const MethodDeclaration& declared;
   const AppView& view;
   const nlohmann::json& args;
   bool apply;  // false: plan only, `app` must stay as it is

@@ -174,7 +174,7 @@ EffectOutcome ios_phased(const EffectInput& input, nlohmann::json& app) {
 EffectOutcome apple_submit(const EffectInput& input, nlohmann::json& app) {
   EffectOutcome out;
   if (!in_store(input, app, out)) return out;
-  const bool resubmit = input.spec.method == "owner.apple_resubmit";
+  const bool resubmit = input.declared.method == "owner.apple_resubmit";
   const json status =
       object_member(object_member(object_member(app, "reads"), "apple.status"), "data");
   const std::string build = build_text(input.args, "build");

@@ -28,7 +28,7 @@ nlohmann::json store_write(Call& call) {
   const bool dry_run = is_dry_run(call.params());
   if (!dry_run) require_confirmation(call);
   const AppView view = view_app(call);
-  require_scope(view, call.spec);
+  require_scope(view, call.declared);
   if (dry_run) call.run.set_command(call.run.command() + " --dry-run");
 
   EffectOutcome outcome;
@@ -36,9 +36,9 @@ nlohmann::json store_write(Call& call) {
     auto apps = call.tool.store.apps().lock();
     json unknown_app = nullptr;
     json& app = view.target.app ? apps->apps[*view.target.app] : unknown_app;
-    outcome = effect_for(call.spec.method)(EffectInput{call.spec, view, args, false}, app);
+    outcome = effect_for(call.declared.method)(EffectInput{call.declared, view, args, false}, app);
     if (!dry_run && outcome.error.empty() && outcome.blockers.empty()) {
-      outcome = effect_for(call.spec.method)(EffectInput{call.spec, view, args, true}, app);
+      outcome = effect_for(call.declared.method)(EffectInput{call.declared, view, args, true}, app);
     }
   }
   for (const auto& [tag, text] : outcome.lines) call.run.say(tag, text);
