@@ -53,16 +53,6 @@ FileBytes read_whole_file(const std::filesystem::path& path) {
   return {std::move(bytes), 0};
 }
 
-ErrorText write_file_synced(const std::filesystem::path& path, std::string_view bytes) {
-  File file(std::fopen(path.c_str(), "wb"));
-  if (!file) return os_error_text(errno);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    return os_error_text(errno);
-  }
-  if (const int error = sync_and_close(std::move(file))) return os_error_text(error);
-  return std::nullopt;
-}
-
 ErrorText copy_file_exclusive(const std::filesystem::path& from, const std::filesystem::path& to) {
   const File source(std::fopen(from.c_str(), "rb"));
   if (!source) return os_error_text(errno);

@@ -16,12 +16,6 @@ struct FileBytes {
 };
 FileBytes read_whole_file(const std::filesystem::path& path);
 
-// Creates or empties the file, writes the bytes and flushes them to the disk before returning,
-// so a rename that follows can never publish an empty or half-written file after a power cut.
-// Failures are the bare system error text.
-[[nodiscard]] ErrorText write_file_synced(const std::filesystem::path& path,
-                                          std::string_view bytes);
-
 // Copies a file to a name that must not exist yet: an existing target is never replaced, even
 // by a racing writer, and a copy that fails half-way is removed. Bare system error text.
 [[nodiscard]] ErrorText copy_file_exclusive(const std::filesystem::path& from,

@@ -36,6 +36,26 @@ ErrorText write_all(int fd, std::string_view bytes) {
   return std::nullopt;
 }
 
+struct WriteFailure {
+  std::string text;
+  bool opening;  // the file could not be created at all
+};
+
+// Creates or empties the file, writes the bytes and flushes them to the disk before closing.
+std::optional<WriteFailure> write_synced(const std::filesystem::path& path, std::string_view bytes,
+                                         mode_t mode) {
+  UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  if (!file.valid()) return WriteFailure{os_error_text(errno), true};
+  // A stale file keeps its old mode through O_CREAT; a private file must not.
+  if ((mode & 0077) == 0 && ::fchmod(file.get(), mode) != 0) {
+    return WriteFailure{os_error_text(errno), false};
+  }
+  if (auto error = write_all(file.get(), bytes)) return WriteFailure{*error, false};
+  if (::fsync(file.get()) != 0) return WriteFailure{os_error_text(errno), false};
+  if (file.close() != 0) return WriteFailure{os_error_text(errno), false};
+  return std::nullopt;
+}
+
 }  // namespace
 
 ErrorText ensure_dir(const std::filesystem::path& folder) {
@@ -49,18 +69,19 @@ std::filesystem::path atomic_temp_path(const std::filesystem::path& target) {
   return std::filesystem::path(target).replace_extension("tmp-" + std::to_string(::getpid()));
 }
 
+ErrorText write_file_synced(const std::filesystem::path& path, std::string_view bytes,
+                            mode_t mode) {
+  if (auto failure = write_synced(path, bytes, mode)) return failure->text;
+  return std::nullopt;
+}
+
 ErrorText write_file_atomic(const std::filesystem::path& target, std::string_view bytes,
                             mode_t mode) {
   const std::filesystem::path temp = atomic_temp_path(target);
   const std::scoped_lock lock(temp_name_lock(temp));
-
-  UniqueFd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-  if (file.get() < 0) return file_error_text(temp, errno);
-  // A stale temporary file keeps its old mode through O_CREAT; a private file must not.
-  if ((mode & 0077) == 0 && ::fchmod(file.get(), mode) != 0) return os_error_text(errno);
-  if (auto error = write_all(file.get(), bytes)) return error;
-  if (::fsync(file.get()) != 0) return os_error_text(errno);
-  if (file.close() != 0) return os_error_text(errno);
+  if (auto failure = write_synced(temp, bytes, mode)) {
+    return failure->opening ? temp.string() + ": " + failure->text : failure->text;
+  }
   if (std::rename(temp.c_str(), target.c_str()) != 0) return file_error_text(target, errno);
   return std::nullopt;
 }

@@ -15,6 +15,12 @@ using ErrorText = std::optional<std::string>;
 // Creates the folder and its missing parents; an existing folder is fine.
 [[nodiscard]] ErrorText ensure_dir(const std::filesystem::path& folder);
 
+// Creates or empties the file, writes the bytes and flushes them to the disk before returning,
+// so a rename that follows can never publish an empty or half-written file after a power cut.
+// Failures are the bare system error text.
+[[nodiscard]] ErrorText write_file_synced(const std::filesystem::path& path, std::string_view bytes,
+                                          mode_t mode = 0644);
+
 // The temporary sibling that write_file_atomic writes first: the extension replaced by
 // "tmp-" and the process id.
 std::filesystem::path atomic_temp_path(const std::filesystem::path& target);
