@@ -116,6 +116,10 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"sidecar_status", nullptr, json(), nullptr},
       {"state_reset", nullptr, json(), nullptr},
       {"workspace_get", nullptr, json(), nullptr},
+      {"write_with_confirm", "method",
+       json{{"method", "listing.set"}, {"projectId", "a"}, {"args", json::array()}, {"job", 5}},
+       "invalid args `job` for command `write_with_confirm`: invalid type: found a number, "
+       "expected a string"},
   };
   const auto table = program_commands();
   ASSERT_EQ(table.commands().size(), std::size(rows));
