@@ -1,6 +1,7 @@
 // write_with_confirm through the dispatcher on the headless shell, against the stand-in tool.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -241,6 +242,14 @@ TEST_F(ConfirmedWrites, TheConfirmedCallCarriesATokenTheToolSpendsOnce) {
   EXPECT_EQ(confirmed["args"], requests[0]["args"]);
   EXPECT_EQ(confirmed["credentials"], requests[0]["credentials"]);
   EXPECT_EQ(confirmed["project"], home() + "/app");
+  // Both calls report their progress under the caller's job name.
+  std::set<std::string> reporting;
+  for (const auto& event : p_.program.app.shell->events()) {
+    if (event.event == "sidecar-progress" && event.payload.value("job", "") == "w") {
+      reporting.insert(event.payload["params"]["requestId"].dump());
+    }
+  }
+  EXPECT_EQ(reporting.size(), 2u);
 
   // The same call once more, token and all: the tool refuses it and the store stays as it is.
   const auto sidecar = sidecar_ensure(state());
@@ -252,6 +261,16 @@ TEST_F(ConfirmedWrites, TheConfirmedCallCarriesATokenTheToolSpendsOnce) {
     EXPECT_EQ(error.message(), "confirm token already used");
     EXPECT_EQ(error.data(), (json{{"reason", "reused"}}));
   }
+}
+
+TEST_F(ConfirmedWrites, AConfirmedCallThatFailsIsStillDone) {
+  const std::string apple = add_apple();
+  const std::string folder = add_project(apple, std::nullopt);
+  // Star Run's version is in review: the plan names the blocker, the real call fails on it.
+  const json answer = done_write({{"method", "owner.apple_submit"}, {"projectId", folder}});
+  EXPECT_EQ(answer["confirmed"], true);
+  EXPECT_EQ(answer["dryRun"]["ok"], true) << answer["dryRun"];
+  EXPECT_EQ(answer["result"]["ok"], false) << answer["result"];
 }
 
 TEST_F(ConfirmedWrites, AStoreOnlyAppChangesItsListingUnderItsOwnName) {
