@@ -4,6 +4,9 @@
 #include "registry/registry_commands.hpp"
 #include "sidecar/store_commands.hpp"
 #include "workspace/account_commands.hpp"
+#include "workspace/app_reset.hpp"
+#include "workspace/store_app_commands.hpp"
+#include "workspace/studio_commands.hpp"
 #include "workspace/workspace_commands.hpp"
 
 namespace fq::lib {
@@ -15,6 +18,9 @@ commands::CommandTable program_commands() {
   registry::add_registry_commands(table);
   workspace::add_account_commands(table);
   sidecar::add_store_commands(table);
+  workspace::add_studio_commands(table);
+  workspace::add_store_app_commands(table);
+  workspace::add_app_reset_command(table);
   return table;
 }
 
