@@ -5,6 +5,9 @@
 #include "sidecar/store_commands.hpp"
 #include "sidecar/write_with_confirm.hpp"
 #include "workspace/account_commands.hpp"
+#include "workspace/app_reset.hpp"
+#include "workspace/store_app_commands.hpp"
+#include "workspace/studio_commands.hpp"
 #include "workspace/workspace_commands.hpp"
 
 namespace fq::lib {
@@ -17,6 +20,9 @@ commands::CommandTable program_commands() {
   workspace::add_account_commands(table);
   sidecar::add_store_commands(table);
   sidecar::add_confirmed_write_commands(table);
+  workspace::add_studio_commands(table);
+  workspace::add_store_app_commands(table);
+  workspace::add_app_reset_command(table);
   return table;
 }
 

@@ -11,6 +11,10 @@ bool is_valid_utf8(std::string_view text);
 // The text with every invalid sequence replaced by U+FFFD.
 std::string to_utf8_lossy(std::string_view text);
 
+// True when the text holds a C0 control (U+0000 to U+001F), DEL or a C1 control (U+0080 to
+// U+009F, in UTF-8).
+bool has_control_character(std::string_view text);
+
 // Counting and cutting by Unicode scalar values of valid UTF-8 text.
 std::size_t count_scalars(std::string_view text);
 std::string_view first_scalars(std::string_view text, std::size_t count);

@@ -18,18 +18,6 @@ namespace {
 
 constexpr std::size_t kMaxLabel = 60;
 
-// C0 controls, DEL and the C1 controls.
-bool has_control_character(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) return true;
-    if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string account_id_for_profile(AccountKind kind, std::string_view profile) {
@@ -41,7 +29,7 @@ std::string account_id_for_profile(AccountKind kind, std::string_view profile) {
 
 std::string check_account_label(std::string_view label) {
   const std::string_view trimmed = util::trim_white_space(label);
-  if (!util::is_valid_utf8(trimmed) || has_control_character(trimmed)) {
+  if (!util::is_valid_utf8(trimmed) || util::has_control_character(trimmed)) {
     throw commands::command_error("name: 1 to 60 characters");
   }
   const std::size_t length = util::count_scalars(trimmed);

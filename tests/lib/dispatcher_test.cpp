@@ -87,6 +87,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "expected a string"},
       {"accounts_list", nullptr, json(), nullptr},
       {"app_info", nullptr, json(), nullptr},
+      {"app_reset", nullptr, json(), nullptr},
       {"cache_clear", nullptr, json(), nullptr},
       {"cache_get", "method", json{{"method", "apps.list"}, {"projectId", 5}},
        "invalid args `projectId` for command `cache_get`: invalid type: found a number, expected "
@@ -115,6 +116,19 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "a string"},
       {"sidecar_status", nullptr, json(), nullptr},
       {"state_reset", nullptr, json(), nullptr},
+      {"store_apps_cached", nullptr, json(), nullptr},
+      {"store_apps_refresh", "id", json{{"id", "0123456789abcdef"}, {"job", 1}},
+       "invalid args `job` for command `store_apps_refresh`: invalid type: found a number, "
+       "expected a string"},
+      {"studio_logo", "id", json{{"id", "a"}},
+       "invalid args `clear` for command `studio_logo`: command studio_logo missing required key "
+       "clear"},
+      {"studio_remove", "id", json{{"id", nullptr}},
+       "invalid args `id` for command `studio_remove`: invalid type: found null, expected a "
+       "string"},
+      {"studio_save", "name", json{{"name", "a"}, {"color", "teal"}, {"id", 7}},
+       "invalid args `id` for command `studio_save`: invalid type: found a number, expected a "
+       "string"},
       {"workspace_get", nullptr, json(), nullptr},
       {"write_with_confirm", "method",
        json{{"method", "listing.set"}, {"projectId", "a"}, {"args", json::array()}, {"job", 5}},
