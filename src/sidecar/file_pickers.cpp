@@ -9,6 +9,7 @@
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
 #include "util/paths.hpp"
+#include "workspace/project_lookup.hpp"
 
 namespace fq::sidecar {
 namespace {
@@ -26,21 +27,12 @@ char ascii_lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string project_path(AppState& state, const std::string& project_id) {
-  const auto saved = commands::lock_state(state);
-  const auto found =
-      std::find_if(saved->projects.begin(), saved->projects.end(),
-                   [&](const workspace::Project& project) { return project.id == project_id; });
-  if (found == saved->projects.end()) throw commands::command_error("unknown project");
-  return found->path;
-}
-
 ordered_json pick_in_project(AppState& state, const Caller& caller, const Args& args,
                              PickBlocking pick, std::initializer_list<std::string_view> accepted,
                              const char* refusal) {
   const std::string project_id = args.text("projectId");
   commands::ensure_main_page(caller);
-  const std::filesystem::path folder = project_path(state, project_id);
+  const std::filesystem::path folder = workspace::project_path(state, project_id);
   platform::Shell& shell = *state.shell;
   const auto chosen = commands::run_dialog(state, [&shell, parent = caller.label(), folder, pick] {
     return pick(shell, parent, folder);

@@ -1,12 +1,11 @@
 #include "workspace/project_reveal.hpp"
 
-#include <algorithm>
 #include <system_error>
 
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
 #include "platform/caller.hpp"
 #include "util/os_error.hpp"
+#include "workspace/project_lookup.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -34,14 +33,6 @@ bool has_control_character(std::string_view text) {
 bool is_drive(std::string_view part) {
   return part.size() == 2 && part[1] == ':' &&
          ((part[0] >= 'a' && part[0] <= 'z') || (part[0] >= 'A' && part[0] <= 'Z'));
-}
-
-std::string project_folder(commands::AppState& state, const std::string& project_id) {
-  const auto saved = commands::lock_state(state);
-  const auto found = std::find_if(saved->projects.begin(), saved->projects.end(),
-                                  [&](const Project& project) { return project.id == project_id; });
-  if (found == saved->projects.end()) throw commands::command_error("unknown project");
-  return found->path;
 }
 
 // The target's parts below the folder, both resolved; none when it lies outside.
@@ -102,7 +93,7 @@ bool is_openable_path(const std::vector<std::string>& rel_parts, bool is_folder)
 
 void reveal_in_project(commands::AppState& state, const std::string& project_id,
                        const std::optional<std::string>& rel, bool open) {
-  const fs::path folder = project_folder(state, project_id);
+  const fs::path folder = project_path(state, project_id);
   const std::string rel_text = rel.value_or("");
   const auto rel_parts = plain_relative_parts(rel_text);
   if (!rel_parts) throw commands::command_error(kOutside);

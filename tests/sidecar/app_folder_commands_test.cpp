@@ -124,6 +124,11 @@ TEST_F(AppFolderCommands, InitRunsADryRunAsksAndStartsTheFolderWithAToken) {
   ASSERT_TRUE(answer.ok) << answer.value;
 
   EXPECT_TRUE(fs::is_regular_file(folder / "ferroquill.config.json")) << "the tool wrote it";
+  std::vector<fs::path> beside;
+  for (const auto& entry : fs::recursive_directory_iterator(home())) {
+    if (!entry.path().string().starts_with(folder.string())) beside.push_back(entry.path());
+  }
+  EXPECT_EQ(beside, std::vector<fs::path>{home() / "apps"}) << "nothing outside the folder";
   const auto calls = sent("project.init");
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(
@@ -271,6 +276,7 @@ TEST_F(AppFolderCommands, AddTakesConfiguredFoldersOnceByTheirCanonicalPath) {
   EXPECT_EQ(call_with("project_add", json::object(), bare).value,
             error("no ferroquill.config.ts in " + bare.string()));
   EXPECT_EQ(saved().projects.size(), 1u);
+  EXPECT_EQ(sent("project.inspect").size(), inspected) << "the configuration is probed first";
 }
 
 TEST_F(AppFolderCommands, AddWithTheToolDownAddsNothing) {
