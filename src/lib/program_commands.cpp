@@ -2,10 +2,13 @@
 
 #include "commands/core_commands.hpp"
 #include "registry/registry_commands.hpp"
+#include "sidecar/app_folder_commands.hpp"
+#include "sidecar/file_pickers.hpp"
 #include "sidecar/store_commands.hpp"
 #include "sidecar/write_with_confirm.hpp"
 #include "workspace/account_commands.hpp"
 #include "workspace/app_reset.hpp"
+#include "workspace/project_commands.hpp"
 #include "workspace/store_app_commands.hpp"
 #include "workspace/studio_commands.hpp"
 #include "workspace/workspace_commands.hpp"
@@ -23,6 +26,9 @@ commands::CommandTable program_commands() {
   workspace::add_studio_commands(table);
   workspace::add_store_app_commands(table);
   workspace::add_app_reset_command(table);
+  workspace::add_project_commands(table);
+  sidecar::add_app_folder_commands(table);
+  sidecar::add_file_picker_commands(table);
   return table;
 }
 

@@ -65,6 +65,9 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     const char* first_key;  // nullptr: the command takes no arguments
     json wrong;
     const char* answer;
+    // The first key is optional: arguments that are no object read as absent, so the guard
+    // speaks for them.
+    bool first_key_optional = false;
   } rows[] = {
       {"account_add_apple", "label",
        json{{"label", "a"}, {"keyId", "ABCDEFGHIJ"}, {"issuerId", "x"}, {"studio", 1}},
@@ -97,6 +100,9 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"export_save", "name", json{{"name", "a"}, {"kind", "csv"}, {"content", 1}},
        "invalid args `content` for command `export_save`: invalid type: found a number, "
        "expected a string"},
+      {"image_pick", "projectId", json{{"projectId", 5}},
+       "invalid args `projectId` for command `image_pick`: invalid type: found a number, "
+       "expected a string"},
       {"job_cancel", "job", json{{"job", 5}},
        "invalid args `job` for command `job_cancel`: invalid type: found a number, expected a "
        "string"},
@@ -108,6 +114,30 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "a string"},
       {"overrides_set", "overrides", json{{"overrides", {{"pairs", {{{"ios", "x"}}}}}}},
        "invalid args `overrides` for command `overrides_set`: missing member `pairs[0].android`"},
+      {"price_sheet_pick", "projectId", json{{"projectId", json::array()}},
+       "invalid args `projectId` for command `price_sheet_pick`: invalid type: found an array, "
+       "expected a string"},
+      {"project_add", nullptr, json(), nullptr},
+      {"project_import_fastlane", "profile", json{{"profile", 1}},
+       "invalid args `profile` for command `project_import_fastlane`: invalid type: found a "
+       "number, expected a string",
+       true},
+      {"project_init", "profile", json{{"profile", json::object()}},
+       "invalid args `profile` for command `project_init`: invalid type: found an object, "
+       "expected a string"},
+      {"project_locate", "id", json{{"id", 2}},
+       "invalid args `id` for command `project_locate`: invalid type: found a number, expected "
+       "a string"},
+      {"project_remove", "id", json{{"id", false}},
+       "invalid args `id` for command `project_remove`: invalid type: found a boolean, "
+       "expected a string"},
+      {"project_reveal", "projectId", json{{"projectId", "a"}, {"rel", "x"}, {"open", "yes"}},
+       "invalid args `open` for command `project_reveal`: invalid type: found a string, "
+       "expected a boolean"},
+      {"project_set_accounts", "id", json{{"id", "a"}, {"play", nullptr}, {"apple", 3}},
+       "invalid args `apple` for command `project_set_accounts`: invalid type: found a number, "
+       "expected a string"},
+      {"projects_list", nullptr, json(), nullptr},
       {"settings_set", "settings", json{{"settings", {{"refresh", {{"parallel", 300}}}}}},
        "invalid args `settings` for command `settings_set`: `refresh.parallel`: expected an "
        "unsigned 8-bit integer, found 300"},
@@ -157,8 +187,13 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     EXPECT_EQ(bytes.value, "invalid args `" + key + "` for command `" + name + "`: command " +
                                name + " expected a value for key " + key +
                                " but the IPC call used a bytes payload");
-    EXPECT_EQ(array.value, "invalid args `" + key + "` for command `" + name + "`: command " +
-                               name + " missing required key " + key);
+    if (row.first_key_optional) {
+      EXPECT_EQ(array.value,
+                ordered_json({{"code", -1}, {"message", "not allowed from this page"}}));
+    } else {
+      EXPECT_EQ(array.value, "invalid args `" + key + "` for command `" + name + "`: command " +
+                                 name + " missing required key " + key);
+    }
     const auto wrong = dispatch(table, state, name, row.wrong, foreign);
     EXPECT_FALSE(wrong.ok);
     EXPECT_EQ(wrong.value, row.answer) << name;

@@ -1,0 +1,78 @@
+#include "sidecar/app_folder_add.hpp"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+#include "commands/command_error.hpp"
+#include "commands/guard.hpp"
+#include "registry/project_registry.hpp"
+#include "util/random.hpp"
+#include "util/time_text.hpp"
+#include "workspace/save_state.hpp"
+
+namespace fq::sidecar {
+namespace {
+
+constexpr std::array<const char*, 3> kConfigNames = {"ferroquill.config.ts", "ferroquill.config.js",
+                                                     "ferroquill.config.json"};
+
+bool is_listed(const workspace::SavedState& saved, const std::string& path) {
+  return std::any_of(saved.projects.begin(), saved.projects.end(),
+                     [&](const workspace::Project& project) { return project.path == path; });
+}
+
+commands::CommandError already_listed() {
+  return commands::command_error("this folder is already in the list");
+}
+
+std::string inspected_name(const nlohmann::json& answer) {
+  if (answer.is_object()) {
+    const auto name = answer.find("name");
+    if (name != answer.end() && name->is_string()) return name->get<std::string>();
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> canonical_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  auto canonical = std::filesystem::canonical(folder, error);
+  if (error) return std::nullopt;
+  return canonical;
+}
+
+bool has_config_file(const std::filesystem::path& folder) {
+  return std::any_of(kConfigNames.begin(), kConfigNames.end(), [&](const char* name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / name, error);
+  });
+}
+
+workspace::Project add_project_folder(const std::string& folder, commands::AppState& state) {
+  if (is_listed(*commands::lock_state(state), folder)) throw already_listed();
+  const nlohmann::json answer =
+      state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
+
+  workspace::Project project{.id = util::random_hex_id(),
+                             .path = folder,
+                             .name = inspected_name(answer),
+                             .play_account = std::nullopt,
+                             .apple_account = std::nullopt,
+                             .added = util::utc_now_text()};
+  auto saved = commands::lock_state(state);
+  // The lock was let go while the tool answered: two adds of one folder (two links arriving
+  // together) must not both get in.
+  if (is_listed(*saved, folder)) throw already_listed();
+  saved->projects.push_back(project);
+  if (auto error = workspace::save_state(state.data_dir, *saved)) {
+    // The list shown must match the file, and a retry must not meet its own half-added folder.
+    saved->projects.pop_back();
+    throw commands::command_error(*error);
+  }
+  registry::update_project_registry(state.registry_path, saved->projects, {});
+  return project;
+}
+
+}  // namespace fq::sidecar

@@ -1,0 +1,254 @@
+#include "sidecar/app_folder_commands.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "commands/command_error.hpp"
+#include "commands/dialogs.hpp"
+#include "commands/guard.hpp"
+#include "confirm/confirm_token.hpp"
+#include "logs/host_log.hpp"
+#include "registry/project_registry.hpp"
+#include "sidecar/app_folder_add.hpp"
+#include "sidecar/sidecar.hpp"
+#include "sidecar/sidecar_ensure.hpp"
+#include "util/output_tail.hpp"
+#include "util/paths.hpp"
+#include "util/white_space.hpp"
+#include "workspace/project_view.hpp"
+#include "workspace/save_state.hpp"
+#include "workspace/state_json.hpp"
+
+namespace fq::sidecar {
+namespace {
+
+using commands::AppState;
+using commands::Args;
+using nlohmann::json;
+using nlohmann::ordered_json;
+using platform::Caller;
+
+constexpr const char* kAlreadyConfigured =
+    "this folder already has a ferroquill config: add it instead";
+
+const std::string& check_profile(const std::string& profile) {
+  if (profile != "app" && profile != "game" && profile != "subscription-app") {
+    throw commands::command_error("profile: app, game or subscription-app");
+  }
+  return profile;
+}
+
+// The folder the user chose, canonical where the system can tell, as the text the list keeps;
+// none when the dialog was cancelled.
+std::optional<std::string> pick_app_folder(AppState& state, const Caller& caller,
+                                           const std::string& title) {
+  platform::Shell& shell = *state.shell;
+  const auto chosen = commands::run_dialog(state, [&shell, parent = caller.label(), title] {
+    return commands::pick_folder_blocking(shell, parent, title);
+  });
+  if (!chosen) return std::nullopt;
+  return util::path_to_text(canonical_folder(*chosen).value_or(*chosen));
+}
+
+void require_config(const std::string& folder) {
+  if (!has_config_file(folder))
+    throw commands::command_error("no ferroquill.config.ts in " + folder);
+}
+
+bool is_ok(const json& result) {
+  if (!result.is_object()) return false;
+  const auto ok = result.find("ok");
+  return ok != result.end() && *ok == true;
+}
+
+std::string tail_of_output(const json& result) {
+  const json* output = nullptr;
+  if (result.is_object() && result.contains("output")) output = &result["output"];
+  return util::output_tail(output && output->is_string() ? output->get<std::string>() : "");
+}
+
+// A folder-starting method of the tool, as a dry run, the user's confirmation and the confirmed
+// call with a token over exactly what the dry run sent.
+struct FolderStart {
+  std::string method;
+  json args;
+  std::string folder;
+  std::string confirm_title;
+  // The confirmation text from the home folder's text and the dry run's output tail.
+  std::string (*message)(const FolderStart& start, const std::string& tail);
+  std::string dry_run_failure;
+  std::string call_failure;
+  bool failures_display_paths;
+};
+
+// False when the user declined.
+bool run_folder_start(AppState& state, const Caller& caller, const FolderStart& start) {
+  const auto sidecar = sidecar_ensure(state);
+  const json covered = {{"args", start.args}, {"project", start.folder}};
+  json dry_params = covered;
+  dry_params["dryRun"] = true;
+  const auto home = util::path_to_text(state.home_dir);
+  const auto shown = [&](const std::string& text) {
+    return start.failures_display_paths ? util::display_path(text, home) : text;
+  };
+
+  const json dry_run = sidecar_request(*sidecar, start.method, dry_params);
+  if (!is_ok(dry_run)) {
+    throw commands::command_error(shown(start.dry_run_failure + tail_of_output(dry_run)));
+  }
+  const std::string message =
+      util::display_path(start.message(start, tail_of_output(dry_run)), home);
+  if (!commands::ask_confirm(state, start.confirm_title, message, "Apply", caller)) return false;
+
+  const auto token = confirm::make_confirm_token(sidecar->secret(), start.method, covered);
+  if (!token.token) throw commands::command_error(token.failure);
+  json params = covered;
+  params["confirmToken"] = *token.token;
+  params["dryRun"] = false;
+  const json result = sidecar_request(*sidecar, start.method, params);
+  if (!is_ok(result)) {
+    throw commands::command_error(shown(start.call_failure + tail_of_output(result)));
+  }
+  return true;
+}
+
+std::string init_message(const FolderStart& start, const std::string& tail) {
+  return "Start an app folder \u00b7 " + start.args["profile"].get<std::string>() + " profile\n\n" +
+         start.folder +
+         "\n\nCopies the ferroquill templates into this folder; existing files are kept. Every "
+         "answer in them is a starting point to edit.\n\n" +
+         tail;
+}
+
+std::string import_message(const FolderStart& start, const std::string& tail) {
+  return "Import from fastlane\n\n" + start.folder +
+         "\n\nReads the fastlane folder (Appfile, deliver and supply metadata, screenshots) and "
+         "writes ferroquill.config.ts, the listing files and screenshot frames next to it. "
+         "fastlane stays untouched and no existing file is overwritten. Keys, team ids and the "
+         "App Review contact are only named, never copied.\n\nDry run:\n" +
+         tail;
+}
+
+ordered_json project_init(AppState& state, const Caller& caller, const Args& args) {
+  const std::string profile = args.text("profile");
+  commands::ensure_main_page(caller);
+  check_profile(profile);
+  const auto folder =
+      pick_app_folder(state, caller, "Choose the app's folder (ferroquill files go into it)");
+  if (!folder) return nullptr;
+  if (has_config_file(*folder)) throw commands::command_error(kAlreadyConfigured);
+
+  const FolderStart start{.method = "project.init",
+                          .args = {{"profile", profile}},
+                          .folder = *folder,
+                          .confirm_title = "Apply: Start an app folder",
+                          .message = init_message,
+                          .dry_run_failure = "init dry run failed: ",
+                          .call_failure = "init failed: ",
+                          .failures_display_paths = false};
+  if (!run_folder_start(state, caller, start)) return nullptr;
+  return workspace::record_json(add_project_folder(*folder, state));
+}
+
+ordered_json project_import_fastlane(AppState& state, const Caller& caller, const Args& args) {
+  const auto profile = args.optional_text("profile");
+  commands::ensure_main_page(caller);
+  if (profile) check_profile(*profile);
+  const auto folder =
+      pick_app_folder(state, caller, "Choose the app folder that has the fastlane folder");
+  if (!folder) return nullptr;
+  if (has_config_file(*folder)) throw commands::command_error(kAlreadyConfigured);
+
+  const FolderStart start{.method = "import.fastlane",
+                          .args = profile ? json{{"profile", *profile}} : json::object(),
+                          .folder = *folder,
+                          .confirm_title = "Apply: Import from fastlane",
+                          .message = import_message,
+                          .dry_run_failure = "fastlane import: ",
+                          .call_failure = "fastlane import failed: ",
+                          .failures_display_paths = true};
+  if (!run_folder_start(state, caller, start)) return nullptr;
+  if (!has_config_file(*folder)) {
+    throw commands::command_error("the import wrote no ferroquill config");
+  }
+  return workspace::record_json(add_project_folder(*folder, state));
+}
+
+ordered_json project_add(AppState& state, const Caller& caller, const Args&) {
+  commands::ensure_main_page(caller);
+  const auto folder =
+      pick_app_folder(state, caller, "Add an app folder (with ferroquill.config.ts)");
+  if (!folder) return nullptr;
+  require_config(*folder);
+  return workspace::record_json(add_project_folder(*folder, state));
+}
+
+bool has_project(const workspace::SavedState& saved, const std::string& id) {
+  return std::any_of(saved.projects.begin(), saved.projects.end(),
+                     [&](const workspace::Project& project) { return project.id == id; });
+}
+
+// The tool's name for the folder; none when the tool cannot say, which does not stop a locate.
+std::optional<std::string> inspected_name(AppState& state, const std::string& folder) {
+  try {
+    const json answer = state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
+    if (answer.is_object() && answer.contains("name") && answer["name"].is_string()) {
+      return answer["name"].get<std::string>();
+    }
+  } catch (const commands::CommandError&) {
+  }
+  return std::nullopt;
+}
+
+ordered_json project_locate(AppState& state, const Caller& caller, const Args& args) {
+  const std::string id = args.text("id");
+  commands::ensure_main_page(caller);
+  if (!has_project(*commands::lock_state(state), id)) {
+    throw commands::command_error("unknown project");
+  }
+  const auto folder =
+      pick_app_folder(state, caller, "Locate the app folder (with ferroquill.config.ts)");
+  if (!folder) return nullptr;
+  require_config(*folder);
+  const auto name = inspected_name(state, *folder);
+
+  auto saved = commands::lock_state(state);
+  auto& projects = saved->projects;
+  if (std::any_of(projects.begin(), projects.end(), [&](const workspace::Project& project) {
+        return project.id != id && project.path == *folder;
+      })) {
+    throw commands::command_error("this folder is already in the list");
+  }
+  const auto project =
+      std::find_if(projects.begin(), projects.end(),
+                   [&](const workspace::Project& known) { return known.id == id; });
+  if (project == projects.end()) throw commands::command_error("unknown project");
+  const workspace::Project before = *project;
+  project->path = *folder;
+  if (name && !util::is_blank(*name)) project->name = *name;
+  const auto view = workspace::project_view(*project);
+  if (auto error = workspace::save_state(state.data_dir, *saved)) {
+    // The list shown must match the file: the folder counts as moved only once it is saved.
+    *project = before;
+    throw commands::command_error(*error);
+  }
+  registry::update_project_registry(state.registry_path, projects, {});
+  logs::host_log("info", "app folder located: " + *folder);
+  return workspace::write_project_view(view);
+}
+
+constexpr commands::CommandSpec kAppFolderCommands[] = {
+    {"project_init", commands::CommandKind::async, project_init},
+    {"project_import_fastlane", commands::CommandKind::async, project_import_fastlane},
+    {"project_add", commands::CommandKind::async, project_add},
+    {"project_locate", commands::CommandKind::async, project_locate},
+};
+
+}  // namespace
+
+void add_app_folder_commands(commands::CommandTable& table) {
+  table.add(kAppFolderCommands);
+}
+
+}  // namespace fq::sidecar
