@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/command_error.hpp"
@@ -135,11 +136,10 @@ TEST_F(AddProjectFolder, AListedPathIsRefusedBeforeTheToolIsAsked) {
 
 TEST_F(AddProjectFolder, AFolderListedWhileTheToolAnswersIsNotAddedTwice) {
   // A second add of the same folder completes while the first waits for the tool.
-  state_.tool_call = [this](const std::string&, const json&, const std::optional<std::string>&) {
-    state_.tool_call = [](const std::string&, const json&, const std::optional<std::string>&) {
-      return json{{"name", "Star Run"}};
-    };
-    add_project_folder("/apps/star-run", state_);
+  bool nested = false;
+  state_.tool_call = [this, &nested](const std::string&, const json&,
+                                     const std::optional<std::string>&) {
+    if (!std::exchange(nested, true)) add_project_folder("/apps/star-run", state_);
     return json{{"name", "Star Run"}};
   };
   try {
