@@ -2,6 +2,7 @@
 
 #include "commands/core_commands.hpp"
 #include "registry/registry_commands.hpp"
+#include "sidecar/portfolio_status.hpp"
 #include "sidecar/store_commands.hpp"
 #include "workspace/account_commands.hpp"
 #include "workspace/workspace_commands.hpp"
@@ -15,6 +16,7 @@ commands::CommandTable program_commands() {
   registry::add_registry_commands(table);
   workspace::add_account_commands(table);
   sidecar::add_store_commands(table);
+  sidecar::add_portfolio_commands(table);
   return table;
 }
 

@@ -65,6 +65,8 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     const char* first_key;  // nullptr: the command takes no arguments
     json wrong;
     const char* answer;
+    // Every argument optional: arguments that are no object read as none, and the guard speaks.
+    bool all_optional = false;
   } rows[] = {
       {"account_add_apple", "label",
        json{{"label", "a"}, {"keyId", "ABCDEFGHIJ"}, {"issuerId", "x"}, {"studio", 1}},
@@ -107,6 +109,10 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "a string"},
       {"overrides_set", "overrides", json{{"overrides", {{"pairs", {{{"ios", "x"}}}}}}},
        "invalid args `overrides` for command `overrides_set`: missing member `pairs[0].android`"},
+      {"portfolio_status", "live", json{{"live", true}, {"stores", {"store:", 1}}},
+       "invalid args `stores` for command `portfolio_status`: invalid type: found a number, "
+       "expected a string",
+       true},
       {"settings_set", "settings", json{{"settings", {{"refresh", {{"parallel", 300}}}}}},
        "invalid args `settings` for command `settings_set`: `refresh.parallel`: expected an "
        "unsigned 8-bit integer, found 300"},
@@ -139,8 +145,13 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     EXPECT_EQ(bytes.value, "invalid args `" + key + "` for command `" + name + "`: command " +
                                name + " expected a value for key " + key +
                                " but the IPC call used a bytes payload");
-    EXPECT_EQ(array.value, "invalid args `" + key + "` for command `" + name + "`: command " +
-                               name + " missing required key " + key);
+    if (row.all_optional) {
+      EXPECT_EQ(array.value,
+                ordered_json({{"code", -1}, {"message", "not allowed from this page"}}));
+    } else {
+      EXPECT_EQ(array.value, "invalid args `" + key + "` for command `" + name + "`: command " +
+                                 name + " missing required key " + key);
+    }
     const auto wrong = dispatch(table, state, name, row.wrong, foreign);
     EXPECT_FALSE(wrong.ok);
     EXPECT_EQ(wrong.value, row.answer) << name;
