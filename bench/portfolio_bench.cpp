@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -35,6 +36,16 @@ class BenchCaller : public platform::Caller {
   std::string current_url() const override { return "fqapp://localhost/index.html"; }
 };
 
+// An App Store app the stand-in's sample store does not list: the tool answers from the config
+// without copying a sample app under its store lock, so the tool's share stays small beside
+// the host's.
+void write_config(const std::string& folder, int number) {
+  const json config = {{"apple",
+                        {{"appId", std::to_string(6450100000 + number)},
+                         {"bundleId", "com.example.app" + std::to_string(number)}}}};
+  std::ofstream(std::filesystem::path(folder) / "ferroquill.config.json") << config.dump();
+}
+
 // 500 app folders in a temporary folder, the read cache beside them, `parallel` at 8 and the
 // stand-in tool running, without pacing its output lines.
 struct Portfolio {
@@ -58,6 +69,7 @@ struct Portfolio {
         project.path = (root / ("app" + std::to_string(i))).string();
         project.name = "App " + std::to_string(i);
         std::filesystem::create_directories(project.path);
+        write_config(project.path, i);
         paths.push_back(project.path);
         saved->projects.push_back(std::move(project));
       }

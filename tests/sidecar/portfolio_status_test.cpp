@@ -234,9 +234,11 @@ TEST_F(PortfolioStatus, ReadsTheFirst300StoreApps) {
   const Folder folder = add_folder();
   use_tool();
   state().saved_state.lock()->settings.refresh.parallel = 8;
-  // The one past the limit is not even parsed.
+  // An app the sample store does not list answers at once: the count is what matters here. The
+  // one past the limit is not even parsed.
+  const std::string unlisted = "store:ios:" + apple + ":6450009999:com.example.unlisted";
   json stores = json::array();
-  for (int i = 0; i < 300; ++i) stores.push_back("store:ios:" + apple + ":" + kStarRunIos);
+  for (int i = 0; i < 300; ++i) stores.push_back(unlisted);
   stores.push_back("store:");
 
   const json answer = ok_call({{"live", true}, {"stores", stores}, {"job", "many"}});
@@ -245,6 +247,7 @@ TEST_F(PortfolioStatus, ReadsTheFirst300StoreApps) {
   ASSERT_EQ(own.size(), 301u);
   for (const json& event : own) EXPECT_EQ(event.at("params").at("total"), 301);
   EXPECT_EQ(answer.at("apps").at(0).at("project"), folder.path);
+  EXPECT_EQ(answer.at("apps").at(300).at("project"), unlisted);
 }
 
 TEST_F(PortfolioStatus, ABadStoreTargetFailsBeforeAnythingIsRead) {
