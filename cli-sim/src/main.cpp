@@ -36,7 +36,8 @@ int serve() {
   const MethodCatalog catalog = MethodCatalog::from_json(store.methods());
   Output output(STDOUT_FILENO, switches);
   if (switches.noise) output.text_line("ferroquill stand-in: serving JSON-RPC on stdio");
-  Tool tool{store, catalog, switches, {}};
+  InFlightGauge portfolio_requests(switches.portfolio_peak_file);
+  Tool tool{store, catalog, switches, {}, portfolio_requests};
   Server server(tool, output, STDIN_FILENO);
   return server.run();
 }

@@ -2,6 +2,7 @@
 
 #include "app_view.hpp"
 #include "caller_keys.hpp"
+#include "in_flight.hpp"
 #include "json_access.hpp"
 #include "read_engine.hpp"
 #include "releases.hpp"
@@ -179,13 +180,41 @@ json entry_for(Call& call, const json& element, bool live, const CallerKeys& key
   return entry;
 }
 
+// A folder path as it was sent, or a store-only app's key.
+std::string app_name(const json& element) {
+  return element.is_string() ? element.get<std::string>() : text_or_empty(element, "key");
+}
+
+bool names_app(const json& projects, const std::string& name) {
+  if (name.empty()) return false;
+  for (const auto& element : projects) {
+    if (app_name(element) == name) return true;
+  }
+  return false;
+}
+
+// The test switches: a request that takes its time (longer for the slow app), and the one app
+// whose read fails as a JSON-RPC error, the way a host sees a store that cannot be reached.
+void misbehave_on_purpose(Call& call, const json& projects) {
+  const Switches& switches = call.tool.switches;
+  if (switches.portfolio_delay.count() > 0) call.request.pause(switches.portfolio_delay);
+  if (names_app(projects, switches.portfolio_slow)) call.request.pause(kSlowAppExtra);
+  if (names_app(projects, switches.portfolio_fail)) {
+    throw rpc::Error(rpc::kAppReadFailed,
+                     "portfolio: " + switches.portfolio_fail + " could not be read",
+                     {{"project", switches.portfolio_fail}});
+  }
+}
+
 }  // namespace
 
 nlohmann::json portfolio_status(Call& call) {
+  const InFlightGauge::Entry at_work(call.tool.portfolio_requests);
   const json* projects = member(call.params(), "projects");
   if (projects == nullptr || !projects->is_array()) {
     throw rpc::Error(rpc::kInvalidParams, "portfolio.status needs \"projects\", a list");
   }
+  misbehave_on_purpose(call, *projects);
   const bool live = bool_member(call.params(), "live").value_or(false);
   const CallerKeys keys = read_caller_keys(call.params());
   json apps = json::array();

@@ -17,6 +17,7 @@ inline constexpr int kInvalidParams = -32602;
 inline constexpr int kInternalError = -32603;
 inline constexpr int kNoSession = -32002;
 inline constexpr int kTokenRefused = -32010;
+inline constexpr int kAppReadFailed = -32011;
 inline constexpr int kCancelled = -32800;
 
 inline constexpr std::string_view kCancelledMessage = "request cancelled";

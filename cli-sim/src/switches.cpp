@@ -90,6 +90,12 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.reply_delay = reader.millis("FERROQUILL_SIM_REPLY_DELAY_MS", switches.reply_delay);
   switches.reorder = reader.flag("FERROQUILL_SIM_REORDER");
   switches.step = reader.millis("FERROQUILL_SIM_STEP_MS", switches.step);
+  switches.portfolio_delay =
+      reader.millis("FERROQUILL_SIM_PORTFOLIO_DELAY_MS", switches.portfolio_delay);
+  switches.portfolio_slow = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_SLOW").value_or(""));
+  switches.portfolio_fail = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_FAIL").value_or(""));
+  switches.portfolio_peak_file =
+      std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));
   return {std::move(switches), std::move(reader.warnings)};
 }
 

@@ -25,7 +25,16 @@ struct Switches {
   std::chrono::milliseconds reply_delay{0};
   bool reorder = false;                // replies held back and sent out of order
   std::chrono::milliseconds step{40};  // pace of the progress lines of network methods
+  // portfolio.status: the wait of every request, the one app (folder path or store key) whose
+  // request waits kSlowAppExtra longer, the one whose request fails, and the file that receives
+  // the highest number of portfolio requests at work at once.
+  std::chrono::milliseconds portfolio_delay{0};
+  std::string portfolio_slow;
+  std::string portfolio_fail;
+  std::string portfolio_peak_file;
 };
+
+inline constexpr std::chrono::milliseconds kSlowAppExtra{300};
 
 // The switches and, for each variable whose value could not be used, a warning text.
 struct SwitchReading {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "confirm/token_verifier.hpp"
+#include "in_flight.hpp"
 #include "method_catalog.hpp"
 #include "request.hpp"
 #include "sample_store.hpp"
@@ -29,6 +30,7 @@ struct Tool {
   const MethodCatalog& catalog;
   const Switches& switches;
   Session session;
+  InFlightGauge& portfolio_requests;
 };
 
 // One call as a handler sees it.

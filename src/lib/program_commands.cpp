@@ -4,6 +4,7 @@
 #include "registry/registry_commands.hpp"
 #include "sidecar/app_folder_commands.hpp"
 #include "sidecar/file_pickers.hpp"
+#include "sidecar/portfolio_status.hpp"
 #include "sidecar/store_commands.hpp"
 #include "sidecar/write_with_confirm.hpp"
 #include "workspace/account_commands.hpp"
@@ -29,6 +30,7 @@ commands::CommandTable program_commands() {
   workspace::add_project_commands(table);
   sidecar::add_app_folder_commands(table);
   sidecar::add_file_picker_commands(table);
+  sidecar::add_portfolio_commands(table);
   return table;
 }
 

@@ -1,0 +1,48 @@
+#include "sidecar/portfolio_tasks.hpp"
+
+#include "sidecar/progress_event.hpp"
+
+namespace fq::sidecar {
+namespace {
+
+using nlohmann::json;
+
+// The tool's own progress of the per-app reads goes apart from the host's count of finished
+// apps, which alone carries the command's job name.
+std::optional<std::string> reads_job(const std::optional<std::string>& job) {
+  if (!job) return std::nullopt;
+  return *job + ":p";
+}
+
+AppReply read_live(PortfolioRun& run, std::string key, const std::string& shown_as, json project,
+                   const workspace::CredentialEntries& credentials) {
+  const json params = {{"credentials", workspace::credentials_to_json(credentials)},
+                       {"live", true},
+                       {"projects", json::array({std::move(project)})}};
+  AppReply reply{std::move(key), std::nullopt, std::nullopt};
+  try {
+    reply.value = sidecar_request(*run.sidecar, "portfolio.status", params, reads_job(run.job));
+  } catch (const commands::CommandError& error) {
+    reply.error = error;
+  }
+  const std::size_t n = ++run.finished;
+  emit_sidecar_progress(*run.shell,
+                        {{"n", n}, {"project", shown_as}, {"requestId", 0}, {"total", run.total}},
+                        run.job);
+  return reply;
+}
+
+}  // namespace
+
+AppReply portfolio_project_task(PortfolioRun& run, const std::string& project_id,
+                                const std::string& path,
+                                const workspace::CredentialEntries& credentials) {
+  return read_live(run, project_id, path, path, credentials);
+}
+
+AppReply portfolio_store_task(PortfolioRun& run, const std::string& target, const json& store_app,
+                              const workspace::CredentialEntries& credentials) {
+  return read_live(run, target, target, store_app, credentials);
+}
+
+}  // namespace fq::sidecar

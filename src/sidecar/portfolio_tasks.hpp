@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "commands/command_error.hpp"
+#include "platform/shell.hpp"
+#include "sidecar/sidecar.hpp"
+#include "workspace/credential_entries.hpp"
+
+namespace fq::sidecar {
+
+// What the live reads of one portfolio call share.
+struct PortfolioRun {
+  std::shared_ptr<platform::Shell> shell;
+  std::shared_ptr<Sidecar> sidecar;
+  std::optional<std::string> job;  // the command's, as the page named it
+  std::size_t total = 0;
+  std::atomic<std::size_t> finished{0};
+};
+
+// One app's live read: the tool's result or its error, under the app's key (the folder id or
+// the store target text).
+struct AppReply {
+  std::string key;
+  std::optional<nlohmann::json> value;
+  std::optional<commands::CommandError> error;
+};
+
+// Reads one app folder from the stores; the page hears of it once the reply is in, whatever it
+// is. The caller bounds how many run at once.
+AppReply portfolio_project_task(PortfolioRun& run, const std::string& project_id,
+                                const std::string& path,
+                                const workspace::CredentialEntries& credentials);
+
+// The same for a store-only app: `store_app` is its {"key", "virtual"} description.
+AppReply portfolio_store_task(PortfolioRun& run, const std::string& target,
+                              const nlohmann::json& store_app,
+                              const workspace::CredentialEntries& credentials);
+
+}  // namespace fq::sidecar
