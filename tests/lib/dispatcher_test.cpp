@@ -114,6 +114,10 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "a string"},
       {"overrides_set", "overrides", json{{"overrides", {{"pairs", {{{"ios", "x"}}}}}}},
        "invalid args `overrides` for command `overrides_set`: missing member `pairs[0].android`"},
+      {"portfolio_status", "live", json{{"live", true}, {"stores", {"store:", 1}}},
+       "invalid args `stores` for command `portfolio_status`: invalid type: found a number, "
+       "expected a string",
+       true},
       {"price_sheet_pick", "projectId", json{{"projectId", json::array()}},
        "invalid args `projectId` for command `price_sheet_pick`: invalid type: found an array, "
        "expected a string"},
@@ -138,10 +142,6 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "invalid args `apple` for command `project_set_accounts`: invalid type: found a number, "
        "expected a string"},
       {"projects_list", nullptr, json(), nullptr},
-      {"portfolio_status", "live", json{{"live", true}, {"stores", {"store:", 1}}},
-       "invalid args `stores` for command `portfolio_status`: invalid type: found a number, "
-       "expected a string",
-       true},
       {"settings_set", "settings", json{{"settings", {{"refresh", {{"parallel", 300}}}}}},
        "invalid args `settings` for command `settings_set`: `refresh.parallel`: expected an "
        "unsigned 8-bit integer, found 300"},
