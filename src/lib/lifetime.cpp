@@ -16,6 +16,7 @@ void show_main_window(platform::Shell& shell) {
 }
 
 void on_second_instance(platform::Shell& shell, const std::vector<std::string>& args) {
+  shell.hand_over_deep_links(args);
   if (!has_hidden_flag(args)) show_main_window(shell);
 }
 

@@ -15,7 +15,8 @@ inline constexpr std::string_view kMainWindow = "main";
 void show_main_window(platform::Shell& shell);
 
 // The running instance's side of a second start: `args` is that start's whole command line,
-// program path included. Shows the main window unless one of them is "--hidden".
+// program path included. Its single link argument goes to the deep-link listeners; the main
+// window is shown unless one of the arguments is "--hidden".
 void on_second_instance(platform::Shell& shell, const std::vector<std::string>& args);
 
 // The app-wide menu handler: the item "show-main" shows the main window.

@@ -26,8 +26,10 @@
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
 #include "selftest/self_test.hpp"
+#include "tray/window_events.hpp"
 #include "util/panic.hpp"
 #include "util/utf8.hpp"
+#include "workspace/libsecret_store.hpp"
 
 namespace fq {
 namespace {
@@ -114,17 +116,21 @@ struct Program {
   const auto cache_folder = platform::app_cache_folder();
   if (!data_folder || !cache_folder) failed_to_start("the app data folder cannot be resolved");
   auto shell = std::make_shared<platform::gtk::GtkShell>(
-      platform::gtk::GtkShellOptions{*data_folder, *cache_folder, automated});
-  program.state.data_dir = *data_folder;
+      platform::gtk::GtkShellOptions{*data_folder, *cache_folder, automated, program.args});
   program.state.shell = shell;
   shell->set_page_call_handler([&program](platform::PageCall call) {
     lib::handle_page_call(program.commands, program.state, std::move(call));
+  });
+  shell->set_window_event_handler([shell = shell.get()](const platform::WindowEvent& event) {
+    return tray::on_window_event(*shell, event);
   });
 
   const int code = shell->run(
       {config::main_window_options()},
       [&program] {
-        lib::setup(program.state, program.args);
+        const lib::SetupOptions options{program.args, std::make_shared<workspace::LibsecretStore>(
+                                                          std::string(config::kAppIdentifier))};
+        if (auto error = lib::setup(program.state, options)) util::panic("setup failed: " + *error);
         if (program.deep_link_warning) logs::host_log("warn", *program.deep_link_warning);
       },
       lib::exit_cleanup);

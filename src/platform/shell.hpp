@@ -84,6 +84,36 @@ struct MessageDialog {
   bool operator==(const MessageDialog&) const = default;
 };
 
+// An information message with a single OK button.
+struct InfoMessage {
+  std::string title;
+  std::string message;
+  std::optional<std::string> parent;
+  bool operator==(const InfoMessage&) const = default;
+};
+
+// The icon in the desktop's tray (the application icon) and its tooltip.
+struct TrayIconOptions {
+  std::string id;
+  std::string tooltip;
+  bool operator==(const TrayIconOptions&) const = default;
+};
+
+// What befalls a window that the program has a say in.
+struct WindowEvent {
+  enum class Kind { close_requested, focus_lost };
+  Kind kind = Kind::close_requested;
+  std::string label;
+};
+
+// Main thread. For a close request, true keeps the window: the handler decides what becomes of
+// it; false lets it close. The answer to other events is ignored.
+using WindowEventHandler = std::function<bool(const WindowEvent&)>;
+
+// Hears the shell event "deep-link://new-url": its payload, a JSON array of link texts. Main
+// thread.
+using DeepLinkListener = std::function<void(const std::string& payload)>;
+
 // The desktop shell the program runs in: the event loop on the main thread, windows with one web
 // view each, the page-to-host channel, and the desktop facilities. Two backends implement it: the
 // GTK program and the headless one of the tests.
@@ -118,6 +148,11 @@ class Shell {
   virtual void unminimize_window(const std::string& label) = 0;
   virtual void set_window_rect(const std::string& label, const WindowRect& rect) = 0;
   virtual void close_window(const std::string& label) = 0;
+  // The app-wide window-event hook; without one a closed window closes.
+  virtual void set_window_event_handler(WindowEventHandler handler) = 0;
+
+  // The tray icon; a failure throws ShellError.
+  virtual void create_tray_icon(const TrayIconOptions& options) = 0;
 
   // Events to the pages: to one window, or to every window. Payloads keep their member order:
   // records with a fixed layout come as ordered JSON.
@@ -128,6 +163,8 @@ class Shell {
   // Dialogs: none answers a cancelled file dialog; false a cancelled or closed message.
   virtual std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) = 0;
   virtual bool show_message_dialog(const MessageDialog& dialog) = 0;
+  // Shown on the main thread, from any thread, and not waited for.
+  virtual void show_info_message(const InfoMessage& message) = 0;
 
   virtual void notify(const std::string& title, const std::string& body) = 0;
 
@@ -135,6 +172,14 @@ class Shell {
   virtual void open_url(const std::string& url) = 0;
   virtual void open_path(const std::filesystem::path& path) = 0;
   virtual void reveal_path(const std::filesystem::path& path) = 0;
+
+  // Deep links of the program's scheme. A listener hears every link handed over after it was
+  // added. The start links are the program's own command line's link, if it was started with
+  // one. A second start's command line (program path first) that holds a single link of the
+  // scheme makes it the current link and delivers it to the listeners.
+  virtual void listen_deep_links(DeepLinkListener listener) = 0;
+  virtual std::vector<std::string> start_deep_links() = 0;
+  virtual void hand_over_deep_links(const std::vector<std::string>& args) = 0;
 
   // Ends the event loop with this exit code.
   virtual void exit(int code) = 0;

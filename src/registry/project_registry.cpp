@@ -7,6 +7,7 @@
 #include "registry/project_id.hpp"
 #include "registry/registry_document.hpp"
 #include "util/white_space.hpp"
+#include "workspace/shared_folders.hpp"
 #include "workspace/state_reading.hpp"
 
 namespace fq::registry {
@@ -77,6 +78,7 @@ const Json* old_ignored_marks(const Json& old_document, const std::string& path)
 
 util::ErrorText save_over(const std::filesystem::path& path, const RegistryDocument& old,
                           const std::vector<RegistryEntry>& entries) {
+  if (path.empty()) return std::string(workspace::kNoRegistry);
   if (old.status == RegistryDocument::Status::unreadable) return old.problem;
   if (path.has_parent_path()) {
     if (auto error = util::ensure_dir(path.parent_path())) return error;

@@ -15,6 +15,7 @@
 #include "workspace/profile_removal.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/shared_folders.hpp"
 #include "workspace/state_json.hpp"
 #include "workspace/sync_workspace.hpp"
 
@@ -94,8 +95,9 @@ ordered_json account_set_play_developer(AppState& state, const Caller& caller, c
   if (!answer.profile) {
     throw commands::command_error("this account has no credential profile yet");
   }
-  if (auto error = set_play_developer_id(state.credentials_dir, *answer.profile,
-                                         util::trim_white_space(developer_id.value_or("")))) {
+  if (auto error =
+          set_play_developer_id(known_credentials_dir(state.credentials_dir), *answer.profile,
+                                util::trim_white_space(developer_id.value_or("")))) {
     throw commands::command_error(*error);
   }
   // The id lives in the profile alone; the saved record is not changed.
@@ -121,6 +123,7 @@ ordered_json account_check(AppState& state, const Caller& caller, const Args& ar
 
 ordered_json accounts_list(AppState& state, const Caller& caller, const Args&) {
   commands::ensure_main_page(caller);
+  known_credentials_dir(state.credentials_dir);
   sync_workspace(state);
   std::vector<Account> accounts;
   {
@@ -148,6 +151,7 @@ void remove_account_key(AppState& state, const Account& account) {
     }
     return;
   }
+  known_credentials_dir(state.credentials_dir);
   const auto profiles = list_credential_profiles(state.credentials_dir);
   if (std::find(profiles.begin(), profiles.end(), *account.profile) == profiles.end()) return;
   const auto kinds = profile_store_kinds(state.credentials_dir, *account.profile);

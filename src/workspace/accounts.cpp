@@ -12,6 +12,7 @@
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/shared_folders.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -52,6 +53,7 @@ Account add_account(commands::AppState& state, std::string_view label, const Sec
   const std::string checked_label = check_account_label(label);
   check_account_studio(state, studio);
   const AccountKind kind = secret_kind(secret);
+  known_credentials_dir(state.credentials_dir);
   const std::string profile =
       find_profile_for_secret(state.credentials_dir, state.home_dir, checked_label, secret);
   if (auto error =
@@ -98,6 +100,7 @@ util::OrError<Secret> secret_for_account(commands::AppState& state, std::string_
     profile = *account->profile;
     kind = account->kind;
   }
+  if (state.credentials_dir.empty()) return util::Failure{std::string(kNoCredentialsFolder)};
   return read_profile_secret(state.credentials_dir, state.home_dir, profile, kind);
 }
 

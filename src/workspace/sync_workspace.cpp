@@ -12,6 +12,7 @@
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/shared_folders.hpp"
 #include "workspace/sync_registry.hpp"
 
 namespace fq::workspace {
@@ -72,6 +73,10 @@ void import_profile(const std::string& name, const ProfileObject* profile, const
 
 AccountChanges sync_accounts(commands::AppState& state, SavedState& saved, const std::string& now) {
   AccountChanges changes;
+  if (state.credentials_dir.empty()) {
+    changes.warnings.push_back("accounts not synced: " + std::string(kNoCredentialsFolder));
+    return changes;
+  }
   for (Account& account : saved.accounts) {
     if (!account.profile) move_key_from_store(state, account, changes);
   }

@@ -33,6 +33,17 @@ TEST_F(Lifetime, ASecondStartShowsTheMainWindowUnlessHidden) {
   EXPECT_TRUE(main_shown());
 }
 
+TEST_F(Lifetime, ASecondStartHandsItsOneLinkToTheListeners) {
+  std::vector<std::string> heard;
+  shell.listen_deep_links([&heard](const std::string& payload) { heard.push_back(payload); });
+  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "--hidden", "ferroquill://settings"});
+  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "https://example.com/"});
+  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "ferroquill://open?path=/srv/a b"});
+  EXPECT_EQ(heard, (std::vector<std::string>{R"(["ferroquill://open?path=/srv/a b"])"}));
+  EXPECT_EQ(shell.start_deep_links(),
+            (std::vector<std::string>{"ferroquill://open?path=/srv/a b"}));
+}
+
 TEST_F(Lifetime, OnlyTheShowMainItemShowsIt) {
   on_menu_event_show_main(shell, "quit");
   on_menu_event_show_main(shell, "show-main ");

@@ -1,5 +1,5 @@
 // Smoke test of the real program under Xvfb: a hidden start, a second start that hands over and
-// shows the window, a real invoke round trip inside the page, refusals of other commands and
+// shows the window, links handed over by second starts, a real invoke round trip inside the page, refusals of other commands and
 // other origins, a screenshot kept in the build folder, and localStorage across a restart.
 //
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
@@ -41,6 +41,27 @@ const step = (text) => {
 
 const visibility = (session) => session.execute("return document.visibilityState;");
 
+// An app folder the command-line tool registered, which the program lists from its first start.
+const APP_FOLDER_ID = "00000000000000a1";
+const app_folder = join(profile.root, "apps", "smoke-app");
+mkdirSync(app_folder, { recursive: true });
+writeFileSync(join(app_folder, "ferroquill.config.json"), "{}\n");
+mkdirSync(join(profile.env.HOME, ".ferroquill"), { recursive: true });
+writeFileSync(
+  join(profile.env.HOME, ".ferroquill", "projects.json"),
+  JSON.stringify({ projects: [{ id: APP_FOLDER_ID, path: app_folder, name: "Smoke", added: "2026-01-01T00:00:00Z" }], version: 1 }),
+);
+
+/** Keeps what the page hears of `events` in `window.__fq_heard`. */
+const record_events = (session, events) =>
+  session.execute_async(
+    `const [events, done] = arguments;
+     window.__fq_heard = [];
+     Promise.all(events.map((event) => window.__FQ_HOST__.listen(event, (payload) => window.__fq_heard.push([event, payload]))))
+       .then(() => done(true), (e) => done(String(e)));`,
+    [events],
+  );
+
 async function first_run() {
   step("start hidden");
   const program = await start_program(options.program, profile, ["--hidden"]);
@@ -54,6 +75,18 @@ async function first_run() {
   assert.deepEqual([second.code, second.signal], [0, null], second.output);
   assert.equal(program.child.exitCode, null, "the first instance ended");
   await wait_for("the main window to show", async () => ((await visibility(session)) === "visible" ? true : undefined), 15_000);
+
+  step("links handed over by second starts reach the page");
+  assert.equal(await record_events(session, ["deep-link", "deep-link-folder"]), true);
+  for (const link of ["ferroquill://settings", `ferroquill://open?path=${encodeURIComponent(app_folder)}`]) {
+    const handed = await run_program_to_end(options.program, profile, [link]);
+    assert.deepEqual([handed.code, handed.signal], [0, null], handed.output);
+  }
+  const heard = await wait_for("the links in the page", async () => {
+    const events = await session.execute("return window.__fq_heard;");
+    return events.length >= 2 ? events : undefined;
+  }, 15_000);
+  assert.deepEqual(heard, [["deep-link", "settings"], ["deep-link-folder", APP_FOLDER_ID]]);
 
   step("app_info answers inside the page");
   const host = await session.execute(

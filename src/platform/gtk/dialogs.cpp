@@ -142,4 +142,13 @@ void open_message_dialog(GtkWindow* parent, const MessageDialog& dialog, Message
   gtk_widget_show(box);
 }
 
+void open_info_message(GtkWindow* parent, const InfoMessage& message) {
+  GtkWidget* box = gtk_message_dialog_new(
+      parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+      GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", message.message.c_str());
+  gtk_window_set_title(GTK_WINDOW(box), message.title.c_str());
+  g_signal_connect(box, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  gtk_widget_show(box);
+}
+
 }  // namespace fq::platform::gtk

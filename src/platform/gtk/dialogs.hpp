@@ -17,5 +17,7 @@ using MessageChoice = std::function<void(bool)>;
 // exactly once. `parent` may be null.
 void open_file_dialog(GtkWindow* parent, const FileDialog& dialog, FileChoice answer);
 void open_message_dialog(GtkWindow* parent, const MessageDialog& dialog, MessageChoice answer);
+// An information with one OK button that goes away when answered.
+void open_info_message(GtkWindow* parent, const InfoMessage& message);
 
 }  // namespace fq::platform::gtk

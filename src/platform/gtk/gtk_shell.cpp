@@ -15,6 +15,7 @@
 #include "platform/gtk/page_reply.hpp"
 #include "platform/gtk/page_view.hpp"
 #include "platform/gtk/toplevel.hpp"
+#include "platform/gtk/tray_icon.hpp"
 #include "platform/gtk/web_context.hpp"
 #include "platform/own_pages.hpp"
 #include "platform/page_message.hpp"
@@ -81,7 +82,8 @@ GtkShell::GtkShell(GtkShellOptions options)
     : options_(std::move(options)),
       main_thread_(std::this_thread::get_id()),
       window_state_file_(options_.data_folder / ".window-state.json"),
-      window_states_(load_window_states(window_state_file_)) {
+      window_states_(load_window_states(window_state_file_)),
+      deep_links_(std::string(config::kDeepLinkScheme), options_.command_line) {
   context_ = make_web_context({options_.data_folder / "webview", options_.cache_folder / "webview",
                                options_.automated_window.has_value(), [this]() -> WebKitWebView* {
                                  const std::scoped_lock lock(mutex_);
@@ -260,6 +262,18 @@ void GtkShell::close_window(const std::string& label) {
   });
 }
 
+void GtkShell::set_window_event_handler(WindowEventHandler handler) {
+  on_main([&] { on_window_event_ = std::move(handler); });
+}
+
+bool GtkShell::window_event(WindowEvent::Kind kind, const std::string& label) {
+  return on_window_event_ && on_window_event_({kind, label});
+}
+
+void GtkShell::create_tray_icon(const TrayIconOptions& options) {
+  on_main([&] { tray_icon_ = make_tray_icon(options, icon_.get()); });
+}
+
 void GtkShell::destroy_window(const std::string& label) {
   std::unique_ptr<Window> window;
   {
@@ -309,10 +323,14 @@ void GtkShell::store_window_states() {
   }
 }
 
-gboolean GtkShell::on_delete(GtkWidget* widget, GdkEvent*, gpointer data) noexcept {
-  // Closing a window only hides it; the program ends through its quit action.
-  gtk_widget_hide(widget);
-  static_cast<Window*>(data)->shell->store_window_states();
+gboolean GtkShell::on_delete(GtkWidget*, GdkEvent*, gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  GtkShell& shell = *window.shell;
+  const std::string label = window.label;
+  shell.store_window_states();
+  // The hook keeps the windows it hides; any other closes, and GTK must not destroy it behind
+  // the shell's back.
+  if (!shell.window_event(WindowEvent::Kind::close_requested, label)) shell.destroy_window(label);
   return TRUE;
 }
 
@@ -353,8 +371,13 @@ void GtkShell::on_visibility(GtkWidget* widget, gpointer data) noexcept {
 void GtkShell::on_active(GObject*, GParamSpec*, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
   const bool active = gtk_window_is_active(window.window);
-  const std::scoped_lock lock(window.shell->mutex_);
-  window.record.focused = active;
+  bool lost = false;
+  {
+    const std::scoped_lock lock(window.shell->mutex_);
+    lost = window.record.focused && !active;
+    window.record.focused = active;
+  }
+  if (lost) window.shell->window_event(WindowEvent::Kind::focus_lost, window.label);
 }
 
 void GtkShell::on_uri(GObject*, GParamSpec*, gpointer data) noexcept {
@@ -498,6 +521,10 @@ bool GtkShell::show_message_dialog(const MessageDialog& dialog) {
   return chosen.get();
 }
 
+void GtkShell::show_info_message(const InfoMessage& message) {
+  post_to_main([this, message] { open_info_message(parent_window(message.parent), message); });
+}
+
 void GtkShell::notify(const std::string& title, const std::string& body) {
   post_to_main([this, title, body] { show_notification(title, body, icon_.get()); });
 }
@@ -512,6 +539,21 @@ void GtkShell::open_path(const std::filesystem::path& path) {
 
 void GtkShell::reveal_path(const std::filesystem::path& path) {
   reveal_local_path(path);
+}
+
+// --- Deep links
+
+void GtkShell::listen_deep_links(DeepLinkListener listener) {
+  deep_links_.listen(std::move(listener));
+}
+
+std::vector<std::string> GtkShell::start_deep_links() {
+  return deep_links_.current();
+}
+
+void GtkShell::hand_over_deep_links(const std::vector<std::string>& args) {
+  // Listeners hear links on the main thread, as the first one did at start.
+  on_main([&] { deep_links_.hand_over(args); });
 }
 
 }  // namespace fq::platform::gtk

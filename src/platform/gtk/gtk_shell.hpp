@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/deep_link_hub.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
@@ -26,6 +27,8 @@ struct GtkShellOptions {
   std::filesystem::path cache_folder;  // the web views' caches
   // Test builds only: WebDriver sessions may drive this window's web view.
   std::optional<std::string> automated_window;
+  // The program's command line (program path first): its link is the start link.
+  std::vector<std::string> command_line;
 };
 
 // The desktop shell on GTK 3 and WebKitGTK: one web context shared by every window, our pages
@@ -61,15 +64,21 @@ class GtkShell final : public Shell {
   void unminimize_window(const std::string& label) override;
   void set_window_rect(const std::string& label, const WindowRect& rect) override;
   void close_window(const std::string& label) override;
+  void set_window_event_handler(WindowEventHandler handler) override;
+  void create_tray_icon(const TrayIconOptions& options) override;
   void emit_to(const std::string& label, const std::string& event,
                const nlohmann::ordered_json& payload) override;
   void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
   std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
   bool show_message_dialog(const MessageDialog& dialog) override;
+  void show_info_message(const InfoMessage& message) override;
   void notify(const std::string& title, const std::string& body) override;
   void open_url(const std::string& url) override;
   void open_path(const std::filesystem::path& path) override;
   void reveal_path(const std::filesystem::path& path) override;
+  void listen_deep_links(DeepLinkListener listener) override;
+  std::vector<std::string> start_deep_links() override;
+  void hand_over_deep_links(const std::vector<std::string>& args) override;
   void exit(int code) override;
 
   // One window; its GTK objects belong to the main thread, its record to the shell's lock.
@@ -89,6 +98,8 @@ class GtkShell final : public Shell {
   void store_window_states();
   void request_exit(int code);
   void destroy_window(const std::string& label);
+  // Main thread: what the window-event hook answers; false without one.
+  bool window_event(WindowEvent::Kind kind, const std::string& label);
 
   static gboolean on_page_message(WebKitUserContentManager*, JSCValue* message,
                                   WebKitScriptMessageReply* reply, gpointer window) noexcept;
@@ -109,12 +120,15 @@ class GtkShell final : public Shell {
   // Main thread only.
   WindowStates window_states_;
   RunEventHandler on_run_event_;
+  WindowEventHandler on_window_event_;
+  GObjectPtr<GObject> tray_icon_;
   int exit_code_ = 0;
   bool quitting_ = false;
 
   mutable std::mutex mutex_;
   PageCallHandler page_call_handler_;
   std::map<std::string, std::unique_ptr<Window>> windows_;
+  DeepLinkHub deep_links_;
 };
 
 }  // namespace fq::platform::gtk

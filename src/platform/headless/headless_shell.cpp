@@ -18,7 +18,13 @@ std::string dialog_title(const DialogRequest& request) {
 
 }  // namespace
 
-HeadlessShell::HeadlessShell() : main_thread_(std::this_thread::get_id()) {}
+HeadlessShell::HeadlessShell(const std::vector<std::string>& command_line)
+    : main_thread_(std::this_thread::get_id()),
+      deep_links_(std::string(config::kDeepLinkScheme), command_line) {}
+
+void HeadlessShell::note(std::string operation, std::string target) {
+  steps_.push_back({std::move(operation), std::move(target)});
+}
 
 void HeadlessShell::post_to_main(std::function<void()> work) {
   const std::scoped_lock lock(mutex_);
@@ -57,6 +63,7 @@ void HeadlessShell::create_window(const WindowOptions& options) {
   record.rect.width = static_cast<std::uint32_t>(std::lround(options.width));
   record.rect.height = static_cast<std::uint32_t>(std::lround(options.height));
   windows_.emplace(options.label, std::move(record));
+  note("create_window", options.label);
   if (options.visible && options.focused) {
     for (auto& [label, window] : windows_) window.focused = label == options.label;
   }
@@ -92,6 +99,7 @@ WindowRecord& HeadlessShell::record(const std::string& label) {
 void HeadlessShell::show_window(const std::string& label) {
   const std::scoped_lock lock(mutex_);
   record(label).visible = true;
+  note("show_window", label);
 }
 
 void HeadlessShell::hide_window(const std::string& label) {
@@ -99,17 +107,20 @@ void HeadlessShell::hide_window(const std::string& label) {
   WindowRecord& window = record(label);
   window.visible = false;
   window.focused = false;
+  note("hide_window", label);
 }
 
 void HeadlessShell::focus_window(const std::string& label) {
   const std::scoped_lock lock(mutex_);
   record(label);
   for (auto& [other, window] : windows_) window.focused = other == label;
+  note("focus_window", label);
 }
 
 void HeadlessShell::unminimize_window(const std::string& label) {
   const std::scoped_lock lock(mutex_);
   record(label).minimized = false;
+  note("unminimize_window", label);
 }
 
 void HeadlessShell::set_window_rect(const std::string& label, const WindowRect& rect) {
@@ -121,12 +132,30 @@ void HeadlessShell::close_window(const std::string& label) {
   const std::scoped_lock lock(mutex_);
   record(label);
   windows_.erase(label);
+  note("close_window", label);
+}
+
+void HeadlessShell::set_window_event_handler(WindowEventHandler handler) {
+  const std::scoped_lock lock(mutex_);
+  window_event_handler_ = std::move(handler);
+}
+
+WindowEventHandler HeadlessShell::window_event_handler() const {
+  const std::scoped_lock lock(mutex_);
+  return window_event_handler_;
+}
+
+void HeadlessShell::create_tray_icon(const TrayIconOptions& options) {
+  const std::scoped_lock lock(mutex_);
+  tray_icons_.push_back(options);
+  note("create_tray_icon", options.id);
 }
 
 void HeadlessShell::emit_to(const std::string& label, const std::string& event,
                             const nlohmann::ordered_json& payload) {
   const std::scoped_lock lock(mutex_);
   events_.push_back({label, event, payload});
+  note("emit_to", label + " " + event);
 }
 
 void HeadlessShell::emit_all(const std::string& event, const nlohmann::ordered_json& payload) {
@@ -161,6 +190,11 @@ bool HeadlessShell::show_message_dialog(const MessageDialog& dialog) {
   return wait_for_answer(message_answers_, dialog);
 }
 
+void HeadlessShell::show_info_message(const InfoMessage& message) {
+  const std::scoped_lock lock(mutex_);
+  dialogs_.push_back(message);
+}
+
 void HeadlessShell::notify(const std::string& title, const std::string& body) {
   const std::scoped_lock lock(mutex_);
   notifications_.push_back({title, body});
@@ -182,6 +216,26 @@ void HeadlessShell::open_path(const std::filesystem::path& path) {
 
 void HeadlessShell::reveal_path(const std::filesystem::path& path) {
   open(Opened::Kind::reveal, path.string());
+}
+
+void HeadlessShell::listen_deep_links(DeepLinkListener listener) {
+  {
+    const std::scoped_lock lock(mutex_);
+    note("listen_deep_links");
+  }
+  deep_links_.listen(std::move(listener));
+}
+
+std::vector<std::string> HeadlessShell::start_deep_links() {
+  {
+    const std::scoped_lock lock(mutex_);
+    note("start_deep_links");
+  }
+  return deep_links_.current();
+}
+
+void HeadlessShell::hand_over_deep_links(const std::vector<std::string>& args) {
+  deep_links_.hand_over(args);
 }
 
 void HeadlessShell::exit(int code) {
@@ -247,6 +301,28 @@ void HeadlessShell::minimize_window(const std::string& label) {
   record(label).minimized = true;
 }
 
+void HeadlessShell::request_close(const std::string& label) {
+  if (!on_main_thread()) util::panic("window closed off the main thread");
+  {
+    const std::scoped_lock lock(mutex_);
+    record(label);
+  }
+  const auto handler = window_event_handler();
+  if (handler && handler({WindowEvent::Kind::close_requested, label})) return;
+  close_window(label);
+}
+
+void HeadlessShell::lose_focus(const std::string& label) {
+  if (!on_main_thread()) util::panic("focus moved off the main thread");
+  {
+    const std::scoped_lock lock(mutex_);
+    record(label).focused = false;
+  }
+  if (const auto handler = window_event_handler()) {
+    handler({WindowEvent::Kind::focus_lost, label});
+  }
+}
+
 void HeadlessShell::answer_file_dialog(std::optional<std::filesystem::path> choice) {
   const std::scoped_lock lock(mutex_);
   file_answers_.push_back(std::move(choice));
@@ -298,6 +374,16 @@ std::vector<int> HeadlessShell::exit_codes() const {
 std::vector<ShellCommand> HeadlessShell::shell_commands() const {
   const std::scoped_lock lock(mutex_);
   return shell_commands_;
+}
+
+std::vector<ShellStep> HeadlessShell::steps() const {
+  const std::scoped_lock lock(mutex_);
+  return steps_;
+}
+
+std::vector<TrayIconOptions> HeadlessShell::tray_icons() const {
+  const std::scoped_lock lock(mutex_);
+  return tray_icons_;
 }
 
 }  // namespace fq::platform::headless

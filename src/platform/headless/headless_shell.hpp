@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/deep_link_hub.hpp"
 #include "platform/shell.hpp"
 
 namespace fq::platform::headless {
@@ -25,7 +26,7 @@ struct SentEvent {
   bool operator==(const SentEvent&) const = default;
 };
 
-using DialogRequest = std::variant<FileDialog, MessageDialog>;
+using DialogRequest = std::variant<FileDialog, MessageDialog, InfoMessage>;
 
 struct Notification {
   std::string title;
@@ -47,12 +48,23 @@ struct ShellCommand {
   bool operator==(const ShellCommand&) const = default;
 };
 
+// One thing the program asked of the shell's windows, tray and deep links, in the order asked:
+// "create_window", "show_window", "hide_window", "focus_window", "unminimize_window",
+// "close_window" (target: the label), "create_tray_icon" (the id), "listen_deep_links",
+// "start_deep_links" (no target), "emit_to" (the label and the event, as "main deep-link").
+struct ShellStep {
+  std::string operation;
+  std::string target;
+  bool operator==(const ShellStep&) const = default;
+};
+
 // The shell of the tests: windows are records, everything the program asks of the desktop goes
 // into journals, dialogs take their answers from a script, and the main-thread queue runs only
 // when the test drains it. The thread that constructs the shell is its main thread.
 class HeadlessShell : public Shell {
  public:
-  HeadlessShell();
+  // `command_line` (program path first) is the program's own: its link is the start link.
+  explicit HeadlessShell(const std::vector<std::string>& command_line = {});
 
   // --- Shell
   void post_to_main(std::function<void()> work) override;
@@ -70,15 +82,21 @@ class HeadlessShell : public Shell {
   void unminimize_window(const std::string& label) override;
   void set_window_rect(const std::string& label, const WindowRect& rect) override;
   void close_window(const std::string& label) override;
+  void set_window_event_handler(WindowEventHandler handler) override;
+  void create_tray_icon(const TrayIconOptions& options) override;
   void emit_to(const std::string& label, const std::string& event,
                const nlohmann::ordered_json& payload) override;
   void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
   std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
   bool show_message_dialog(const MessageDialog& dialog) override;
+  void show_info_message(const InfoMessage& message) override;
   void notify(const std::string& title, const std::string& body) override;
   void open_url(const std::string& url) override;
   void open_path(const std::filesystem::path& path) override;
   void reveal_path(const std::filesystem::path& path) override;
+  void listen_deep_links(DeepLinkListener listener) override;
+  std::vector<std::string> start_deep_links() override;
+  void hand_over_deep_links(const std::vector<std::string>& args) override;
   void exit(int code) override;
 
   // --- What a test does in the user's place
@@ -92,6 +110,10 @@ class HeadlessShell : public Shell {
   void set_window_url(const std::string& label, std::string url);
   void set_window_scale(const std::string& label, double scale);
   void minimize_window(const std::string& label);
+  // The user closes the window, or moves the focus away from it: the window-event hook hears it.
+  // Main thread only.
+  void request_close(const std::string& label);
+  void lose_focus(const std::string& label);
   // Answers for the dialogs to come, in order. A dialog without a scripted answer waits for one.
   void answer_file_dialog(std::optional<std::filesystem::path> choice);
   void answer_message_dialog(bool ok);
@@ -108,9 +130,14 @@ class HeadlessShell : public Shell {
   std::vector<Opened> opened() const;
   std::vector<int> exit_codes() const;
   std::vector<ShellCommand> shell_commands() const;
+  std::vector<ShellStep> steps() const;
+  std::vector<TrayIconOptions> tray_icons() const;
 
  private:
   WindowRecord& record(const std::string& label);
+  // Under the lock.
+  void note(std::string operation, std::string target = {});
+  WindowEventHandler window_event_handler() const;
   void open(Opened::Kind kind, std::string target);
   template <class T>
   T wait_for_answer(std::deque<T>& script, const DialogRequest& request);
@@ -126,6 +153,8 @@ class HeadlessShell : public Shell {
   std::size_t open_dialogs_ = 0;
   std::optional<std::string> opener_error_;
   std::int64_t next_listener_id_ = 1;
+  WindowEventHandler window_event_handler_;
+  DeepLinkHub deep_links_;
 
   std::vector<SentEvent> events_;
   std::vector<DialogRequest> dialogs_;
@@ -133,6 +162,8 @@ class HeadlessShell : public Shell {
   std::vector<Opened> opened_;
   std::vector<int> exit_codes_;
   std::vector<ShellCommand> shell_commands_;
+  std::vector<ShellStep> steps_;
+  std::vector<TrayIconOptions> tray_icons_;
 };
 
 }  // namespace fq::platform::headless

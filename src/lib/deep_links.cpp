@@ -1,0 +1,100 @@
+#include "lib/deep_links.hpp"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "config/app_identity.hpp"
+#include "lib/lifetime.hpp"
+#include "lib/link_folder.hpp"
+#include "util/link_url.hpp"
+
+namespace fq::lib {
+namespace {
+
+constexpr std::size_t kMaxFolderBytes = 4096;
+constexpr std::array<std::string_view, 6> kScreens = {"portfolio", "apps",         "accounts",
+                                                      "ignored",   "dependencies", "settings"};
+
+// U+0000 to U+001F, U+007F, and U+0080 to U+009F (UTF-8 "\xC2\x80" to "\xC2\x9F").
+bool has_control_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x20 || byte == 0x7f) return true;
+    if (byte == 0xc2 && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9f) return true;
+    }
+  }
+  return false;
+}
+
+bool has_dot_part(std::string_view path) {
+  while (!path.empty()) {
+    const auto slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    if (part == "." || part == "..") return true;
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> open_link_folder(std::string_view text) {
+  const auto url = util::read_link_url(text);
+  if (!url || url->scheme != config::kDeepLinkScheme || url->host != "open") return std::nullopt;
+  if (url->has_user_info || url->has_port) return std::nullopt;
+  if (!url->path.empty() && url->path != "/") return std::nullopt;
+  if (url->fragment) return std::nullopt;
+  const auto pairs = util::form_pairs(url->query.value_or(""));
+  if (pairs.size() != 1 || pairs[0].first != "path") return std::nullopt;
+  const std::string& folder = pairs[0].second;
+  if (folder.empty() || folder.size() > kMaxFolderBytes) return std::nullopt;
+  if (has_control_character(folder)) return std::nullopt;
+  if (!folder.starts_with('/') || has_dot_part(folder)) return std::nullopt;
+  return folder;
+}
+
+std::optional<std::string> screen_link(std::string_view text) {
+  const auto url = util::read_link_url(text);
+  if (!url || url->scheme != config::kDeepLinkScheme || !url->host) return std::nullopt;
+  const auto screen = std::find(kScreens.begin(), kScreens.end(), *url->host);
+  if (screen == kScreens.end()) return std::nullopt;
+  return std::string(*screen);
+}
+
+void handle_deep_links(commands::AppState& state, const std::vector<std::string>& urls) {
+  for (const auto& url : urls) {
+    if (auto folder = open_link_folder(url)) {
+      show_main_window(*state.shell);
+      start_add_folder_from_link(state, std::move(*folder));
+      return;
+    }
+  }
+  for (const auto& url : urls) {
+    if (const auto screen = screen_link(url)) {
+      show_main_window(*state.shell);
+      try {
+        state.shell->emit_to(std::string(kMainWindow), "deep-link", *screen);
+      } catch (const platform::ShellError&) {
+        // The page learns nothing; the window is shown all the same.
+      }
+      return;
+    }
+  }
+}
+
+void on_deep_link_event(commands::AppState& state, const std::string& payload) {
+  const auto links = nlohmann::json::parse(payload, nullptr, false);
+  if (!links.is_array()) return;
+  std::vector<std::string> urls;
+  for (const auto& link : links) {
+    if (!link.is_string() || !util::read_link_url(link.get_ref<const std::string&>())) return;
+    urls.push_back(link.get<std::string>());
+  }
+  handle_deep_links(state, urls);
+}
+
+}  // namespace fq::lib

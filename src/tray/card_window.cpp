@@ -1,0 +1,24 @@
+#include "tray/card_window.hpp"
+
+#include "config/app_identity.hpp"
+
+namespace fq::tray {
+
+platform::WindowOptions card_window_options() {
+  platform::WindowOptions options;
+  options.label = std::string(kCardWindow);
+  options.page = "card.html";
+  options.title = std::string(config::kProductName);
+  options.width = 360;
+  options.height = 480;
+  options.visible = false;
+  options.focused = false;
+  options.resizable = false;
+  options.decorations = false;
+  options.always_on_top = true;
+  options.skip_taskbar = true;
+  options.browser_menus = false;
+  return options;
+}
+
+}  // namespace fq::tray
