@@ -1,5 +1,7 @@
 #include "lib/lifetime.hpp"
 
+#include <utility>
+
 #include "lib/entry.hpp"
 
 namespace fq::lib {
@@ -24,8 +26,11 @@ void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id) {
   if (item_id == "show-main") show_main_window(shell);
 }
 
-bool exit_cleanup(const platform::RunEvent& event) {
+bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state) {
   if (event.kind == platform::RunEvent::Kind::exit_requested) return event.code.has_value();
+  if (auto slot = state.sidecar_slot.try_lock()) {
+    if (auto sidecar = std::exchange(**slot, nullptr)) sidecar::sidecar_stop(*sidecar);
+  }
   return true;
 }
 

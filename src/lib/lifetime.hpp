@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/app_state.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
 
@@ -24,7 +25,8 @@ void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id);
 
 // The run-loop callback. An exit request without an exit code (the last window went away) is
 // refused, so the program stays in the tray; one with a code (the quit action, an update's
-// restart) passes.
-bool exit_cleanup(const platform::RunEvent& event);
+// restart) passes. At the exit itself the running sidecar is stopped, unless a start holds its
+// slot at that moment: the exit never waits for a greeting.
+bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state);
 
 }  // namespace fq::lib

@@ -133,7 +133,9 @@ struct Program {
         if (auto error = lib::setup(program.state, options)) util::panic("setup failed: " + *error);
         if (program.deep_link_warning) logs::host_log("warn", *program.deep_link_warning);
       },
-      lib::exit_cleanup);
+      [&program](const platform::RunEvent& event) {
+        return lib::exit_cleanup(event, program.state);
+      });
   // The loop ends only with the process: tasks still waiting (a dialog, a reply) are not waited
   // for, and nothing is torn down behind the windows that were just closed.
   std::fflush(nullptr);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/headless/headless_shell.hpp"
+#include "sidecar/sidecar_ensure.hpp"
+#include "support/log_folder.hpp"
 
 namespace fq::lib {
 namespace {
@@ -58,9 +62,28 @@ TEST_F(Lifetime, AMissingMainWindowIsNoFailure) {
 }
 
 TEST(ExitCleanup, RefusesExitRequestsWithoutACode) {
-  EXPECT_FALSE(exit_cleanup({RunEvent::Kind::exit_requested, std::nullopt}));
-  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 0}));
-  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 3}));
+  commands::AppState state;
+  EXPECT_FALSE(exit_cleanup({RunEvent::Kind::exit_requested, std::nullopt}, state));
+  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 0}, state));
+  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 3}, state));
+}
+
+TEST(ExitCleanup, StopsTheSidecarUnlessAStartHoldsItsSlot) {
+  testing::test_log_folder();
+  commands::AppState state;
+  state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
+  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state)) << "nothing running: nothing to do";
+
+  const auto sidecar = sidecar::sidecar_ensure(state);
+  {
+    // A start in progress: the exit must neither wait for it nor touch the sidecar.
+    const auto start = state.sidecar_slot.lock();
+    EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state));
+    EXPECT_TRUE(sidecar->alive());
+  }
+  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state));
+  EXPECT_TRUE(sidecar->wait_ended(std::chrono::seconds(3)));
+  EXPECT_EQ(*state.sidecar_slot.lock(), nullptr);
 }
 
 }  // namespace
