@@ -30,6 +30,11 @@ bool is_ios_app_id(std::string_view text);
 bool is_android_package(std::string_view text);
 bool is_bundle_id(std::string_view text);
 
+// Whether a project id names a store-only app rather than an app folder: its "store:" prefix.
+inline bool names_store_app(std::string_view project_id) {
+  return project_id.starts_with("store:");
+}
+
 // Throws CommandError with the parser's message for a text that is no valid store target.
 StoreTarget parse_store_target(std::string_view text);
 

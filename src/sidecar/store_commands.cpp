@@ -6,6 +6,7 @@
 
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
+#include "commands/store_target.hpp"
 #include "sidecar/app_credentials.hpp"
 #include "sidecar/method_class.hpp"
 #include "sidecar/sidecar.hpp"
@@ -23,8 +24,6 @@ using commands::Args;
 using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
-
-constexpr std::string_view kStorePrefix = "store:";
 
 void refuse_host_only_classes(MethodClass method_kind, const std::string& method) {
   switch (method_kind) {
@@ -61,7 +60,7 @@ void set_credentials(json& params, const workspace::CredentialEntries& entries) 
 void add_app(AppState& state, MethodClass method_kind, const std::string& method,
              const std::optional<std::string>& project_id, json& params) {
   if (!project_id) throw commands::command_error(method + " needs a project");
-  if (project_id->starts_with(kStorePrefix)) {
+  if (commands::names_store_app(*project_id)) {
     const bool store_only_allowed = method_kind == MethodClass::read ||
                                     (method_kind == MethodClass::write && method == "listing.set");
     if (!store_only_allowed) {
@@ -82,7 +81,7 @@ void add_app(AppState& state, MethodClass method_kind, const std::string& method
 // Pictures of a folder's renders change with every edit of its files, so keeping them would
 // show stale art; a store-only app has no files to change them.
 bool keeps_read(const std::string& project_id, const std::string& method) {
-  if (project_id.starts_with(kStorePrefix)) return true;
+  if (commands::names_store_app(project_id)) return true;
   return method != "project.render" && method != "art.thumb";
 }
 

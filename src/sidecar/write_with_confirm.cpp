@@ -29,8 +29,6 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
 
-constexpr std::string_view kStorePrefix = "store:";
-
 // The app a write goes to, as the tool is told about it.
 struct WriteTarget {
   // Exactly what the confirm token covers: "args" and either "project" or "virtual".
@@ -118,7 +116,7 @@ ordered_json write_with_confirm(AppState& state, const Caller& caller, const Arg
   const WriteMethod write = write_method(*sidecar, method);
   json method_args = write_args(given_args);
   const WriteTarget target =
-      project_id.starts_with(kStorePrefix)
+      commands::names_store_app(project_id)
           ? store_only_target(state, method, write.kind, project_id, std::move(method_args))
           : folder_target(state, project_id, std::move(method_args));
 

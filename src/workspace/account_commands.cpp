@@ -15,6 +15,7 @@
 #include "workspace/profile_removal.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/shared_folders.hpp"
 #include "workspace/state_json.hpp"
 #include "workspace/sync_workspace.hpp"
@@ -32,11 +33,6 @@ Account& find_account(SavedState& saved, std::string_view id) {
                                     [&](const Account& known) { return known.id == id; });
   if (account == saved.accounts.end()) throw commands::command_error("unknown account");
   return *account;
-}
-
-void save(AppState& state, const SavedState& saved) {
-  // The change stays in memory on failure: the next save of any kind writes it.
-  if (auto error = save_state(state.data_dir, saved)) throw commands::command_error(*error);
 }
 
 ordered_json account_add_apple(AppState& state, const Caller& caller, const Args& args) {
@@ -80,7 +76,7 @@ ordered_json account_update(AppState& state, const Caller& caller, const Args& a
   account.label = checked_label;
   account.studio = studio;
   const Account answer = account;
-  save(state, *saved);
+  save_state_or_fail(state, *saved);
   return record_json(answer);
 }
 
@@ -176,7 +172,7 @@ ordered_json account_remove(AppState& state, const Caller& caller, const Args& a
     if (project.play_account == id) project.play_account.reset();
     if (project.apple_account == id) project.apple_account.reset();
   }
-  save(state, *saved);
+  save_state_or_fail(state, *saved);
   return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/shared_folders.hpp"
 
 namespace fq::workspace {
@@ -80,7 +81,7 @@ Account add_account(commands::AppState& state, std::string_view label, const Sec
   }
   const Account answer = *account;
   // The change stays in memory on failure: the next save of any kind writes it.
-  if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+  save_state_or_fail(state, *saved);
   return answer;
 }
 

@@ -5,6 +5,7 @@
 #include "commands/guard.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/sync_workspace.hpp"
 
 namespace fq::workspace {
@@ -34,7 +35,7 @@ ordered_json app_reset(AppState& state, const platform::Caller& caller, const co
     auto saved = commands::lock_state(state);
     delete_unmoved_keys(state, *saved);
     *saved = saved_state_default();
-    if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+    save_state_or_fail(state, *saved);
   }
   if (auto error = clear_reads(state.reads_cache)) throw commands::command_error(*error);
   sync_workspace(state);

@@ -10,6 +10,7 @@
 #include "workspace/project_view.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/state_json.hpp"
 #include "workspace/sync_workspace.hpp"
 
@@ -50,7 +51,7 @@ ordered_json project_remove(AppState& state, const Caller& caller, const Args& a
   std::erase_if(overrides.app_studio, [&](const AppStudio& entry) { return entry.key == key; });
   // Reads of a folder no longer listed are only clutter; their removal may fail quietly.
   [[maybe_unused]] const auto ignored = purge_project_reads(state.reads_cache, id);
-  if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+  save_state_or_fail(state, *saved);
   registry::update_project_registry(state.registry_path, saved->projects, removed_paths);
   return nullptr;
 }
@@ -80,7 +81,7 @@ ordered_json project_set_accounts(AppState& state, const Caller& caller, const A
   project->play_account = play;
   project->apple_account = apple;
   // The change stays in memory on failure: the next save of any kind writes it.
-  if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+  save_state_or_fail(state, *saved);
   return record_json(*project);
 }
 

@@ -6,6 +6,7 @@
 #include "workspace/read_cache.hpp"
 #include "workspace/record_argument.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/settings_rules.hpp"
 #include "workspace/state_json.hpp"
 
@@ -24,7 +25,7 @@ ordered_json settings_set(commands::AppState& state, const platform::Caller& cal
     if (saved->settings.channel != settings.channel) channel_switched.store(true);
     saved->settings = settings;
     // The new settings stay in memory on failure: the next save of any kind writes them.
-    if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+    save_state_or_fail(state, *saved);
   }
   // Only after the saved-state lock is released: the two locks are never held together here.
   prune_reads(state.reads_cache, settings.cache.keep_days);

@@ -9,6 +9,7 @@
 #include "util/paths.hpp"
 #include "util/time_text.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -42,7 +43,7 @@ nlohmann::json state_reset(commands::AppState& state, const platform::Caller& ca
   }
 
   *saved = saved_state_default();
-  if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+  save_state_or_fail(state, *saved);
 
   const std::string shown =
       backup ? util::display_path(*util::path_to_text(backup), util::path_to_text(state.home_dir))

@@ -10,6 +10,7 @@
 #include "util/time_text.hpp"
 #include "workspace/logo_image.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/state_json.hpp"
 #include "workspace/studio_rules.hpp"
 
@@ -26,10 +27,6 @@ Studio& find_studio(SavedState& saved, std::string_view id) {
                                    [&](const Studio& known) { return known.id == id; });
   if (studio == saved.studios.end()) throw commands::command_error("unknown studio");
   return *studio;
-}
-
-void save(AppState& state, const SavedState& saved) {
-  if (auto error = save_state(state.data_dir, saved)) throw commands::command_error(*error);
 }
 
 ordered_json studio_save(AppState& state, const Caller& caller, const Args& args) {
@@ -50,7 +47,7 @@ ordered_json studio_remove(AppState& state, const Caller& caller, const Args& ar
   }
   std::erase_if(saved->overrides.app_studio,
                 [&](const AppStudio& entry) { return entry.studio == id; });
-  save(state, *saved);
+  save_state_or_fail(state, *saved);
   return nullptr;
 }
 
@@ -86,7 +83,7 @@ ordered_json studio_logo(AppState& state, const Caller& caller, const Args& args
   Studio& studio = find_studio(*saved, id);
   studio.logo = std::move(*logo);
   const Studio answer = studio;
-  save(state, *saved);
+  save_state_or_fail(state, *saved);
   return record_json(answer);
 }
 
@@ -118,7 +115,7 @@ Studio save_studio(AppState& state, const Caller& caller, const std::optional<st
     answer = {util::random_hex_id(), checked_name, color, std::nullopt, util::utc_now_text()};
     saved->studios.push_back(answer);
   }
-  save(state, *saved);
+  save_state_or_fail(state, *saved);
   return answer;
 }
 

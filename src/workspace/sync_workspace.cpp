@@ -12,6 +12,7 @@
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
+#include "workspace/save_state_or_fail.hpp"
 #include "workspace/shared_folders.hpp"
 #include "workspace/sync_registry.hpp"
 
@@ -109,7 +110,7 @@ void sync_workspace(commands::AppState& state) {
   const bool ignored_changed = sync_ignored_from_registry(*saved, state.registry_path);
 
   if (accounts.any() || projects_changed || ignored_changed) {
-    if (auto error = save_state(state.data_dir, *saved)) throw commands::command_error(*error);
+    save_state_or_fail(state, *saved);
   }
 }
 

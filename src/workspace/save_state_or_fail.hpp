@@ -1,0 +1,15 @@
+#pragma once
+
+#include "workspace/saved_state.hpp"
+
+namespace fq::commands {
+struct AppState;
+}
+
+namespace fq::workspace {
+
+// `save_state` for command bodies: a failed save throws CommandError with its text. The change
+// stays in memory, so the next save of any kind writes it; the caller holds the saved-state lock.
+void save_state_or_fail(const commands::AppState& state, const SavedState& saved);
+
+}  // namespace fq::workspace
