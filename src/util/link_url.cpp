@@ -60,8 +60,11 @@ bool read_host(std::string_view host) {
 
 // user info "@" host [":" port]; false when the authority is no valid one.
 bool read_authority(std::string_view authority, LinkUrl& url) {
-  if (const auto at = authority.rfind('@'); at != std::string_view::npos) {
-    url.has_user_info = true;
+  const auto at = authority.rfind('@');
+  if (at != std::string_view::npos) {
+    // "user:password": empty on both sides of the first colon is no user info at all.
+    const std::string_view user_info = authority.substr(0, at);
+    url.has_user_info = !user_info.empty() && user_info != ":";
     authority.remove_prefix(at + 1);
   }
   std::string_view host = authority;
@@ -74,7 +77,7 @@ bool read_authority(std::string_view authority, LinkUrl& url) {
     url.has_port = !port.empty();
     if (host.empty()) return false;
   }
-  if (host.empty() && url.has_user_info) return false;
+  if (host.empty() && at != std::string_view::npos) return false;
   if (!read_host(host)) return false;
   url.host = std::string(host);
   return true;

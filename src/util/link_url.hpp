@@ -16,7 +16,7 @@ namespace fq::util {
 struct LinkUrl {
   std::string scheme;               // lower case
   std::optional<std::string> host;  // none without a "//" authority; may be empty
-  bool has_user_info = false;       // a user name or password part, even an empty one
+  bool has_user_info = false;       // a user name or password that is not empty
   bool has_port = false;            // a port number was written
   std::string path;
   std::optional<std::string> query;     // without the "?"
