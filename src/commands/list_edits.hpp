@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,14 @@ inline void remove_string(std::vector<std::string>& list, std::string_view text)
 template <class Record>
 void remove_by_id(std::vector<Record>& records, std::string_view id) {
   std::erase_if(records, [&](const Record& record) { return record.id == id; });
+}
+
+// The first record whose `id` is the text, or null; const records give a const pointer.
+template <class Records>
+auto* find_by_id(Records& records, std::string_view id) {
+  const auto found = std::find_if(records.begin(), records.end(),
+                                  [&](const auto& record) { return record.id == id; });
+  return found == records.end() ? nullptr : &*found;
 }
 
 }  // namespace fq::commands

@@ -6,6 +6,7 @@
 
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
+#include "commands/list_edits.hpp"
 #include "workspace/accounts.hpp"
 
 namespace fq::sidecar {
@@ -19,24 +20,14 @@ void add_account_entries(commands::AppState& state, const std::optional<std::str
   if (secret.ok()) workspace::secret_env(secret.value(), entries);
 }
 
-bool account_has_kind(const workspace::SavedState& saved, const std::string& id,
-                      workspace::AccountKind kind) {
-  const auto account =
-      std::find_if(saved.accounts.begin(), saved.accounts.end(),
-                   [&](const workspace::Account& known) { return known.id == id; });
-  return account != saved.accounts.end() && account->kind == kind;
-}
-
 }  // namespace
 
 ProjectWithCredentials find_project(commands::AppState& state, std::string_view id) {
   ProjectWithCredentials found;
   {
     const auto saved = commands::lock_state(state);
-    const auto project =
-        std::find_if(saved->projects.begin(), saved->projects.end(),
-                     [&](const workspace::Project& known) { return known.id == id; });
-    if (project == saved->projects.end()) throw commands::command_error("unknown project");
+    const workspace::Project* project = commands::find_by_id(saved->projects, id);
+    if (!project) throw commands::command_error("unknown project");
     found.project = *project;
   }
   add_account_entries(state, found.project.play_account, found.credentials);
@@ -51,13 +42,15 @@ workspace::CredentialEntries store_target_credentials(commands::AppState& state,
   {
     const auto saved = commands::lock_state(state);
     if (target.ios) {
-      if (!account_has_kind(*saved, target.ios->account, workspace::AccountKind::apple)) {
+      if (!workspace::has_account_of_kind(*saved, target.ios->account,
+                                          workspace::AccountKind::apple)) {
         throw commands::command_error("store app: not an App Store Connect account");
       }
       apple_account = target.ios->account;
     }
     if (target.android) {
-      if (!account_has_kind(*saved, target.android->account, workspace::AccountKind::play)) {
+      if (!workspace::has_account_of_kind(*saved, target.android->account,
+                                          workspace::AccountKind::play)) {
         throw commands::command_error("store app: not a Google Play account");
       }
       play_account = target.android->account;

@@ -29,9 +29,8 @@ using nlohmann::ordered_json;
 using platform::Caller;
 
 Account& find_account(SavedState& saved, std::string_view id) {
-  const auto account = std::find_if(saved.accounts.begin(), saved.accounts.end(),
-                                    [&](const Account& known) { return known.id == id; });
-  if (account == saved.accounts.end()) throw commands::command_error("unknown account");
+  Account* account = commands::find_by_id(saved.accounts, id);
+  if (!account) throw commands::command_error("unknown account");
   return *account;
 }
 

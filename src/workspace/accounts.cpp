@@ -4,6 +4,7 @@
 
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
+#include "commands/list_edits.hpp"
 #include "util/random.hpp"
 #include "util/sha256_id.hpp"
 #include "util/time_text.hpp"
@@ -90,9 +91,8 @@ util::OrError<Secret> secret_for_account(commands::AppState& state, std::string_
   AccountKind kind = AccountKind::play;
   {
     const auto saved = commands::lock_state(state);
-    const auto account = std::find_if(saved->accounts.begin(), saved->accounts.end(),
-                                      [&](const Account& known) { return known.id == id; });
-    if (account == saved->accounts.end()) return util::Failure{"unknown account"};
+    const Account* account = commands::find_by_id(saved->accounts, id);
+    if (!account) return util::Failure{"unknown account"};
     if (!account->profile) {
       return util::Failure{
           "the account's key has not moved from the keychain yet: restart ferroquill, or add "

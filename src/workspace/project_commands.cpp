@@ -56,12 +56,6 @@ ordered_json project_remove(AppState& state, const Caller& caller, const Args& a
   return nullptr;
 }
 
-bool is_account_of_kind(const SavedState& saved, const std::string& id, AccountKind kind) {
-  return std::any_of(saved.accounts.begin(), saved.accounts.end(), [&](const Account& account) {
-    return account.id == id && account.kind == kind;
-  });
-}
-
 ordered_json project_set_accounts(AppState& state, const Caller& caller, const Args& args) {
   const std::string id = args.text("id");
   const auto play = args.optional_text("play");
@@ -69,15 +63,14 @@ ordered_json project_set_accounts(AppState& state, const Caller& caller, const A
   commands::ensure_main_page(caller);
 
   auto saved = commands::lock_state(state);
-  if (play && !is_account_of_kind(*saved, *play, AccountKind::play)) {
+  if (play && !has_account_of_kind(*saved, *play, AccountKind::play)) {
     throw commands::command_error("not a Google Play account");
   }
-  if (apple && !is_account_of_kind(*saved, *apple, AccountKind::apple)) {
+  if (apple && !has_account_of_kind(*saved, *apple, AccountKind::apple)) {
     throw commands::command_error("not an App Store Connect account");
   }
-  const auto project = std::find_if(saved->projects.begin(), saved->projects.end(),
-                                    [&](const Project& known) { return known.id == id; });
-  if (project == saved->projects.end()) throw commands::command_error("unknown project");
+  Project* project = commands::find_by_id(saved->projects, id);
+  if (!project) throw commands::command_error("unknown project");
   project->play_account = play;
   project->apple_account = apple;
   // The change stays in memory on failure: the next save of any kind writes it.

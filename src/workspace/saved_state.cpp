@@ -1,5 +1,7 @@
 #include "workspace/saved_state.hpp"
 
+#include "commands/list_edits.hpp"
+
 namespace fq::workspace {
 
 SavedState saved_state_default() {
@@ -8,6 +10,11 @@ SavedState saved_state_default() {
 
 const char* account_kind_text(AccountKind kind) {
   return kind == AccountKind::apple ? "apple" : "play";
+}
+
+bool has_account_of_kind(const SavedState& saved, std::string_view id, AccountKind kind) {
+  const Account* account = commands::find_by_id(saved.accounts, id);
+  return account && account->kind == kind;
 }
 
 }  // namespace fq::workspace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "workspace/overrides.hpp"
@@ -80,5 +81,8 @@ SavedState saved_state_default();
 
 // "play" or "apple".
 const char* account_kind_text(AccountKind kind);
+
+// Whether the account with this id exists and is of this kind.
+bool has_account_of_kind(const SavedState& saved, std::string_view id, AccountKind kind);
 
 }  // namespace fq::workspace

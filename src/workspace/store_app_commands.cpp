@@ -4,6 +4,7 @@
 
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
+#include "commands/list_edits.hpp"
 #include "registry/registered_store_apps.hpp"
 #include "util/time_text.hpp"
 #include "workspace/accounts.hpp"
@@ -26,18 +27,13 @@ std::string account_target(std::string_view id) {
   return "acct:" + std::string(id);
 }
 
-const Account* saved_account(const SavedState& saved, std::string_view id) {
-  const auto account = std::find_if(saved.accounts.begin(), saved.accounts.end(),
-                                    [&](const Account& known) { return known.id == id; });
-  return account == saved.accounts.end() ? nullptr : &*account;
-}
-
 // The account's key as the tool's "credentials" parameter, and the icon setting, read with the
 // saved state locked only for the lookups.
 json apps_list_params(AppState& state, const std::string& id) {
   {
     const auto saved = commands::lock_state(state);
-    if (saved_account(*saved, id) == nullptr) throw commands::command_error("unknown account");
+    if (commands::find_by_id(saved->accounts, id) == nullptr)
+      throw commands::command_error("unknown account");
   }
   const auto secret = secret_for_account(state, id);
   if (!secret.ok()) throw commands::command_error(secret.error());
@@ -66,7 +62,7 @@ ordered_json store_apps_refresh(AppState& state, const Caller& caller, const Arg
   {
     // The account may have gone while the tool worked; its answer then stays as it came.
     const auto saved = commands::lock_state(state);
-    if (const Account* account = saved_account(*saved, id)) {
+    if (const Account* account = commands::find_by_id(saved->accounts, id)) {
       value = *merge_registered_store_apps(
           saved->accounts, *account, std::move(value),
           registry::read_registered_store_apps(state.registry_path), at);

@@ -23,9 +23,8 @@ using nlohmann::ordered_json;
 using platform::Caller;
 
 Studio& find_studio(SavedState& saved, std::string_view id) {
-  const auto studio = std::find_if(saved.studios.begin(), saved.studios.end(),
-                                   [&](const Studio& known) { return known.id == id; });
-  if (studio == saved.studios.end()) throw commands::command_error("unknown studio");
+  Studio* studio = commands::find_by_id(saved.studios, id);
+  if (!studio) throw commands::command_error("unknown studio");
   return *studio;
 }
 
