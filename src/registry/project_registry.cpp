@@ -6,6 +6,7 @@
 #include "logs/host_log.hpp"
 #include "registry/project_id.hpp"
 #include "registry/registry_document.hpp"
+#include "util/json_member.hpp"
 #include "util/white_space.hpp"
 #include "workspace/shared_folders.hpp"
 #include "workspace/state_reading.hpp"
@@ -19,8 +20,8 @@ constexpr int kRegistryFormat = 1;
 
 // The member's text, or empty when it is missing or no text.
 std::string text_member(const Json& object, const char* name) {
-  const auto member = object.find(name);
-  return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
+  const std::string* text = util::text_member(object, name);
+  return text ? *text : std::string();
 }
 
 const Json* array_member(const Json& document, const char* name) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "registry/registry_document.hpp"
+#include "util/json_member.hpp"
 #include "util/white_space.hpp"
 
 namespace fq::registry {
@@ -13,11 +14,7 @@ using Json = nlohmann::json;
 
 // The member's text trimmed, or none when it is missing, no text or blank.
 std::optional<std::string> trimmed_text(const Json& object, const char* name) {
-  const auto member = object.find(name);
-  if (member == object.end() || !member->is_string()) return std::nullopt;
-  const std::string_view text = util::trim_white_space(member->get_ref<const std::string&>());
-  if (text.empty()) return std::nullopt;
-  return std::string(text);
+  return util::trimmed_text_member(object, name);
 }
 
 bool is_ascii_digit(char c) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "registry/registry_document.hpp"
+#include "util/json_member.hpp"
 
 namespace fq::registry {
 namespace {
@@ -18,12 +19,6 @@ constexpr std::string_view kAppleStore = "apple";
 Json* array_member(Json& object, const char* name) {
   const auto member = object.find(name);
   return member != object.end() && member->is_array() ? &*member : nullptr;
-}
-
-const std::string* text_member(const Json& object, const char* name) {
-  const auto member = object.find(name);
-  return member != object.end() && member->is_string() ? &member->get_ref<const std::string&>()
-                                                       : nullptr;
 }
 
 std::vector<std::string> marks_of(bool apple, bool play) {
@@ -53,7 +48,7 @@ bool mark_folders(Json& document, const workspace::SavedState& state) {
   bool changed = false;
   for (Json& folder : *folders) {
     if (!folder.is_object()) continue;
-    const std::string* path = text_member(folder, "path");
+    const std::string* path = util::text_member(folder, "path");
     if (!path) continue;
     const auto saved =
         std::find_if(state.projects.begin(), state.projects.end(),
@@ -72,8 +67,8 @@ bool mark_store_apps(Json& document, const workspace::SavedState& state) {
   bool changed = false;
   for (Json& app : *apps) {
     if (!app.is_object()) continue;
-    const std::string* store = text_member(app, "store");
-    const std::string* app_id = text_member(app, "appId");
+    const std::string* store = util::text_member(app, "store");
+    const std::string* app_id = util::text_member(app, "appId");
     if (!store || !app_id) continue;
     const bool apple = *store == kAppleStore;
     if (!account_of_store_app(app, apple ? AccountKind::apple : AccountKind::play,
@@ -97,7 +92,7 @@ bool mark_store_apps(Json& document, const workspace::SavedState& state) {
 const Account* account_of_store_app(const Json& app, AccountKind kind,
                                     const std::vector<Account>& accounts) {
   const auto of_store = [kind](const Account& account) { return account.kind == kind; };
-  if (const std::string* profile = text_member(app, "account")) {
+  if (const std::string* profile = util::text_member(app, "account")) {
     const auto found = std::find_if(accounts.begin(), accounts.end(), [&](const Account& account) {
       return of_store(account) && account.profile == *profile;
     });

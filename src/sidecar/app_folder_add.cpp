@@ -7,6 +7,7 @@
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "registry/project_registry.hpp"
+#include "util/json_member.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
 #include "workspace/save_state.hpp"
@@ -27,11 +28,8 @@ commands::CommandError already_listed() {
 }
 
 std::string inspected_name(const nlohmann::json& answer) {
-  if (answer.is_object()) {
-    const auto name = answer.find("name");
-    if (name != answer.end() && name->is_string()) return name->get<std::string>();
-  }
-  return "?";
+  const std::string* name = util::text_member(answer, "name");
+  return name ? *name : "?";
 }
 
 }  // namespace

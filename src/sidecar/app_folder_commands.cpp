@@ -13,6 +13,7 @@
 #include "sidecar/app_folder_add.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
+#include "util/json_member.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
 #include "util/white_space.hpp"
@@ -63,9 +64,8 @@ bool is_ok(const json& result) {
 }
 
 std::string tail_of_output(const json& result) {
-  const json* output = nullptr;
-  if (result.is_object() && result.contains("output")) output = &result["output"];
-  return util::output_tail(output && output->is_string() ? output->get<std::string>() : "");
+  const std::string* output = util::text_member(result, "output");
+  return util::output_tail(output ? *output : "");
 }
 
 // A folder-starting method of the tool, as a dry run, the user's confirmation and the confirmed
@@ -193,9 +193,7 @@ bool has_project(const workspace::SavedState& saved, const std::string& id) {
 std::optional<std::string> inspected_name(AppState& state, const std::string& folder) {
   try {
     const json answer = state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
-    if (answer.is_object() && answer.contains("name") && answer["name"].is_string()) {
-      return answer["name"].get<std::string>();
-    }
+    if (const std::string* name = util::text_member(answer, "name")) return *name;
   } catch (const commands::CommandError&) {
   }
   return std::nullopt;

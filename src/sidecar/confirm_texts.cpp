@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "util/json_member.hpp"
 #include "util/output_tail.hpp"
 #include "util/utf8.hpp"
 
@@ -49,10 +50,8 @@ constexpr std::size_t kMaxAnswerChars = 2400;
 
 // The member's text, or the fallback when the value is no object or the member no text.
 std::string text_or(const json& value, const char* name, std::string_view fallback = {}) {
-  if (!value.is_object()) return std::string(fallback);
-  const auto found = value.find(name);
-  if (found == value.end() || !found->is_string()) return std::string(fallback);
-  return found->get<std::string>();
+  const std::string* text = util::text_member(value, name);
+  return text ? *text : std::string(fallback);
 }
 
 bool is_true(const json& value, const char* name) {

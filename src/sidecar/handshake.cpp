@@ -1,6 +1,7 @@
 #include "sidecar/handshake.hpp"
 
 #include "config/app_identity.hpp"
+#include "util/json_member.hpp"
 #include "util/random.hpp"
 
 namespace fq::sidecar {
@@ -15,10 +16,8 @@ nlohmann::json hello_params(std::string_view client_name, const confirm::Handsha
 }
 
 std::string greeting_protocol(const nlohmann::json& greeting) {
-  if (!greeting.is_object()) return {};
-  const auto protocol = greeting.find("protocol");
-  return protocol != greeting.end() && protocol->is_string() ? protocol->get<std::string>()
-                                                             : std::string();
+  const std::string* protocol = util::text_member(greeting, "protocol");
+  return protocol ? *protocol : std::string();
 }
 
 }  // namespace fq::sidecar

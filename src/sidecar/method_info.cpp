@@ -1,11 +1,13 @@
 #include "sidecar/method_info.hpp"
 
+#include "util/json_member.hpp"
+
 namespace fq::sidecar {
 namespace {
 
 std::string text_member(const nlohmann::json& entry, const char* name) {
-  const auto found = entry.find(name);
-  return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+  const std::string* text = util::text_member(entry, name);
+  return text ? *text : std::string();
 }
 
 bool flag_member(const nlohmann::json& entry, const char* name, bool missing) {

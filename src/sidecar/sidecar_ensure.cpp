@@ -11,6 +11,7 @@
 #include "sidecar/handshake.hpp"
 #include "sidecar/reader.hpp"
 #include "sidecar/tool_environment.hpp"
+#include "util/json_member.hpp"
 #include "util/random.hpp"
 
 namespace fq::sidecar {
@@ -40,9 +41,8 @@ std::string server_version(const json& greeting) {
   if (!greeting.is_object()) return {};
   const auto server = greeting.find("server");
   if (server == greeting.end() || !server->is_object()) return {};
-  const auto version = server->find("version");
-  return version != server->end() && version->is_string() ? version->get<std::string>()
-                                                          : std::string();
+  const std::string* version = util::text_member(*server, "version");
+  return version ? *version : std::string();
 }
 
 // The greeting fills in what the sidecar tells of itself. A tool that would not greet, or not

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "util/json_member.hpp"
+
 namespace fq::sidecar {
 namespace {
 
@@ -26,12 +28,11 @@ std::int64_t error_code(const nlohmann::json& code) {
 commands::CommandError tool_error(const nlohmann::json& error) {
   if (!error.is_object()) return commands::CommandError("error", kInternalError);
   const auto code = error.find("code");
-  const auto message = error.find("message");
+  const std::string* message = util::text_member(error, "message");
   const auto data = error.find("data");
-  return commands::CommandError(
-      message != error.end() && message->is_string() ? message->get<std::string>() : "error",
-      code != error.end() ? error_code(*code) : kInternalError,
-      data != error.end() ? *data : nlohmann::json());
+  return commands::CommandError(message ? *message : "error",
+                                code != error.end() ? error_code(*code) : kInternalError,
+                                data != error.end() ? *data : nlohmann::json());
 }
 
 }  // namespace fq::sidecar

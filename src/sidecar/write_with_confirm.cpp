@@ -16,6 +16,7 @@
 #include "sidecar/method_class.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
+#include "util/json_member.hpp"
 #include "util/paths.hpp"
 #include "workspace/credential_entries.hpp"
 #include "workspace/virtual_project.hpp"
@@ -71,9 +72,8 @@ WriteTarget store_only_target(AppState& state, const std::string& method, Method
   const auto target = commands::parse_store_target(project_id);
   WriteTarget write{{{"args", std::move(args)}}, store_target_credentials(state, target), {}};
   json described = workspace::virtual_project_params(target);
-  const auto name = described.find("name");
-  write.app_name =
-      name != described.end() && name->is_string() ? name->get<std::string>() : "store app";
+  const std::string* name = util::text_member(described, "name");
+  write.app_name = name ? *name : "store app";
   write.covered["virtual"] = std::move(described);
   return write;
 }

@@ -9,6 +9,7 @@
 
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
+#include "util/json_member.hpp"
 #include "util/os_error.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
@@ -107,12 +108,7 @@ std::string apple_private_key(std::string_view file_text) {
 std::string play_service_account(std::string_view file_text) {
   const nlohmann::json key = nlohmann::json::parse(file_text, nullptr, false);
   if (key.is_discarded()) throw commands::command_error("not a JSON file");
-  const auto text_of = [&key](const char* name) -> const std::string* {
-    if (!key.is_object()) return nullptr;
-    const auto member = key.find(name);
-    return member != key.end() && member->is_string() ? &member->get_ref<const std::string&>()
-                                                      : nullptr;
-  };
+  const auto text_of = [&key](const char* name) { return util::text_member(key, name); };
   const std::string* email = text_of("client_email");
   const std::string* private_key = text_of("private_key");
   if (email == nullptr || email->empty() || private_key == nullptr ||

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "util/file_ops.hpp"
+#include "util/json_member.hpp"
 #include "util/os_error.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
@@ -66,11 +67,7 @@ util::OrError<ProfileObject> read_profile(const std::filesystem::path& credentia
 }
 
 std::optional<std::string> profile_value(const ProfileObject& profile, const char* member) {
-  const auto found = profile.find(member);
-  if (found == profile.end() || !found->is_string()) return std::nullopt;
-  const std::string_view trimmed = util::trim_white_space(found->get_ref<const std::string&>());
-  if (trimmed.empty()) return std::nullopt;
-  return std::string(trimmed);
+  return util::trimmed_text_member(profile, member);
 }
 
 std::filesystem::path resolve_profile_path(const std::filesystem::path& credentials_dir,
@@ -141,10 +138,8 @@ util::OrError<Secret> read_profile_secret(const std::filesystem::path& credentia
 
 std::optional<std::string> service_account_email(std::string_view service_account) {
   const nlohmann::json key = nlohmann::json::parse(service_account, nullptr, false);
-  if (!key.is_object()) return std::nullopt;
-  const auto email = key.find("client_email");
-  if (email == key.end() || !email->is_string()) return std::nullopt;
-  return email->get<std::string>();
+  if (const std::string* email = util::text_member(key, "client_email")) return *email;
+  return std::nullopt;
 }
 
 bool is_play_developer_id(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include "config/app_identity.hpp"
 #include "util/json_document.hpp"
+#include "util/json_member.hpp"
 #include "util/white_space.hpp"
 
 namespace fq::workspace {
@@ -27,9 +28,8 @@ std::optional<std::string> pinned_text(const nlohmann::json& document) {
   if (!document.is_object()) return std::nullopt;
   for (const char* list : {"devDependencies", "dependencies"}) {
     const auto dependencies = document.find(list);
-    if (dependencies == document.end() || !dependencies->is_object()) continue;
-    const auto pin = dependencies->find("ferroquill");
-    if (pin != dependencies->end() && pin->is_string()) return pin->get<std::string>();
+    if (dependencies == document.end()) continue;
+    if (const std::string* pin = util::text_member(*dependencies, "ferroquill")) return *pin;
   }
   return std::nullopt;
 }

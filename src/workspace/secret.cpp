@@ -2,17 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/json_member.hpp"
+
 namespace fq::workspace {
 namespace {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-const std::string* text_member(const json& object, const char* name) {
-  const auto member = object.find(name);
-  return member != object.end() && member->is_string() ? &member->get_ref<const std::string&>()
-                                                       : nullptr;
-}
 
 }  // namespace
 
@@ -37,17 +33,17 @@ std::string secret_json_text(const Secret& secret) {
 std::optional<Secret> parse_secret_json(std::string_view text) {
   const json value = json::parse(text, nullptr, false);
   if (!value.is_object()) return std::nullopt;
-  const std::string* kind = text_member(value, "kind");
+  const std::string* kind = util::text_member(value, "kind");
   if (kind == nullptr) return std::nullopt;
   if (*kind == "play") {
-    const std::string* service_account = text_member(value, "service_account");
+    const std::string* service_account = util::text_member(value, "service_account");
     if (service_account == nullptr) return std::nullopt;
     return PlaySecret{*service_account};
   }
   if (*kind == "apple") {
-    const std::string* key_id = text_member(value, "key_id");
-    const std::string* issuer_id = text_member(value, "issuer_id");
-    const std::string* p8 = text_member(value, "p8");
+    const std::string* key_id = util::text_member(value, "key_id");
+    const std::string* issuer_id = util::text_member(value, "issuer_id");
+    const std::string* p8 = util::text_member(value, "p8");
     if (key_id == nullptr || issuer_id == nullptr || p8 == nullptr) return std::nullopt;
     return AppleSecret{*key_id, *issuer_id, *p8};
   }

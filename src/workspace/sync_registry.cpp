@@ -12,6 +12,7 @@
 #include "registry/project_registry.hpp"
 #include "registry/registry_document.hpp"
 #include "registry/registry_ignored.hpp"
+#include "util/json_member.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -49,12 +50,6 @@ void forget_project(Overrides& overrides, const std::string& id) {
   std::erase_if(overrides.app_studio, [&](const AppStudio& entry) { return entry.key == whole; });
 }
 
-const std::string* text_member(const json& object, const char* name) {
-  const auto member = object.find(name);
-  return member != object.end() && member->is_string() ? &member->get_ref<const std::string&>()
-                                                       : nullptr;
-}
-
 bool marks_contain(const json& object, std::string_view word) {
   const auto marks = object.find("ignored");
   if (marks == object.end() || !marks->is_array()) return false;
@@ -73,7 +68,7 @@ void take_folder_marks(const json& document, const std::vector<Project>& project
                        std::vector<std::string>& ignored) {
   for (const json& folder : array_member(document, "projects")) {
     if (!folder.is_object()) continue;
-    const std::string* path = text_member(folder, "path");
+    const std::string* path = util::text_member(folder, "path");
     const Project* project = path ? find_by(projects, &Project::path, *path) : nullptr;
     if (project == nullptr) continue;
     const std::string whole = "project:" + project->id;
@@ -96,8 +91,8 @@ void take_store_app_marks(const json& document, const std::vector<Account>& acco
                           std::vector<std::string>& ignored) {
   for (const json& app : array_member(document, "storeApps")) {
     if (!app.is_object()) continue;
-    const std::string* store = text_member(app, "store");
-    const std::string* app_id = text_member(app, "appId");
+    const std::string* store = util::text_member(app, "store");
+    const std::string* app_id = util::text_member(app, "appId");
     if (store == nullptr || app_id == nullptr) continue;
     const bool apple = *store == "apple";
     const Account* account = registry::account_of_store_app(

@@ -20,6 +20,7 @@
 #include "platform/own_pages.hpp"
 #include "platform/page_message.hpp"
 #include "platform/window_caller.hpp"
+#include "util/json_member.hpp"
 #include "util/panic.hpp"
 
 namespace fq::platform::gtk {
@@ -52,10 +53,7 @@ GObjectPtr<GdkPixbuf> load_app_icon() {
 
 const std::string* text_member(const Payload& args, const char* name) {
   const auto* json = std::get_if<nlohmann::json>(&args);
-  if (!json || !json->is_object()) return nullptr;
-  const auto found = json->find(name);
-  return found != json->end() && found->is_string() ? &found->get_ref<const std::string&>()
-                                                    : nullptr;
+  return json ? util::text_member(*json, name) : nullptr;
 }
 
 std::optional<std::int64_t> integer_member(const Payload& args, const char* name) {
