@@ -8,6 +8,7 @@
 #include "lib/lifetime.hpp"
 #include "lib/link_folder.hpp"
 #include "util/link_url.hpp"
+#include "util/utf8.hpp"
 
 namespace fq::lib {
 namespace {
@@ -15,19 +16,6 @@ namespace {
 constexpr std::size_t kMaxFolderBytes = 4096;
 constexpr std::array<std::string_view, 6> kScreens = {"portfolio", "apps",         "accounts",
                                                       "ignored",   "dependencies", "settings"};
-
-// U+0000 to U+001F, U+007F, and U+0080 to U+009F (UTF-8 "\xC2\x80" to "\xC2\x9F").
-bool has_control_character(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7f) return true;
-    if (byte == 0xc2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9f) return true;
-    }
-  }
-  return false;
-}
 
 bool has_dot_part(std::string_view path) {
   while (!path.empty()) {
@@ -52,7 +40,7 @@ std::optional<std::string> open_link_folder(std::string_view text) {
   if (pairs.size() != 1 || pairs[0].first != "path") return std::nullopt;
   const std::string& folder = pairs[0].second;
   if (folder.empty() || folder.size() > kMaxFolderBytes) return std::nullopt;
-  if (has_control_character(folder)) return std::nullopt;
+  if (util::has_control_character(folder)) return std::nullopt;
   if (!folder.starts_with('/') || has_dot_part(folder)) return std::nullopt;
   return folder;
 }

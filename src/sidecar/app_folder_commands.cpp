@@ -7,12 +7,14 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
+#include "commands/list_edits.hpp"
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_registry.hpp"
 #include "sidecar/app_folder_add.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
+#include "sidecar/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
@@ -57,12 +59,6 @@ void require_config(const std::string& folder) {
     throw commands::command_error("no ferroquill.config.ts in " + folder);
 }
 
-bool is_ok(const json& result) {
-  if (!result.is_object()) return false;
-  const auto ok = result.find("ok");
-  return ok != result.end() && *ok == true;
-}
-
 std::string tail_of_output(const json& result) {
   const std::string* output = util::text_member(result, "output");
   return util::output_tail(output ? *output : "");
@@ -94,7 +90,7 @@ bool run_folder_start(AppState& state, const Caller& caller, const FolderStart& 
   };
 
   const json dry_run = sidecar_request(*sidecar, start.method, dry_params);
-  if (!is_ok(dry_run)) {
+  if (!reports_ok(dry_run)) {
     throw commands::command_error(shown(start.dry_run_failure + tail_of_output(dry_run)));
   }
   const std::string message =
@@ -107,7 +103,7 @@ bool run_folder_start(AppState& state, const Caller& caller, const FolderStart& 
   params["confirmToken"] = *token.token;
   params["dryRun"] = false;
   const json result = sidecar_request(*sidecar, start.method, params);
-  if (!is_ok(result)) {
+  if (!reports_ok(result)) {
     throw commands::command_error(shown(start.call_failure + tail_of_output(result)));
   }
   return true;
@@ -184,11 +180,6 @@ ordered_json project_add(AppState& state, const Caller& caller, const Args&) {
   return workspace::record_json(add_project_folder(*folder, state));
 }
 
-bool has_project(const workspace::SavedState& saved, const std::string& id) {
-  return std::any_of(saved.projects.begin(), saved.projects.end(),
-                     [&](const workspace::Project& project) { return project.id == id; });
-}
-
 // The tool's name for the folder; none when the tool cannot say, which does not stop a locate.
 std::optional<std::string> inspected_name(AppState& state, const std::string& folder) {
   try {
@@ -202,7 +193,7 @@ std::optional<std::string> inspected_name(AppState& state, const std::string& fo
 ordered_json project_locate(AppState& state, const Caller& caller, const Args& args) {
   const std::string id = args.text("id");
   commands::ensure_main_page(caller);
-  if (!has_project(*commands::lock_state(state), id)) {
+  if (!commands::find_by_id(commands::lock_state(state)->projects, id)) {
     throw commands::command_error("unknown project");
   }
   const auto folder =

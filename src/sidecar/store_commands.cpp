@@ -11,6 +11,7 @@
 #include "sidecar/method_class.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
+#include "sidecar/tool_result.hpp"
 #include "util/time_text.hpp"
 #include "workspace/credential_entries.hpp"
 #include "workspace/read_cache.hpp"
@@ -187,9 +188,8 @@ bool is_cacheable_result(const json& result) {
   if (!result.is_object()) return false;
   const auto data = result.find("data");
   if (data == result.end() || data->is_null()) return false;
-  const auto ok = result.find("ok");
   const auto outcome = result.find("outcome");
-  return (ok != result.end() && ok->is_boolean() && ok->get<bool>()) ||
+  return reports_ok(result) ||
          (outcome != result.end() && outcome->is_string() && *outcome == "findings");
 }
 

@@ -16,6 +16,7 @@
 #include "sidecar/method_class.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
+#include "sidecar/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/paths.hpp"
 #include "workspace/credential_entries.hpp"
@@ -94,12 +95,6 @@ json request_params(const WriteTarget& target, bool dry_run) {
   return params;
 }
 
-bool dry_run_succeeded(const json& result) {
-  if (!result.is_object()) return false;
-  const auto ok = result.find("ok");
-  return ok != result.end() && ok->is_boolean() && ok->get<bool>();
-}
-
 ordered_json not_confirmed(json dry_run, std::string_view stage) {
   return {{"confirmed", false}, {"dryRun", std::move(dry_run)}, {"stage", stage}};
 }
@@ -121,7 +116,7 @@ ordered_json write_with_confirm(AppState& state, const Caller& caller, const Arg
           : folder_target(state, project_id, std::move(method_args));
 
   json dry_run = sidecar_request(*sidecar, method, request_params(target, true), job);
-  if (!dry_run_succeeded(dry_run)) return not_confirmed(std::move(dry_run), "dry-run");
+  if (!reports_ok(dry_run)) return not_confirmed(std::move(dry_run), "dry-run");
 
   ConfirmDialog dialog = confirm_dialog(write.info, write.kind, target.app_name, dry_run);
   // Tool output names files by their full paths; the dialog shows the home folder as "~".

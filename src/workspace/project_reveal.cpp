@@ -5,6 +5,7 @@
 #include "commands/command_error.hpp"
 #include "platform/caller.hpp"
 #include "util/os_error.hpp"
+#include "util/utf8.hpp"
 #include "workspace/project_lookup.hpp"
 
 namespace fq::workspace {
@@ -15,19 +16,6 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxRelBytes = 400;
 constexpr std::size_t kMaxGalleryNameBytes = 80;
 constexpr const char* kOutside = "not a path inside the app folder";
-
-// Below U+0020, U+007F, and U+0080 to U+009F (0xC2 0x80..0x9F in UTF-8).
-bool has_control_character(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x20 || byte == 0x7F) return true;
-    if (byte == 0xC2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return true;
-    }
-  }
-  return false;
-}
 
 // "C:" and the like: a drive to Windows, so never a name of a folder shared with it.
 bool is_drive(std::string_view part) {
@@ -63,7 +51,7 @@ void run_opener(Action action) {
 }  // namespace
 
 std::optional<std::vector<std::string>> plain_relative_parts(std::string_view rel) {
-  if (rel.size() > kMaxRelBytes || has_control_character(rel) ||
+  if (rel.size() > kMaxRelBytes || util::has_control_character(rel) ||
       rel.find('\\') != std::string_view::npos) {
     return std::nullopt;
   }
