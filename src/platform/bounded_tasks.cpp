@@ -3,7 +3,7 @@
 namespace fq::platform {
 
 std::shared_ptr<BoundedTasks> BoundedTasks::create(Runtime& runtime, std::size_t permits) {
-  return std::shared_ptr<BoundedTasks>(new BoundedTasks(runtime, permits));
+  return std::make_shared<BoundedTasks>(Key{}, runtime, permits);
 }
 
 void BoundedTasks::enqueue(std::function<void()> piece) {

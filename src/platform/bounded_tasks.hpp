@@ -35,8 +35,15 @@ class BoundedTasks : public std::enable_shared_from_this<BoundedTasks> {
   }
 
  private:
-  BoundedTasks(Runtime& runtime, std::size_t permits) : runtime_(runtime), free_(permits) {}
+  // Only `create` makes one: the pieces keep it alive through shared_from_this.
+  struct Key {
+    explicit Key() = default;
+  };
 
+ public:
+  BoundedTasks(Key, Runtime& runtime, std::size_t permits) : runtime_(runtime), free_(permits) {}
+
+ private:
   void enqueue(std::function<void()> piece);
   // One permit's worker: runs pieces until none waits, then gives the permit back.
   void work_from(std::function<void()> piece);
