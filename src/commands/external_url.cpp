@@ -5,6 +5,7 @@
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "config/external_hosts.hpp"
+#include "util/ascii.hpp"
 
 namespace fq::commands {
 namespace {

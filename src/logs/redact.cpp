@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/ascii.hpp"
 #include "util/paths.hpp"
 #include "util/utf8.hpp"
 
@@ -22,14 +23,10 @@ bool is_ascii_letter(char c) {
 bool is_ascii_digit(char c) {
   return c >= '0' && c <= '9';
 }
-char ascii_lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+         util::equals_ignoring_ascii_case(text.substr(0, prefix.size()), prefix);
 }
 
 bool has_letter_and_digit(std::string_view text) {
@@ -108,8 +105,7 @@ std::optional<std::pair<std::size_t, std::size_t>> keyword_value(std::string_vie
 }
 
 std::string redact_keyword_values(std::string_view text) {
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), ascii_lower);
+  const std::string lower = util::ascii_lower(std::string(text));
 
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   for (const std::string_view keyword : kSecretKeywords) {

@@ -8,6 +8,7 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
+#include "util/ascii.hpp"
 #include "util/paths.hpp"
 #include "workspace/project_lookup.hpp"
 
@@ -22,10 +23,6 @@ using platform::Caller;
 using PickBlocking = std::optional<std::filesystem::path> (*)(platform::Shell&,
                                                               const commands::Parent&,
                                                               const std::filesystem::path&);
-
-char ascii_lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 ordered_json pick_in_project(AppState& state, const Caller& caller, const Args& args,
                              PickBlocking pick, std::initializer_list<std::string_view> accepted,
@@ -66,9 +63,7 @@ bool has_extension(std::string_view file_name, std::initializer_list<std::string
   if (dot == std::string_view::npos || dot == 0) return false;
   const std::string_view extension = file_name.substr(dot + 1);
   return std::any_of(accepted.begin(), accepted.end(), [&](std::string_view wanted) {
-    return extension.size() == wanted.size() &&
-           std::equal(extension.begin(), extension.end(), wanted.begin(),
-                      [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+    return util::equals_ignoring_ascii_case(extension, wanted);
   });
 }
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
-#include "util/url.hpp"
+#include "util/ascii.hpp"
 #include "util/utf8.hpp"
 
 namespace fq::util {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "util/ascii.hpp"
+
 namespace fq::util {
 namespace {
 
@@ -30,13 +32,6 @@ bool has_ambiguous_url_characters(std::string_view url) {
     if (c == '\\' || byte <= 0x20 || byte == 0x7f) return true;
   }
   return false;
-}
-
-std::string ascii_lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
 }
 
 std::optional<UrlParts> parse_url(std::string_view url) {

@@ -10,8 +10,6 @@ namespace fq::util {
 // so code that checks an address refuses them before parsing.
 bool has_ambiguous_url_characters(std::string_view url);
 
-std::string ascii_lower(std::string text);
-
 // A URL as libcurl's parser reads it (any scheme written with "//").
 struct UrlParts {
   std::string scheme;          // lower case
