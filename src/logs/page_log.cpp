@@ -3,6 +3,7 @@
 #include "commands/guard.hpp"
 #include "logs/host_log.hpp"
 #include "util/time_text.hpp"
+#include "util/white_space.hpp"
 
 namespace fq::logs {
 
@@ -23,7 +24,7 @@ void log_webview(const platform::Caller& caller, const std::string& level,
                  PageLogLimiter& limiter) {
   commands::ensure_main_page(caller);
   if (!limiter.admit(util::unix_seconds_now() / 60)) return;
-  const bool has_detail = detail && detail->find_first_not_of(" \t\n\r\v\f") != std::string::npos;
+  const bool has_detail = detail && !util::is_blank(*detail);
   write_log("webview.log", "webview", level, has_detail ? message + "\n" + *detail : message);
 }
 

@@ -4,6 +4,17 @@
 
 namespace fq::util {
 
+namespace {
+
+// What may follow the home folder where it is a whole path part: the end of the text, a separator,
+// or a character that closes the path in a message (a blank, a quote, punctuation, a bracket).
+bool continues_folder_name(char next) {
+  static constexpr std::string_view kPathEnds = "/\\ \t\n\r\"':,;)]}";
+  return kPathEnds.find(next) == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string replace_home_folder(std::string_view text, std::string_view home) {
   while (!home.empty() && (home.back() == '/' || home.back() == '\\')) home.remove_suffix(1);
   if (home.size() <= 1) return std::string(text);
@@ -14,8 +25,7 @@ std::string replace_home_folder(std::string_view text, std::string_view home) {
        at = text.find(home, at + 1)) {
     if (at < from) continue;
     const std::size_t end = at + home.size();
-    const bool ends_component = end == text.size() || text[end] == '/' || text[end] == '\\';
-    if (!ends_component) continue;
+    if (end < text.size() && continues_folder_name(text[end])) continue;
     out.append(text.substr(from, at - from));
     out += '~';
     from = end;

@@ -8,8 +8,9 @@
 namespace fq::util {
 
 // Replaces the home folder by "~" wherever it stands as a whole leading part of a path: the
-// occurrence must end the text or be followed by a separator, so "/home/al" leaves
-// "/home/alice" alone. A home folder of one character or less is never replaced.
+// occurrence must end the text or be followed by a character that cannot continue a folder name
+// in a message (a separator, a blank, a quote, ":", ",", ";" or a closing bracket), so
+// "/home/al" leaves "/home/alice" alone. A home folder of one character or less is never replaced.
 std::string replace_home_folder(std::string_view text, std::string_view home);
 
 // A path as messages show it: the home folder written as "~".

@@ -80,7 +80,10 @@ TEST(PageLog, WritesDetailOnlyWhenItSaysSomething) {
   const auto caller = fq::testing::main_page_caller();
   log_webview(caller, "warn", "render failed", std::string("  \n"), limiter);
   log_webview(caller, "error", "render failed", std::string("at line 3"), limiter);
+  log_webview(caller, "warn", "no-break blanks", std::string("\xC2\xA0\xE2\x80\xAF"), limiter);
   const std::string text = read_file(folder / "webview.log");
+  EXPECT_NE(text.find("warn  [webview] no-break blanks\n"), std::string::npos);
+  EXPECT_EQ(text.find("no-break blanks\n    "), std::string::npos);
   EXPECT_NE(text.find("warn  [webview] render failed\n2"), std::string::npos);
   EXPECT_NE(text.find("error [webview] render failed\n    at line 3\n"), std::string::npos);
 

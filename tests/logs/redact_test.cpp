@@ -70,6 +70,7 @@ TEST(Redact, ControlCharactersHomeAndInvalidBytes) {
   EXPECT_EQ(clean("bad \xFF byte"), "bad \xEF\xBF\xBD byte");
   EXPECT_EQ(clean_log_message("at /home/al/x and /home/alice", std::string("/home/al/")),
             "at ~/x and /home/alice");
+  EXPECT_EQ(clean_log_message("cwd /home/al, ok", std::string("/home/al")), "cwd ~, ok");
   EXPECT_EQ(clean_log_message("/x/y", std::string("/")), "/x/y");
 }
 

@@ -47,6 +47,19 @@ TEST(DisplayPath, ReplacesTheHomeFolderOnlyAsAWholePathPart) {
       {"/home/al/x", "/", "/home/al/x"},
       {"/home/al/x", std::nullopt, "/home/al/x"},
       {"C:\\Users\\al\\x", "C:\\Users\\al\\", "~\\x"},
+      {"cwd /home/al, ok", "/home/al", "cwd ~, ok"},
+      {"in /home/al: no", "/home/al", "in ~: no"},
+      {"(/home/al)", "/home/al", "(~)"},
+      {"[/home/al]", "/home/al", "[~]"},
+      {"{/home/al}", "/home/al", "{~}"},
+      {"\"/home/al\"", "/home/al", "\"~\""},
+      {"'/home/al'", "/home/al", "'~'"},
+      {"/home/al; rm", "/home/al", "~; rm"},
+      {"/home/al and x", "/home/al", "~ and x"},
+      {"/home/al\tx", "/home/al", "~\tx"},
+      {"/home/al.bak", "/home/al", "/home/al.bak"},
+      {"/home/al-2/x", "/home/al", "/home/al-2/x"},
+      {"/home/al_x", "/home/al", "/home/al_x"},
   };
   for (const auto& c : cases) EXPECT_EQ(display_path(c.path, c.home), c.shown) << c.path;
 }
