@@ -3,7 +3,10 @@ import { useEffect } from "preact/hooks";
 import "../lib/crash/page_globals";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
+import { resolve_language, set_page_language } from "../texts/page_text";
+import { usePrefs } from "../texts/prefs_context";
 import { AppFrame } from "./AppFrame";
+import { PrefsProvider } from "./PrefsProvider";
 
 /** Catches what escapes every other boundary: the tree is gone, so the boot script's panel takes over. */
 class RootBoundary extends Component<{ children: ComponentChildren }, { failed: boolean }> {
@@ -26,12 +29,22 @@ function Booted({ children }: { children: ComponentChildren }) {
   return <>{children}</>;
 }
 
+/** Every text below looks up the language set here; a new language draws the frame anew. */
+function InPageLanguage() {
+  const { prefs } = usePrefs();
+  const language = resolve_language(prefs.lang, navigator.language);
+  set_page_language(language);
+  return <AppFrame key={language} />;
+}
+
 export function PageRoot() {
   return (
     <RootBoundary>
-      <Booted>
-        <AppFrame />
-      </Booted>
+      <PrefsProvider>
+        <Booted>
+          <InPageLanguage />
+        </Booted>
+      </PrefsProvider>
     </RootBoundary>
   );
 }

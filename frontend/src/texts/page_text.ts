@@ -14,6 +14,15 @@ export function page_language(): Language {
   return current;
 }
 
+/**
+ * The page language for a language preference: the named one, or for "system" Turkish when the
+ * browser's language is Turkish ("tr", "tr-TR", "TR"; not "trk"), else English.
+ */
+export function resolve_language(preference: string, browser_language: string | undefined): Language {
+  if (preference === "en" || preference === "tr") return preference;
+  return /^tr\b/i.test(browser_language ?? "") ? "tr" : "en";
+}
+
 /** The locale tag every number and time formatter of the page uses. */
 export function page_locale(): "en-US" | "tr-TR" {
   return current === "tr" ? "tr-TR" : "en-US";

@@ -8,8 +8,8 @@ export default {
   save: "Kaydet",
   yes: "Evet",
   no: "Hayır",
-  exitNoMessage: "Komut hata iletisi vermeden durdu (çıkış kodu {code}); ayrıntılar günlükte",
+  exitNoMessage: "Komut bir hata mesajı vermeden durdu (çıkış kodu {code}); ayrıntılar günlük kaydında",
   cachedFrom: "Son okuma {when} (kayıtlı kopya)",
-  readWhen: "Okundu: {when}",
-  readFailedKeep: "Son okuma başarısız oldu, bu yüzden bir önceki gösteriliyor: {error}",
+  readWhen: "{when} okundu",
+  readFailedKeep: "Son okuma başarısız oldu; bir önceki okuma gösteriliyor: {error}",
 } satisfies NamespaceTexts;

@@ -2,5 +2,5 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   justNow: "az önce",
-  never: "hiç",
+  never: "hiçbir zaman",
 } satisfies NamespaceTexts;
