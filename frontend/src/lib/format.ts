@@ -62,9 +62,16 @@ export function format_bytes(bytes: number | null | undefined): string {
   return `${format_number(bytes / 1_000, 0)} KB`;
 }
 
+const CALENDAR_DAY = /^(\d{4})-(\d{2})-(\d{2})$/;
+
 function to_millis(time: TimeValue): number {
   if (time === null || time === undefined || time === "") return Number.NaN;
-  return time instanceof Date ? time.getTime() : new Date(time).getTime();
+  if (time instanceof Date) return time.getTime();
+  // A bare day of the stores' reports is that day where the user is; read as UTC midnight (the
+  // platform's rule) it would show as the day before everywhere west of Greenwich.
+  const day = typeof time === "string" ? CALENDAR_DAY.exec(time) : null;
+  if (day) return new Date(Number(day[1]), Number(day[2]) - 1, Number(day[3])).getTime();
+  return new Date(time).getTime();
 }
 
 export function format_date(time: TimeValue, now: TimeValue = Date.now()): string {
