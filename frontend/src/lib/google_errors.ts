@@ -60,37 +60,44 @@ export function activation_url(service: string, projectId: string | null): strin
   return projectId === null ? page : `${page}?project=${encodeURIComponent(projectId)}`;
 }
 
+// Words of Google's answers (matched in any case) that tell the common failures apart.
 const API_DISABLED = [
-  "service_disabled",
+  "SERVICE_DISABLED",
   "has not been used in project",
-  "accessnotconfigured",
-  "api has not been used",
-  "it is disabled. enable it",
-  " turned on in google cloud project",
+  "accessNotConfigured",
+  "API has not been used",
+  "it is disabled. Enable it",
+  " turned on in Google Cloud project",
 ];
-const QUOTA = ["resource_exhausted", "ratelimitexceeded", "quota exceeded", "quota metric"];
-const KEY_REFUSED = ["unauthenticated", "invalid_grant", "invalid jwt", "account not found", "invalid_client"];
-const NO_ACCESS = ["permission_denied", "caller does not have permission", "does not have permission", "not have access"];
+const QUOTA = ["RESOURCE_EXHAUSTED", "rateLimitExceeded", "quota exceeded", "quota metric"];
+const KEY_REFUSED = ["UNAUTHENTICATED", "invalid_grant", "Invalid JWT", "account not found", "invalid_client"];
+const NO_ACCESS = [
+  "PERMISSION_DENIED",
+  "caller does not have permission",
+  "does not have permission",
+  "not have access",
+];
 
-const SERVICE_NAME = /[a-z0-9-]+(?:\.[a-z0-9-]+)*\.googleapis\.com/i;
+const SERVICE_NAME = "[a-z0-9-]+(?:\\.[a-z0-9-]+)*\\.googleapis\\.com";
+const IS_SERVICE_NAME = new RegExp(`^${SERVICE_NAME}$`, "i");
 const PROJECT_ID = "[a-z0-9-]+";
 
 const one_line = (text: string) => text.replace(/\s+/g, " ").trim();
 
-export function status_code(text: string): number | null {
+function status_code(text: string): number | null {
   const found = /-> (\d{3})(?!\d)/.exec(text) ?? /"code"\s*:\s*(\d{3})(?!\d)/.exec(text);
   return found ? Number(found[1]) : null;
 }
 
 function disabled_service(text: string): string {
-  const named = json_text_members(text, ["service"]).find((value) => new RegExp(`^${SERVICE_NAME.source}$`, "i").test(value));
+  const named = json_text_members(text, ["service"]).find((value) => IS_SERVICE_NAME.test(value));
   if (named) return named;
   for (const path of [/apis\/api\/([a-z0-9.-]+)/i, /apis\/library\/([a-z0-9.-]+)/i]) {
     const after = path.exec(text)?.[1];
     if (after) return after;
   }
   // "www." hosts Google's sign-in scopes and "type." names the error's own record type; neither is an API.
-  const anywhere = [...text.matchAll(new RegExp(SERVICE_NAME.source, "gi"))]
+  const anywhere = [...text.matchAll(new RegExp(SERVICE_NAME, "gi"))]
     .map((match) => match[0])
     .find((name) => !/^(?:www|type)\./i.test(name));
   return anywhere ?? REPORTING_API;
@@ -118,7 +125,7 @@ function disabled_title(text: string, service: string): string {
 
 function mentions(text: string, words: readonly string[]): boolean {
   const lower = text.toLowerCase();
-  return words.some((word) => lower.includes(word));
+  return words.some((word) => lower.includes(word.toLowerCase()));
 }
 
 function app_in_path(text: string): string | null {

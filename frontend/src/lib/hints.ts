@@ -6,9 +6,18 @@ type Pattern = string | RegExp;
 // The first row whose pattern the text contains wins, so the order matters: a permission error that
 // mentions ffmpeg is about the permission.
 const HINTS: readonly (readonly [key: string, patterns: readonly Pattern[]])[] = [
-  ["hint.keys", ["service account", "service_account", "ASC_KEY_ID", "ASC_ISSUER_ID", "App Store Connect key not found"]],
-  ["hint.permission", ["401", "403", "unauthorized", "unauthorised", "forbidden", "permission", "caller does not have"]],
-  ["hint.config", ["not set in ferroquill.config", /ferroquill\.config\.ts: [\s\S]* is not set/i, "is not set in ferroquill"]],
+  [
+    "hint.keys",
+    ["service account", "service_account", "ASC_KEY_ID", "ASC_ISSUER_ID", "App Store Connect key not found"],
+  ],
+  [
+    "hint.permission",
+    ["401", "403", "unauthorized", "unauthorised", "forbidden", "permission", "caller does not have"],
+  ],
+  [
+    "hint.config",
+    ["not set in ferroquill.config", /ferroquill\.config\.ts: [\s\S]* is not set/i, "is not set in ferroquill"],
+  ],
   ["hint.renders", ["no renders", "shots render", /nothing in [\s\S]*renders/i]],
   ["hint.ffmpeg", ["ffmpeg", "ffprobe"]],
   ["hint.chrome", ["playwright", "chrome", "chromium"]],
