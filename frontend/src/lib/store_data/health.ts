@@ -1,0 +1,71 @@
+// Google Play's crash and ANR rates against the bad-behaviour thresholds above which Play lowers an
+// app's visibility.
+import { compare_text, part_data, type ReadPart } from "./read_part";
+
+export const PLAY_THRESHOLDS = {
+  crashRate: 0.0109,
+  anrRate: 0.0047,
+  deviceCrashRate: 0.08,
+} as const;
+
+export type HealthTone = "neutral" | "ok" | "warn" | "bad";
+
+export interface HealthRow {
+  readonly date: string;
+  readonly values: Readonly<Record<string, number | null | undefined>>;
+  readonly dims?: { readonly deviceModel?: string | null } | null;
+}
+
+export interface HealthSeries {
+  dates: string[];
+  values: number[];
+  current: number | null;
+  threshold: number;
+  tone: HealthTone;
+}
+
+export function health_tone(value: number | null | undefined, threshold: number): HealthTone {
+  if (value === null || value === undefined || Number.isNaN(value)) return "neutral";
+  if (value >= threshold) return "bad";
+  if (value >= threshold * 0.8) return "warn";
+  return "ok";
+}
+
+// Play judges an app by the 28-day user-weighted rate, not by one day's figure.
+function weighted_metric(metric: string): string {
+  return metric === "userPerceivedCrashRate"
+    ? "userPerceivedCrashRate28dUserWeighted"
+    : "userPerceivedAnrRate28dUserWeighted";
+}
+
+function is_number(value: unknown): value is number {
+  return typeof value === "number" && Number.isFinite(value);
+}
+
+export function health_series(
+  rows: ReadPart<readonly HealthRow[]>,
+  metric: string,
+  threshold: number,
+): HealthSeries {
+  const daily = (part_data(rows) ?? [])
+    .filter((row) => is_number(row.values[metric]) && typeof row.dims?.deviceModel !== "string")
+    .sort((a, b) => compare_text(a.date, b.date));
+  const current = current_value(daily, metric);
+  return {
+    dates: daily.map((row) => row.date),
+    values: daily.map((row) => row.values[metric] as number),
+    current,
+    threshold,
+    tone: health_tone(current, threshold),
+  };
+}
+
+function current_value(daily: readonly HealthRow[], metric: string): number | null {
+  const weighted = weighted_metric(metric);
+  for (let index = daily.length - 1; index >= 0; index--) {
+    const value = daily[index]?.values[weighted];
+    if (is_number(value)) return value;
+  }
+  const last = daily.at(-1)?.values[metric];
+  return is_number(last) ? last : null;
+}

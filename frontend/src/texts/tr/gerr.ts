@@ -1,0 +1,23 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  apiDisabled: "{what} için {service} Google Cloud projesinde açık olmalı: {project}.",
+  "what.reporting": "Çökme ve ANR verileri",
+  "what.publisher": "Uygulamayı Google Play'den okumak",
+  "what.storage": "Play istatistikleri",
+  "what.other": "Bu okuma",
+  projectUnknown: "(hizmet hesabının projesi)",
+  turnOn: "Google Cloud'da aç",
+  checkAgain: "Yeniden kontrol et",
+  noAccess:
+    "Hizmet hesabı Play Console'da şuna erişemiyor: {app}. Kullanıcılar ve izinler bölümünden erişim verin.",
+  thisApp: "bu uygulama",
+  openUsers: "Kullanıcılar ve izinler sayfasını aç",
+  revoked:
+    "Google hizmet hesabı anahtarını reddetti: anahtar iptal edilmiş, silinmiş ya da süresi dolmuş. Hesaplar'da yeni bir JSON anahtarı ekleyin.",
+  quota: "Google API kotası şimdilik doldu. Daha sonra yeniden deneyin.",
+  details: "Ayrıntılar",
+  openFailed: "Sayfa açılamadı",
+  portfolio: "{count} Google Cloud projesinde bir API'nin açılması gerekiyor: etkilenen uygulamalar {apps}",
+  portfolio_one: "1 Google Cloud projesinde bir API'nin açılması gerekiyor: etkilenen uygulamalar {apps}",
+} satisfies NamespaceTexts;
