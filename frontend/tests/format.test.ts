@@ -77,7 +77,7 @@ describe("format_ago", () => {
   it.each<[string, Language, string | null | undefined, string]>([
     ["no value", "en", null, "never"],
     ["an unreadable time", "en", "soon", "never"],
-    ["never in Turkish", "tr", undefined, "hiç"],
+    ["never in Turkish", "tr", undefined, "hiçbir zaman"],
     ["44 seconds", "en", seconds_before(44), "just now"],
     ["a time in the future", "en", seconds_before(-600), "just now"],
     ["45 seconds is a minute", "en", seconds_before(45), "1 min. ago"],
