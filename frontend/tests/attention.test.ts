@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { attention_items, type HealthData } from "../src/lib/attention";
-import type { PortfolioApp } from "../src/lib/portfolio_app";
+import type { PortfolioApp, PortfolioCatalog } from "../src/lib/portfolio_app";
 import { set_page_language } from "../src/texts/page_text";
 import { ios, play } from "./support/release_entries";
 
@@ -66,7 +66,7 @@ describe("attention_items", () => {
     expect(attention_items(KEY, NAME, entry, null, null)).toEqual([]);
   });
 
-  it.each<[string, PortfolioApp["catalog"], string[]]>([
+  it.each<[string, PortfolioCatalog, string[]]>([
     ["one differing item", { checked: "live", ok: false, missingAndroid: ["coins"] }, ["1 catalog item differs between the stores"]],
     ["a catalogue in parity", { checked: "live", ok: true }, []],
     ["a catalogue checked against the config only", { checked: "config", ok: false, onlyIos: ["a"] }, []],
