@@ -19,10 +19,10 @@ import type {
 import { DEFAULT_SETTINGS, STUDIO_COLORS } from "../src/host/settings_defaults";
 import { CLOCK_START } from "./browser";
 import { PERMISSION_TABLE } from "./permission_table";
-import { portfolio_entry, version_compare, type PortfolioTarget } from "./portfolio";
+import { folder_app_name, portfolio_entry, sides, version_compare, type PortfolioTarget } from "./portfolio";
 import { load_sample_store, profile_client_email, type DemoFolder, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
 import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./scripted_host";
-import { read_answers } from "./store_reads";
+import { read_answers, type ToolTarget } from "./store_reads";
 import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
 
 export const FIXTURE_HOME = "/home/demo";
@@ -190,7 +190,8 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
     const app = app_of_folder(store, folder);
     const project = projects[n];
     if (!app || !project) return [];
-    return [{ target: project.id, app, portfolio: { kind: "folder", path: project.path, name: project.name, config: folder.config, app } }];
+    const name = folder_app_name(folder.config, project.path);
+    return [{ target: project.id, app, portfolio: { kind: "folder", path: project.path, name, config: folder.config, app } }];
   });
   const in_folders = new Set(folder_apps.map(({ app }) => app.slug));
   const store_only: FixtureApp[] = !imported
@@ -249,13 +250,20 @@ function missing_answer(command: string): Outcome {
   return { error: { code: -1, message: `the sample store has no answer for this ${command}` } };
 }
 
+function tool_target(portfolio: PortfolioTarget): ToolTarget {
+  const named = sides(portfolio);
+  if (portfolio.kind === "folder") return { name: portfolio.name, in_folder: true, ...named };
+  const side = portfolio.store === "ios" ? portfolio.app.apple?.bundleId : portfolio.app.play?.packageName;
+  return { name: side ?? "", in_folder: false, ...named };
+}
+
 // The host caches a read under its exact arguments; the tool answers a read whatever else they hold.
 function tool_read_answers(fixture: Fixture, cached_at: string): { calls: KeyedAnswers; cache: KeyedAnswers } {
   const calls: KeyedAnswers = { by: ["projectId", "method", "params.args"], entries: [], otherwise: missing_answer("sidecar_call") };
   const cache: KeyedAnswers = { by: ["projectId", "method", "args"], entries: [], otherwise: value(null) };
   for (const { target, app, portfolio } of fixture.apps) {
     for (const declared of fixture.store.methods) {
-      for (const { args, result } of read_answers(fixture.now, declared, app, portfolio.kind === "folder")) {
+      for (const { args, result } of read_answers(fixture.now, declared, tool_target(portfolio), app)) {
         calls.entries.push({ match: args === null ? [target, declared.method] : [target, declared.method, args], outcome: value(result) });
         cache.entries.push({ match: [target, declared.method, args ?? {}], outcome: value({ value: result, at: cached_at }) });
       }

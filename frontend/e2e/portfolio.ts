@@ -96,7 +96,14 @@ function folder_summary(target: Extract<PortfolioTarget, { kind: "folder" }>): J
   return summary;
 }
 
-function sides(target: PortfolioTarget): { ios: boolean; android: boolean } {
+/** The name the tool gives an app folder: its config's app name, else the folder's own name. */
+export function folder_app_name(config: JsonObject, path: string): string {
+  const name = object_of(config["app"])["name"];
+  return typeof name === "string" && name !== "" ? name : (path.split("/").pop() ?? path);
+}
+
+/** The store sides the tool is asked about: a folder's config names them, a store app key one. */
+export function sides(target: PortfolioTarget): { ios: boolean; android: boolean } {
   if (target.kind === "store") return { ios: target.store === "ios", android: target.store === "android" };
   return { ios: "apple" in target.config, android: "play" in target.config };
 }
