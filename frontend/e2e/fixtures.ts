@@ -26,7 +26,8 @@ import { read_answers, type ToolTarget } from "./store_reads";
 import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
 
 export const FIXTURE_HOME = "/home/demo";
-const WORKSPACE_ROOT = `${FIXTURE_HOME}/ferroquill-demo`;
+/** Where the fixture places the demo workspace's app folders. */
+export const FIXTURE_WORKSPACE = `${FIXTURE_HOME}/ferroquill-demo`;
 const PROTOCOL = "ferroquill-desktop/1";
 
 /** What the host's `sha256_id` gives: the first 8 bytes of SHA-256 over the text, in hex. */
@@ -112,7 +113,7 @@ function workspace_accounts(store: SampleStore, created: string) {
 }
 
 function folder_project(folder: DemoFolder, accounts: Account[], added: string): ProjectView {
-  const path = `${WORKSPACE_ROOT}/${folder.folder}`;
+  const path = `${FIXTURE_WORKSPACE}/${folder.folder}`;
   // The folder's config names the credential profiles it uses; the fixture maps them as a user would.
   const profiles = folder.config["accounts"] as JsonObject | undefined;
   const account_for = (kind: Account["kind"]) =>
