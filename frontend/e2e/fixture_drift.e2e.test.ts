@@ -5,7 +5,8 @@ import { spawnSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
-import { build_fixture, FIXTURE_WORKSPACE, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
+import { FIXTURE_WORKSPACE } from "./demo_workspace";
+import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
 import type { KeyedAnswers } from "./scripted_host";
 
 const TOOL = fileURLToPath(new URL("../../build/asan/ferroquill", import.meta.url));

@@ -1,43 +1,22 @@
 // The common fixture of the page tests: the demo workspace (examples/demo) as the host shows it
 // after a start and an import of the accounts' apps, with every tool answer taken from the stand-in
 // tool's sample store (cli-sim/data).
-import { createHash } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import type {
-  Account,
-  AppInfo,
-  Overrides,
-  ProjectView,
-  SidecarStatus,
-  StoreApp,
-  StoreAppList,
-  StoreAppsEntry,
-  Studio,
-  Workspace,
-} from "../src/host/host_records";
-import { DEFAULT_SETTINGS, STUDIO_COLORS } from "../src/host/settings_defaults";
+import type { Account, AppInfo, ProjectView, SidecarStatus, StoreAppList, StoreAppsEntry, Studio, Workspace } from "../src/host/host_records";
+import { DEFAULT_SETTINGS } from "../src/host/settings_defaults";
 import { CLOCK_START } from "./browser";
+import { FIXTURE_HOME, folder_project, workspace_accounts } from "./demo_workspace";
 import { PERMISSION_TABLE } from "./permission_table";
-import { folder_app_name, portfolio_entry, sides, version_compare, type PortfolioTarget } from "./portfolio";
-import { load_sample_store, profile_client_email, type DemoFolder, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
+import { folder_app_name, portfolio_entry, sides, type PortfolioTarget } from "./portfolio";
+import { load_sample_store, time_text, type DemoFolder, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
 import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./scripted_host";
+import { account_apps, store_app_list } from "./store_app_lists";
 import { read_answers, type ToolTarget } from "./store_reads";
-import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
+import { command_line, succeeded } from "./tool_runs";
 
-export const FIXTURE_HOME = "/home/demo";
-/** Where the fixture places the demo workspace's app folders. */
-export const FIXTURE_WORKSPACE = `${FIXTURE_HOME}/ferroquill-demo`;
 const PROTOCOL = "ferroquill-desktop/1";
-
-/** What the host's `sha256_id` gives: the first 8 bytes of SHA-256 over the text, in hex. */
-export function sha256_id(text: string): string {
-  return createHash("sha256").update(text).digest("hex").slice(0, 16);
-}
-
-function time_text(moment: Date): string {
-  return moment.toISOString().replace(/\.\d{3}Z$/, "Z");
-}
+const HOUR_MS = 3_600_000;
 
 export interface FixtureApp {
   /** The page's target: an app folder's id or a store-only app's key. */
@@ -63,109 +42,8 @@ export interface Fixture {
 
 export interface FixtureOptions {
   now?: Date;
-  /** Whether the accounts' app lists were imported (default true); without, no store-only apps. */
+  /** Whether the accounts' app lists were imported, an hour before (default true); without, no store-only apps. */
   imported?: boolean;
-}
-
-function profile_kind(profile: Record<string, string>): Account["kind"] {
-  return profile["ASC_KEY_ID"] ? "apple" : "play";
-}
-
-// The tool tells accounts apart by their keys: the App Store key id, the service account e-mail.
-function sample_account_id(store: SampleStore, profile: Record<string, string>): string | null {
-  if (profile_kind(profile) === "apple") {
-    return store.accounts.apple.find((account) => account.keyId === profile["ASC_KEY_ID"])?.id ?? null;
-  }
-  const email = profile_client_email(profile);
-  return store.accounts.play.find((account) => account.clientEmail === email)?.id ?? null;
-}
-
-function organisation_of(store: SampleStore, kind: Account["kind"], sample_id: string | null): string | null {
-  if (kind === "apple") return store.accounts.apple.find((account) => account.id === sample_id)?.team ?? null;
-  return store.accounts.play.find((account) => account.id === sample_id)?.developer ?? null;
-}
-
-function workspace_accounts(store: SampleStore, created: string) {
-  // One studio per organisation that owns a key of the workspace, as a user would group them.
-  const studios: Studio[] = [];
-  const accounts = [...store.profiles].map(([name, profile]) => {
-    const kind = profile_kind(profile);
-    const sample_id = sample_account_id(store, profile);
-    const organisation = organisation_of(store, kind, sample_id);
-    let studio = studios.find((known) => known.name === organisation) ?? null;
-    if (!studio && organisation) {
-      const color = STUDIO_COLORS[studios.length % STUDIO_COLORS.length] ?? "indigo";
-      studio = { id: sha256_id(`studio:${organisation}`), name: organisation, color, logo: null, created };
-      studios.push(studio);
-    }
-    const account: Account = {
-      id: sha256_id(`${kind}:${name}`),
-      label: profile["label"] ?? name,
-      kind,
-      created,
-      studio: studio?.id ?? null,
-      profile: name,
-      developerId: profile["PLAY_DEVELOPER_ID"] ?? null,
-    };
-    return { account, sample_id };
-  });
-  return { accounts, studios };
-}
-
-function folder_project(folder: DemoFolder, accounts: Account[], added: string): ProjectView {
-  const path = `${FIXTURE_WORKSPACE}/${folder.folder}`;
-  // The folder's config names the credential profiles it uses; the fixture maps them as a user would.
-  const profiles = folder.config["accounts"] as JsonObject | undefined;
-  const account_for = (kind: Account["kind"]) =>
-    accounts.find((account) => account.kind === kind && account.profile === profiles?.[kind])?.id ?? null;
-  return {
-    id: sha256_id(`project:${path}`),
-    path,
-    name: folder.name,
-    playAccount: account_for("play"),
-    appleAccount: account_for("apple"),
-    added,
-    missing: false,
-    ferroquillPin: null,
-  };
-}
-
-function latest_release(app: SampleApp, store: "ios" | "android") {
-  const releases = app.releases.filter((entry) => entry.store === store);
-  releases.sort((a, b) => version_compare(b.version, a.version));
-  const latest = releases[0];
-  return latest ? { version: latest.version, state: latest.state } : null;
-}
-
-// One entry of the tool's "apps.list" (cli-sim/src/account_methods.cpp), without icons.
-function listed_app(app: SampleApp, store: "ios" | "android"): StoreApp {
-  const apple = store === "ios";
-  const side = apple ? app.apple : app.play;
-  const id = (apple ? app.apple?.appId : app.play?.packageName) ?? "";
-  return {
-    store,
-    id,
-    bundleId: (apple ? app.apple?.bundleId : app.play?.packageName) ?? "",
-    name: app.name,
-    platform: [apple ? "IOS" : "ANDROID"],
-    sku: apple ? (app.apple?.sku ?? "") : null,
-    primaryLocale: side?.primaryLocale ?? "",
-    latest: latest_release(app, store),
-    icon: null,
-  };
-}
-
-function store_app_list(store: SampleStore, account: Account, sample_id: string | null, now: Date): ToolRunResult {
-  const mine = store.apps.flatMap((app) => {
-    const apple = account.kind === "apple" && app.apple?.account === sample_id;
-    const play = account.kind === "play" && app.play?.account === sample_id;
-    return apple ? [listed_app(app, "ios")] : play ? [listed_app(app, "android")] : [];
-  });
-  const tag = account.kind === "apple" ? "apple" : "play";
-  const listing = account.kind === "apple" ? "listing the apps of the team" : "listing the apps of the developer account";
-  const lines = [`[${tag}] ${listing}`, `[store] ${mine.length} apps`];
-  const extra = { apps: mine as unknown as JsonObject[], at: time_text(now), store: account.kind === "apple" ? "ios" : "android", warnings: [] };
-  return succeeded(now, { command: command_line("apps.list"), lines, extra }, undefined);
 }
 
 function app_of_folder(store: SampleStore, folder: DemoFolder): SampleApp | null {
@@ -176,15 +54,15 @@ function app_of_folder(store: SampleStore, folder: DemoFolder): SampleApp | null
 export function build_fixture(options: FixtureOptions = {}): Fixture {
   const now = options.now ?? CLOCK_START;
   const store = load_sample_store(now);
-  const created = time_text(new Date(now.getTime() - 30 * 86_400_000));
+  const created = time_text(new Date(now.getTime() - 30 * 24 * HOUR_MS));
   const { accounts: with_samples, studios } = workspace_accounts(store, created);
   const accounts = with_samples.map(({ account }) => account);
   const projects = store.folders.map((folder) => folder_project(folder, accounts, created));
   const imported = options.imported ?? true;
-  const read_at = time_text(new Date(now.getTime() - 3_600_000));
-  const storeApps: StoreAppsEntry[] = with_samples.map(({ account, sample_id }) => ({
-    account: account.id,
-    entry: imported ? { value: store_app_list(store, account, sample_id, now) as unknown as StoreAppList, at: read_at } : null,
+  const read_at = new Date(now.getTime() - HOUR_MS);
+  const storeApps: StoreAppsEntry[] = with_samples.map((account) => ({
+    account: account.account.id,
+    entry: imported ? { value: store_app_list(store, account, read_at) as unknown as StoreAppList, at: time_text(read_at) } : null,
   }));
 
   const folder_apps: FixtureApp[] = store.folders.flatMap((folder, n) => {
@@ -195,23 +73,16 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
     return [{ target: project.id, app, portfolio: { kind: "folder", path: project.path, name, config: folder.config, app } }];
   });
   const in_folders = new Set(folder_apps.map(({ app }) => app.slug));
-  const store_only: FixtureApp[] = !imported
-    ? []
-    : with_samples.flatMap(({ account, sample_id }) =>
-        store.apps
-          .filter((app) => !in_folders.has(app.slug))
-          .flatMap((app): FixtureApp[] => {
-            const ios = account.kind === "apple" && app.apple?.account === sample_id;
-            const android = account.kind === "play" && app.play?.account === sample_id;
-            if (!ios && !android) return [];
-            const side = ios ? "ios" : "android";
-            const key = `${side}:${account.id}:${(ios ? app.apple?.appId : app.play?.packageName) ?? ""}`;
-            return [{ target: key, app, portfolio: { kind: "store", key, store: side, app } }];
-          }),
-      );
+  const store_only: FixtureApp[] = (imported ? with_samples : [])
+    .flatMap((account) => account_apps(store, account))
+    .filter(({ app }) => !in_folders.has(app.slug))
+    .map(({ app, store: side, key }) => ({ target: key, app, portfolio: { kind: "store", key, store: side, app } }));
 
-  const overrides: Overrides = { pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] };
-  const workspace: Workspace = { studios, overrides, settings: structuredClone(DEFAULT_SETTINGS) };
+  const workspace: Workspace = {
+    studios,
+    overrides: { pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] },
+    settings: structuredClone(DEFAULT_SETTINGS),
+  };
   return {
     now,
     store,
@@ -308,7 +179,7 @@ export interface FixtureHostOptions {
 
 /** The scripted host of the main page, answering from the fixture and checking the capabilities. */
 export function fixture_host(fixture: Fixture, options: FixtureHostOptions = {}): ScriptedHostConfig {
-  const cached_at = time_text(new Date(fixture.now.getTime() - 3_600_000));
+  const cached_at = time_text(new Date(fixture.now.getTime() - HOUR_MS));
   const reads = tool_read_answers(fixture, cached_at);
   const portfolio = portfolio_answers(fixture);
   const keyed: Record<string, KeyedAnswers> = {

@@ -91,11 +91,15 @@ function json_files(url: URL): string[] {
 
 const DAY_MS = 86_400_000;
 
+/** The tool's and the host's time text: UTC to the second, "2025-03-14T09:00:00Z". */
+export function time_text(moment: Date): string {
+  return moment.toISOString().replace(/\.\d{3}Z$/, "Z");
+}
+
 /** The tool writes its dates relative to the day it starts: "{{date:-3}}" is three days ago. */
 export function expand_date_tokens<T>(value: T, now: Date): T {
   const text_for = (kind: string, days: string): string => {
-    const moment = new Date(Math.max(0, Math.floor(now.getTime() / 1000) * 1000 + Number(days) * DAY_MS));
-    const time = moment.toISOString().replace(/\.\d{3}Z$/, "Z");
+    const time = time_text(new Date(Math.max(0, now.getTime() + Number(days) * DAY_MS)));
     return kind === "date" ? time.slice(0, 10) : time;
   };
   const expand = (item: unknown): unknown => {
