@@ -4,7 +4,6 @@
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import type { Account, AppInfo, ProjectView, SidecarStatus, StoreAppList, StoreAppsEntry, Studio, Workspace } from "../src/host/host_records";
-import { DEFAULT_SETTINGS } from "../src/host/settings_defaults";
 import { CLOCK_START } from "./browser";
 import { FIXTURE_HOME, folder_project, workspace_accounts } from "./demo_workspace";
 import { PERMISSION_TABLE } from "./permission_table";
@@ -78,11 +77,8 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
     .filter(({ app }) => !in_folders.has(app.slug))
     .map(({ app, store: side, key }) => ({ target: key, app, portfolio: { kind: "store", key, store: side, app } }));
 
-  const workspace: Workspace = {
-    studios,
-    overrides: { pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] },
-    settings: structuredClone(DEFAULT_SETTINGS),
-  };
+  const { overrides, settings } = host_default_state();
+  const workspace: Workspace = { studios, overrides, settings };
   return {
     now,
     store,
@@ -95,6 +91,12 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
     storeApps,
     apps: [...folder_apps, ...store_only],
   };
+}
+
+// What the host writes on a first start; its own tests hold the file to that.
+function host_default_state(): Pick<Workspace, "overrides" | "settings"> {
+  const path = fileURLToPath(new URL("../../tests/fixtures/state/default.json", import.meta.url));
+  return JSON.parse(readFileSync(path, "utf8")) as Pick<Workspace, "overrides" | "settings">;
 }
 
 function package_version(): string {
