@@ -5,9 +5,24 @@
 /** How a command answers: resolve with `value` or reject with `error`, both passed unchanged. */
 export type Outcome = { value: unknown } | { error: unknown };
 
+/**
+ * Answers of one command that depend on its arguments. `by` names the argument members that pick
+ * the answer (a dotted path reaches inside: "params.args"); an entry matches when those members'
+ * values equal its `match`, in that order (objects compare by content, member order aside). A
+ * call that no entry matches in full tries its first members only, dropping one from the end each
+ * time, then takes `otherwise`.
+ */
+export interface KeyedAnswers {
+  by: string[];
+  entries: { match: unknown[]; outcome: Outcome }[];
+  otherwise?: Outcome;
+}
+
 export interface ScriptedHostConfig {
   label: string;
   answers?: Record<string, Outcome>;
+  /** Command name to answers picked by its arguments; an answer set by the test still wins. */
+  keyed?: Record<string, KeyedAnswers>;
   /**
    * Command name to the window-label patterns allowed to call it ("menu-*" matches any "menu-"
    * label); the shell's own calls are "plugin:event|listen", "plugin:event|unlisten" and
@@ -56,6 +71,37 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
   write(LOADS_KEY, read(LOADS_KEY, 0) + 1);
 
   const answers: Record<string, Outcome> = { ...(config.answers ?? {}) };
+  // One text per list of values, objects with sorted member names, to look entries up by.
+  const key_of = (values: unknown[]): string => {
+    const sorted = (value: unknown): unknown => {
+      if (Array.isArray(value)) return value.map(sorted);
+      if (typeof value !== "object" || value === null) return value ?? null;
+      return Object.fromEntries(
+        Object.keys(value)
+          .sort()
+          .map((key) => [key, sorted((value as Record<string, unknown>)[key])]),
+      );
+    };
+    return JSON.stringify(values.map(sorted));
+  };
+  const keyed = new Map(
+    Object.entries(config.keyed ?? {}).map(([name, table]) => [
+      name,
+      { ...table, found: new Map(table.entries.map((entry) => [key_of(entry.match), entry.outcome])) },
+    ]),
+  );
+  const keyed_outcome = (name: string, args: unknown): Outcome | undefined => {
+    const table = keyed.get(name);
+    if (!table) return undefined;
+    const values = table.by.map((path) =>
+      path.split(".").reduce<unknown>((value, member) => (value as Record<string, unknown> | null | undefined)?.[member], args),
+    );
+    for (let length = values.length; length > 0; length--) {
+      const found = table.found.get(key_of(values.slice(0, length)));
+      if (found) return found;
+    }
+    return table.otherwise;
+  };
   const handlers = new Map<string, Set<(payload: unknown) => void>>();
 
   const allowed = (name: string): boolean => {
@@ -68,7 +114,7 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     const refused = !allowed(name);
     write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), { name, args, refused }]);
     if (refused) return Promise.reject(`Command ${name} not allowed by ACL`);
-    const outcome = answers[name];
+    const outcome = answers[name] ?? keyed_outcome(name, args);
     if (outcome && "error" in outcome) return Promise.reject(outcome.error);
     return Promise.resolve(outcome ? outcome.value : null);
   };

@@ -1,18 +1,9 @@
 import "./page_globals";
-import { invoke_command } from "../../host/page_host";
-import { describe_error, error_stack } from "./describe_error";
+import { describe_error } from "./describe_error";
+import { report_crash } from "./crash_report";
 import { is_notification_probe_refusal } from "./notification_probe";
 
-export type CrashLevel = "error" | "warn";
-
-/** Sends one line to the host's page log; a failing send is dropped, reporting must never throw. */
-export function report_crash(place: string, error: unknown, level: CrashLevel = "error"): void {
-  invoke_command("log_webview", {
-    level,
-    message: `${place}: ${describe_error(error)}`,
-    detail: error_stack(error),
-  }).catch(() => undefined);
-}
+export { report_crash, type CrashLevel } from "./crash_report";
 
 /** Takes error reporting over from the boot script; called before the page draws. */
 export function install_crash_handlers(): void {
@@ -25,6 +16,6 @@ export function install_crash_handlers(): void {
       event.preventDefault();
       return;
     }
-    report_crash("unhandledrejection", event.reason, "warn");
+    report_crash("unhandledrejection", event.reason, null, "warn");
   });
 }

@@ -1,0 +1,108 @@
+// The fixture's tool answers against the stand-in tool itself, when the build holds it (`make
+// test` builds it first): both read the same sample store, and this keeps the fixture's copy of
+// the tool's rules from drifting away from the tool.
+import { spawnSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { describe, expect, it } from "vitest";
+import { FIXTURE_WORKSPACE } from "./demo_workspace";
+import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
+import type { KeyedAnswers } from "./scripted_host";
+
+const TOOL = fileURLToPath(new URL("../../build/asan/ferroquill", import.meta.url));
+const DEMO = fileURLToPath(new URL("../../examples/demo", import.meta.url));
+
+interface Exchange {
+  method: string;
+  params: Record<string, unknown>;
+}
+
+/** One session of the tool: the hello, then every request; the answers by request, in order. */
+function ask_tool(requests: Exchange[]): unknown[] {
+  const hello = { method: "session.hello", params: { client: { name: "page-tests", version: "1" }, secret: "0".repeat(64) } };
+  const lines = [hello, ...requests].map((request, id) => JSON.stringify({ jsonrpc: "2.0", id, ...request }));
+  const run = spawnSync(TOOL, ["serve", "--stdio"], {
+    input: `${lines.join("\n")}\n`,
+    env: { ...process.env, FERROQUILL_SIM_STEP_MS: "0" },
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  const answers = new Map<number, unknown>();
+  for (const line of run.stdout.toString().split("\n")) {
+    if (!line.startsWith("{")) continue;
+    const reply = JSON.parse(line) as { id?: unknown; result?: unknown; error?: unknown };
+    if (typeof reply.id === "number") answers.set(reply.id, reply.result ?? { rpc_error: reply.error });
+  }
+  return requests.map((_request, n) => answers.get(n + 1));
+}
+
+// What differs by design: the moment of the run, the tool's request count, the fixture's home.
+function comparable(value: unknown): unknown {
+  const text = JSON.stringify(value ?? null)
+    .replace(/\d\d:\d\d:\d\d \[/g, "hh:mm:ss [")
+    .replace(/\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ/g, "<time>")
+    .replace(/"remaining":\d+/g, '"remaining":0')
+    .replaceAll(FIXTURE_WORKSPACE, DEMO);
+  return JSON.parse(text);
+}
+
+function tool_params(fixture_app: FixtureApp): Record<string, unknown> {
+  const { portfolio, app } = fixture_app;
+  if (portfolio.kind === "folder") return { project: portfolio.path.replace(FIXTURE_WORKSPACE, DEMO) };
+  // What the host sends for a store-only app's key.
+  if (portfolio.store === "ios") {
+    return { virtual: { apple: { appId: app.apple?.appId, bundleId: app.apple?.bundleId }, name: app.apple?.bundleId } };
+  }
+  return { virtual: { play: { packageName: app.play?.packageName }, name: app.play?.packageName } };
+}
+
+function outcome_value(table: KeyedAnswers | undefined, match: unknown[]): unknown {
+  const entry = table?.entries.find((candidate) => JSON.stringify(candidate.match) === JSON.stringify(match));
+  return entry && "value" in entry.outcome ? entry.outcome.value : undefined;
+}
+
+function profile_credentials(name: string): Record<string, string> {
+  const profile = JSON.parse(readFileSync(`${DEMO}/credentials/${name}.json`, "utf8")) as Record<string, string>;
+  const key_file = (entry: string) => readFileSync(`${DEMO}/credentials/${profile[entry]}`, "utf8");
+  return profile["ASC_KEY_ID"]
+    ? { ASC_KEY_ID: profile["ASC_KEY_ID"], ASC_ISSUER_ID: profile["ASC_ISSUER_ID"] ?? "", ASC_P8: key_file("ASC_P8") }
+    : { PLAY_SERVICE_ACCOUNT: key_file("PLAY_SERVICE_ACCOUNT") };
+}
+
+describe.skipIf(!existsSync(TOOL))("the fixture against the stand-in tool", () => {
+  // The tool writes its dates for the day it runs: so does the fixture here.
+  const fixture: Fixture = build_fixture({ now: new Date() });
+  const host = fixture_host(fixture);
+
+  it("answers every read of every app as the tool does", () => {
+    const asked = fixture.apps.flatMap((fixture_app) =>
+      (host.keyed?.["sidecar_call"]?.entries ?? [])
+        .filter(({ match }) => match[0] === fixture_app.target)
+        .map(({ match, outcome }) => ({
+          name: `${fixture_app.app.name} ${JSON.stringify(match.slice(1))}`,
+          request: { method: String(match[1]), params: { ...tool_params(fixture_app), args: match[2] ?? {} } },
+          expected: "value" in outcome ? outcome.value : outcome,
+        })),
+    );
+    expect(asked.length).toBeGreaterThan(50);
+    const answers = ask_tool(asked.map(({ request }) => request));
+    asked.forEach(({ name, expected }, n) => expect.soft(comparable(answers[n]), name).toEqual(comparable(expected)));
+  });
+
+  it("reads the portfolio and the accounts' app lists as the tool does", () => {
+    const folders = fixture.apps.filter(({ portfolio }) => portfolio.kind === "folder").map((app) => tool_params(app)["project"]);
+    const stores = fixture.apps
+      .filter(({ portfolio }) => portfolio.kind === "store")
+      .map((app) => ({ key: app.target, ...tool_params(app) }));
+    const profiles = fixture.accounts.map((account) => account.profile ?? "");
+    const [check, live_folders, live_stores, ...lists] = ask_tool([
+      { method: "portfolio.status", params: { projects: folders } },
+      { method: "portfolio.status", params: { projects: folders, live: true } },
+      { method: "portfolio.status", params: { projects: stores, live: true } },
+      ...profiles.map((profile) => ({ method: "apps.list", params: { credentials: profile_credentials(profile), args: {} } })),
+    ]);
+    const live = outcome_value(host.keyed?.["portfolio_status"], [true]) as { apps: unknown[] };
+    expect(comparable(check)).toEqual(comparable(outcome_value(host.keyed?.["portfolio_status"], [false])));
+    expect(comparable([...(live_folders as typeof live).apps, ...(live_stores as typeof live).apps])).toEqual(comparable(live.apps));
+    expect(comparable(lists)).toEqual(comparable(fixture.storeApps.map(({ entry }) => entry?.value)));
+  });
+});

@@ -1,0 +1,117 @@
+// The command-line tool's result as the pages read it: the answer of `sidecar_call` and the
+// `dryRun` and `result` members of a `write_with_confirm` answer. Any member may be missing.
+import { page_text } from "../texts/page_text";
+
+export type ToolOutcome = "ok" | "findings" | "declined" | "failed";
+
+/** App Store Connect's request allowance as the tool saw it on this run. */
+export interface QuotaReport {
+  store?: string;
+  limit?: number;
+  remaining?: number;
+  throttled?: boolean;
+}
+
+export interface ToolResult<D = unknown> {
+  ok?: boolean;
+  data?: D;
+  outcome?: ToolOutcome;
+  /** 0 success; 1 findings of the check-like methods; 3 the tool waits for the owner's decision. */
+  exitCode?: number;
+  /** The command line the tool ran or would run. */
+  command?: string;
+  /** Printed lines, as a rule "HH:MM:SS [tag] text". */
+  output?: string;
+  error?: string;
+  quota?: QuotaReport;
+}
+
+/** The exit code with which the tool stops to wait for the owner's decision. */
+export const EXIT_DECLINED = 3;
+
+// Check-like methods exit with 1 when they found something; their data is still the answer.
+const FINDINGS_CODES: Readonly<Record<string, readonly number[]>> = {
+  scan: [1],
+  check: [1],
+  validate: [1],
+  health: [1],
+  check_aso: [1],
+  shots_check: [1],
+  catalog_diff: [1],
+  aso_audit: [1],
+};
+
+function has_data(result: ToolResult): boolean {
+  return result.data !== undefined && result.data !== null;
+}
+
+export function read_outcome(result: ToolResult, method: string): ToolOutcome {
+  if (result.outcome !== undefined) return result.outcome;
+  if (result.exitCode === 0) return "ok";
+  if (result.exitCode === EXIT_DECLINED) return "declined";
+  const codes = FINDINGS_CODES[method.replaceAll(".", "_")] ?? [];
+  if (has_data(result) && result.exitCode !== undefined && codes.includes(result.exitCode)) return "findings";
+  return "failed";
+}
+
+export function read_succeeded(result: ToolResult, method: string): boolean {
+  const outcome = read_outcome(result, method);
+  return has_data(result) && (outcome === "ok" || outcome === "findings");
+}
+
+// "12:04:09 [apple] text" or "ferroquill [warn] text": the stamp or word and the tag go.
+const LINE_PREFIX = /^\S+ \[[^\]]*\] /;
+
+const NOISE: readonly RegExp[] = [
+  /^\s*$/,
+  /^\s+at /, // stack frames
+  /^[\s[\](){},;]*$/,
+  /^\s*(usage|options|examples?):/i,
+  /^ {2,}--?[A-Za-z]/, // option lists
+];
+
+function is_noise(line: string): boolean {
+  return NOISE.some((pattern) => pattern.test(line));
+}
+
+function last_matching(lines: string[], keep: (line: string) => boolean): string | undefined {
+  for (let i = lines.length - 1; i >= 0; i--) {
+    const line = lines[i];
+    if (line !== undefined && keep(line)) return line;
+  }
+  return undefined;
+}
+
+function cut(text: string, limit: number, ellipsis = ""): string {
+  const chars = Array.from(text);
+  if (chars.length <= limit) return text;
+  return chars.slice(0, limit - ellipsis.length).join("") + ellipsis;
+}
+
+/** The last non-empty line of a text, trimmed, without its leading word and tag. */
+export function last_output_line(text: string | undefined): string {
+  const lines = (text ?? "").split(/\r?\n/).map((line) => line.trim());
+  const last = last_matching(lines, (line) => line !== "") ?? "";
+  return last.replace(LINE_PREFIX, "");
+}
+
+/** The line shown under a read that failed: the last line, at most 140 characters. */
+export function short_error_line(text: string | undefined): string {
+  return cut(last_output_line(text), 140, "…");
+}
+
+/**
+ * Why a run failed, as one text: the tool's error, else the last meaningful output line. The
+ * caller's `explain` turns a raw store error into the sentence shown to the user.
+ */
+export function read_error_text(result: ToolResult, explain: (raw: string) => string): string {
+  const raw = result.error || failure_line(result.output);
+  if (raw !== "") return explain(raw);
+  return page_text("common.exitNoMessage", { code: result.exitCode ?? "?" });
+}
+
+function failure_line(output: string | undefined): string {
+  const lines = (output ?? "").split(/\r?\n/);
+  const last = last_matching(lines, (line) => !is_noise(line));
+  return last === undefined ? "" : cut(last.trim().replace(LINE_PREFIX, ""), 500);
+}
