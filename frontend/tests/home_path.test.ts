@@ -33,6 +33,9 @@ describe("mask_home", () => {
     ["a dotted continuation keeps its name", "/home/al.old/x", "/home/al", "/home/al.old/x"],
     ["a one-character home folder masks nothing", "/a/b", "/", "/a/b"],
     ["no home folder", "/home/al", null, "/home/al"],
+    ["followed by a line break", "cwd /home/al\nnext", "/home/al", "cwd ~\nnext"],
+    ["inside a JSON text", '{"cwd":"/home/al"}', "/home/al", '{"cwd":"~"}'],
+    ["a home folder given with several trailing slashes", "/home/al/app", "/home/al//", "~/app"],
   ])("%s", (_case, text, home, expected) => {
     expect(mask_home(text, home)).toBe(expected);
   });

@@ -1,7 +1,7 @@
 // Page crashes go to the host's page log, once per place and message within 10 s.
 import { hostApi } from "../../host/host_api";
 import { describe_error, error_stack } from "./describe_error";
-import { replace_home } from "./redact_home";
+import { mask_home } from "../home_path";
 
 export type CrashLevel = "error" | "warn";
 
@@ -19,7 +19,7 @@ export function set_crash_context(home: string | null, version: string | null): 
 }
 
 export function redact_home(text: string): string {
-  return replace_home(text, context.home);
+  return mask_home(text, context.home);
 }
 
 export function build_crash_report(
