@@ -1,6 +1,6 @@
 // A store error banner is drawn again on every render and every failed re-read; the page log gets
 // each store's error once, not once per render.
-import { invoke_command } from "../host/page_host";
+import { hostApi } from "../host/host_api";
 import type { GoogleError } from "./google_errors";
 
 // Raw texts can carry request ids and times, so over days of automatic reading the distinct texts
@@ -15,5 +15,5 @@ export function log_store_error_once(store: string, raw: string, googleError: Go
   logged.add(key);
   const message = googleError ? `${store} could not be read (${googleError.kind})` : `${store} could not be read`;
   // The page log is a help for bug reports; a failure to write it is no failure of the page.
-  invoke_command("log_webview", { level: "warn", message, detail: raw }).catch(() => undefined);
+  hostApi.logWebview("warn", message, raw).catch(() => undefined);
 }
