@@ -60,7 +60,7 @@ interface Entry {
   group: boolean;
 }
 
-export const JUST_NOW_MS = 20_000;
+const JUST_NOW_MS = 20_000;
 // The flags turn off a moment after they expire, never a moment before.
 const EXPIRY_SLACK_MS = 50;
 
@@ -119,14 +119,8 @@ export class ReadRegistry {
       if (recent !== undefined) return Promise.resolve(recent as T);
     }
 
-    const entry = this.record({
-      key,
-      tags: new Set(task.tags ?? []),
-      covers: new Set(),
-      accounts: task.accounts,
-      cancel: task.cancel,
-      group: false,
-    }, this.scheduler.enqueue(task));
+    const fields = { key, tags: new Set(task.tags ?? []), covers: new Set<string>(), accounts: task.accounts };
+    const entry = this.record({ ...fields, cancel: task.cancel, group: false }, this.scheduler.enqueue(task));
     this.emit(key, { kind: "start" });
     this.changed();
     return entry.promise as Promise<T>;
