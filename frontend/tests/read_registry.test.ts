@@ -190,9 +190,9 @@ describe("groups", () => {
   it("runs a group once while it is in flight and tells no done or error of it", async () => {
     const h = harness();
     let runs = 0;
-    const spec = { key: "g", tags: ["import"], covers: [], run: async () => ++runs };
-    const first = h.registry.group(spec);
-    const second = h.registry.group(spec);
+    const definition = { key: "g", tags: ["import"], covers: [], run: async () => ++runs };
+    const first = h.registry.group(definition);
+    const second = h.registry.group(definition);
     expect(second).toBe(first);
     await expect(first).resolves.toBe(1);
     expect(runs).toBe(1);

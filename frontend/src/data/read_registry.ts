@@ -126,20 +126,20 @@ export class ReadRegistry {
     return entry.promise as Promise<T>;
   }
 
-  group<T>(spec: ReadGroup<T>): Promise<T> {
-    const in_flight = this.entries.get(spec.key);
+  group<T>(definition: ReadGroup<T>): Promise<T> {
+    const in_flight = this.entries.get(definition.key);
     if (in_flight?.group === true) return in_flight.promise as Promise<T>;
 
-    const covers = new Set(spec.covers);
+    const covers = new Set(definition.covers);
     const handle: GroupHandle = {
       release: (key) => {
         if (covers.delete(key)) this.changed();
       },
     };
     // The group is on record before its run starts, so a read the run starts sees it.
-    const started = Promise.resolve().then(() => spec.run(handle));
+    const started = Promise.resolve().then(() => definition.run(handle));
     const entry = this.record(
-      { key: spec.key, tags: new Set(spec.tags ?? []), covers, accounts: [], cancel: undefined, group: true },
+      { key: definition.key, tags: new Set(definition.tags ?? []), covers, accounts: [], cancel: undefined, group: true },
       started,
     );
     this.changed();
