@@ -1,0 +1,221 @@
+// The hooks through which every screen reads: the saved answer of the read cache at once, then the
+// tool when that answer is missing or out of date, shared with every other component of the key.
+import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { hostApi } from "../host/host_api";
+import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
+import { page_clock } from "../lib/page_clock";
+import { store_error_text } from "../lib/store_errors";
+import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
+import { is_stale } from "./freshness";
+import { event_tool_result, type ReadEvent } from "./read_events";
+import { read_key } from "./read_key";
+import { is_cancel_text, type ReadRegistry, type ReadSelector, type ReadState } from "./read_registry";
+
+type Args = Record<string, unknown>;
+
+export function useReadState(selector: ReadSelector): ReadState {
+  const registry = useContext(ReadRegistryContext);
+  if (registry === null) throw new Error("useReadState outside DataProvider");
+  const [, set_version] = useState(registry.version());
+  useEffect(() => {
+    const follow = () => set_version(registry.version());
+    // A change between the render and this subscription would otherwise go unseen.
+    follow();
+    return registry.subscribe(follow);
+  }, [registry]);
+  return registry.state(selector);
+}
+
+export interface ReadOptions {
+  args?: Args;
+  /** Hold no data and read nothing. */
+  skip?: boolean;
+  /** A store read: it follows the automatic-reading setting and the method's freshness. */
+  network?: boolean;
+}
+
+export interface ReadView<D> {
+  data: D | null;
+  /** Time text of the data. */
+  at: string | null;
+  fromCache: boolean;
+  loading: boolean;
+  stale: boolean;
+  /** The short line of the last failure; the data shown stays. */
+  error: string | null;
+  command: string | null;
+  justNow: boolean;
+  pausedUntil: number | null;
+  refresh: (force?: boolean) => Promise<void>;
+}
+
+interface Shown<D> {
+  data: D | null;
+  at: string | null;
+  fromCache: boolean;
+  stale: boolean;
+  error: string | null;
+  command: string | null;
+}
+
+const NOTHING: Shown<never> = { data: null, at: null, fromCache: false, stale: false, error: null, command: null };
+
+/** The arguments as they travel: turned into JSON text and read back, so the key and the call agree. */
+function useJsonArgs(args: Args | undefined): Args {
+  const text = JSON.stringify(args ?? {});
+  return useMemo(() => JSON.parse(text) as Args, [text]);
+}
+
+/** The provider's value changes with every list it holds; the hooks follow it without re-reading. */
+function useLatest<T>(value: T): { readonly current: T } {
+  const ref = useRef(value);
+  ref.current = value;
+  return ref;
+}
+
+function read_time(registry: ReadRegistry, key: string): string {
+  return new Date(registry.state(key).lastAt ?? page_clock.now()).toISOString();
+}
+
+const explain_store_error = (raw: string) => store_error_text(raw);
+
+/** The read's data when it has any; saved answers of failed runs are not shown. */
+function cached_data<D>(answer: { value?: ToolResult<D> } | null): D | null {
+  const data = answer?.value?.data;
+  return data === undefined || data === null ? null : data;
+}
+
+export function useRead<D = unknown>(target: string, method: string, options: ReadOptions = {}): ReadView<D> {
+  const services = useLatest<ReadServices>(useData());
+  const args = useJsonArgs(options.args);
+  const key = read_key(target, method, args);
+  const skip = options.skip === true;
+  const network = options.network === true;
+  const state = useReadState(key);
+  const [shown, set_shown] = useState<Shown<D>>(NOTHING);
+  const [loading, set_loading] = useState(!skip);
+  // Answers that arrive for a key the hook no longer shows are dropped.
+  const current_key = useRef(key);
+  current_key.current = key;
+
+  const show_result = useCallback(
+    (result: ToolResult<D>) => {
+      set_shown((previous) =>
+        previous.data === result.data && !previous.fromCache && previous.error === null
+          ? previous
+          : {
+              data: result.data ?? null,
+              at: read_time(services.current.registry, key),
+              fromCache: false,
+              stale: false,
+              error: null,
+              command: result.command ?? null,
+            },
+      );
+    },
+    [key],
+  );
+
+  const refresh = useCallback(
+    async (force = false) => {
+      try {
+        const result = (await services.current.schedule(target, method, args, 0, force)) as ToolResult<D>;
+        if (current_key.current === key && read_succeeded(result, method)) show_result(result);
+      } catch {
+        // The key's "error" event shows what went wrong to every component of the key.
+      }
+    },
+    [key],
+  );
+
+  useEffect(() => {
+    if (skip) return undefined;
+    return services.current.onRead(key, (event: ReadEvent) => {
+      if (event.kind === "invalidate") {
+        set_shown((previous) => ({ ...previous, stale: true }));
+        void refresh(false);
+      } else if (event.kind === "error") {
+        if (!is_cancel_text(event.error)) set_shown((previous) => ({ ...previous, error: short_error_line(event.error) }));
+      } else if (event.kind === "done") {
+        const result = event_tool_result(event) as ToolResult<D>;
+        if (read_succeeded(result, method)) show_result(result);
+        else {
+          const error = short_error_line(read_error_text(result, explain_store_error));
+          set_shown((previous) => ({ ...previous, error, command: result.command ?? null }));
+        }
+      }
+    });
+  }, [key, skip]);
+
+  useEffect(() => {
+    set_shown(NOTHING);
+    if (skip) {
+      set_loading(false);
+      return undefined;
+    }
+    set_loading(true);
+    let mounted = true;
+    void (async () => {
+      const answer = await hostApi.cached<D>(method, target, args).catch(() => null);
+      if (!mounted) return;
+      const data = cached_data(answer);
+      const at = data === null ? null : (answer?.at ?? null);
+      const stale = data === null || is_stale(at, method, page_clock.now());
+      if (data !== null) {
+        const saved: Shown<D> = { data, at, fromCache: true, stale, error: null, command: answer?.value?.command ?? null };
+        // A read that finished meanwhile is newer than the saved copy.
+        set_shown((previous) => (previous.data === null ? saved : previous));
+      }
+      const { registry, settings } = services.current;
+      const allowed = !network || settings.refresh.autoRead;
+      if (!registry.active(key) && allowed && (!network || stale)) await refresh(false);
+      if (mounted) set_loading(false);
+    })();
+    return () => {
+      mounted = false;
+    };
+  }, [key, skip]);
+
+  return {
+    ...shown,
+    loading: !skip && (loading || state.busy),
+    justNow: state.justNow,
+    pausedUntil: state.pausedUntil,
+    refresh,
+  };
+}
+
+/** The data of the method's last successful read, saved or new; this hook never reads itself. */
+export function useCachedValue<D = unknown>(target: string, method: string, args?: Args): D | null {
+  const services = useLatest<ReadServices>(useData());
+  const json_args = useJsonArgs(args);
+  const key = read_key(target, method, json_args);
+  const [value, set_value] = useState<D | null>(null);
+
+  useEffect(() => {
+    set_value(null);
+    let mounted = true;
+    let read_live = false;
+    hostApi.cached<D>(method, target, json_args).then(
+      (answer) => {
+        // The saved copy is older than any read that finished while it was looked up.
+        const saved = answer?.value;
+        if (mounted && !read_live && saved != null && read_succeeded(saved, method)) set_value(cached_data(answer));
+      },
+      () => {},
+    );
+    const stop = services.current.onRead(key, (event) => {
+      if (event.kind !== "done") return;
+      const result = event_tool_result(event) as ToolResult<D>;
+      if (!read_succeeded(result, method)) return;
+      read_live = true;
+      set_value(result.data ?? null);
+    });
+    return () => {
+      mounted = false;
+      stop();
+    };
+  }, [key]);
+
+  return value;
+}

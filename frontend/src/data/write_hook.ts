@@ -1,0 +1,37 @@
+// The write hook of a screen: runs one confirmed write at a time for an app folder and tells the
+// screen's buttons which write is running.
+import { useCallback, useState } from "preact/hooks";
+import type { WriteWithConfirmAnswer } from "../host/host_records";
+import { useData } from "./data_context";
+import { run_write, type WriteAction } from "./write_action";
+
+export interface WriteHook {
+  /** The running write's method and JSON arguments joined by ":", or null. */
+  busy: string | null;
+  run: (action: WriteAction) => Promise<WriteWithConfirmAnswer | null>;
+  isBusy: (method: string, args?: Record<string, unknown>) => boolean;
+}
+
+function busy_mark(method: string, args: Record<string, unknown>): string {
+  return `${method}:${JSON.stringify(args)}`;
+}
+
+export function useWrite(projectId: string | null): WriteHook {
+  const services = useData();
+  const [busy, set_busy] = useState<string | null>(null);
+
+  const run = useCallback(
+    async (action: WriteAction) => {
+      if (!projectId) return null;
+      set_busy(busy_mark(action.method, action.args));
+      try {
+        return await run_write(action, projectId, services);
+      } finally {
+        set_busy(null);
+      }
+    },
+    [projectId, services],
+  );
+
+  return { busy, run, isBusy: (method, args = {}) => busy === busy_mark(method, args) };
+}

@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  dryRunning: "Dry run first: nothing changes yet",
+  dryFailed: "The dry run failed, nothing was written",
+  notApplied: "Not applied",
+  notAppliedDetail: "You chose Cancel in the dialog: nothing changed.",
+  declined: "Waiting for your decision",
+} satisfies NamespaceTexts;

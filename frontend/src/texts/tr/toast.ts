@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  cancelled: "İptal edildi",
+} satisfies NamespaceTexts;

@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  dryRunning: "Önce deneme çalıştırması: henüz hiçbir şey değişmiyor",
+  dryFailed: "Deneme çalıştırması başarısız oldu, hiçbir şey yazılmadı",
+  notApplied: "Uygulanmadı",
+  notAppliedDetail: "Pencerede Vazgeç'i seçtiniz: hiçbir şey değişmedi.",
+  declined: "Kararınız bekleniyor",
+} satisfies NamespaceTexts;
