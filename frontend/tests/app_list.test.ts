@@ -26,11 +26,20 @@ describe("app folders take the store apps their summary names", () => {
     ["by the App Store app id before the bundle id", { apple: { appId: "1", bundleId: "com.x.game" } }, ik("1")],
     ["by the bundle id when no app has the id", { apple: { appId: "9", bundleId: "com.x.game" } }, ik("2")],
     ["by the bundle id when the summary has no app id", { apple: { appId: null, bundleId: "com.x.game" } }, ik("2")],
-    ["never by an empty bundle id", { apple: { appId: "", bundleId: "" } }, null],
   ])("%s", (_, summary, taken) => {
-    const apps = { [APPLE]: [ios_app("1", "com.x.other"), ios_app("2", "com.x.game"), ios_app("3", "")] };
+    const apps = { [APPLE]: [ios_app("1", "com.x.other"), ios_app("2", "com.x.game")] };
     const [record] = app_list({ folders: [folder("f")], summaries: { f: summary }, apps });
     expect(record?.ios?.key ?? null).toBe(taken);
+  });
+
+  it("neither takes nor hides an app by an id the summary leaves empty", () => {
+    const apps = { [APPLE]: [ios_app("3", "")], [PLAY]: [android_app("com.x.game")] };
+    const summaries = { f: { apple: { appId: "", bundleId: "" }, play: { packageName: "" } } };
+    expect(outline(app_list({ folders: [folder("f")], summaries, apps }))).toEqual([
+      ["f", "folder", null, null],
+      [`store:ios:${APPLE}:3:`, "single", ik("3"), null],
+      [`store:android:${PLAY}:com.x.game`, "single", null, ak("com.x.game")],
+    ]);
   });
 
   it("takes the Play app by its package name", () => {

@@ -39,7 +39,7 @@ function group_by(apps: readonly ListedStoreApp[], id_of: (app: ListedStoreApp) 
   const groups = new Map<string, ListedStoreApp[]>();
   for (const app of apps) {
     const id = id_of(app);
-    if (!id) continue;
+    if (!id) continue; // an empty id names no app
     const group = groups.get(id);
     if (group) group.push(app);
     else groups.set(id, [app]);
@@ -75,7 +75,9 @@ class AppListBuilder {
     for (const { key, studio } of overrides.appStudio) if (studio && !this.app_studio.has(key)) this.app_studio.set(key, studio);
     for (const { key, project } of overrides.links) {
       this.linked.add(key);
-      this.links_of.set(project, [...(this.links_of.get(project) ?? []), key]);
+      const keys = this.links_of.get(project);
+      if (keys) keys.push(key);
+      else this.links_of.set(project, [key]);
     }
     const ignored_accounts = ignored_account_ids(overrides.ignored);
     this.pool = new StoreAppPool(
@@ -99,7 +101,7 @@ class AppListBuilder {
     return account ? (this.account_studio.get(account) ?? null) : null;
   }
 
-  /** A free app with one of these ids that no link names, taken for the folder. */
+  /** A free app with this id that no link names, taken for the folder. */
   private take_by_id(folder: ProjectView, groups: Map<string, ListedStoreApp[]>, id: string): ListedStoreApp | null {
     const candidates = (groups.get(id) ?? []).filter((app) => this.pool.is_free(app) && !this.linked.has(app.key));
     const app = first_own(candidates, folder);
@@ -151,6 +153,7 @@ class AppListBuilder {
    */
   take_folder_identities(all_ids: readonly FolderIds[]): void {
     const identities = new Set<string>();
+    // A config that names no id must not hide every app whose id is empty too.
     const add = (identity: string, id: string) => id !== "" && identities.add(identity + id);
     for (const { apple, play } of all_ids) {
       add("ios:id:", apple?.appId ?? "");
@@ -160,7 +163,7 @@ class AppListBuilder {
     for (const app of this.pool.free()) {
       const seen =
         app.store === "ios"
-          ? identities.has(`ios:id:${app.app.id}`) || (app.app.bundleId !== "" && identities.has(`ios:bundle:${app.app.bundleId}`))
+          ? identities.has(`ios:id:${app.app.id}`) || identities.has(`ios:bundle:${app.app.bundleId}`)
           : identities.has(`android:${app.app.id}`);
       if (seen) this.pool.take(app.key);
     }
