@@ -4,8 +4,6 @@ import type { Overrides, Pair, Store } from "../host/host_records";
 import type { AppRecord } from "./app_record";
 import { project_ignore_key, project_side_key, STORES } from "./ignore_rules";
 
-export const EMPTY_OVERRIDES: Readonly<Overrides> = Object.freeze({ pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] });
-
 const same_pair = (pair: Pair, ios: string, android: string) => pair.ios === ios && pair.android === android;
 
 export function pair_apps(overrides: Overrides, ios: string, android: string): Overrides {
