@@ -1,11 +1,14 @@
 // The per-app models the portfolio, side bar and tray recompute for every app on each read, over
-// a workspace of 500 apps. Run by hand: npx vitest bench --run tooling/portfolio.bench.ts
-// (`npm test` does not run bench files.)
+// a workspace of 500 apps, and the app list they start from. Run by hand:
+// npx vitest bench --run tooling/portfolio.bench.ts (`npm test` does not run bench files.)
 import { bench, describe } from "vitest";
+import type { Account, Overrides, ProjectView } from "../src/host/host_records";
+import { build_app_list } from "../src/lib/app_list";
 import { attention_items, type HealthData } from "../src/lib/attention";
 import type { PortfolioApp } from "../src/lib/portfolio_app";
 import { current_and_next, type ReleaseEntry, type ReleasePhase } from "../src/lib/release_model";
 import { app_status_line } from "../src/lib/status_line";
+import type { StoreAppEntry } from "../src/lib/store_apps";
 
 const APPS = 500;
 const PHASES: readonly ReleasePhase[] = ["live", "rollout", "review", "rejected", "halted", "draft", "testing", "approved"];
@@ -76,5 +79,80 @@ describe(`${APPS} apps`, () => {
         storeOnly: false,
       });
     }
+  });
+});
+
+// 500 folders, 300 of them on both stores; 1,000 store apps over four accounts: the folders' own
+// apps, 100 apps a store without a folder that pair by id, close ids or name, and 100 copies a
+// store that a second account sees; a few links, pairs by hand, bars and ignored entries.
+const FOLDERS = 500;
+const STORE_APPS = 1000;
+const ON_STORES = 300;
+
+const list_accounts: Account[] = ["apple", "apple", "play", "play"].map((kind, n) => ({
+  id: `${n}`.padStart(16, "a"),
+  label: `Account ${n}`,
+  kind: kind as Account["kind"],
+  created: "",
+  studio: n % 2 === 0 ? "studio-a" : null,
+  profile: null,
+  developerId: null,
+}));
+const [apple_1, apple_2, play_1, play_2] = list_accounts.map((account) => account.id) as [string, string, string, string];
+
+const folders: ProjectView[] = Array.from({ length: FOLDERS }, (_, n) => ({
+  id: `folder-${n}`,
+  path: `/home/dev/apps/app-${n}`,
+  name: `App ${n}`,
+  playAccount: n < ON_STORES ? play_1 : null,
+  appleAccount: n < ON_STORES ? apple_1 : null,
+  added: "",
+  missing: false,
+  ferroquillPin: null,
+}));
+const summaries = new Map(
+  folders.map((folder, n) => [
+    folder.id,
+    n < ON_STORES
+      ? { apple: { appId: `64500${n}`, bundleId: `com.studio.app${n}` }, play: { packageName: `com.studio.app${n}` } }
+      : { apple: { appId: null, bundleId: `com.studio.config-only${n}` } },
+  ]),
+);
+
+function store_app(store: "ios" | "android", n: number): StoreAppEntry {
+  // Apps past the folders' pair by id, then by close ids, then by name only.
+  const bundle =
+    n < ON_STORES + 50
+      ? `com.studio.app${n}`
+      : n < ON_STORES + 75
+        ? `com.studio.app${n}.${store}`
+        : `com.studio.${store}.app${n}`;
+  return { store, id: store === "ios" ? `64500${n}` : bundle, bundleId: bundle, name: `App ${n}`, icon: null };
+}
+const ios_key = (account: string, n: number) => `ios:${account}:${store_app("ios", n).id}`;
+const android_key = (account: string, n: number) => `android:${account}:${store_app("android", n).id}`;
+
+const ON_ONE_ACCOUNT = (STORE_APPS - 2 * 100) / 2; // 400 apps a store, plus 100 copies each on the second accounts
+const store_apps = new Map<string, StoreAppEntry[]>([
+  [apple_1, Array.from({ length: ON_ONE_ACCOUNT }, (_, n) => store_app("ios", n))],
+  [apple_2, Array.from({ length: 100 }, (_, n) => store_app("ios", n * 3))],
+  [play_1, Array.from({ length: ON_ONE_ACCOUNT }, (_, n) => store_app("android", n))],
+  [play_2, Array.from({ length: 100 }, (_, n) => store_app("android", n * 3))],
+]);
+const list_overrides: Overrides = {
+  pairs: Array.from({ length: 10 }, (_, n) => ({ ios: ios_key(apple_1, 380 + n), android: android_key(play_1, 390 - n) })),
+  unpairs: Array.from({ length: 10 }, (_, n) => ({ ios: ios_key(apple_1, 320 + n), android: android_key(play_1, 320 + n) })),
+  links: Array.from({ length: 20 }, (_, n) => ({ key: ios_key(apple_2, n * 3), project: `folder-${ON_STORES + n}` })),
+  appStudio: Array.from({ length: 20 }, (_, n) => ({ key: `project:folder-${n}`, studio: "studio-b" })),
+  ignored: [
+    ...Array.from({ length: 30 }, (_, n) => `project:folder-${n * 7}`),
+    ...Array.from({ length: 20 }, (_, n) => `project:folder-${n * 5 + 1}:ios`),
+    ...Array.from({ length: 20 }, (_, n) => `app:${android_key(play_1, ON_STORES + n)}`),
+  ],
+};
+
+describe(`${FOLDERS} folders, ${STORE_APPS} store apps`, () => {
+  bench("build_app_list", () => {
+    build_app_list(folders, list_accounts, list_overrides, (folder) => summaries.get(folder.id), store_apps);
   });
 });

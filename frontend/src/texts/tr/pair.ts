@@ -1,0 +1,10 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  folder: "Uygulama klasöründen",
+  manual: "Elle eşleştirildi",
+  id: "Eşleştirildi: bundle id ve paket adı aynı",
+  close: "Eşleştirildi: kimlikler birbirine yakın",
+  name: "Eşleştirildi: adlar aynı",
+  single: "Yalnızca tek mağazada",
+} satisfies NamespaceTexts;
