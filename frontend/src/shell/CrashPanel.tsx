@@ -23,7 +23,7 @@ export function CrashPanel({ where, full, info, onRetry, services = page_crash_s
   };
   // The full panel is all the window shows, so its title is the page's heading.
   const Title = full ? "h1" : "h2";
-  return (
+  const panel = (
     <div class={clsx("crash", full && "crash-full")} role="alert" data-crash={where}>
       <div class="crash-box">
         <Title>{page_text(full ? "crash.titleApp" : "crash.titleScreen")}</Title>
@@ -31,7 +31,10 @@ export function CrashPanel({ where, full, info, onRetry, services = page_crash_s
         <pre class="crash-msg selectable">{info.message}</pre>
         <details>
           <summary>{page_text("crash.details")}</summary>
-          <pre class="crash-detail selectable">{info.detail}</pre>
+          {/* It scrolls, so the keyboard must be able to reach it. */}
+          <pre class="crash-detail selectable" tabIndex={0}>
+            {info.detail}
+          </pre>
         </details>
         <div class="actions">
           <button type="button" class="btn" onClick={() => void copy_details(info.detail, services).then(show)}>
@@ -61,4 +64,6 @@ export function CrashPanel({ where, full, info, onRetry, services = page_crash_s
       </div>
     </div>
   );
+  // In the window's place it is the page's main content, where assistive technology looks first.
+  return full ? <main class="crash-page">{panel}</main> : panel;
 }
