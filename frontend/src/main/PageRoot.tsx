@@ -3,12 +3,16 @@ import { useEffect } from "preact/hooks";
 import "../lib/crash/page_globals";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
+import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { resolve_language, set_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
 import { AppFrame } from "./AppFrame";
 import { PrefsProvider } from "./PrefsProvider";
 
-/** Catches what escapes every other boundary: the tree is gone, so the boot script's panel takes over. */
+/**
+ * Catches what escapes every other boundary, a failing full-window panel included: the tree is gone,
+ * so the boot script's panel takes over.
+ */
 class RootBoundary extends Component<{ children: ComponentChildren }, { failed: boolean }> {
   override state = { failed: false };
 
@@ -40,11 +44,14 @@ function InPageLanguage() {
 export function PageRoot() {
   return (
     <RootBoundary>
-      <PrefsProvider>
-        <Booted>
-          <InPageLanguage />
-        </Booted>
-      </PrefsProvider>
+      {/* Outside the full-window boundary: its panel is a drawn page, which the boot script leaves alone. */}
+      <Booted>
+        <ErrorBoundary where="app" full>
+          <PrefsProvider>
+            <InPageLanguage />
+          </PrefsProvider>
+        </ErrorBoundary>
+      </Booted>
     </RootBoundary>
   );
 }
