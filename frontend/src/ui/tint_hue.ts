@@ -1,5 +1,5 @@
 // The hue an app's hero is tinted with: its icon's, once the icon has been looked at, else its
-// name's. Each icon is decoded once per page; the pipeline screens show the same icons many times.
+// name's. Each icon is decoded once per page; the portfolio shows the same icons many times over.
 import { useEffect, useState } from "preact/hooks";
 import { name_hue } from "../lib/names";
 import { image_hue } from "./image_hue";
