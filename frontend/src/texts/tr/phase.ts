@@ -12,4 +12,12 @@ export default {
   testing: "Testte",
   draft: "Taslak",
   other: "Diğer",
+  none: "Bu mağazada yok",
+  phased: "Aşamalı yayın",
+  paused: "Duraklatıldı",
+  pageUnknown: "Mağaza sayfası denetlenemedi",
+  pageStale: "mağaza sayfası denetlenemedi, son bilgi {when}",
+  reviewManaged: "İncelemede / yayına hazır (yönetilen yayınlama)",
+  reviewLive: "Henüz yayında değil (yayındaki: {version}): incelemede ya da inceleme öncesinde bekliyor",
+  playPending: "Henüz yayında değil: incelemede ya da inceleme öncesinde bekliyor",
 } satisfies NamespaceTexts;

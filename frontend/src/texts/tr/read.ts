@@ -2,4 +2,10 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   busyShared: "Okuma zaten sürüyor: bu düğme devam eden okumaya katılır",
+  ago: "{when} okundu",
+  couldNotRefresh: "yenilenemedi: {reason}",
+  refresh: "Yenile",
+  waiting: "Okunuyor…",
+  justNow: "az önce okundu",
+  paused: "mağaza sınırı: {time} saatine kadar bekliyor",
 } satisfies NamespaceTexts;

@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  notOnStore: "Not on this store",
+} satisfies NamespaceTexts;

@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  noVersion: "No version yet",
+} satisfies NamespaceTexts;

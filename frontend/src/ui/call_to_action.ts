@@ -1,0 +1,62 @@
+// The one next step an app's hero offers, most urgent first: blockers before a release waiting to
+// go out, a release before warnings, warnings before housekeeping.
+import type { AttentionItem, AttentionTab } from "../lib/attention";
+import { format_share } from "../lib/format";
+import type { ReleaseEntry, ReleasePhase } from "../lib/release_model";
+import { page_text } from "../texts/page_text";
+import type { IconName } from "./icon_names";
+
+export interface CallToActionInput {
+  attention: readonly AttentionItem[];
+  releases: readonly ReleaseEntry[];
+  hasFolder: boolean;
+  nextVersion: string | null | undefined;
+}
+
+export interface CallToAction {
+  text: string;
+  /** The app tab the button opens. */
+  tab: AttentionTab;
+  icon: IconName;
+  primary: boolean;
+}
+
+function first_in(releases: readonly ReleaseEntry[], phases: readonly ReleasePhase[]): ReleaseEntry | undefined {
+  return releases.find((release) => phases.includes(release.phase));
+}
+
+const version_of = (release: ReleaseEntry) => ({ version: release.version?.trim() ?? "" });
+
+function releases_step(text: string, icon: IconName, primary: boolean): CallToAction {
+  // A release without a version leaves its placeholder empty; no space hangs at the end.
+  return { text: text.trim(), tab: "releases", icon, primary };
+}
+
+export function call_to_action(input: CallToActionInput): CallToAction {
+  const { attention, releases } = input;
+  const blockers = attention.filter((item) => item.tone === "bad");
+  const first_blocker = blockers[0];
+  if (first_blocker) {
+    const text = page_text("pf.ctaFix", { count: blockers.length });
+    return { text, tab: first_blocker.tab || "checks", icon: "alertCircle", primary: true };
+  }
+  const rollout = releases.find(
+    (release) => release.phase === "rollout" && typeof release.fraction === "number" && release.fraction < 1,
+  );
+  if (rollout) {
+    return releases_step(page_text("pf.ctaRollout", { share: format_share(rollout.fraction as number) }), "rocket", true);
+  }
+  const approved = first_in(releases, ["approved"]);
+  if (approved) return releases_step(page_text("pf.ctaRelease", version_of(approved)), "rocket", true);
+  const unsent = first_in(releases, ["draft", "testing"]);
+  if (unsent) return releases_step(page_text("pf.ctaSubmit", version_of(unsent)), "send", true);
+  const in_review = first_in(releases, ["review", "sent"]);
+  if (in_review) return releases_step(page_text("pf.ctaReview", version_of(in_review)), "clock", false);
+  const first_item = attention[0];
+  if (first_item) {
+    const text = page_text("pf.ctaWarnings", { count: attention.length });
+    return { text, tab: first_item.tab || "checks", icon: "alert", primary: false };
+  }
+  if (input.hasFolder && !input.nextVersion?.trim()) return releases_step(page_text("pf.ctaUpload"), "upload", false);
+  return releases_step(page_text("pf.ctaOpen"), "arrowRight", false);
+}
