@@ -44,7 +44,11 @@ export function hide_private(text: string): string {
     .replace(LONG_RUN, long_run);
 }
 
-/** A link kept only when it is a plain secure web address; anything else could smuggle markup. */
+/**
+ * A link kept only when it is a plain secure web address; anything else could smuggle markup.
+ * Its brackets are percent-encoded: a ")" would end the Markdown link and start text of its own.
+ */
 export function safe_link(url: string | null | undefined): string {
-  return url && /^https:\/\/[^\s"'<>]+$/.test(url) ? url : "";
+  if (!url || !/^https:\/\/[^\s"'<>]+$/.test(url)) return "";
+  return url.replaceAll("(", "%28").replaceAll(")", "%29");
 }

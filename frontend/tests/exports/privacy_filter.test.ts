@@ -32,7 +32,8 @@ describe("safe_link", () => {
     ["an address with a space", "https://example.com/a b", ""],
     ["an address that would close the link", "https://example.com/\")<b>", ""],
     ["none", null, ""],
-  ])("keeps %s only when it is safe", (_case, url, kept) => {
+    ["an address that would end the Markdown link", "https://x.example/a)[b](javascript:alert(1)", "https://x.example/a%29[b]%28javascript:alert%281%29"],
+  ])("writes %s as a link that cannot carry markup, or leaves it out", (_case, url, kept) => {
     expect(safe_link(url)).toBe(kept);
   });
 });
