@@ -1,0 +1,33 @@
+import { describe, expect, it } from "vitest";
+import { csv_text, type CsvValue } from "../../src/exports/csv";
+
+const one_cell = (value: CsvValue) => csv_text(["h"], [[value]]).slice("h\n".length, -1);
+
+describe("csv_text", () => {
+  it.each<[string, CsvValue, string]>([
+    ["an equals sign", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""],
+    ["a plus sign", "+1 555", "'+1 555"],
+    ["a minus sign before a word", "-rm", "'-rm"],
+    ["an at sign", "@SUM(A1)", "'@SUM(A1)"],
+    ["a tab", "\tcmd", "'\tcmd"],
+    ["a carriage return", "\r=1+1", "\"'\r=1+1\""],
+    ["a negative number as text", "-12.5", "-12.5"],
+    ["a number", -3, "-3"],
+    ["a comma", "fun, but ads", "\"fun, but ads\""],
+    ["a line feed", "one\ntwo", "\"one\ntwo\""],
+    ["white space at the start", " padded", "\" padded\""],
+    ["white space at the end", "padded ", "\"padded \""],
+    ["nothing", null, ""],
+    ["an ordinary text", "Addictive!", "Addictive!"],
+  ])("writes a data cell with %s", (_case, value, written) => {
+    expect(one_cell(value)).toBe(written);
+  });
+
+  it("guards data cells only, and ends every line with a line feed", () => {
+    expect(csv_text(["=total", "b,c"], [["=1", 2], [undefined, "x"]])).toBe("=total,\"b,c\"\n'=1,2\n,x\n");
+  });
+
+  it("writes the header alone when there are no rows", () => {
+    expect(csv_text(["a", "b"], [])).toBe("a,b\n");
+  });
+});
