@@ -3,11 +3,11 @@ import type { IconName, IconWeight } from "./icon_names";
 
 export interface IconProps {
   name: IconName;
-  weight?: IconWeight;
-  size?: number;
-  class?: string;
+  weight?: IconWeight | undefined;
+  size?: number | undefined;
+  class?: string | undefined;
   /** Given, the icon is announced with it; without it the icon is decoration and hidden. */
-  title?: string;
+  title?: string | undefined;
 }
 
 const WEIGHT_INDEX: Readonly<Record<IconWeight, number>> = { regular: 0, fill: 1, bold: 2 };

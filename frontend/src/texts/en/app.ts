@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  notSetUp: "not set up",
+} satisfies NamespaceTexts;

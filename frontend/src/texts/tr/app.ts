@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  notSetUp: "kurulu değil",
+} satisfies NamespaceTexts;
