@@ -24,25 +24,26 @@ export interface StaticServer {
   close(): Promise<void>;
 }
 
-export async function read_csp_file(): Promise<CspFile> {
-  return JSON.parse(await readFile(resolve(DIST, "csp.json"), "utf8")) as CspFile;
+export async function read_csp_file(root = DIST): Promise<CspFile> {
+  return JSON.parse(await readFile(resolve(root, "csp.json"), "utf8")) as CspFile;
 }
 
-/** The file a request path names inside dist/, or null for anything else. */
-function file_of(path: string): string | null {
+/** The file a request path names inside the served folder, or null for anything else. */
+function file_of(root: string, path: string): string | null {
   try {
-    const file = resolve(DIST, `.${decodeURIComponent(path)}`);
-    return file.startsWith(DIST + sep) ? file : null;
+    const file = resolve(root, `.${decodeURIComponent(path)}`);
+    return file.startsWith(root + sep) ? file : null;
   } catch {
     return null; // malformed percent-encoding
   }
 }
 
-export async function serve_dist(): Promise<StaticServer> {
-  const csp = await read_csp_file();
+/** Serves dist/, or another build folder that has its own csp.json (the page tests' own pages). */
+export async function serve_dist(root = DIST): Promise<StaticServer> {
+  const csp = await read_csp_file(root);
   const server: Server = createServer((request, response) => {
     const path = new URL(request.url ?? "/", "http://localhost").pathname;
-    const file = file_of(path);
+    const file = file_of(root, path);
     if (file === null || NOT_SERVED.has(path)) {
       response.writeHead(404).end();
       return;

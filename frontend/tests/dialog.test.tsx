@@ -75,14 +75,14 @@ describe("Dialog", () => {
   });
 
   it.each([
-    ["a press on the scrim", () => document.querySelector(".scrim")!, "pointerdown", 1],
-    ["a press inside the dialog", () => document.querySelector("input")!, "pointerdown", 0],
+    ["a press on the scrim", () => document.querySelector(".scrim")!, "mousedown", 1],
+    ["a press inside the dialog", () => document.querySelector("input")!, "mousedown", 0],
     ["the close button", () => document.querySelector('[aria-label="Close"]')!, "click", 1],
   ] as const)("closes on %s: %s time(s)", (_case, target, type, times) => {
     const on_close = vi.fn();
     open_dialog(on_close);
     act(() => {
-      target().dispatchEvent(new (type === "click" ? MouseEvent : PointerEvent)(type, { bubbles: true }));
+      target().dispatchEvent(new MouseEvent(type, { bubbles: true }));
     });
     expect(on_close).toHaveBeenCalledTimes(times);
   });

@@ -48,8 +48,11 @@ export function Dialog({ title, icon, actions, onClose, wide = false, children }
   return (
     <div
       class="scrim"
-      onPointerDown={(event) => {
-        if (event.target === event.currentTarget) close.current();
+      onMouseDown={(event) => {
+        if (event.target !== event.currentTarget) return;
+        // No focus move to the page behind: the focus goes back to where it was before the dialog.
+        event.preventDefault();
+        close.current();
       }}
     >
       <div
