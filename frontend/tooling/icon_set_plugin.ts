@@ -6,7 +6,7 @@ import { createRequire } from "node:module";
 import type { Plugin } from "vite";
 import { ICON_GLYPHS } from "../src/ui/icon_glyphs.ts";
 
-export const ICON_SET_ID = "virtual:icon-set";
+const ICON_SET_ID = "virtual:icon-set";
 const RESOLVED_ID = `\0${ICON_SET_ID}`;
 
 /** In the order the data module lists the drawings of an icon. */

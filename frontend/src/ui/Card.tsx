@@ -1,4 +1,3 @@
-import clsx from "clsx";
 import type { ComponentChildren } from "preact";
 import { Icon } from "./Icon";
 import type { IconName } from "./icon_names";
@@ -33,7 +32,7 @@ export function Card({ title, icon, sub, actions, foot, pad = true, id, children
           {actions && <div class="card-actions">{actions}</div>}
         </div>
       )}
-      <div class={clsx(pad && "card-body")}>{children}</div>
+      <div class={pad ? "card-body" : undefined}>{children}</div>
       {foot}
     </div>
   );

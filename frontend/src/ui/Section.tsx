@@ -31,7 +31,7 @@ export function Section({ title, icon, sub, actions, plain = false, pad = true, 
         </div>
         {actions && <div class="ds-sec-actions">{actions}</div>}
       </div>
-      <div class={clsx(pad && "ds-sec-body")}>{children}</div>
+      <div class={pad ? "ds-sec-body" : undefined}>{children}</div>
     </section>
   );
 }

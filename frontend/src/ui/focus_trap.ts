@@ -1,7 +1,7 @@
 // Keeps Tab inside a modal dialog: past the last control it comes back to the first, and Shift+Tab
 // before the first goes round to the last.
 
-export const FOCUSABLE =
+const FOCUSABLE =
   'a[href], button:not([disabled]), input:not([disabled]):not([type="hidden"]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
 
 /**

@@ -1,7 +1,7 @@
 // Which lines of a dry run's printed output the preview dialog shows: the lines that describe a
 // change when the tool printed any, else the end of the output, where tools put their summary.
 
-export const PREVIEW_LINES = 14;
+const PREVIEW_LINES = 14;
 
 export interface PreviewLines {
   shown: string[];
