@@ -1,19 +1,20 @@
 import { defineConfig } from "vite";
 import { boot_script } from "./tooling/boot_script_plugin.ts";
 import { csp_file } from "./tooling/csp_plugin.ts";
+import { icon_set } from "./tooling/icon_set_plugin.ts";
 
 // Shared modules get chunks of their own so each page preloads only what it uses; anything shared
 // that no group names would otherwise become an extra, unplanned chunk.
 const CHUNK_GROUPS = [
-  { name: "AppWindow", test: /[\\/]src[\\/]design[\\/]icons[\\/]AppWindow\.tsx$/, priority: 3 },
-  { name: "X", test: /[\\/]src[\\/]design[\\/]icons[\\/]X\.tsx$/, priority: 3 },
+  // Every icon and its drawing data, for all pages at once.
+  { name: "icons", test: /virtual:icon-set$|[\\/]src[\\/]ui[\\/]Icon\.tsx$/, priority: 3 },
   { name: "style", test: /[\\/]src[\\/]styles[\\/]/, priority: 2 },
   { name: "card-api", test: /[\\/]src[\\/]card-api[\\/]/, priority: 2 },
   { name: "design", test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design|host)[\\/]/, priority: 1 },
 ];
 
 export default defineConfig({
-  plugins: [boot_script(), csp_file()],
+  plugins: [icon_set(), boot_script(), csp_file()],
   server: { host: "127.0.0.1", port: 1420, strictPort: true },
   build: {
     outDir: "dist",

@@ -1,6 +1,9 @@
 import { defineConfig } from "vitest/config";
+import { icon_set } from "./tooling/icon_set_plugin.ts";
 
-// Unit tests of the pure helpers: plain Node, no DOM and no browser.
+// Unit tests of the pure helpers: plain Node, no DOM and no browser; the few view tests ask for a DOM
+// themselves and draw icons from the same data module as the build.
 export default defineConfig({
-  test: { include: ["tests/**/*.test.ts"], environment: "node" },
+  plugins: [icon_set()],
+  test: { include: ["tests/**/*.test.ts", "tests/**/*.test.tsx"], environment: "node" },
 });

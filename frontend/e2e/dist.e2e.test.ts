@@ -9,7 +9,7 @@ const PLANNED = [
   "card.html",
   "tray-menu.html",
   "boot.js",
-  ...["main", "design", "card-api", "card", "menu", "fixture", "AppWindow", "X"].map((name) => `assets/${name}-${HASH}\\.js`),
+  ...["main", "design", "card-api", "card", "menu", "fixture", "icons"].map((name) => `assets/${name}-${HASH}\\.js`),
   `assets/style-${HASH}\\.css`,
   `assets/appstore-${HASH}\\.svg`,
   `assets/googleplay-${HASH}\\.svg`,
@@ -17,7 +17,7 @@ const PLANNED = [
 ].map((pattern) => new RegExp(`^${pattern}$`));
 
 describe("the built front end", () => {
-  it("holds the sixteen files of the asset table beside the policy file", async () => {
+  it("holds the fifteen files of the asset table beside the policy file", async () => {
     const files = (await readdir(DIST, { recursive: true, withFileTypes: true }))
       .filter((entry) => entry.isFile())
       .map((entry) => `${entry.parentPath.slice(DIST.length + 1)}/${entry.name}`.replace(/^\//, ""))

@@ -5,6 +5,7 @@ import { resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import { csp_file } from "../tooling/csp_plugin";
+import { icon_set } from "../tooling/icon_set_plugin";
 import { serve_build, type StaticServer } from "./static_server";
 
 const PAGES = fileURLToPath(new URL("./pages", import.meta.url));
@@ -17,7 +18,8 @@ export async function build_test_page(name: string): Promise<string> {
     configFile: false,
     root: resolve(PAGES, name),
     logLevel: "warn",
-    plugins: [csp_file()],
+    publicDir: false,
+    plugins: [icon_set(), csp_file()],
     build: {
       outDir: out_dir,
       emptyOutDir: true,

@@ -1,8 +1,8 @@
 import { useEffect, useState } from "preact/hooks";
 import type { CardHost } from "../card-api/card_host";
 import type { CardSnapshot } from "../card-api/card_snapshot";
-import { AppWindow } from "../design/icons/AppWindow";
 import { LogoMark } from "../design/LogoMark";
+import { Icon } from "../ui/Icon";
 
 /** The card's surface: its header now; the snapshot's lists come with the card view. */
 export function CardFrame({ host }: { host: CardHost }) {
@@ -25,7 +25,7 @@ export function CardFrame({ host }: { host: CardHost }) {
           aria-label="Open ferroquill"
           onClick={() => host.action("open")}
         >
-          <AppWindow />
+          <Icon name="appWindow" />
         </button>
       </header>
     </div>

@@ -1,6 +1,6 @@
 // Between a passed dry run and the confirmation, the shell's preview dialog shows what a write would
 // change and lets the user stop there. Without a dialog on the page the write goes on to the host's
-// own confirmation, which the user answers anyway.
+// own confirmation, which the user answers anyway. The dialog is src/ui/WritePreview.tsx.
 import type { ToolResult } from "../host/tool_result";
 
 /** Resolves true when the user continues, false when the user cancels or closes. */

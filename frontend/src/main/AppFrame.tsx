@@ -1,5 +1,6 @@
 import { LogoMark } from "../design/LogoMark";
 import { page_text } from "../texts/page_text";
+import { WritePreview } from "../ui/WritePreview";
 import { StoreMark } from "./StoreMark";
 
 /** The main window's frame: the side bar and the content area that the screens fill. */
@@ -27,6 +28,7 @@ export function AppFrame() {
           </p>
         </section>
       </main>
+      <WritePreview />
     </div>
   );
 }

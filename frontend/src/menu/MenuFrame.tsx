@@ -1,6 +1,5 @@
 import { invoke_command } from "../host/page_host";
-import { AppWindow } from "../design/icons/AppWindow";
-import { X } from "../design/icons/X";
+import { Icon } from "../ui/Icon";
 
 /** A menu panel's surface: its header now; the rows of the tray menu come with the panel view. */
 export function MenuFrame() {
@@ -10,10 +9,10 @@ export function MenuFrame() {
   return (
     <div class="tm">
       <header class="tm-head">
-        <AppWindow />
+        <Icon name="appWindow" />
         <strong>ferroquill</strong>
         <button type="button" class="btn btn-ghost btn-icon" title="Close" aria-label="Close" onClick={close}>
-          <X />
+          <Icon name="x" />
         </button>
       </header>
     </div>

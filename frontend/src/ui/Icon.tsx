@@ -1,16 +1,19 @@
+import ICON_SET from "virtual:icon-set";
 import type { IconName, IconWeight } from "./icon_names";
 
 export interface IconProps {
   name: IconName;
-  weight?: IconWeight;
-  size?: number;
-  class?: string;
+  weight?: IconWeight | undefined;
+  size?: number | undefined;
+  class?: string | undefined;
   /** Given, the icon is announced with it; without it the icon is decoration and hidden. */
-  title?: string;
+  title?: string | undefined;
 }
 
-// The glyphs arrive with the icon set module; until then every name draws an empty frame.
-export function Icon({ name, size = 16, class: extra, title }: IconProps) {
+const WEIGHT_INDEX: Readonly<Record<IconWeight, number>> = { regular: 0, fill: 1, bold: 2 };
+
+export function Icon({ name, weight = "regular", size = 16, class: extra, title }: IconProps) {
+  const paths = ICON_SET[name][WEIGHT_INDEX[weight]] ?? [];
   return (
     <svg
       class={extra ? `icon ${extra}` : "icon"}
@@ -18,10 +21,16 @@ export function Icon({ name, size = 16, class: extra, title }: IconProps) {
       width={size}
       height={size}
       viewBox="0 0 256 256"
+      fill="currentColor"
       role={title ? "img" : undefined}
       aria-label={title}
       aria-hidden={title ? undefined : "true"}
       focusable="false"
-    />
+    >
+      {title && <title>{title}</title>}
+      {paths.map((data, index) => (
+        <path key={index} d={data} />
+      ))}
+    </svg>
   );
 }

@@ -7,7 +7,8 @@ export const ICON_NAMES = [
   "sparkle", "pause", "cube", "arrowRight", "arrowLeft", "dot", "phone", "keyboard", "database",
   "wand", "building", "more", "gauge", "eye", "eyeOff", "link", "unlink", "bell", "filter", "play",
   "send", "edit", "upload", "sliders", "rotate", "cloud", "coins", "chart", "flask", "grid",
-  "clipboard", "share", "lock", "question", "pin", "pinOff",
+  "clipboard", "share", "lock", "question", "pin", "pinOff", "wrench", "cloudDownload", "shieldCheck",
+  "appWindow",
 ] as const;
 
 export type IconName = (typeof ICON_NAMES)[number];

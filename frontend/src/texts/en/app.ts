@@ -2,4 +2,5 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   notOnStore: "Not on this store",
+  notSetUp: "not set up",
 } satisfies NamespaceTexts;

@@ -2,4 +2,5 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   notOnStore: "Bu mağazada yok",
+  notSetUp: "kurulu değil",
 } satisfies NamespaceTexts;

@@ -1,0 +1,108 @@
+// The UI kit on its gallery page under the production policy: no accessibility violations in either
+// theme, with the dialogs open too, and a screenshot of each state under build/kit/ for review.
+import { mkdir, readFile } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import type { StaticServer } from "./static_server";
+import { serve_test_page } from "./test_pages";
+
+const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
+const SHOTS = fileURLToPath(new URL("../../build/kit", import.meta.url));
+
+let browser: Browser;
+let server: StaticServer;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("kit"), mkdir(SHOTS, { recursive: true })]);
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+async function open_gallery(theme: string, lang = "en"): Promise<PageSession> {
+  session = await open_session(browser, { host: null });
+  await session.page.setViewportSize({ width: 1200, height: 900 });
+  // Still pieces: axe-core and the screenshots see dialogs fully drawn, never half-way in.
+  await session.page.emulateMedia({ reducedMotion: "reduce" });
+  await session.page.goto(`${server.origin}/index.html?theme=${theme}&lang=${lang}`);
+  await session.page.waitForSelector(".gallery");
+  return session;
+}
+
+interface Violation {
+  id: string;
+  targets: string[];
+}
+
+async function axe_violations(page: Page): Promise<Violation[]> {
+  // The policy refuses inline scripts, and a script tag is one; evaluation is not.
+  if (!(await page.evaluate(() => "axe" in globalThis))) await page.evaluate(await readFile(AXE, "utf8"));
+  return page.evaluate(async () => {
+    type Result = { violations: { id: string; nodes: { target: string[] }[] }[] };
+    const axe = (globalThis as unknown as { axe: { run(): Promise<Result> } }).axe;
+    const result = await axe.run();
+    return result.violations.map((violation) => ({
+      id: violation.id,
+      targets: violation.nodes.map((node) => node.target.join(" ")),
+    }));
+  });
+}
+
+describe("the kit gallery", () => {
+  it.each(["light", "dark"])("has no axe-core violations in the %s theme, dialogs open or not", async (theme) => {
+    const { page, console_errors } = await open_gallery(theme);
+    expect(await axe_violations(page)).toEqual([]);
+    await page.screenshot({ path: `${SHOTS}/kit-${theme}.png`, fullPage: true });
+
+    await page.getByRole("button", { name: "Open dialog" }).click();
+    const dialog = page.getByRole("dialog", { name: "A dialog" });
+    await dialog.waitFor();
+    expect(await axe_violations(page)).toEqual([]);
+    await page.screenshot({ path: `${SHOTS}/kit-dialog-${theme}.png` });
+    await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached" });
+
+    await page.getByRole("button", { name: "Open preview" }).click();
+    const preview = page.getByRole("dialog", { name: "Push the listing" });
+    await preview.waitFor();
+    expect(await axe_violations(page)).toEqual([]);
+    await page.screenshot({ path: `${SHOTS}/kit-preview-${theme}.png` });
+    expect(console_errors).toEqual([]);
+  });
+
+  it("keeps the keyboard inside an open dialog and returns it to the opener", async () => {
+    const { page } = await open_gallery("light");
+    const opener = page.getByRole("button", { name: "Open dialog" });
+    await opener.click();
+    const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent);
+    expect(await focused()).toBe("Done");
+    await page.keyboard.press("Tab");
+    expect(await focused()).toBe("Close");
+    await page.keyboard.press("Tab");
+    expect(await focused()).toBe("A field");
+    await page.keyboard.press("Shift+Tab");
+    await page.keyboard.press("Shift+Tab");
+    expect(await focused()).toBe("Done");
+    // A press on the scrim, outside the dialog, closes it.
+    await page.mouse.click(5, 5);
+    await page.getByRole("dialog").waitFor({ state: "detached" });
+    expect(await opener.evaluate((element) => element === document.activeElement)).toBe(true);
+  });
+
+  it("shows the Turkish texts of the pieces", async () => {
+    const { page } = await open_gallery("light", "tr");
+    expect(await page.locator(".chip.outline", { hasText: "Yalnızca mağazada" }).count()).toBe(1);
+    expect(await page.locator(".store-badge.off").textContent()).toContain("· kurulu değil");
+    expect(await page.getByRole("img", { name: "5 üzerinden 3 yıldız" }).count()).toBe(1);
+    await page.screenshot({ path: `${SHOTS}/kit-tr.png`, fullPage: true });
+  });
+});

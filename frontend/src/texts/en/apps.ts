@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  storeOnly: "Store only",
+  storeOnlyHint: "On a store account, no local project (no app folder on this machine): store data only (read-only)",
+} satisfies NamespaceTexts;

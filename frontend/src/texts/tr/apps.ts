@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  storeOnly: "Yalnızca mağazada",
+  storeOnlyHint: "Bir mağaza hesabında, yerel proje yok (bu bilgisayarda uygulama klasörü yok): yalnızca mağaza verisi (salt okunur)",
+} satisfies NamespaceTexts;

@@ -1,0 +1,87 @@
+import clsx from "clsx";
+import type { ComponentChildren } from "preact";
+import { useEffect, useId, useRef } from "preact/hooks";
+import { page_text } from "../texts/page_text";
+import { trap_tab } from "./focus_trap";
+import { Icon } from "./Icon";
+import type { IconName } from "./icon_names";
+
+export interface DialogProps {
+  title: ComponentChildren;
+  icon?: IconName;
+  actions?: ComponentChildren;
+  onClose: () => void;
+  wide?: boolean;
+  children?: ComponentChildren;
+}
+
+/**
+ * A modal dialog over a scrim. It takes the focus when it opens (the element marked
+ * `data-autofocus`, else the dialog itself), keeps Tab inside, and gives the focus back on closing.
+ */
+export function Dialog({ title, icon, actions, onClose, wide = false, children }: DialogProps) {
+  const box = useRef<HTMLDivElement>(null);
+  const heading = useId();
+  const close = useRef(onClose);
+  close.current = onClose;
+
+  useEffect(() => {
+    const had_focus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const element = box.current;
+    (element?.querySelector<HTMLElement>("[data-autofocus]") ?? element)?.focus();
+    return () => {
+      if (had_focus?.isConnected) had_focus.focus();
+    };
+  }, []);
+
+  const on_key = (event: KeyboardEvent) => {
+    if (event.key === "Escape") {
+      // Outer handlers (an open menu, a screen's own Escape) must not act on the same press.
+      event.stopPropagation();
+      event.preventDefault();
+      close.current();
+    } else if (event.key === "Tab" && box.current) {
+      trap_tab(event, box.current);
+    }
+  };
+
+  return (
+    <div
+      class="scrim"
+      onMouseDown={(event) => {
+        if (event.target !== event.currentTarget) return;
+        // No focus move to the page behind: the focus goes back to where it was before the dialog.
+        event.preventDefault();
+        close.current();
+      }}
+    >
+      <div
+        ref={box}
+        class={clsx("dialog", wide && "wide")}
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby={heading}
+        tabIndex={-1}
+        onKeyDown={on_key}
+      >
+        <div class="dialog-head">
+          <h2 class="dialog-title" id={heading}>
+            {icon && <Icon name={icon} size={18} />}
+            {title}
+          </h2>
+          <button
+            type="button"
+            class="btn btn-ghost btn-icon"
+            aria-label={page_text("common.close")}
+            title={page_text("common.close")}
+            onClick={() => close.current()}
+          >
+            <Icon name="x" />
+          </button>
+        </div>
+        <div class="dialog-body">{children}</div>
+        {actions && <div class="dialog-actions">{actions}</div>}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,45 @@
+import clsx from "clsx";
+import type { ComponentChildren } from "preact";
+import type { Tone } from "../lib/tone";
+import { Icon } from "./Icon";
+import type { IconName } from "./icon_names";
+import { Illustration } from "./Illustration";
+
+export interface EmptyStateProps {
+  /** The illustration's kind. */
+  kind: string;
+  title: ComponentChildren;
+  text?: ComponentChildren;
+  actions?: ComponentChildren;
+  compact?: boolean;
+}
+
+/** What a screen or card shows when it has nothing yet, and what to do about it. */
+export function EmptyState({ kind, title, text, actions, compact = false }: EmptyStateProps) {
+  return (
+    <div class={clsx("empty", compact && "compact")}>
+      <Illustration kind={kind} />
+      <h3 class="empty-title">{title}</h3>
+      {text && <p class="empty-text">{text}</p>}
+      {actions && <div class="empty-actions">{actions}</div>}
+    </div>
+  );
+}
+
+export interface EmptyLineProps {
+  icon?: IconName;
+  text: ComponentChildren;
+  action?: ComponentChildren;
+  tone?: Tone;
+}
+
+/** The one-line form, for a list or a section that came back empty. */
+export function EmptyLine({ icon = "sparkle", text, action, tone }: EmptyLineProps) {
+  return (
+    <div class={clsx("ds-empty", tone && `tone-${tone}`)} role="status">
+      <Icon name={icon} />
+      <span class="ds-empty-text">{text}</span>
+      {action}
+    </div>
+  );
+}
