@@ -2,9 +2,9 @@ import { clsx } from "clsx";
 import type { ComponentChildren } from "preact";
 import type { AttentionTab } from "../lib/attention";
 import { MISSING } from "../lib/format";
-import { initials, name_hue } from "../lib/names";
 import type { ReleaseEntry } from "../lib/release_model";
 import { page_text } from "../texts/page_text";
+import { AppIcon } from "./AppIcon";
 import type { CallToAction } from "./call_to_action";
 import { CallToActionButton } from "./CallToActionButton";
 import { HeroScreenshots } from "./HeroScreenshots";
@@ -32,18 +32,6 @@ export interface AppHeroProps {
   compact?: boolean | undefined;
 }
 
-// Stands in for the kit's app icon until the two meet.
-function HeroIcon({ name, icon }: { name: string; icon: string | null | undefined }) {
-  if (icon) return <img class="app-icon hero-icon" src={icon} alt="" draggable={false} />;
-  const hue = name_hue(name);
-  const background = `linear-gradient(135deg, hsl(${hue} 72% 58%), hsl(${(hue + 40) % 360} 70% 44%))`;
-  return (
-    <span class="app-icon mono hero-icon" style={{ background }} aria-hidden="true">
-      {initials(name)}
-    </span>
-  );
-}
-
 export function AppHero(props: AppHeroProps) {
   const { name, icon, compact } = props;
   const hue = useTintHue(name, icon);
@@ -57,7 +45,7 @@ export function AppHero(props: AppHeroProps) {
     >
       <div class="hero-main">
         <div class="hero-id">
-          <HeroIcon name={name} icon={icon} />
+          <AppIcon name={name} image={icon} class="hero-icon" />
           <div class="hero-names">
             <h1 class="hero-name">{name}</h1>
             {props.badges && <div class="hero-badges">{props.badges}</div>}

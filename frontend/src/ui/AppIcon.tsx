@@ -4,7 +4,7 @@ import { mono_icon_background } from "./mono_icon";
 
 export interface AppIconProps {
   name: string;
-  image?: string | null;
+  image?: string | null | undefined;
   class?: string;
 }
 
