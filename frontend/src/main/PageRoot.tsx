@@ -1,6 +1,7 @@
 import { Component, type ComponentChildren } from "preact";
 import { useEffect } from "preact/hooks";
 import "../lib/crash/page_globals";
+import { DataProvider } from "../data/data_provider";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
 import { resolve_language, set_page_language } from "../texts/page_text";
@@ -41,9 +42,11 @@ export function PageRoot() {
   return (
     <RootBoundary>
       <PrefsProvider>
-        <Booted>
-          <InPageLanguage />
-        </Booted>
+        <DataProvider>
+          <Booted>
+            <InPageLanguage />
+          </Booted>
+        </DataProvider>
       </PrefsProvider>
     </RootBoundary>
   );

@@ -1,0 +1,14 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  releaseTitle: "{name}: mağaza durumu değişti",
+  releaseBody: "{store} {version}: {phase}",
+  rejectedTitle: "{name}: {store} tarafından reddedildi",
+  rejectedBody: "{version} sürümü reddedildi.",
+  approvedTitle: "{name}: onaylandı",
+  approvedBody: "{store} {version} incelemeyi geçti ve yayına hazır.",
+  liveTitle: "{name}: yayında",
+  liveBody: "{store} {version} yayında.",
+  haltedTitle: "{name}: kademeli yayın durduruldu",
+  haltedBody: "{store} {version} durduruldu.",
+} satisfies NamespaceTexts;
