@@ -8,13 +8,14 @@ import { listen_host_event } from "../host/host_events";
 import type { Account, Overrides, ProjectView, Settings } from "../host/host_records";
 import type { Unlisten } from "../host/page_host";
 import { make_job_id } from "../host/job_id";
-import type { ToolResult } from "../host/tool_result";
+import { read_succeeded, type ToolResult } from "../host/tool_result";
 import { build_app_list } from "../lib/app_list";
 import type { AppRecord } from "../lib/app_record";
 import { set_crash_context } from "../lib/crash/crash_report";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import type { PortfolioApp } from "../lib/portfolio_app";
 import { build_tray_summary } from "../lib/tray_summary";
+import { watch_read_result } from "../lib/read_watch";
 import { store_app_list, type StoreAppEntry } from "../lib/store_apps";
 import { page_text } from "../texts/page_text";
 import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
@@ -43,6 +44,7 @@ export interface DataServiceOptions {
 }
 
 const READER_EVERY_MS = 150;
+const WATCHED_METHODS: ReadonlySet<string> = new Set(["reviews.list", "health"]);
 const MUTE_CLEAR_SLACK_MS = 500;
 
 function text_member(value: unknown, name: string): string | null {
@@ -58,6 +60,8 @@ export class DataService {
   readonly toasts: ToastStore;
   private readonly auto: AutoSchedule;
   private readonly summaries = new FolderSummaries();
+  /** The data of the last successful read per key of the methods whose changes are told. */
+  private readonly last_data = new Map<string, unknown>();
   private readonly storage: DataServiceOptions["storage"];
   private readonly listeners = new Set<() => void>();
   private readonly unlisten: Promise<Unlisten | null>[] = [];
@@ -127,6 +131,7 @@ export class DataService {
       else this.setMute(this.muted() ? 0 : 60);
     });
     this.auto.configure(this.current.settings.refresh.autoRead, this.current.settings.refresh.everyMinutes);
+    this.arm_mute_clear(this.current.muteUntil);
   }
 
   stop(): void {
@@ -232,11 +237,27 @@ export class DataService {
         accounts: lane_accounts(app, lanes),
         priority,
         tags: [TAG_ALL, app_tag(target)],
-        run: () => hostApi.call(method, target, { args }, job),
+        run: () => this.run_read(app, target, method, args, job),
         cancel: () => this.cancelJob(job),
       },
       { force },
     );
+  }
+
+  // Reviews and health are compared with what the page saw before, for the notifications.
+  private async run_read(app: AppRecord | undefined, target: string, method: string, args: Args, job: string): Promise<ToolResult> {
+    if (!WATCHED_METHODS.has(method)) return hostApi.call(method, target, { args }, job);
+    const key = read_key(target, method, args);
+    const earlier = this.last_data.has(key)
+      ? this.last_data.get(key)
+      : await hostApi.cached(method, target, args).then((answer) => answer?.value?.data, () => undefined);
+    const result = await hostApi.call(method, target, { args }, job);
+    if (read_succeeded(result, method)) {
+      const notify = (kind: string, title: string, body: string, route: Record<string, string>) => this.notify(kind, title, body, route);
+      watch_read_result(method, earlier, result.data, notify, app?.name ?? target, app?.key ?? target);
+      this.last_data.set(key, result.data);
+    }
+    return result;
   }
 
   refreshPortfolio(live: boolean, automatic = false): Promise<boolean> {

@@ -11,4 +11,7 @@ export default {
   liveBody: "{store} {version} is live.",
   haltedTitle: "{name}: rollout halted",
   haltedBody: "{store} {version} was halted.",
+  lowTitle: "{name}: {count} new low ratings",
+  lowTitle_one: "{name}: a new low rating",
+  crashTitle: "{name}: over the Play threshold",
 } satisfies NamespaceTexts;

@@ -11,4 +11,7 @@ export default {
   liveBody: "{store} {version} yayında.",
   haltedTitle: "{name}: kademeli yayın durduruldu",
   haltedBody: "{store} {version} durduruldu.",
+  lowTitle: "{name}: {count} yeni düşük puan",
+  lowTitle_one: "{name}: yeni bir düşük puan",
+  crashTitle: "{name}: Play eşiğinin üzerinde",
 } satisfies NamespaceTexts;
