@@ -1,7 +1,6 @@
 // The page's toast stack: at most four, closing by themselves after a while except job toasts,
 // which follow their job's progress events until the job ends.
 import type { SidecarProgress, ToolDownloadProgress } from "../host/host_events";
-import { last_output_line } from "../host/tool_result";
 import type { PageClock } from "../lib/page_clock";
 import { page_text } from "../texts/page_text";
 import type { ToastKind, ToastRecord } from "./data_context";
@@ -19,6 +18,15 @@ export interface Toast extends ToastInput {
 const MAX_TOASTS = 4;
 const MAX_LINES = 40;
 const CLOSE_AFTER_MS: Readonly<Record<Exclude<ToastKind, "job">, number>> = { bad: 9000, ok: 4500, info: 4500 };
+// "12:04:09 [apple] text": the stamp and the tag go, also from a line that holds nothing else.
+const LOG_PREFIX = /^\S+ \[[^\]]*\](?:\s|$)/;
+
+/** The last non-empty line of a progress line, without its log prefix. */
+function progress_text(line: string): string {
+  const last = line.split(/\r?\n/).map((part) => part.trim()).filter((part) => part !== "").pop() ?? "";
+  return last.replace(LOG_PREFIX, "").trim();
+}
+
 const ENDED_STAGES: ReadonlySet<string> = new Set(["done", "error", "cancelled"]);
 
 export class ToastStore {
@@ -72,7 +80,7 @@ export class ToastStore {
       }
       if (typeof progress.line !== "string") return null;
       const lines = [...(toast.lines ?? []), progress.line].slice(-MAX_LINES);
-      const changes: Partial<ToastInput> = { detail: last_output_line(progress.line) || toast.detail, lines };
+      const changes: Partial<ToastInput> = { detail: progress_text(progress.line) || toast.detail, lines };
       const counted = progress_from_line(progress.line);
       if (counted) changes.progress = counted;
       return changes;
