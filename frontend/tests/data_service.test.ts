@@ -183,6 +183,17 @@ describe("reading everything", () => {
     expect(portfolio_calls().filter((args) => args["live"] === true)).toHaveLength(1);
   });
 
+  it("asks the stores again when forced right after a live read", async () => {
+    start(workspace_folders(1));
+    await clock.settle();
+    host.on("portfolio_status", () => ({ apps: [], at: "2026-12-14T10:00:00Z" }));
+    await service.refreshPortfolio(true);
+    const done = service.readAll(true);
+    await clock.advance(60_000);
+    await done;
+    expect(portfolio_calls().filter((args) => args["live"] === true)).toHaveLength(2);
+  });
+
   it("without force reads only what the cache lacks or holds out of date", async () => {
     start(workspace_folders(1));
     await clock.settle();

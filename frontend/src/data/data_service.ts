@@ -260,8 +260,8 @@ export class DataService {
     return result;
   }
 
-  refreshPortfolio(live: boolean, automatic = false): Promise<boolean> {
-    return refresh_portfolio(this, live, automatic);
+  refreshPortfolio(live: boolean, automatic = false, force = false): Promise<boolean> {
+    return refresh_portfolio(this, live, automatic, force);
   }
 
   readAll(force: boolean): Promise<boolean> {

@@ -16,7 +16,8 @@ import type { ReadLane } from "./read_scheduler";
 /** More release changes than this from one read arrive as a flood; the rest show on the screens. */
 export const MAX_CHANGE_NOTIFICATIONS = 5;
 
-export function refresh_portfolio(service: DataService, live: boolean, automatic: boolean): Promise<boolean> {
+/** `force` reads again even right after a read (a "read everything now" the user asked for). */
+export function refresh_portfolio(service: DataService, live: boolean, automatic: boolean, force = false): Promise<boolean> {
   const job = make_job_id(live ? "portfolio-live" : "portfolio");
   const run = () => portfolio_run(service, live, automatic, job);
   const task = live
@@ -30,7 +31,7 @@ export function refresh_portfolio(service: DataService, live: boolean, automatic
         run,
       }
     : { key: PORTFOLIO_CHECK_KEY, lanes: ["local"] as ReadLane[], accounts: [], priority: 0, tags: [TAG_PORTFOLIO_CHECK], run };
-  return service.registry.read(task).catch(() => false);
+  return service.registry.read(task, { force }).catch(() => false);
 }
 
 /** Each entry of a live answer keeps the releases of a store whose read failed from the read before. */

@@ -46,7 +46,7 @@ export function read_all(service: DataService, force: boolean): Promise<boolean>
       run: async (handle) => {
         handle.release(LIVE_PORTFOLIO_KEY);
         const portfolio_due = force || live === null || is_stale(live.at, "portfolio.status", service.clock.now());
-        const portfolio = portfolio_due ? service.refreshPortfolio(true, true) : null;
+        const portfolio = portfolio_due ? service.refreshPortfolio(true, true, force) : null;
         const due = await Promise.all(items.map((item) => needs_read(service, item.app.target, item, force)));
         for (const item of items) handle.release(item.key);
         const reads = items.flatMap((item, n) => {
