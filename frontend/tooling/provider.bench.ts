@@ -35,7 +35,7 @@ function entry(folder: ProjectView, n: number, turn: number): PortfolioApp {
       ? []
       : [
           { store: "android", version: `1.${minor}`, phase: "live" } as ReleaseEntry,
-          { store: "android", version: `1.${minor + 1}`, phase: PHASES[(n + turn + 3) % PHASES.length] as ReleasePhase, fraction: 0.2 },
+          { store: "android", version: `1.${minor + 1}`, phase: PHASES[(n + turn + 3) % PHASES.length] as ReleasePhase, fraction: 0.2 } as ReleaseEntry,
         ]),
   ];
   const ios = all.filter((release) => release.store === "ios");

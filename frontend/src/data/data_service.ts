@@ -5,7 +5,7 @@
 import { error_text } from "../host/error_text";
 import { hostApi } from "../host/host_api";
 import { listen_host_event } from "../host/host_events";
-import type { Account, Overrides, ProjectView, Settings } from "../host/host_records";
+import type { Account, Overrides, Settings } from "../host/host_records";
 import type { Unlisten } from "../host/page_host";
 import { make_job_id } from "../host/job_id";
 import { read_succeeded, type ToolResult } from "../host/tool_result";
@@ -17,6 +17,7 @@ import type { PortfolioApp } from "../lib/portfolio_app";
 import { build_tray_summary } from "../lib/tray_summary";
 import { watch_read_result } from "../lib/read_watch";
 import { store_app_list, type StoreAppEntry } from "../lib/store_apps";
+import { text_member } from "../lib/text_member";
 import { page_text } from "../texts/page_text";
 import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
 import { AutoSchedule } from "./auto_schedule";
@@ -33,6 +34,7 @@ import { app_tag, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, read_key, TAG_ALL } f
 import { ReadRegistry } from "./read_registry";
 import { ReadScheduler } from "./read_scheduler";
 import { check_account, import_apps } from "./account_reads";
+import { load_folder_icons } from "./folder_icons";
 import { normalize_accounts, normalize_overrides, normalize_projects, normalize_settings, normalize_studios } from "./saved_lists";
 import { ToastStore, type ToastInput } from "./toasts";
 
@@ -46,11 +48,6 @@ export interface DataServiceOptions {
 const READER_EVERY_MS = 150;
 const WATCHED_METHODS: ReadonlySet<string> = new Set(["reviews.list", "health"]);
 const MUTE_CLEAR_SLACK_MS = 500;
-
-function text_member(value: unknown, name: string): string | null {
-  const member = typeof value === "object" && value !== null ? (value as Record<string, unknown>)[name] : undefined;
-  return typeof member === "string" ? member : null;
-}
 
 export class DataService {
   readonly clock: PageClock;
@@ -371,7 +368,7 @@ export class DataService {
 
   private after_change(before: DataState, next: DataState): void {
     if (next.projects.length !== before.projects.length && next.projects.length > 0) void this.refreshPortfolio(false);
-    if (next.projects !== before.projects) this.load_icons(next.projects);
+    if (next.projects !== before.projects) load_folder_icons(this, next.projects);
     if (next.settings.refresh.parallel !== before.settings.refresh.parallel) this.scheduler.setLimits(this.parallel_limits(next.settings));
     if (this.started) this.auto.configure(next.settings.refresh.autoRead, next.settings.refresh.everyMinutes);
     if (next.muteUntil !== before.muteUntil) this.arm_mute_clear(next.muteUntil);
@@ -389,23 +386,6 @@ export class DataService {
       .filter((app) => !app.ignored)
       .map((app) => ({ key: app.key, name: app.name, status: lookup.liveFor(app) ?? lookup.statusFor(app) ?? null }));
     hostApi.trayUpdate(build_tray_summary(apps, this.muted())).catch(() => {});
-  }
-
-  private load_icons(projects: readonly ProjectView[]): void {
-    const fresh = projects.filter((project) => !project.missing && !(project.id in this.current.icons));
-    if (fresh.length === 0) return;
-    this.set({ icons: { ...this.current.icons, ...Object.fromEntries(fresh.map((project) => [project.id, null])) } });
-    for (const { id } of fresh) {
-      const show = (data: unknown) => {
-        const url = text_member(data, "dataUrl");
-        if (url !== null) this.set({ icons: { ...this.current.icons, [id]: url } });
-      };
-      void hostApi
-        .cached("project.icon", id)
-        .then((answer) => show(answer?.value?.data), () => {})
-        .then(() => hostApi.call("project.icon", id))
-        .then((result) => show(result?.data), () => {});
-    }
   }
 
   private parallel_limits(settings: Settings) {
