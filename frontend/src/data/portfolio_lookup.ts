@@ -4,36 +4,13 @@
 import type { ProjectView } from "../host/host_records";
 import type { AppRecord } from "../lib/app_record";
 import type { PortfolioApp, PortfolioSummary } from "../lib/portfolio_app";
+import type { Portfolio } from "./portfolio_answer";
 
-/** A portfolio answer with typed entries. */
-export interface Portfolio {
-  apps: PortfolioApp[];
-  at: string;
-}
+export type { Portfolio } from "./portfolio_answer";
 
 export interface LiveSnapshot {
   value: Portfolio;
   at: string;
-}
-
-type Members = Record<string, unknown>;
-
-function members_of(value: unknown): Members | null {
-  return typeof value === "object" && value !== null && !Array.isArray(value) ? (value as Members) : null;
-}
-
-/** The entries the host handed over that are objects; an answer without a list holds no apps. */
-export function normalize_portfolio(value: unknown): Portfolio {
-  const answer = members_of(value) ?? {};
-  const apps = Array.isArray(answer["apps"]) ? answer["apps"] : [];
-  const entries = apps.flatMap((app) => {
-    const entry = members_of(app);
-    if (!entry) return [];
-    const release = members_of(entry["release"]);
-    if (release && !Array.isArray(release["all"])) return [{ ...entry, release: { ...release, all: [] } } as PortfolioApp];
-    return [entry as PortfolioApp];
-  });
-  return { apps: entries, at: typeof answer["at"] === "string" ? answer["at"] : "" };
 }
 
 const is_live = (entry: PortfolioApp | undefined) => entry?.release?.source === "live";
