@@ -117,7 +117,7 @@ export class DataService {
         // A live read that finished first is newer than the saved one.
         if (answer?.value && this.current.live === null) {
           const value = normalize_portfolio(answer.value);
-          this.set({ live: { value, at: answer.at } });
+          this.set({ live: { value, at: typeof answer.at === "string" ? answer.at : value.at } });
         }
       },
       () => {},
