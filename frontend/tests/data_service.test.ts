@@ -70,6 +70,15 @@ describe("start-up", () => {
     expect(portfolio_calls()).toEqual([]);
   });
 
+  it("checks the folders once the first one arrives", async () => {
+    start([]);
+    await clock.settle();
+    expect(portfolio_calls()).toEqual([]);
+    host.on("projects_list", () => workspace_folders(1));
+    await service.reload();
+    expect(portfolio_calls()).toHaveLength(1);
+  });
+
   it("shows the saved live read at once", async () => {
     const [first] = workspace_folders(1);
     host = install_answering_host(startup_answers([first!], QUIET));
@@ -270,6 +279,55 @@ describe("mute and the tray's actions", () => {
     await clock.advance(60_000);
     expect(portfolio_calls().filter((args) => args["live"] === true)).toHaveLength(1);
     expect(sidecar_methods()).toContain("f0 apple.status");
+  });
+});
+
+describe("app imports and key checks", () => {
+  const list = (count: number) => ({ value: { apps: Array.from({ length: count }, (_, n) => ({ store: "ios", id: `${n}`, bundleId: `b${n}`, name: `N${n}` })) }, at: "t" });
+
+  it.each([
+    ["every account read", { a000000000000001: list(2), b000000000000001: list(3) }, { kind: "ok", title: "5 apps on your accounts", detail: "from 2 accounts" }],
+    ["one account failing", { a000000000000001: list(2), b000000000000001: "403 forbidden" }, { kind: "info", title: "1 account could not be read", detail: "b000000000000001: 403 forbidden" }],
+    ["every account failing", { a000000000000001: "no key", b000000000000001: "403 forbidden" }, { kind: "bad", title: "2 accounts could not be read", detail: "a000000000000001: no key" }],
+    ["a cancelled account", { a000000000000001: list(2), b000000000000001: "job cancelled" }, { kind: "info", title: "Cancelled" }],
+  ])("imports every account that is not ignored and sums up: %s", async (_case, answers, toast) => {
+    start();
+    await clock.settle();
+    host.on("store_apps_refresh", (args) => {
+      const answer = (answers as Record<string, unknown>)[args["id"] as string];
+      if (typeof answer === "string") throw answer;
+      return answer;
+    });
+    const done = service.importApps();
+    await clock.advance(1_000);
+    await done;
+    expect(service.state().toasts.at(-1)).toMatchObject({ ...toast, progress: { done: 2, total: 2 } });
+    expect(service.state().importBusy).toBe(false);
+    const read = Object.entries(answers).filter(([, answer]) => typeof answer !== "string").map(([id]) => id);
+    expect(Object.keys(service.state().storeApps).sort()).toEqual(read.sort());
+  });
+
+  it("skips an ignored account and imports nothing when none is left", async () => {
+    start();
+    await clock.settle();
+    host.on("overrides_set", (args) => args["overrides"]);
+    await service.updateOverrides((overrides) => ({ ...overrides, ignored: ["account:a000000000000001", "account:b000000000000001"] }));
+    await service.importApps();
+    expect(host.names()).not.toContain("store_apps_refresh");
+  });
+
+  it("keeps a key check's answer, or its failure, with the time", async () => {
+    start();
+    await clock.settle();
+    host.on("account_check", (args) => {
+      if (args["id"] === "b000000000000001") throw { code: 1, message: "revoked" };
+      return { ok: true, status: "ok" };
+    });
+    await Promise.all([service.checkAccount("a000000000000001"), service.checkAccount("b000000000000001"), clock.advance(1_000)]);
+    expect(service.state().accountHealth).toEqual({
+      a000000000000001: { check: { ok: true, status: "ok" }, at: "2026-12-14T10:00:00.000Z" },
+      b000000000000001: { error: "revoked", at: "2026-12-14T10:00:00.000Z" },
+    });
   });
 });
 
