@@ -39,7 +39,7 @@ export interface DataState {
   toasts: readonly Toast[];
 }
 
-export const EMPTY_OVERRIDES: Readonly<Overrides> = { pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] };
+const EMPTY_OVERRIDES: Readonly<Overrides> = { pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] };
 
 export function initial_state(muteUntil: number, reader: SchedulerStats): DataState {
   const settings = structuredClone(DEFAULT_SETTINGS) as Settings;
