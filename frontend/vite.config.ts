@@ -10,7 +10,9 @@ const CHUNK_GROUPS = [
   { name: "icons", test: /virtual:icon-set$|[\\/]src[\\/]ui[\\/]Icon\.tsx$/, priority: 3 },
   { name: "style", test: /[\\/]src[\\/]styles[\\/]/, priority: 2 },
   { name: "card-api", test: /[\\/]src[\\/]card-api[\\/]/, priority: 2 },
-  { name: "design", test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design|host)[\\/]/, priority: 1 },
+  // Of the host modules only the page-to-host channel is shared: the typed commands and the tool
+  // results are the main window's and use its texts, which would tie this chunk to the main bundle.
+  { name: "design", test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design[\\/]|host[\\/]page_host\.ts$)/, priority: 1 },
 ];
 
 export default defineConfig({

@@ -43,6 +43,11 @@ export class ReadEvents {
     }
   }
 
+  /** The keys some component shows. */
+  keys(): string[] {
+    return [...this.listeners.keys()];
+  }
+
   /** Whether any component shows the key; the re-reads after a change skip keys that one does. */
   listened(key: string): boolean {
     return this.listeners.has(key);

@@ -1,6 +1,7 @@
 import { Component, type ComponentChildren } from "preact";
 import { useEffect } from "preact/hooks";
 import "../lib/crash/page_globals";
+import { DataProvider } from "../data/data_provider";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
@@ -48,7 +49,9 @@ export function PageRoot() {
       <Booted>
         <ErrorBoundary where="app" full>
           <PrefsProvider>
-            <InPageLanguage />
+            <DataProvider>
+              <InPageLanguage />
+            </DataProvider>
           </PrefsProvider>
         </ErrorBoundary>
       </Booted>

@@ -1,0 +1,129 @@
+// The data provider on the main page, under the sample store: what it asks the host at start, what
+// "read everything" reads, and the notifications a second live read gives.
+import type { Browser } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { auto_read_plan } from "../src/data/auto_read_plan";
+import type { Settings } from "../src/host/host_records";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import type { HostCall, ScriptedHostConfig } from "./scripted_host";
+import { serve_dist, type StaticServer } from "./static_server";
+
+let browser: Browser;
+let server: StaticServer;
+let session: PageSession;
+let fixture: Fixture;
+let host: ScriptedHostConfig;
+
+type JsonEntry = { project: string; release: { all: { store: string; version: string; phase: string }[] } };
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+  fixture = build_fixture();
+  // A quiet page: nothing is read by itself, so every read below is one the test asked for.
+  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+  host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings } } } });
+  session = await open_session(browser, { host });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector("html[data-booted='1']");
+  await calls_settled();
+});
+
+afterAll(async () => {
+  await session?.close();
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+/** The host's call log once no call has come for a while. */
+async function calls_settled(quiet_ms = 800, limit_ms = 20_000): Promise<HostCall[]> {
+  const end = Date.now() + limit_ms;
+  let calls = await session.calls();
+  for (;;) {
+    await new Promise((resolve) => setTimeout(resolve, quiet_ms));
+    const now = await session.calls();
+    if (now.length === calls.length || Date.now() > end) return now;
+    calls = now;
+  }
+}
+
+const args_of = (call: HostCall) => call.args as Record<string, unknown>;
+const named = (calls: HostCall[], name: string) => calls.filter((call) => call.name === name);
+
+function live_answer(): { apps: JsonEntry[]; at: string } {
+  const entry = host.keyed?.["portfolio_status"]?.entries.find(({ match }) => match[0] === true);
+  if (!entry || !("value" in entry.outcome)) throw new Error("the fixture has no live portfolio answer");
+  return structuredClone(entry.outcome.value) as { apps: JsonEntry[]; at: string };
+}
+
+describe("the data provider on the main page", () => {
+  it("asks the host at start, in order, for who it is, the lists, the tool and the saved live read, then checks the folders", async () => {
+    const calls = (await session.calls()).filter((call) => !call.name.startsWith("plugin:"));
+    expect(calls.slice(0, 7).map((call) => call.name)).toEqual([
+      "app_info",
+      "projects_list",
+      "accounts_list",
+      "workspace_get",
+      "store_apps_cached",
+      "sidecar_status",
+      "cache_get",
+    ]);
+    expect(args_of(calls[6]!)).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
+    const listened = named(await session.calls(), "plugin:event|listen").map((call) => args_of(call)["event"]);
+    expect(listened.sort()).toEqual(["sidecar-progress", "tool-download", "tray-action"]);
+    expect(named(calls, "portfolio_status").map(args_of)).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
+    expect(named(calls, "tray_update").length).toBeGreaterThan(0);
+    expect(session.console_errors).toEqual([]);
+  });
+
+  it("reads every item of every app's plan once, and the live portfolio once, on the tray's read action", async () => {
+    const before = (await session.calls()).length;
+    expect(await session.emit("tray-action", "read")).toBe(1);
+    const calls = (await calls_settled()).slice(before);
+
+    const reads = named(calls, "sidecar_call")
+      .map(args_of)
+      .filter((args) => args["method"] !== "project.icon")
+      .map((args) => JSON.stringify([args["projectId"], args["method"], (args["params"] as { args: unknown }).args]));
+    expect(new Set(reads).size).toBe(reads.length);
+    const parsed = reads.map((text) => JSON.parse(text) as [string, string, unknown]);
+    const read_of = (target: string) => parsed.filter(([read_target]) => read_target === target).map(([, method, args]) => [method, args]).sort();
+    const planned = (folder: boolean, apple: boolean, play: boolean) =>
+      auto_read_plan(folder, apple, play).map(({ method, args }) => [method, args]).sort();
+    for (const project of fixture.projects) {
+      expect(read_of(project.id)).toEqual(planned(true, project.appleAccount !== null, project.playAccount !== null));
+    }
+    // The store-only apps of the imported lists, under the targets the page made for them.
+    const store_targets = [...new Set(parsed.map(([target]) => target).filter((target) => target.startsWith("store:")))];
+    expect(store_targets.length).toBeGreaterThan(0);
+    for (const target of store_targets) {
+      expect(read_of(target)).toEqual(planned(false, target.includes("ios:"), target.includes("android:")));
+    }
+    expect(named(calls, "portfolio_status").map((call) => args_of(call)["live"])).toEqual([true]);
+    expect(named(calls, "notify")).toEqual([]);
+  });
+
+  it("notifies once per release change of a second live read, and not again for the same answer", async () => {
+    const answer = live_answer();
+    const star_run = answer.apps.find((app) => app.project === fixture.projects[0]?.path)!;
+    const change = (store: string, version: string, phase: string) => {
+      const release = star_run.release.all.find((entry) => entry.store === store && entry.version === version)!;
+      release.phase = phase;
+    };
+    change("ios", "2.5.0", "approved");
+    change("android", "2.5.0", "halted");
+    await session.answer("portfolio_status", { value: answer });
+
+    let before = (await session.calls()).length;
+    await session.emit("tray-action", "read");
+    const notes = named((await calls_settled()).slice(before), "notify").map(args_of);
+    const route = JSON.stringify({ screen: "app", appId: fixture.projects[0]?.id, tab: "releases" });
+    expect(notes).toEqual([
+      { title: "Star Run: approved", body: "App Store 2.5.0 passed review and is ready for release.", target: route },
+      { title: "Star Run: rollout halted", body: "Google Play 2.5.0 was halted.", target: route },
+    ]);
+
+    before = (await session.calls()).length;
+    await session.emit("tray-action", "read");
+    expect(named((await calls_settled()).slice(before), "notify")).toEqual([]);
+  });
+});

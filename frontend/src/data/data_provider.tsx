@@ -1,0 +1,106 @@
+// The one component at the root of the main page that holds what every screen shows. The data
+// lives in a `DataService`; this component starts it, follows its changes and hands the screens a
+// value through `useData`.
+import type { ComponentChildren } from "preact";
+import { useContext, useEffect, useMemo, useState } from "preact/hooks";
+import type { Overrides, ProjectView, Settings } from "../host/host_records";
+import type { ToolResult } from "../host/tool_result";
+import type { AppRecord } from "../lib/app_record";
+import type { PortfolioApp } from "../lib/portfolio_app";
+import { DataContext, ReadRegistryContext, type ReadServices } from "./data_context";
+import { DataService } from "./data_service";
+import type { DataState } from "./data_state";
+import type { ReadListener } from "./read_events";
+import type { ReadRegistry } from "./read_registry";
+import type { Toast, ToastInput } from "./toasts";
+
+export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
+  setMute(minutes: number): void;
+  registry: ReadRegistry;
+  onRead(key: string, listener: ReadListener): () => void;
+  isReading(key: string): boolean;
+  readAll(force: boolean): Promise<boolean>;
+  setFocus(key: string | null): void;
+  refreshPortfolio(live: boolean, automatic?: boolean): Promise<boolean>;
+  importApps(account?: string): Promise<void>;
+  checkAccount(account: string): Promise<void>;
+  reload(): Promise<void>;
+  updateOverrides(change: (overrides: Overrides) => Overrides): Promise<void>;
+  updateSettings(settings: Settings): Promise<void>;
+  statusOf(folder: ProjectView): PortfolioApp | undefined;
+  liveOf(folder: ProjectView): PortfolioApp | undefined;
+  statusFor(app: AppRecord): PortfolioApp | undefined;
+  liveFor(app: AppRecord): PortfolioApp | undefined;
+  iconFor(app: AppRecord): string | null;
+  appByKey(key: string): AppRecord | undefined;
+  toasts: readonly Toast[];
+  toast(record: ToastInput): string;
+  updateToast(id: string, changes: Partial<ToastInput>): void;
+  dismiss(id: string): void;
+  cancelJob(job: string): void;
+}
+
+function data_value(service: DataService, state: DataState): DataValue {
+  const lookup = service.lookup();
+  return {
+    ...state,
+    setMute: (minutes) => service.setMute(minutes),
+    schedule: (target, method, args, priority, force): Promise<ToolResult> => service.schedule(target, method, args, priority, force),
+    registry: service.registry,
+    onRead: (key, listener) => service.onRead(key, listener),
+    isReading: (key) => service.isReading(key),
+    readAll: (force) => service.readAll(force),
+    invalidate: (target, method) => service.invalidate(target, method),
+    setFocus: (key) => service.setFocus(key),
+    refreshPortfolio: (live, automatic) => service.refreshPortfolio(live, automatic),
+    importApps: (account) => service.importApps(account),
+    checkAccount: (account) => service.checkAccount(account),
+    reload: () => service.reload(),
+    updateOverrides: (change) => service.updateOverrides(change),
+    updateSettings: (settings) => service.updateSettings(settings),
+    statusOf: (folder) => lookup.statusOf(folder),
+    liveOf: (folder) => lookup.liveOf(folder),
+    statusFor: (app) => lookup.statusFor(app),
+    liveFor: (app) => lookup.liveFor(app),
+    iconFor: (app) => service.iconFor(app),
+    appByKey: (key) => service.appByKey(key),
+    toasts: state.toasts,
+    toast: (record) => service.toast(record),
+    updateToast: (id, changes) => service.updateToast(id, changes),
+    dismiss: (id) => service.dismiss(id),
+    cancelJob: (job) => service.cancelJob(job),
+  };
+}
+
+export function DataProvider({ children }: { children: ComponentChildren }) {
+  const [service] = useState(() => new DataService());
+  const [state, set_state] = useState(() => service.state());
+
+  useEffect(() => {
+    const follow = () => set_state(service.state());
+    const stop_following = service.subscribe(follow);
+    const visibility = () => service.visibility(document.visibilityState === "hidden");
+    document.addEventListener("visibilitychange", visibility);
+    service.start();
+    follow();
+    return () => {
+      stop_following();
+      document.removeEventListener("visibilitychange", visibility);
+      service.stop();
+    };
+  }, [service]);
+
+  const value = useMemo(() => data_value(service, state), [service, state]);
+  return (
+    <DataContext.Provider value={value}>
+      <ReadRegistryContext.Provider value={service.registry}>{children}</ReadRegistryContext.Provider>
+    </DataContext.Provider>
+  );
+}
+
+/** The whole provider value, for the screens that need more than the read services. */
+export function useDataValue(): DataValue {
+  const value = useContext(DataContext);
+  if (value === null) throw new Error("useData outside DataProvider");
+  return value as DataValue;
+}

@@ -1,0 +1,62 @@
+// Reading everything: the live portfolio and each app's automatic plan, as one registry group so a
+// second "read everything" joins the first and a screen's read of a covered key waits for it.
+import { hostApi } from "../host/host_api";
+import type { AppRecord } from "../lib/app_record";
+import { stores_of_app } from "./app_reading";
+import { auto_read_plan, type PlanItem } from "./auto_read_plan";
+import type { DataService } from "./data_service";
+import { is_stale } from "./freshness";
+import { LIVE_PORTFOLIO_KEY, READ_ALL_KEY, read_key, TAG_ALL } from "./read_key";
+
+export interface KeyedPlanItem extends PlanItem {
+  key: string;
+}
+
+export function plan_items(service: DataService, app: AppRecord): KeyedPlanItem[] {
+  const stores = stores_of_app(app, service.lookup().statusFor(app));
+  return auto_read_plan(app.project !== null, stores.apple, stores.play).map((item) => ({
+    ...item,
+    key: read_key(app.target, item.method, item.args),
+  }));
+}
+
+/** A read is due when forced, already running, or when the saved answer is missing or out of date. */
+async function needs_read(service: DataService, target: string, item: KeyedPlanItem, force: boolean): Promise<boolean> {
+  if (force || service.scheduler.has(item.key)) return true;
+  const answer = await hostApi.cached(item.method, target, item.args).catch(() => null);
+  return !answer || is_stale(answer.at, item.method, service.clock.now());
+}
+
+const FOCUSED_PRIORITY = 0;
+const BACKGROUND_PRIORITY = 2;
+
+export function read_all(service: DataService, force: boolean): Promise<boolean> {
+  const { apps: listed, settings, live } = service.state();
+  if (!force && !settings.refresh.autoRead) return Promise.resolve(true);
+  const focus = service.focused();
+  const apps = listed.filter((app) => !app.ignored && app.project?.missing !== true);
+  const ordered = [...apps.filter((app) => app.key === focus), ...apps.filter((app) => app.key !== focus)];
+  const items = ordered.flatMap((app) => plan_items(service, app).map((item) => ({ ...item, app })));
+
+  return service.registry
+    .group({
+      key: READ_ALL_KEY,
+      tags: [TAG_ALL],
+      covers: [LIVE_PORTFOLIO_KEY, ...items.map((item) => item.key)],
+      run: async (handle) => {
+        handle.release(LIVE_PORTFOLIO_KEY);
+        const portfolio_due = force || live === null || is_stale(live.at, "portfolio.status", service.clock.now());
+        const portfolio = portfolio_due ? service.refreshPortfolio(true, true, force) : null;
+        const due = await Promise.all(items.map((item) => needs_read(service, item.app.target, item, force)));
+        for (const item of items) handle.release(item.key);
+        const reads = items.flatMap((item, n) => {
+          if (!due[n]) return [];
+          const priority = item.app.key === focus ? FOCUSED_PRIORITY : BACKGROUND_PRIORITY;
+          return [service.schedule(item.app.target, item.method, item.args, priority, force)];
+        });
+        await Promise.allSettled(reads);
+        return portfolio === null ? true : await portfolio;
+      },
+    })
+    .catch(() => false);
+}

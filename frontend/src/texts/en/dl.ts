@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  resolve: "Finding the download",
+  download: "Downloading",
+  verify: "Verifying",
+  unpack: "Unpacking",
+  install: "Installing",
+} satisfies NamespaceTexts;

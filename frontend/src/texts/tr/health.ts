@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  crash: "Kullanıcının algıladığı çökme oranı",
+  anr: "Kullanıcının algıladığı ANR oranı",
+} satisfies NamespaceTexts;

@@ -1,0 +1,17 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  open: "ferroquill'i aç",
+  readNow: "Mağazaları şimdi oku",
+  apps: "Uygulamalar",
+  noApps: "Henüz uygulama yok",
+  noState: "henüz sürüm okunmadı",
+  mute: "Bildirimleri 1 saat sustur",
+  unmute: "Bildirimleri yeniden aç",
+  update: "Güncellemeleri denetle",
+  settings: "Ayarlar",
+  quit: "ferroquill'den çık",
+  tipReview: "{count} incelemede",
+  tipAttention: "{count} sizi bekliyor",
+  mutedTip: "sessizde",
+} satisfies NamespaceTexts;
