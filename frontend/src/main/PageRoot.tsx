@@ -3,6 +3,7 @@ import { useEffect } from "preact/hooks";
 import "../lib/crash/page_globals";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
+import { ContextMenuHost } from "../menus/ContextMenuHost";
 import { resolve_language, set_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
 import { AppFrame } from "./AppFrame";
@@ -34,7 +35,11 @@ function InPageLanguage() {
   const { prefs } = usePrefs();
   const language = resolve_language(prefs.lang, navigator.language);
   set_page_language(language);
-  return <AppFrame key={language} />;
+  return (
+    <ContextMenuHost>
+      <AppFrame key={language} />
+    </ContextMenuHost>
+  );
 }
 
 export function PageRoot() {
