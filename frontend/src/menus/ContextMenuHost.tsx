@@ -1,6 +1,7 @@
 import type { ComponentChildren } from "preact";
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { is_editable_field } from "../lib/editable_field";
+import { page_text } from "../texts/page_text";
 import { copy_item, edit_menu_items } from "./edit_menu";
 import { normalize_menu, type MenuList } from "./menu_entry";
 import { came_from_keyboard, inside_menu, mark_from_keyboard, was_handled } from "./menu_events";
@@ -41,7 +42,7 @@ function useMenuHostApi(): { api: MenuHostApi; menus: readonly OpenMenu[]; memos
       open({ entries, opener, keyboard, source, x, y }) {
         if (entries.length === 0) return;
         const uid = next_menu_uid();
-        memos.set(uid, { entries, opener, keyboard });
+        memos.set(uid, { entries, opener, keyboard, live: false });
         update(with_opened(latest.current, { uid, source, path: [], pinned: false, x, y }));
       },
       close_transient(refocus) {
@@ -51,11 +52,15 @@ function useMenuHostApi(): { api: MenuHostApi; menus: readonly OpenMenu[]; memos
         if (refocus && opener?.isConnected) opener.focus({ preventScroll: true });
         update(without_transient(latest.current));
       },
-      pin: (uid, at) => update(with_pinned(latest.current, uid, at)),
+      pin(uid, at) {
+        const memo = memos.get(uid);
+        if (memo) memo.live = true;
+        update(with_pinned(latest.current, uid, at));
+      },
       tear_off({ source, path, entries, opener, at, close_transient }) {
         if (close_transient) host.close_transient(true);
         const uid = next_menu_uid();
-        memos.set(uid, { entries, opener, keyboard: false });
+        memos.set(uid, { entries, opener, keyboard: false, live: true });
         update(with_torn_off(latest.current, { uid, source, path, pinned: true, ...at }));
       },
       unpin: (uid) => update(with_unpinned(latest.current, uid)),
@@ -148,12 +153,15 @@ export function ContextMenuHost({ children }: { children: ComponentChildren }) {
   return (
     <MenuHostContext.Provider value={api}>
       {children}
-      <div class="ds-menu-layer">
-        {menus.map((menu) => {
-          const memo = memos.get(menu.uid);
-          return memo ? <OpenMenuView key={menu.uid} menu={menu} memo={memo} host={api} /> : null;
-        })}
-      </div>
+      {menus.length > 0 ? (
+        // A landmark of its own: the menus float outside every other region of the page.
+        <aside class="ds-menu-layer" aria-label={page_text("cm.menu")}>
+          {menus.map((menu) => {
+            const memo = memos.get(menu.uid);
+            return memo ? <OpenMenuView key={menu.uid} menu={menu} memo={memo} host={api} /> : null;
+          })}
+        </aside>
+      ) : null}
     </MenuHostContext.Provider>
   );
 }

@@ -95,14 +95,12 @@ export function MenuSurface(props: MenuSurfaceProps) {
     const element = frame.current;
     if (!element) return;
     set_position(place(placement, { width: element.offsetWidth, height: element.offsetHeight }));
-  }, [JSON.stringify(placement), items.length, resize_tick]);
-
-  useEffect(() => {
-    if (position === null || shown.current) return;
+    if (shown.current) return;
+    // At once, while still off-screen: keys typed right after the opening key belong to the menu.
     shown.current = true;
     if (props.take_focus) list.current?.focus({ preventScroll: true });
     if (props.cursor_first) set_cursor(first_focusable(items));
-  }, [position]);
+  }, [JSON.stringify(placement), items.length, resize_tick]);
 
   useEffect(() => {
     if (cursor !== null) document.getElementById(`${id}-${cursor}`)?.scrollIntoView({ block: "nearest" });
@@ -227,7 +225,7 @@ export function MenuSurface(props: MenuSurfaceProps) {
   const submenu_item = open_sub === null ? undefined : items[open_sub.index];
   const style = position
     ? { left: `${position.x}px`, top: `${position.y}px` }
-    : { left: "-10000px", top: "-10000px", visibility: "hidden" as const };
+    : { left: "-10000px", top: "-10000px" };
 
   return (
     <div

@@ -11,6 +11,8 @@ export interface MenuMemo {
   entries: NormalMenu;
   opener: HTMLElement | null;
   keyboard: boolean;
+  /** Once pinned, a menu shows its builder's live list, also after it is unpinned. */
+  live: boolean;
 }
 
 /** What a pinned panel with a source shows now: its builder's list at its path, or null when either is gone. */
@@ -30,7 +32,7 @@ function useLiveEntries(registry: MenuBuilderRegistry, source: string | null, pa
 
 /** One entry of the host's list: a transient root menu or a pinned panel, with the submenus opened from it. */
 export function OpenMenuView({ menu, memo, host }: { menu: OpenMenu; memo: MenuMemo; host: MenuHostApi }) {
-  const live = useLiveEntries(host.registry, menu.pinned ? menu.source : null, menu.path);
+  const live = useLiveEntries(host.registry, menu.pinned || memo.live ? menu.source : null, menu.path);
   const entries = live === undefined ? memo.entries : live;
   const collapse = useRef<(() => void) | null>(null);
 

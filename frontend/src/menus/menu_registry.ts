@@ -10,7 +10,8 @@ export class MenuBuilderRegistry {
   private readonly changed = new Set<string>();
 
   /** `schedule` runs the batched notifications once the current turn is over. */
-  constructor(private readonly schedule: (flush: () => void) => void = queueMicrotask) {}
+  // Wrapped: the browser's queueMicrotask refuses any `this` but the window.
+  constructor(private readonly schedule: (flush: () => void) => void = (flush) => queueMicrotask(flush)) {}
 
   set(key: string, builder: MenuBuilder): void {
     this.builders.set(key, builder);
