@@ -9,6 +9,8 @@ import { serve_test_pages, type StaticServer } from "./static_server";
 import { build_test_page } from "./test_page_build";
 
 const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
+// For a reviewer's eyes, beside the test pages' build; not compared by any test.
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const GONE = "Gone: what this menu was for is not on screen now.";
 
 let browser: Browser;
@@ -147,6 +149,7 @@ describe("a context menu driven by the keyboard alone", () => {
     const page = await open_menus_page();
     await page.evaluate((value) => document.documentElement.setAttribute("data-theme", value), theme);
     await open(page);
+    await page.screenshot({ path: `${SCREENSHOTS}/menus-${_case.replaceAll(" ", "-")}-${theme}.png` });
     await page.evaluate(await readFile(AXE, "utf8"));
     const violations = await page.evaluate(async () => {
       const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;

@@ -26,7 +26,9 @@ function useLiveEntries(registry: MenuBuilderRegistry, source: string | null, pa
   return useMemo(() => {
     if (source === null) return undefined;
     const built = registry.build(source);
-    return built === null ? null : follow_path(built, path);
+    const list = built === null ? null : follow_path(built, path);
+    // A builder that now offers nothing has nothing left to show either.
+    return list === null || list.length === 0 ? null : list;
   }, [registry, source, path_key, version]);
 }
 
