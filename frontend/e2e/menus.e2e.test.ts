@@ -284,12 +284,18 @@ describe("the edit menu of a text field", () => {
     const page = await open_menus_page();
     await page.click("#name", { button: "right" });
     expect(await page.locator(".ds-menu [role=menuitem]").count()).toBe(4);
+    // Also where a handler on the way stops the event.
     const prevented = await page.evaluate(() => {
-      const probe = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
-      document.querySelector("h1")?.dispatchEvent(probe);
-      return probe.defaultPrevented;
+      const selfish = document.createElement("div");
+      selfish.addEventListener("contextmenu", (event) => event.stopPropagation());
+      document.querySelector("main")?.append(selfish);
+      return [document.querySelector("h1"), selfish].map((target) => {
+        const probe = new MouseEvent("contextmenu", { bubbles: true, cancelable: true });
+        target?.dispatchEvent(probe);
+        return probe.defaultPrevented;
+      });
     });
-    expect(prevented).toBe(true);
+    expect(prevented).toEqual([true, true]);
   });
 });
 

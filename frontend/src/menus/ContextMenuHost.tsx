@@ -109,9 +109,10 @@ export function ContextMenuHost({ children }: { children: ComponentChildren }) {
   const any_transient = menus.some((menu) => !menu.pinned);
 
   useEffect(() => {
+    // The web view's own menu never shows, whatever a handler on the way does with the event.
+    const refuse_native_menu = (event: MouseEvent) => event.preventDefault();
+    // Runs after the components' own handlers, which mark the events they opened a menu for.
     const on_context_menu = (event: MouseEvent) => {
-      // The web view's own menu never shows.
-      event.preventDefault();
       if (was_handled(event) || inside_menu(event.target)) return;
       const entries = page_menu(event.target);
       if (!entries) return;
@@ -124,11 +125,14 @@ export function ContextMenuHost({ children }: { children: ComponentChildren }) {
         source: null,
       });
     };
+    window.addEventListener("contextmenu", refuse_native_menu, true);
     document.addEventListener("contextmenu", on_context_menu);
-    document.addEventListener("keydown", send_keyboard_context_menu, true);
+    // Ahead of every other key handler of the page, the window's own included.
+    window.addEventListener("keydown", send_keyboard_context_menu, true);
     return () => {
+      window.removeEventListener("contextmenu", refuse_native_menu, true);
       document.removeEventListener("contextmenu", on_context_menu);
-      document.removeEventListener("keydown", send_keyboard_context_menu, true);
+      window.removeEventListener("keydown", send_keyboard_context_menu, true);
     };
   }, [api]);
 
@@ -138,12 +142,12 @@ export function ContextMenuHost({ children }: { children: ComponentChildren }) {
       if (!inside_menu(event.target)) api.close_transient(false);
     };
     const dismiss = () => api.close_transient(false);
-    document.addEventListener("pointerdown", dismiss_outside, true);
+    window.addEventListener("pointerdown", dismiss_outside, true);
     document.addEventListener("scroll", dismiss_outside, true);
     window.addEventListener("blur", dismiss);
     window.addEventListener("resize", dismiss);
     return () => {
-      document.removeEventListener("pointerdown", dismiss_outside, true);
+      window.removeEventListener("pointerdown", dismiss_outside, true);
       document.removeEventListener("scroll", dismiss_outside, true);
       window.removeEventListener("blur", dismiss);
       window.removeEventListener("resize", dismiss);
