@@ -110,6 +110,20 @@ describe("a context menu driven by the keyboard alone", () => {
     expect((await focus_and_cursor(page)).focus).toBe("release");
   });
 
+  it.each(["Shift+F10", "ContextMenu"])("opens one menu with %s near the focused element's lower left", async (key) => {
+    const page = await open_menus_page();
+    await page.focus("#release");
+    await page.keyboard.press(key);
+    await page.waitForTimeout(100);
+    expect(await open_menus(page)).toBe(1);
+    expect(await focus_and_cursor(page)).toEqual({ focus: "menu", cursor: "Open" });
+    const button = await page.locator("#release").boundingBox();
+    const menu = await page.locator(".ds-menu").boundingBox();
+    // Mouse events carry whole pixels.
+    const off_by = [(menu?.x ?? 0) - ((button?.x ?? 0) + 24), (menu?.y ?? 0) - ((button?.y ?? 0) + (button?.height ?? 0) - 2)];
+    expect(off_by.map((distance) => Math.abs(distance) <= 1)).toEqual([true, true]);
+  });
+
   it("swallows Tab and closes the menu; a button's menu opens from the keyboard with a cursor", async () => {
     const page = await open_menus_page();
     await page.focus("#actions");
