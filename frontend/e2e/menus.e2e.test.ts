@@ -249,7 +249,12 @@ describe("pinned panels", () => {
 describe("the edit menu of a text field", () => {
   async function edit_menu(page: Page, field: string, select?: [number, number]): Promise<string[]> {
     await page.focus(field);
-    if (select) await page.evaluate(([id, start, end]) => (document.querySelector(id) as HTMLInputElement).setSelectionRange(start, end), [field, ...select] as const);
+    if (select) {
+      await page.evaluate(
+        ([id, start, end]) => document.querySelector<HTMLInputElement>(id)?.setSelectionRange(start, end),
+        [field, ...select] as const,
+      );
+    }
     await page.keyboard.press("Shift+F10");
     return page.locator(".ds-menu [role=menuitem]").evaluateAll((items) =>
       items.map((item) => {
@@ -261,13 +266,19 @@ describe("the edit menu of a text field", () => {
   const choose = (page: Page, label: string) => page.locator(`.ds-menu [role=menuitem]:has-text('${label}')`).click();
   const clipboard = (page: Page) => page.evaluate(() => navigator.clipboard.readText());
   const value = (page: Page) => page.locator("#name").inputValue();
+  /** The focused field and the part of its text that is selected. */
+  const field_selection = (page: Page) =>
+    page.evaluate(() => {
+      const field = document.activeElement as HTMLInputElement;
+      return [field.id, field.value.slice(field.selectionStart ?? 0, field.selectionEnd ?? 0)];
+    });
 
   it("copies, cuts, pastes and selects all through the clipboard and the field's own editing", async () => {
     const page = await open_menus_page();
     expect(await edit_menu(page, "#name", [0, 5])).toEqual(["Cut Ctrl X", "Copy Ctrl C", "Paste Ctrl V", "Select all Ctrl A"]);
     await choose(page, "Copy");
     await expect.poll(() => clipboard(page)).toBe("hello");
-    expect(await page.evaluate(() => [document.activeElement?.id, (document.activeElement as HTMLInputElement).selectionStart, (document.activeElement as HTMLInputElement).selectionEnd])).toEqual(["name", 0, 5]);
+    expect(await field_selection(page)).toEqual(["name", "hello"]);
 
     await edit_menu(page, "#name", [5, 11]);
     await choose(page, "Cut");
@@ -280,9 +291,7 @@ describe("the edit menu of a text field", () => {
 
     await edit_menu(page, "#name");
     await choose(page, "Select all");
-    await expect
-      .poll(() => page.evaluate(() => (document.getSelection()?.toString() ?? "") || (document.activeElement as HTMLInputElement).value.slice((document.activeElement as HTMLInputElement).selectionStart ?? 0, (document.activeElement as HTMLInputElement).selectionEnd ?? 0)))
-      .toBe(" worldhello");
+    await expect.poll(() => field_selection(page)).toEqual(["name", " worldhello"]);
   });
 
   it.each([
@@ -298,6 +307,16 @@ describe("the edit menu of a text field", () => {
     const page = await open_menus_page();
     await page.click("#name", { button: "right" });
     expect(await page.locator(".ds-menu [role=menuitem]").count()).toBe(4);
+    // A field with items of its own lists them after its edit items.
+    await page.click("#notes", { button: "right" });
+    const rows = await page
+      .locator(".ds-menu [role=menu] > *")
+      .evaluateAll((found) =>
+        found.map((row) => (row.getAttribute("role") === "separator" ? "|" : row.querySelector(".ds-menu-label")?.textContent)),
+      );
+    expect(rows).toEqual(["Cut", "Copy", "Paste", "|", "Select all", "|", "Insert the date"]);
+    await page.locator(".ds-menu [role=menuitem]:has-text('Insert the date')").click();
+    await expect.poll(() => log_line(page)).toBe("date");
     // Also where a handler on the way stops the event.
     const prevented = await page.evaluate(() => {
       const selfish = document.createElement("div");

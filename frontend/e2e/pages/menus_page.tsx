@@ -5,7 +5,7 @@ import { useState } from "preact/hooks";
 import "../../src/styles/style.css";
 import { ContextMenuHost } from "../../src/menus/ContextMenuHost";
 import { SEPARATOR } from "../../src/menus/menu_entry";
-import { useContextMenu, useMenuButton } from "../../src/menus/use_context_menu";
+import { useContextMenu, useEditContextMenu, useMenuButton } from "../../src/menus/use_context_menu";
 import { TabStrip, type TabItem } from "../../src/ui/TabStrip";
 
 function log(text: string) {
@@ -54,6 +54,15 @@ function ActionsButton() {
   );
 }
 
+function NotesField() {
+  const menu = useEditContextMenu();
+  return (
+    <label>
+      Notes <textarea id="notes" {...menu(() => [{ label: "Insert the date", onSelect: () => log("date") }])} />
+    </label>
+  );
+}
+
 const TABS: TabItem[] = [
   { id: "releases", label: "Releases", icon: "rocket" },
   { id: "testing", label: "TestFlight", icon: "plane", count: 2 },
@@ -97,6 +106,7 @@ function MenusPage() {
         <label>
           Secret <input id="secret" type="password" value="hunter2" />
         </label>
+        <NotesField />
       </p>
       <Tabs />
       <p>
