@@ -4,6 +4,7 @@ import "../lib/crash/page_globals";
 import { DataProvider } from "../data/data_provider";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
+import { ContextMenuHost } from "../menus/ContextMenuHost";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { resolve_language, set_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
@@ -39,7 +40,11 @@ function InPageLanguage() {
   const { prefs } = usePrefs();
   const language = resolve_language(prefs.lang, navigator.language);
   set_page_language(language);
-  return <AppFrame key={language} />;
+  return (
+    <ContextMenuHost>
+      <AppFrame key={language} />
+    </ContextMenuHost>
+  );
 }
 
 export function PageRoot() {

@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  moreShort: "Diğer",
+  more: "{count} sekme daha",
+} satisfies NamespaceTexts;

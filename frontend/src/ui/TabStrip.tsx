@@ -1,0 +1,157 @@
+import { clsx } from "clsx";
+import { useLayoutEffect, useRef, useState } from "preact/hooks";
+import { useMenuButton } from "../menus/use_context_menu";
+import { page_text } from "../texts/page_text";
+import { Icon } from "./Icon";
+import type { IconName } from "./icon_names";
+import { available_tab_width, DEFAULT_TAB_GAP, shown_tab_positions, tab_after_key } from "./tab_overflow";
+
+export interface TabItem {
+  id: string;
+  label: string;
+  icon?: IconName;
+  count?: number;
+  /** Marks unsaved edits; the text is the dot's title. */
+  dot?: string;
+  /** A shortcut shown as a key cap and announced as the tab's shortcut. */
+  hint?: string;
+}
+
+export interface TabStripProps {
+  items: readonly TabItem[];
+  selected: string;
+  onChange: (id: string) => void;
+  label: string;
+  /** The id of the panel the tabs control. */
+  panel?: string;
+}
+
+const pixels = (value: string) => Number.parseFloat(value) || 0;
+
+function measure_available(strip: HTMLElement): number {
+  const own = getComputedStyle(strip);
+  const parent = strip.parentElement;
+  const outer = parent ? getComputedStyle(parent) : null;
+  return available_tab_width({
+    parent_inner: parent && outer ? parent.clientWidth - pixels(outer.paddingLeft) - pixels(outer.paddingRight) : strip.clientWidth,
+    strip_edges:
+      pixels(own.paddingLeft) + pixels(own.paddingRight) + pixels(own.borderLeftWidth) + pixels(own.borderRightWidth),
+  });
+}
+
+function measure_gap(strip: HTMLElement): number {
+  const gap = Number.parseFloat(getComputedStyle(strip).columnGap);
+  return Number.isFinite(gap) ? gap : DEFAULT_TAB_GAP;
+}
+
+const same = (a: readonly number[] | null, b: readonly number[]) =>
+  a !== null && a.length === b.length && a.every((value, index) => value === b[index]);
+
+/** Tabs that do not fit move into a "More" menu; the selected tab always stays in view. */
+export function TabStrip({ items, selected, onChange, label, panel = "tabpanel" }: TabStripProps) {
+  const strip = useRef<HTMLDivElement>(null);
+  const widths = useRef<(number | undefined)[]>([]);
+  const [shown, set_shown] = useState<number[] | null>(null);
+  const [, redo_layout] = useState(0);
+  const more_menu = useMenuButton();
+
+  const ids_key = items.map((item) => item.id).join("\u001f");
+  const measured_for = useRef(ids_key);
+  if (measured_for.current !== ids_key) {
+    // Other tabs: what was measured per position says nothing about them.
+    measured_for.current = ids_key;
+    widths.current = [];
+  }
+
+  useLayoutEffect(() => {
+    const parent = strip.current?.parentElement;
+    if (!parent) return undefined;
+    const observer = new ResizeObserver(() => redo_layout((count) => count + 1));
+    observer.observe(parent);
+    return () => observer.disconnect();
+  }, []);
+
+  useLayoutEffect(() => {
+    const element = strip.current;
+    if (!element) return;
+    for (const tab of element.querySelectorAll<HTMLElement>("[data-position]")) {
+      widths.current[Number(tab.dataset["position"])] = tab.getBoundingClientRect().width;
+    }
+    widths.current.length = items.length;
+    const next = shown_tab_positions({
+      widths: Array.from({ length: items.length }, (_, position) => widths.current[position]),
+      selected: items.findIndex((item) => item.id === selected),
+      available: measure_available(element),
+      gap: measure_gap(element),
+    });
+    if (!same(shown, next)) set_shown(next);
+  });
+
+  const visible = shown === null ? items.map((_, position) => position) : shown.filter((position) => position < items.length);
+  const hidden = items.filter((_, position) => !visible.includes(position));
+  const hidden_count = hidden.reduce((sum, item) => sum + (item.count ?? 0), 0);
+
+  const on_key = (event: KeyboardEvent) => {
+    const current = (event.target as HTMLElement).id.replace(/^tab-/, "");
+    const next = tab_after_key(
+      visible.map((position) => items[position]?.id ?? ""),
+      current,
+      event.key,
+    );
+    if (next === null) return;
+    event.preventDefault();
+    onChange(next);
+    document.getElementById(`tab-${next}`)?.focus();
+  };
+
+  return (
+    <div class="tab-strip-box">
+      <div ref={strip} class="tab-strip" role="tablist" aria-label={label} onKeyDown={on_key}>
+        {visible.map((position) => {
+          const item = items[position];
+          if (!item) return null;
+          const is_selected = item.id === selected;
+          return (
+            <button
+              key={item.id}
+              type="button"
+              role="tab"
+              id={`tab-${item.id}`}
+              data-position={position}
+              class={clsx("tab", is_selected && "selected")}
+              aria-selected={is_selected}
+              aria-controls={panel}
+              aria-keyshortcuts={item.hint}
+              tabIndex={is_selected ? 0 : -1}
+              onClick={() => onChange(item.id)}
+            >
+              {item.icon ? <Icon name={item.icon} weight={is_selected ? "fill" : "regular"} /> : null}
+              <span class="tab-label">{item.label}</span>
+              {item.count !== undefined && item.count > 0 ? <span class="tab-count">{item.count}</span> : null}
+              {item.dot ? <span class="tab-dot" role="img" aria-label={item.dot} title={item.dot} /> : null}
+              {item.hint ? <kbd class="kbd">{item.hint}</kbd> : null}
+            </button>
+          );
+        })}
+      </div>
+      {hidden.length > 0 ? (
+        <button
+          type="button"
+          class="tab-more"
+          aria-label={page_text("tabs.more", { count: hidden.length })}
+          {...more_menu(() =>
+            hidden.map((item) => ({
+              label: item.count ? `${item.label} (${item.count})` : item.label,
+              ...(item.icon ? { icon: item.icon } : {}),
+              onSelect: () => onChange(item.id),
+            })),
+          )}
+        >
+          <Icon name="more" />
+          {page_text("tabs.moreShort")}
+          {hidden_count > 0 ? <span class="tab-count">{hidden_count}</span> : null}
+        </button>
+      ) : null}
+    </div>
+  );
+}
