@@ -13,9 +13,9 @@ namespace fq::commands {
 // with host "<scheme>.localhost"; no user info, no port other than the scheme's default.
 bool is_app_page_url(std::string_view url);
 
-// The origin guard every main-window command runs first: the caller is the window "main" and
-// shows one of our own pages. Throws CommandError otherwise.
-void ensure_main_page(const platform::Caller& caller);
+// The origin guard of the commands: the caller is a window the pattern names ("main",
+// "menu-*") and shows one of our own pages. Throws CommandError otherwise.
+void ensure_window_page(const platform::Caller& caller, std::string_view window);
 
 // Every character an ASCII letter, digit, '-', '.', ':' or '_'. Empty passes: callers check
 // the length.

@@ -5,14 +5,15 @@
 namespace fq::lib {
 namespace {
 
-// Reads the arguments and runs the body, inside the task for an asynchronous command. Anything
-// other than the two expected failures is a crash of the whole program.
+// Reads the arguments, checks the caller and runs the work, inside the task for an asynchronous
+// command. Anything other than the two expected failures is a crash of the whole program.
 void run_body(const commands::CommandSpec& command, commands::AppState& state,
               const platform::PageCall& call) {
   platform::Answer answer;
   try {
-    const commands::Args args(command.name, call.args);
-    answer.value = command.handler(state, *call.caller, args);
+    const commands::CommandWork work = command.read(commands::Args(command.name, call.args));
+    commands::check_caller(command, *call.caller);
+    answer.value = work(state, *call.caller);
   } catch (const commands::ArgsError& error) {
     answer = {false, error.what()};
   } catch (const commands::CommandError& error) {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "commands/app_state.hpp"
+#include "commands/program_commands.hpp"
 #include "config/app_config.hpp"
 #include "config/app_identity.hpp"
 #include "lib/entry.hpp"
 #include "lib/lifetime.hpp"
 #include "lib/page_calls.hpp"
-#include "lib/program_commands.hpp"
 #include "lib/setup.hpp"
 #include "lib/start_log.hpp"
 #include "logs/host_log.hpp"
@@ -84,7 +84,7 @@ void prepare_environment(bool automation) {
 // Everything the desktop program keeps until the process ends.
 struct Program {
   std::vector<std::string> args;
-  commands::CommandTable commands = lib::program_commands();
+  commands::CommandTable commands = commands::program_commands();
   std::unique_ptr<platform::linux_desktop::SingleInstance> instance;
   std::optional<std::string> deep_link_warning;
   commands::AppState state;

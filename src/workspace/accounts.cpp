@@ -5,6 +5,7 @@
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/list_edits.hpp"
+#include "commands/save_state_or_fail.hpp"
 #include "util/random.hpp"
 #include "util/sha256_id.hpp"
 #include "util/time_text.hpp"
@@ -13,7 +14,6 @@
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
-#include "workspace/save_state_or_fail.hpp"
 #include "workspace/shared_folders.hpp"
 
 namespace fq::workspace {
@@ -82,7 +82,7 @@ Account add_account(commands::AppState& state, std::string_view label, const Sec
   }
   const Account answer = *account;
   // The change stays in memory on failure: the next save of any kind writes it.
-  save_state_or_fail(state, *saved);
+  commands::save_state_or_fail(state, *saved);
   return answer;
 }
 

@@ -6,13 +6,13 @@
 
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
+#include "commands/save_state_or_fail.hpp"
 #include "logs/host_log.hpp"
 #include "util/time_text.hpp"
 #include "workspace/accounts.hpp"
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
-#include "workspace/save_state_or_fail.hpp"
 #include "workspace/shared_folders.hpp"
 #include "workspace/sync_registry.hpp"
 
@@ -110,7 +110,7 @@ void sync_workspace(commands::AppState& state) {
   const bool ignored_changed = sync_ignored_from_registry(*saved, state.registry_path);
 
   if (accounts.any() || projects_changed || ignored_changed) {
-    save_state_or_fail(state, *saved);
+    commands::save_state_or_fail(state, *saved);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "commands/command_error.hpp"
-#include "lib/program_commands.hpp"
+#include "commands/program_commands.hpp"
 #include "support/command_catalogue.hpp"
 #include "support/fake_caller.hpp"
 
@@ -14,10 +14,13 @@ namespace fq::lib {
 namespace {
 
 using commands::Args;
+using commands::CallerCheck;
 using commands::CommandKind;
 using commands::CommandTable;
 using nlohmann::json;
 using nlohmann::ordered_json;
+
+constexpr auto kOwnPage = CallerCheck::own_page;
 
 // A call whose answer arrives in a future.
 struct TestCall {
@@ -46,7 +49,7 @@ platform::Answer dispatch(const CommandTable& table, commands::AppState& state, 
 }
 
 TEST(Dispatcher, ProgramCommandsAreTheCatalogueOnesWithTheirKinds) {
-  const auto table = program_commands();
+  const auto table = commands::program_commands();
   ASSERT_FALSE(table.commands().empty());
   for (const auto& command : table.commands()) {
     const auto entry =
@@ -169,7 +172,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "invalid args `job` for command `write_with_confirm`: invalid type: found a number, "
        "expected a string"},
   };
-  const auto table = program_commands();
+  const auto table = commands::program_commands();
   ASSERT_EQ(table.commands().size(), std::size(rows));
   commands::AppState state;
   // A page that is not ours: the guard would refuse every body, but the arguments come first.
@@ -204,22 +207,26 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
   }
 }
 
-ordered_json answer_thread(commands::AppState&, const platform::Caller&, const Args& args) {
-  std::ostringstream id;
-  id << std::this_thread::get_id();
-  return {{"thread", id.str()}, {"x", args.optional_value("x").value_or(json())}};
+commands::CommandWork answer_thread(const Args& args) {
+  const json x = args.optional_value("x").value_or(json());
+  return [x](commands::AppState&, const platform::Caller&) -> ordered_json {
+    std::ostringstream id;
+    id << std::this_thread::get_id();
+    return {{"thread", id.str()}, {"x", x}};
+  };
 }
 
-ordered_json fail_plainly(commands::AppState&, const platform::Caller&, const Args&) {
+ordered_json fail_plainly(commands::AppState&, const platform::Caller&) {
   throw commands::CommandError("busy", 42, json{{"retry", true}});
 }
 
 TEST(Dispatcher, MatchesExactNamesAndRunsEachKindInItsPlace) {
   CommandTable table;
   constexpr commands::CommandSpec kCommands[] = {
-      {"sync_here", CommandKind::sync, answer_thread},
-      {"async_task", CommandKind::async, answer_thread},
-      {"fails_sync", CommandKind::sync, fail_plainly},
+      {"sync_here", CommandKind::sync, "main", kOwnPage, answer_thread},
+      {"async_task", CommandKind::async, "main", kOwnPage, answer_thread},
+      {"fails_sync", CommandKind::sync, "main", kOwnPage,
+       commands::without_arguments<fail_plainly>},
   };
   table.add(kCommands);
   commands::AppState state;
@@ -247,12 +254,46 @@ TEST(Dispatcher, MatchesExactNamesAndRunsEachKindInItsPlace) {
   EXPECT_EQ(failed.value.dump(), R"({"code":42,"data":{"retry":true},"message":"busy"})");
 }
 
+// The declared check runs once the arguments are read and before the work; a command that
+// declares none runs for any caller.
+TEST(Dispatcher, RunsTheDeclaredCallerCheckBetweenArgumentsAndWork) {
+  static std::atomic<int> runs = 0;
+  constexpr auto count_run = [](const Args& args) -> commands::CommandWork {
+    args.text("x");
+    return [](commands::AppState&, const platform::Caller&) -> ordered_json { return ++runs; };
+  };
+  CommandTable table;
+  constexpr commands::CommandSpec kCommands[] = {
+      {"checked", CommandKind::sync, "main", kOwnPage, count_run},
+      {"menu_checked", CommandKind::sync, "menu-*", kOwnPage, count_run},
+      {"unchecked", CommandKind::sync, "main", CallerCheck::none, count_run},
+  };
+  table.add(kCommands);
+  commands::AppState state;
+  const auto foreign = std::make_shared<testing::FakeCaller>("main", "https://evil.example/");
+  const auto menu = std::make_shared<testing::FakeCaller>("menu-2", "fqapp://localhost/m.html");
+  const auto refusal = [](const char* message) {
+    return ordered_json({{"code", -1}, {"message", message}});
+  };
+
+  EXPECT_EQ(dispatch(table, state, "checked", json::object(), foreign).value,
+            "invalid args `x` for command `checked`: command checked missing required key x");
+  EXPECT_EQ(dispatch(table, state, "checked", json{{"x", "y"}}, foreign).value,
+            refusal("not allowed from this page"));
+  EXPECT_EQ(dispatch(table, state, "checked", json{{"x", "y"}}, menu).value,
+            refusal("not allowed from window 'menu-2'"));
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(dispatch(table, state, "menu_checked", json{{"x", "y"}}, menu).value, 1);
+  EXPECT_EQ(dispatch(table, state, "unchecked", json{{"x", "y"}}, foreign).value, 2);
+  EXPECT_EQ(dispatch(table, state, "checked", json{{"x", "y"}}).value, 3);
+}
+
 constexpr int kConcurrentCommands = 64;
 std::latch* all_waiting = nullptr;
 
 // Each command waits for a task of its own, and every one of those tasks waits until all of
 // them run at once: a pool that cannot grow past its busy threads never gets there.
-ordered_json wait_for_other_task(commands::AppState& state, const platform::Caller&, const Args&) {
+ordered_json wait_for_other_task(commands::AppState& state, const platform::Caller&) {
   auto inner = state.runtime.spawn_task([] {
     all_waiting->arrive_and_wait();
     return 1;
@@ -265,7 +306,8 @@ TEST(Dispatcher, SixtyFourAsyncCommandsWaitingOnTasksAllFinish) {
   all_waiting = &latch;
   CommandTable table;
   constexpr commands::CommandSpec kCommands[] = {
-      {"wait_for_other", CommandKind::async, wait_for_other_task}};
+      {"wait_for_other", CommandKind::async, "main", kOwnPage,
+       commands::without_arguments<wait_for_other_task>}};
   table.add(kCommands);
   commands::AppState state;
 

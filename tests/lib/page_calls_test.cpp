@@ -25,7 +25,7 @@ TEST(PageCalls, EveryCommandFromEveryWindowMeetsThePermissionTableFirst) {
     app.shell->answer_message_dialog(false);
     app.shell->answer_file_dialog(std::nullopt);
   }
-  const auto registered = program_commands();
+  const auto registered = commands::program_commands();
   for (const auto& entry : kCommandCatalogue) {
     for (const std::string label : {"main", "card", "menu-1"}) {
       const bool granted = config::is_command_granted(entry.name, label);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_error.hpp"
+#include "commands/program_commands.hpp"
 #include "logs/page_log.hpp"
 #include "support/fake_caller.hpp"
 #include "support/log_folder.hpp"
@@ -77,15 +78,15 @@ TEST(PageLog, AdmitsSixtyLinesAMinute) {
 TEST(PageLog, WritesDetailOnlyWhenItSaysSomething) {
   const auto& folder = log_folder();
   PageLogLimiter limiter;
-  const auto caller = fq::testing::main_page_caller();
-  log_webview(caller, "warn", "render failed", std::string("  \n"), limiter);
-  log_webview(caller, "error", "render failed", std::string("at line 3"), limiter);
+  log_webview("warn", "render failed", std::string("  \n"), limiter);
+  log_webview("error", "render failed", std::string("at line 3"), limiter);
   const std::string text = read_file(folder / "webview.log");
   EXPECT_NE(text.find("warn  [webview] render failed\n2"), std::string::npos);
   EXPECT_NE(text.find("error [webview] render failed\n    at line 3\n"), std::string::npos);
 
   const fq::testing::FakeCaller card("card", "fqapp://localhost/card.html");
-  EXPECT_THROW(log_webview(card, "info", "x", std::nullopt, limiter), commands::CommandError);
+  EXPECT_THROW(commands::check_caller(*commands::program_commands().find("log_webview"), card),
+               commands::CommandError);
 }
 
 // The dying child is forked from this process, so it inherits the log folder fixed here.

@@ -14,7 +14,7 @@
 #include "sidecar/sidecar_ensure.hpp"
 #include "support/headless_app.hpp"
 #include "support/log_folder.hpp"
-#include "tool_launcher.hpp"
+#include "support/tool_launcher.hpp"
 #include "util/random.hpp"
 
 namespace {

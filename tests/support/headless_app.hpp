@@ -6,8 +6,8 @@
 
 #include "commands/app_state.hpp"
 #include "commands/command_table.hpp"
+#include "commands/program_commands.hpp"
 #include "lib/page_calls.hpp"
-#include "lib/program_commands.hpp"
 #include "platform/headless/headless_shell.hpp"
 
 namespace fq::testing {
@@ -16,7 +16,7 @@ namespace fq::testing {
 // pages, and every page call taking the road a real one takes.
 class HeadlessApp {
  public:
-  explicit HeadlessApp(commands::CommandTable commands = lib::program_commands())
+  explicit HeadlessApp(commands::CommandTable commands = commands::program_commands())
       : table(std::move(commands)) {
     state.shell = shell;
     shell->set_page_call_handler(

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "workspace/credentials_folder.hpp"
+#include "support/credentials_folder.hpp"
 
 namespace fq::workspace {
 namespace {

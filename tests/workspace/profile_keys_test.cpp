@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/credentials_folder.hpp"
 #include "workspace/credential_profiles.hpp"
-#include "workspace/credentials_folder.hpp"
 #include "workspace/profile_removal.hpp"
 
 namespace fq::workspace {

@@ -5,10 +5,10 @@
 #include "commands/command_error.hpp"
 #include "registry/project_id.hpp"
 #include "registry/project_registry.hpp"
+#include "support/credentials_folder.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
 #include "workspace/accounts.hpp"
-#include "workspace/credentials_folder.hpp"
 #include "workspace/load_state.hpp"
 
 namespace fq::workspace {

@@ -1,0 +1,144 @@
+#include "commands/portfolio/portfolio_status.hpp"
+
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/command_error.hpp"
+#include "commands/guard.hpp"
+#include "commands/store_target.hpp"
+#include "platform/bounded_tasks.hpp"
+#include "sidecar/app_credentials.hpp"
+#include "sidecar/portfolio_inputs.hpp"
+#include "sidecar/portfolio_tasks.hpp"
+#include "sidecar/sidecar.hpp"
+#include "sidecar/sidecar_ensure.hpp"
+#include "util/time_text.hpp"
+#include "workspace/read_cache.hpp"
+#include "workspace/virtual_project.hpp"
+
+namespace fq::commands {
+
+using namespace sidecar;
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+struct PortfolioInputs {
+  std::vector<workspace::Project> projects;
+  std::size_t permits = 1;
+};
+
+// A store-only app named by the page, its accounts checked.
+struct StoreApp {
+  std::string text;
+  StoreTarget target;
+  workspace::CredentialEntries credentials;
+};
+
+PortfolioInputs collect_inputs(AppState& state) {
+  const auto saved = lock_state(state);
+  return {portfolio_projects(saved->projects, ignored_project_ids(saved->overrides.ignored)),
+          portfolio_permits(saved->settings.refresh.parallel)};
+}
+
+// Every target is checked before anything goes to the tool: one bad target fails the call.
+std::vector<StoreApp> store_apps(AppState& state, const std::vector<std::string>& stores) {
+  std::vector<StoreApp> apps;
+  for (const std::string& text : stores) {
+    if (apps.size() == kMaxPortfolioStores) break;
+    StoreTarget target = parse_store_target(text);
+    workspace::CredentialEntries credentials = store_target_credentials(state, target);
+    apps.push_back({text, std::move(target), std::move(credentials)});
+  }
+  return apps;
+}
+
+ordered_json empty_answer() {
+  return {{"apps", ordered_json::array()}, {"at", util::utc_now_text()}};
+}
+
+// The entries of one app's reply go into the answer and, one by one, into the cache, where the
+// page finds them after a restart. A reply of another shape adds nothing.
+void take_entries(workspace::ReadsCache& cache, const AppReply& reply, const std::string& at,
+                  json& apps) {
+  if (!reply.value || !reply.value->is_object()) return;
+  const auto entries = reply.value->find("apps");
+  if (entries == reply.value->end() || !entries->is_array()) return;
+  for (const json& entry : *entries) {
+    // The cache only spares a later start a wait; a failed put changes no answer.
+    [[maybe_unused]] const auto ignored =
+        workspace::cache_put_read(cache, reply.key, "portfolio.app", json::object(), entry, at);
+    apps.push_back(entry);
+  }
+}
+
+ordered_json read_live(AppState& state, std::shared_ptr<Sidecar> sidecar,
+                       const PortfolioInputs& inputs, const std::vector<StoreApp>& stores,
+                       const std::optional<std::string>& job) {
+  const auto run = std::make_shared<PortfolioRun>();
+  run->shell = state.shell;
+  run->sidecar = std::move(sidecar);
+  run->job = job;
+  run->total = inputs.projects.size() + stores.size();
+  const auto tasks = platform::BoundedTasks::create(state.runtime, inputs.permits);
+
+  // On a failure below, the reads already started are let go: they still run and report, and
+  // nobody waits for their results.
+  std::vector<std::future<AppReply>> started;
+  for (const workspace::Project& listed : inputs.projects) {
+    ProjectWithCredentials found = find_project(state, listed.id);
+    started.push_back(tasks->start([run, found = std::move(found)] {
+      return portfolio_project_task(*run, found.project.id, found.project.path, found.credentials);
+    }));
+  }
+  for (const StoreApp& store : stores) {
+    json store_app = {{"key", store.text},
+                      {"virtual", workspace::virtual_project_params(store.target)}};
+    started.push_back(tasks->start([run, text = store.text, store_app = std::move(store_app),
+                                    credentials = store.credentials] {
+      return portfolio_store_task(*run, text, store_app, credentials);
+    }));
+  }
+  const std::string at = util::utc_now_text();
+
+  json apps = json::array();
+  for (std::future<AppReply>& task : started) {
+    const AppReply reply = task.get();
+    if (reply.error) throw *reply.error;
+    take_entries(state.reads_cache, reply, at, apps);
+  }
+  ordered_json answer = {{"apps", std::move(apps)}, {"at", at}};
+  [[maybe_unused]] const auto ignored = workspace::cache_put_read(
+      state.reads_cache, "*", "portfolio.status", {{"live", true}}, answer, at);
+  return answer;
+}
+
+}  // namespace
+
+CommandWork portfolio_status(const Args& args) {
+  const bool live = args.optional_boolean("live").value_or(false);
+  const auto stores = args.optional_texts("stores");
+  const auto job = args.optional_text("job");
+  return [=](AppState& state, const platform::Caller&) -> ordered_json {
+    const auto checked_job = check_job_id(job);
+    const PortfolioInputs inputs = collect_inputs(state);
+    // Without live reads the tool answers from the folders' configs: store-only apps have none.
+    const std::vector<StoreApp> targets =
+        live && stores ? store_apps(state, *stores) : std::vector<StoreApp>{};
+    if (inputs.projects.empty() && targets.empty()) return empty_answer();
+
+    std::shared_ptr<Sidecar> sidecar = sidecar_ensure(state);
+    if (!live) {
+      return sidecar_request(*sidecar, "portfolio.status",
+                             {{"projects", paths_to_json(project_paths(inputs.projects))}},
+                             checked_job);
+    }
+    return read_live(state, std::move(sidecar), inputs, targets, checked_job);
+  };
+}
+
+}  // namespace fq::commands

@@ -1,0 +1,41 @@
+#include "commands/command_error.hpp"
+#include "commands/dialogs.hpp"
+#include "commands/guard.hpp"
+#include "commands/save_state_or_fail.hpp"
+#include "commands/state/state_commands.hpp"
+#include "workspace/read_cache.hpp"
+#include "workspace/sync_workspace.hpp"
+
+namespace fq::commands {
+namespace {
+
+// Keys of earlier versions that never moved into a profile would come back with the next
+// synchronisation; the reset forgets them too. A failure leaves the saved state untouched.
+void delete_unmoved_keys(AppState& state, const workspace::SavedState& saved) {
+  for (const workspace::Account& account : saved.accounts) {
+    if (account.profile) continue;
+    if (auto error = state.secret_store->remove(account.id)) throw command_error(*error);
+  }
+}
+
+}  // namespace
+
+nlohmann::ordered_json app_reset(AppState& state, const platform::Caller& caller) {
+  platform::Shell& shell = *state.shell;
+  const bool confirmed = run_dialog(state, [&shell, parent = caller.label()] {
+    return confirm_app_reset_blocking(shell, parent);
+  });
+  if (!confirmed) return false;
+
+  {
+    auto saved = lock_state(state);
+    delete_unmoved_keys(state, *saved);
+    *saved = workspace::saved_state_default();
+    save_state_or_fail(state, *saved);
+  }
+  if (auto error = workspace::clear_reads(state.reads_cache)) throw command_error(*error);
+  workspace::sync_workspace(state);
+  return true;
+}
+
+}  // namespace fq::commands
