@@ -75,7 +75,7 @@ struct Portfolio {
       }
     }
     state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
-    sidecar = sidecar::sidecar_ensure(state);
+    sidecar = sidecar::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
   }
   ~Portfolio() {
     sidecar::sidecar_stop(*sidecar);

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "commands/app_state.hpp"
-#include "commands/command_error.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
+#include "sidecar/tool_error.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ const nlohmann::json kReadParams = {
 struct RunningSidecar {
   RunningSidecar() {
     state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
-    sidecar = sidecar::sidecar_ensure(state);
+    sidecar = sidecar::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
   }
   ~RunningSidecar() {
     sidecar::sidecar_stop(*sidecar);
@@ -56,7 +56,7 @@ void BM_SidecarErrorRoundTrip(benchmark::State& run) {
   for (auto _ : run) {
     try {
       sidecar::sidecar_request(sidecar, "no.such_method", nlohmann::json::object());
-    } catch (const commands::CommandError& error) {
+    } catch (const sidecar::ToolError& error) {
       benchmark::DoNotOptimize(error.code());
     }
   }
@@ -69,7 +69,8 @@ void BM_SidecarHandshake(benchmark::State& run) {
   commands::AppState state;
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   for (auto _ : run) {
-    const std::shared_ptr<sidecar::Sidecar> sidecar = sidecar::sidecar_ensure(state);
+    const std::shared_ptr<sidecar::Sidecar> sidecar =
+        sidecar::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
     run.PauseTiming();
     sidecar::sidecar_stop(*sidecar);
     sidecar->wait_ended(5s);

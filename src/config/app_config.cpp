@@ -1,6 +1,7 @@
 #include "config/app_config.hpp"
 
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 
 namespace fq::config {
 namespace {
@@ -41,7 +42,7 @@ const AppConfig& app_config() {
 
 platform::WindowOptions main_window_options() {
   platform::WindowOptions options;
-  options.label = "main";
+  options.label = std::string(kMainWindow);
   options.page = "index.html";
   options.title = std::string(kProductName);
   options.width = 1200;

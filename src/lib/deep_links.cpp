@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 #include "lib/lifetime.hpp"
 #include "lib/link_folder.hpp"
 #include "util/link_url.hpp"
@@ -65,7 +66,7 @@ void handle_deep_links(commands::AppState& state, const std::vector<std::string>
     if (const auto screen = screen_link(url)) {
       show_main_window(*state.shell);
       try {
-        state.shell->emit_to(std::string(kMainWindow), "deep-link", *screen);
+        state.shell->emit_to(std::string(config::kMainWindow), "deep-link", *screen);
       } catch (const platform::ShellError&) {
         // The page learns nothing; the window is shown all the same.
       }

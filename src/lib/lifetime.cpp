@@ -2,12 +2,13 @@
 
 #include <utility>
 
+#include "config/window_labels.hpp"
 #include "lib/entry.hpp"
 
 namespace fq::lib {
 
 void show_main_window(platform::Shell& shell) {
-  const std::string label(kMainWindow);
+  const std::string label(config::kMainWindow);
   try {
     shell.unminimize_window(label);
     shell.show_window(label);

@@ -10,8 +10,6 @@
 
 namespace fq::lib {
 
-inline constexpr std::string_view kMainWindow = "main";
-
 // Unminimises, shows and focuses the main window. A main window that is gone is left alone.
 void show_main_window(platform::Shell& shell);
 

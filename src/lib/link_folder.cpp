@@ -6,18 +6,19 @@
 
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
+#include "commands/folders/app_folder_add.hpp"
 #include "commands/guard.hpp"
+#include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 #include "lib/lifetime.hpp"
-#include "sidecar/app_folder_add.hpp"
 #include "util/paths.hpp"
 #include "util/utf8.hpp"
-#include "workspace/sync_workspace.hpp"
 
 namespace fq::lib {
 namespace {
 
-const std::string kMain(kMainWindow);
+const std::string kMain(config::kMainWindow);
 
 void send_folder(platform::Shell& shell, const std::string& id) {
   try {
@@ -55,13 +56,13 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
   const auto home = util::path_to_text(state.home_dir);
   const std::string shown = util::display_path(link_folder, home);
 
-  const auto canonical = sidecar::canonical_folder(link_folder);
+  const auto canonical = commands::canonical_folder(link_folder);
   if (!canonical) throw commands::command_error(shown + " does not exist");
   std::error_code error;
   if (!std::filesystem::is_directory(*canonical, error)) {
     throw commands::command_error(shown + " is not a folder");
   }
-  if (!sidecar::has_config_file(*canonical)) {
+  if (!commands::has_config_file(*canonical)) {
     throw commands::command_error(
         shown +
         " has no ferroquill config.\n\nStart one with `ferroquill init` in that folder, or in "
@@ -69,7 +70,7 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
   }
   const std::string folder = util::to_utf8_lossy(canonical->native());
 
-  workspace::sync_workspace(state);
+  commands::sync_workspace(state);
   std::optional<std::string> known;
   {
     const auto saved = commands::lock_state(state);
@@ -80,7 +81,7 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
     return;
   }
   if (!ask_to_add(state, folder, home)) return;
-  const workspace::Project added = sidecar::add_project_folder(folder, state);
+  const workspace::Project added = commands::add_project_folder(folder, state);
   send_folder(shell, added.id);
 }
 

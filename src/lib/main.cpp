@@ -13,6 +13,7 @@
 #include "commands/program_commands.hpp"
 #include "config/app_config.hpp"
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 #include "lib/entry.hpp"
 #include "lib/lifetime.hpp"
 #include "lib/page_calls.hpp"
@@ -64,7 +65,7 @@ std::optional<std::string> register_deep_links() {
 std::optional<std::string> automated_window() {
 #ifdef FQ_WEBDRIVER
   const char* asked = std::getenv("FERROQUILL_WEBDRIVER");
-  if (asked && std::string_view(asked) == "1") return std::string(lib::kMainWindow);
+  if (asked && std::string_view(asked) == "1") return std::string(config::kMainWindow);
 #endif
   return std::nullopt;
 }

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 #include "lib/deep_links.hpp"
 #include "lib/entry.hpp"
 #include "lib/lifetime.hpp"
@@ -17,7 +19,6 @@
 #include "workspace/read_cache.hpp"
 #include "workspace/shared_folders.hpp"
 #include "workspace/sqlite.hpp"
-#include "workspace/sync_workspace.hpp"
 
 namespace fq::lib {
 namespace {
@@ -72,12 +73,12 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   state.registry_path = shared.registry_path;
 
   workspace::prune_reads(state.reads_cache, keep_days);
-  workspace::sync_workspace_at_start(state);
+  workspace::sync_workspace_at_start(commands::workspace_files(state));
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());
 
   try {
-    shell.create_tray_icon({"main", std::string(config::kProductName)});
+    shell.create_tray_icon({std::string(config::kMainWindow), std::string(config::kProductName)});
   } catch (const platform::ShellError& error) {
     return std::string("tray icon not created: ") + error.what();
   }

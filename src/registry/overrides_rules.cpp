@@ -1,7 +1,7 @@
 #include "registry/overrides_rules.hpp"
 
-#include "commands/store_target.hpp"
 #include "registry/store_app_key.hpp"
+#include "registry/store_target.hpp"
 
 namespace fq::registry {
 namespace {
@@ -51,7 +51,7 @@ bool is_ignore_entry(std::string_view entry) {
   const std::string_view kind = entry.substr(0, colon);
   const std::string_view rest = entry.substr(colon + 1);
   if (kind == "app") return std::holds_alternative<StoreAppKey>(parse_store_app_key(rest));
-  if (kind == "account") return commands::is_local_id(rest);
+  if (kind == "account") return is_local_id(rest);
   if (kind == "project") return is_id_length(rest);
   return false;
 }

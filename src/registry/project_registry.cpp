@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "commands/store_target.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_id.hpp"
 #include "registry/registry_document.hpp"
+#include "registry/store_target.hpp"
 #include "util/json_member.hpp"
 #include "util/white_space.hpp"
 #include "workspace/shared_folders.hpp"
@@ -49,7 +49,7 @@ std::vector<RegistryEntry> entries_of(const Json& document) {
 
     std::string id = text_member(element, "id");
     const auto same_id = [&id](const RegistryEntry& entry) { return entry.id == id; };
-    if (!commands::is_local_id(id) || std::any_of(entries.begin(), entries.end(), same_id)) {
+    if (!is_local_id(id) || std::any_of(entries.begin(), entries.end(), same_id)) {
       id = project_id_for_path(path);
     }
     std::string name = text_member(element, "name");

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "config/window_labels.hpp"
+
 namespace fq::sidecar {
 
 void emit_sidecar_progress(platform::Shell& shell, const nlohmann::json& params,
@@ -9,7 +11,7 @@ void emit_sidecar_progress(platform::Shell& shell, const nlohmann::json& params,
   nlohmann::ordered_json payload = {{"params", params}};
   if (job) payload["job"] = *job;
   try {
-    shell.emit_to("main", kProgressEvent, payload);
+    shell.emit_to(std::string(config::kMainWindow), kProgressEvent, payload);
   } catch (const std::exception&) {
     // The window may be gone; progress is only a courtesy to it.
   }

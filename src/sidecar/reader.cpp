@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include "commands/command_error.hpp"
 #include "logs/host_log.hpp"
 #include "platform/caller.hpp"
 #include "sidecar/progress_event.hpp"
@@ -140,8 +139,7 @@ void finish(Wire& wire, const std::string& reason, const std::deque<std::string>
   logs::host_log(ended_on_its_own ? "warn" : "info", stop_message(reason, error_tail));
   auto open_requests = std::exchange(*wire.pending.lock(), {});
   for (auto& [id, waiting] : open_requests) {
-    waiting.set_exception(
-        std::make_exception_ptr(commands::command_error(std::string(kStoppedMessage))));
+    waiting.set_exception(std::make_exception_ptr(ToolError(std::string(kStoppedMessage))));
   }
   wire.ended.set_value();
 }

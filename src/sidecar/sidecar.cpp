@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "commands/command_error.hpp"
+#include "sidecar/tool_error.hpp"
 
 namespace fq::sidecar {
 namespace {
 
 using nlohmann::json;
 
-commands::CommandError stopped_error() {
-  return commands::command_error(std::string(kStoppedMessage));
+ToolError stopped_error() {
+  return ToolError(std::string(kStoppedMessage));
 }
 
 // Keeps the request's job name reachable for cancellation while the request is open.
@@ -106,7 +106,7 @@ std::optional<json> sidecar_request_within(Sidecar& sidecar, std::string_view me
   }
   if (const util::ErrorText error = child->write_line(line)) {
     forget_pending(wire, id);
-    throw commands::command_error("sidecar write: " + *error);
+    throw ToolError("sidecar write: " + *error);
   }
 
   if (limit && reply.wait_for(*limit) != std::future_status::ready) {

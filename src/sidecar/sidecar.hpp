@@ -63,7 +63,7 @@ class Sidecar {
 };
 
 // Sends one request and waits for its reply without a time limit: the result, or a thrown
-// commands::CommandError (the tool's own error keeps its code, message and data). A job name
+// ToolError (the tool's own error keeps its code, message and data). A job name
 // makes the request reachable by sidecar_cancel_job while it is open.
 nlohmann::json sidecar_request(Sidecar& sidecar, std::string_view method,
                                const nlohmann::json& params,

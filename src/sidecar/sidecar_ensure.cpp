@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "commands/command_error.hpp"
 #include "logs/host_log.hpp"
 #include "platform/caller.hpp"
 #include "platform/child_process.hpp"
@@ -11,13 +10,13 @@
 #include "sidecar/handshake.hpp"
 #include "sidecar/reader.hpp"
 #include "sidecar/tool_environment.hpp"
+#include "sidecar/tool_error.hpp"
 #include "util/json_member.hpp"
 #include "util/random.hpp"
 
 namespace fq::sidecar {
 namespace {
 
-using commands::command_error;
 using nlohmann::json;
 
 constexpr std::string_view kBuildHint =
@@ -28,11 +27,11 @@ std::filesystem::path tool_beside_executable() {
   try {
     executable = platform::own_executable();
   } catch (const platform::ShellError& error) {
-    throw command_error("sidecar missing: " + std::string(error.what()) + std::string(kBuildHint));
+    throw ToolError("sidecar missing: " + std::string(error.what()) + std::string(kBuildHint));
   }
   // Without a folder the bare name would be looked up in PATH: some other program.
   if (!executable.has_parent_path()) {
-    throw command_error("sidecar missing: the executable has no folder" + std::string(kBuildHint));
+    throw ToolError("sidecar missing: the executable has no folder" + std::string(kBuildHint));
   }
   return executable.parent_path() / kToolName;
 }
@@ -53,34 +52,36 @@ void greet(Sidecar& sidecar, std::chrono::milliseconds limit) {
     const std::optional<json> greeting = sidecar_request_within(
         sidecar, kHelloMethod, hello_params("ferroquill-desktop", sidecar.secret()), std::nullopt,
         limit);
-    if (!greeting) throw command_error("the ferroquill sidecar did not answer session.hello");
+    if (!greeting) throw ToolError("the ferroquill sidecar did not answer session.hello");
     const std::string protocol = greeting_protocol(*greeting);
     if (protocol != kProtocol) {
-      throw command_error("unsupported sidecar protocol '" + protocol + "'");
+      throw ToolError("unsupported sidecar protocol '" + protocol + "'");
     }
     const auto methods = greeting->find("methods");
     sidecar.set_greeting(
         server_version(*greeting), protocol,
         methods != greeting->end() ? parse_method_list(*methods) : std::vector<MethodInfo>());
-  } catch (const commands::CommandError&) {
+  } catch (const ToolError&) {
     sidecar_stop(sidecar);
     throw;
   }
 }
 
-std::shared_ptr<Sidecar> start_sidecar(const SidecarLaunch& launch, commands::AppState& state) {
+std::shared_ptr<Sidecar> start_sidecar(const SidecarLaunch& launch,
+                                       const std::filesystem::path& data_dir,
+                                       const std::shared_ptr<platform::Shell>& shell) {
   platform::ChildCommand command;
   command.program = launch.tool ? *launch.tool : tool_beside_executable();
   command.args = serve_arguments();
-  command.env = tool_environment(state.data_dir);
+  command.env = tool_environment(data_dir);
   std::shared_ptr<platform::ChildProcess> child;
   try {
     child = platform::ChildProcess::start(command);
   } catch (const platform::ShellError& error) {
-    throw command_error("sidecar did not start: " + std::string(error.what()));
+    throw ToolError("sidecar did not start: " + std::string(error.what()));
   }
   auto wire = std::make_shared<Wire>();
-  start_sidecar_reader(state.shell, child, wire);
+  start_sidecar_reader(shell, child, wire);
   confirm::HandshakeKey key{};
   util::fill_random(key);
   auto sidecar = std::make_shared<Sidecar>(std::move(child), std::move(wire), key);
@@ -90,16 +91,17 @@ std::shared_ptr<Sidecar> start_sidecar(const SidecarLaunch& launch, commands::Ap
 
 }  // namespace
 
-std::shared_ptr<Sidecar> sidecar_ensure(commands::AppState& state) {
-  auto slot = state.sidecar_slot.lock();
-  if (*slot && (*slot)->alive()) return *slot;
+std::shared_ptr<Sidecar> sidecar_ensure(SidecarSlot& slot, const std::filesystem::path& data_dir,
+                                        const std::shared_ptr<platform::Shell>& shell) {
+  auto current = slot.lock();
+  if (*current && (*current)->alive()) return *current;
   try {
-    std::shared_ptr<Sidecar> started = start_sidecar(state.sidecar_slot.launch, state);
+    std::shared_ptr<Sidecar> started = start_sidecar(slot.launch, data_dir, shell);
     logs::host_log("info", "sidecar started: ferroquill " + started->version() + " (" +
                                started->protocol() + ")");
-    *slot = started;
+    *current = started;
     return started;
-  } catch (const commands::CommandError& error) {
+  } catch (const ToolError& error) {
     logs::host_log("error", "sidecar did not start: " + error.message());
     throw;
   }

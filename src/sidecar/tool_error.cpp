@@ -25,14 +25,14 @@ std::int64_t error_code(const nlohmann::json& code) {
 
 }  // namespace
 
-commands::CommandError tool_error(const nlohmann::json& error) {
-  if (!error.is_object()) return commands::CommandError("error", kInternalError);
+ToolError tool_error(const nlohmann::json& error) {
+  if (!error.is_object()) return ToolError("error", kInternalError);
   const auto code = error.find("code");
   const std::string* message = util::text_member(error, "message");
   const auto data = error.find("data");
-  return commands::CommandError(message ? *message : "error",
-                                code != error.end() ? error_code(*code) : kInternalError,
-                                data != error.end() ? *data : nlohmann::json());
+  return ToolError(message ? *message : "error",
+                   code != error.end() ? error_code(*code) : kInternalError,
+                   data != error.end() ? *data : nlohmann::json());
 }
 
 }  // namespace fq::sidecar

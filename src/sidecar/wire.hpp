@@ -19,7 +19,7 @@ inline constexpr std::string_view kStoppedMessage = "the ferroquill sidecar stop
 // close the tool's input so that it can end.
 struct Wire {
   // Open requests by id; the reader completes each with the reply's result, or with a
-  // CommandError as the exception.
+  // ToolError as the exception.
   util::Locked<std::map<std::uint64_t, std::promise<nlohmann::json>>> pending;
   // The job name of every open request that has one.
   util::Locked<std::map<std::uint64_t, std::string>> jobs;

@@ -1,6 +1,6 @@
 #include "workspace/saved_state.hpp"
 
-#include "commands/list_edits.hpp"
+#include "util/list_edits.hpp"
 
 namespace fq::workspace {
 
@@ -13,7 +13,7 @@ const char* account_kind_text(AccountKind kind) {
 }
 
 bool has_account_of_kind(const SavedState& saved, std::string_view id, AccountKind kind) {
-  const Account* account = commands::find_by_id(saved.accounts, id);
+  const Account* account = util::find_by_id(saved.accounts, id);
   return account && account->kind == kind;
 }
 

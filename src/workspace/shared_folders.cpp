@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "commands/command_error.hpp"
-
 namespace fq::workspace {
 namespace {
 
@@ -24,11 +22,6 @@ SharedFolders shared_folders(const std::optional<std::filesystem::path>& home) {
   folders.registry_path = setting_or("FERROQUILL_REGISTRY", home,
                                      std::filesystem::path(".ferroquill") / "projects.json");
   return folders;
-}
-
-const std::filesystem::path& known_credentials_dir(const std::filesystem::path& credentials_dir) {
-  if (credentials_dir.empty()) throw commands::command_error(std::string(kNoCredentialsFolder));
-  return credentials_dir;
 }
 
 }  // namespace fq::workspace

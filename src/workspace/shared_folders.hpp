@@ -25,7 +25,4 @@ struct SharedFolders {
 // unknown.
 SharedFolders shared_folders(const std::optional<std::filesystem::path>& home);
 
-// The credentials folder; throws commands::CommandError (kNoCredentialsFolder) when unknown.
-const std::filesystem::path& known_credentials_dir(const std::filesystem::path& credentials_dir);
-
 }  // namespace fq::workspace

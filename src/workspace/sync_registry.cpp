@@ -6,13 +6,13 @@
 #include <unordered_set>
 #include <vector>
 
-#include "commands/list_edits.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_id.hpp"
 #include "registry/project_registry.hpp"
 #include "registry/registry_document.hpp"
 #include "registry/registry_ignored.hpp"
 #include "util/json_member.hpp"
+#include "util/list_edits.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -46,7 +46,7 @@ const Record* find_by(const std::vector<Record>& records, Member member, const s
 void forget_project(Overrides& overrides, const std::string& id) {
   const std::string whole = "project:" + id;
   std::erase_if(overrides.links, [&](const Link& link) { return link.project == id; });
-  commands::remove_string(overrides.ignored, whole);
+  util::remove_string(overrides.ignored, whole);
   std::erase_if(overrides.app_studio, [&](const AppStudio& entry) { return entry.key == whole; });
 }
 

@@ -4,13 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "commands/command_error.hpp"
-#include "commands/guard.hpp"
-#include "commands/save_state_or_fail.hpp"
 #include "logs/host_log.hpp"
 #include "util/time_text.hpp"
-#include "workspace/accounts.hpp"
 #include "workspace/credential_profiles.hpp"
+#include "workspace/profile_account_id.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
 #include "workspace/shared_folders.hpp"
@@ -29,23 +26,23 @@ struct AccountChanges {
 
 // An account of an earlier version keeps its key in the credential store until a profile holds
 // it; the store's entry goes only after that.
-void move_key_from_store(commands::AppState& state, Account& account, AccountChanges& changes) {
-  const auto secret = state.secret_store->get(account.id);
+void move_key_from_store(const WorkspaceFiles& files, Account& account, AccountChanges& changes) {
+  const auto secret = files.secret_store.get(account.id);
   if (!secret.ok()) {
     changes.warnings.push_back("account " + account.id + ": no key in the keychain (" +
                                secret.error() + ")");
     return;
   }
   const std::string profile =
-      find_profile_for_secret(state.credentials_dir, state.home_dir, account.label, secret.value());
-  if (auto error = write_profile(state.credentials_dir, state.home_dir, profile, account.label,
+      find_profile_for_secret(files.credentials_dir, files.home_dir, account.label, secret.value());
+  if (auto error = write_profile(files.credentials_dir, files.home_dir, profile, account.label,
                                  secret.value())) {
     changes.warnings.push_back("account " + account.id + ": not moved to a profile yet (" + *error +
                                "); the keychain keeps it");
     return;
   }
   account.profile = profile;
-  if (auto error = state.secret_store->remove(account.id)) {
+  if (auto error = files.secret_store.remove(account.id)) {
     changes.warnings.push_back("account " + account.id + ": moved to profile " + profile +
                                ", the keychain entry stays (" + *error + ")");
   }
@@ -72,17 +69,18 @@ void import_profile(const std::string& name, const ProfileObject* profile, const
   }
 }
 
-AccountChanges sync_accounts(commands::AppState& state, SavedState& saved, const std::string& now) {
+AccountChanges sync_accounts(const WorkspaceFiles& files, SavedState& saved,
+                             const std::string& now) {
   AccountChanges changes;
-  if (state.credentials_dir.empty()) {
+  if (files.credentials_dir.empty()) {
     changes.warnings.push_back("accounts not synced: " + std::string(kNoCredentialsFolder));
     return changes;
   }
   for (Account& account : saved.accounts) {
-    if (!account.profile) move_key_from_store(state, account, changes);
+    if (!account.profile) move_key_from_store(files, account, changes);
   }
-  for (const std::string& name : list_credential_profiles(state.credentials_dir)) {
-    const auto profile = read_profile(state.credentials_dir, name);
+  for (const std::string& name : list_credential_profiles(files.credentials_dir)) {
+    const auto profile = read_profile(files.credentials_dir, name);
     import_profile(name, profile.ok() ? &profile.value() : nullptr, now, saved.accounts, changes);
   }
   return changes;
@@ -100,25 +98,22 @@ void log_changes(const AccountChanges& changes) {
 
 }  // namespace
 
-void sync_workspace(commands::AppState& state) {
-  auto saved = commands::lock_state(state);
+util::ErrorText sync_workspace(const WorkspaceFiles& files) {
+  auto saved = files.saved_state.lock();
   const std::string now = util::utc_now_text();
 
-  const AccountChanges accounts = sync_accounts(state, *saved, now);
+  const AccountChanges accounts = sync_accounts(files, *saved, now);
   log_changes(accounts);
-  const bool projects_changed = sync_projects_from_registry(*saved, state.registry_path);
-  const bool ignored_changed = sync_ignored_from_registry(*saved, state.registry_path);
+  const bool projects_changed = sync_projects_from_registry(*saved, files.registry_path);
+  const bool ignored_changed = sync_ignored_from_registry(*saved, files.registry_path);
 
-  if (accounts.any() || projects_changed || ignored_changed) {
-    commands::save_state_or_fail(state, *saved);
-  }
+  if (!accounts.any() && !projects_changed && !ignored_changed) return std::nullopt;
+  return save_state(files.data_dir, *saved);
 }
 
-void sync_workspace_at_start(commands::AppState& state) {
-  try {
-    sync_workspace(state);
-  } catch (const commands::CommandError& error) {
-    logs::host_log("warn", "accounts / app folders not synced at start: " + error.message());
+void sync_workspace_at_start(const WorkspaceFiles& files) {
+  if (auto error = sync_workspace(files)) {
+    logs::host_log("warn", "accounts / app folders not synced at start: " + *error);
   }
 }
 

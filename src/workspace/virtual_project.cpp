@@ -2,7 +2,7 @@
 
 namespace fq::workspace {
 
-nlohmann::json virtual_project_params(const commands::StoreTarget& target) {
+nlohmann::json virtual_project_params(const registry::StoreTarget& target) {
   nlohmann::json params = nlohmann::json::object();
   if (target.ios) {
     params["apple"] = {{"appId", target.ios->app_id}, {"bundleId", target.ios->bundle_id}};

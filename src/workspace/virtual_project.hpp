@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/store_target.hpp"
+#include "registry/store_target.hpp"
 
 namespace fq::workspace {
 
@@ -10,6 +10,6 @@ namespace fq::workspace {
 // {"appId", "bundleId"} and "play" {"packageName"} for the parts the target has, and "name" (the
 // bundle id, else the package name). The accounts are not in it: their credentials go
 // separately.
-nlohmann::json virtual_project_params(const commands::StoreTarget& target);
+nlohmann::json virtual_project_params(const registry::StoreTarget& target);
 
 }  // namespace fq::workspace

@@ -19,12 +19,12 @@
 
 namespace {
 
-using fq::commands::CommandError;
 using fq::sidecar::Sidecar;
 using fq::sidecar::sidecar_cancel_job;
 using fq::sidecar::sidecar_ensure;
 using fq::sidecar::sidecar_request;
 using fq::sidecar::sidecar_stop;
+using fq::sidecar::ToolError;
 using fq::testing::last_log_entry;
 using fq::testing::process_gone;
 using fq::testing::ToolLauncher;
@@ -49,7 +49,9 @@ struct SidecarApp {
     for (const pid_t pid : tool.starts()) EXPECT_TRUE(process_gone(pid));
   }
 
-  std::shared_ptr<Sidecar> ensure() { return sidecar_ensure(app.state); }
+  std::shared_ptr<Sidecar> ensure() {
+    return sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
+  }
 
   // Runs the request on a worker, as a command would.
   std::future<json> request_async(std::shared_ptr<Sidecar> sidecar, std::string method,
@@ -71,18 +73,18 @@ struct SidecarApp {
   fq::testing::HeadlessApp app;
 };
 
-CommandError error_of(const std::function<void()>& work) {
+ToolError error_of(const std::function<void()>& work) {
   try {
     work();
-  } catch (const CommandError& error) {
+  } catch (const ToolError& error) {
     return error;
   }
   ADD_FAILURE() << "no error";
-  return CommandError("");
+  return ToolError("");
 }
 
 template <class T>
-CommandError error_of(std::future<T>& answer) {
+ToolError error_of(std::future<T>& answer) {
   return error_of([&] { answer.get(); });
 }
 
@@ -135,7 +137,7 @@ TEST(Sidecar, ToolErrorsKeepTheirCodeMessageAndData) {
   SidecarApp sidecar_app;
   auto sidecar = sidecar_app.ensure();
 
-  const CommandError unknown = error_of([&] { sidecar_request(*sidecar, "no.such_method", {}); });
+  const ToolError unknown = error_of([&] { sidecar_request(*sidecar, "no.such_method", {}); });
   EXPECT_EQ(unknown.code(), -32601);
   EXPECT_EQ(unknown.message(), "unknown method: no.such_method");
   EXPECT_TRUE(unknown.data().is_null());
@@ -144,7 +146,7 @@ TEST(Sidecar, ToolErrorsKeepTheirCodeMessageAndData) {
   params["args"] = {{"locale", "en-US"}, {"field", "name"}, {"value", "Star Run"}};
   params["dryRun"] = false;
   params["confirmToken"] = "not-a-token";
-  const CommandError refused = error_of([&] { sidecar_request(*sidecar, "listing.set", params); });
+  const ToolError refused = error_of([&] { sidecar_request(*sidecar, "listing.set", params); });
   EXPECT_EQ(refused.code(), -32010);
   EXPECT_EQ(refused.message(), "confirm token malformed");
   EXPECT_TRUE(refused.data().is_object() && refused.data().contains("reason"))
@@ -194,7 +196,7 @@ TEST(Sidecar, CancellingAJobEndsOnlyItsOpenRequests) {
   EXPECT_EQ(sidecar_cancel_job(*sidecar, "slow"), 2u);
   for (auto* cancelled : {&first, &second}) {
     ASSERT_EQ(cancelled->wait_for(2s), std::future_status::ready);
-    const CommandError error = error_of(*cancelled);
+    const ToolError error = error_of(*cancelled);
     EXPECT_EQ(error.code(), -32800);
     EXPECT_EQ(error.message(), "request cancelled");
   }
@@ -260,11 +262,11 @@ TEST(Sidecar, AWriteToAChildThatClosedItsInputFailsWithoutEndingTheProgram) {
       "\nexec sleep 30\n");
   fq::testing::HeadlessApp app;
   app.state.sidecar_slot.launch.tool = tool.path();
-  auto sidecar = sidecar_ensure(app.state);
+  auto sidecar = sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
   ASSERT_EQ(sidecar->methods().size(), 1u);
   EXPECT_EQ(sidecar->methods()[0], (fq::sidecar::MethodInfo{"x", "", "", "", true, true, false}));
 
-  const CommandError error = error_of([&] { sidecar_request(*sidecar, "system.tools", {}); });
+  const ToolError error = error_of([&] { sidecar_request(*sidecar, "system.tools", {}); });
   EXPECT_EQ(error.message(), "sidecar write: Broken pipe (os error 32)");
   EXPECT_EQ(error.code(), -1);
   EXPECT_TRUE(sidecar->alive());
@@ -297,7 +299,7 @@ TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
     SidecarApp sidecar_app(c.switches);
     sidecar_app.app.state.sidecar_slot.launch.hello_limit = c.limit;
     const auto started = std::chrono::steady_clock::now();
-    const CommandError error = error_of([&] { sidecar_app.ensure(); });
+    const ToolError error = error_of([&] { sidecar_app.ensure(); });
     EXPECT_EQ(error.message(), c.message);
     EXPECT_EQ(error.code(), -1);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.message;
@@ -323,7 +325,9 @@ TEST(Sidecar, AMissingToolOrAnEmptyMethodList) {
   fq::testing::HeadlessApp app;
   fq::testing::TempDir dir;
   app.state.sidecar_slot.launch.tool = dir / "ferroquill";
-  EXPECT_EQ(error_of([&] { sidecar_ensure(app.state); }).message(),
+  EXPECT_EQ(error_of([&] {
+              sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
+            }).message(),
             "sidecar did not start: No such file or directory (os error 2)");
 
   SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_HELLO", "no-methods"}});

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
+#include "commands/workspace_sync.hpp"
 #include "registry/project_id.hpp"
 #include "registry/project_registry.hpp"
 #include "support/credentials_folder.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
-#include "workspace/accounts.hpp"
 #include "workspace/load_state.hpp"
+#include "workspace/profile_account_id.hpp"
 
 namespace fq::workspace {
 namespace {
@@ -61,7 +63,7 @@ class SyncWorkspace : public ::testing::Test {
   std::string sync() {
     const fs::path log = testing::test_log_folder() / "host.log";
     const std::string before = testing::read_file(log);
-    sync_workspace(state_);
+    commands::sync_workspace(state_);
     return testing::read_file(log).substr(before.size());
   }
   void write_registry(const json& registry) {
@@ -91,7 +93,7 @@ TEST_F(SyncWorkspace, MovesAKeyOfAnEarlierVersionIntoAProfile) {
       << log;
   EXPECT_EQ(log.find(testing::kAppleCanary), std::string::npos);
   EXPECT_EQ(load_state_file(data_dir()).state.accounts, saved().accounts);
-  const auto read = secret_for_account(state_, kLegacyId);
+  const auto read = commands::secret_for_account(state_, kLegacyId);
   ASSERT_TRUE(read.ok()) << read.error();
   EXPECT_EQ(read.value(), secret);
 }
@@ -116,10 +118,10 @@ TEST_F(SyncWorkspace, KeysThatCannotMoveStayWhereTheyAre) {
   EXPECT_TRUE(keychain_->text(kLegacyId));
   EXPECT_EQ(saved().accounts[0].profile, std::nullopt);
   EXPECT_FALSE(fs::exists(state_file())) << "nothing changed, nothing saved";
-  EXPECT_EQ(secret_for_account(state_, kLegacyId).error(),
+  EXPECT_EQ(commands::secret_for_account(state_, kLegacyId).error(),
             "the account's key has not moved from the keychain yet: restart ferroquill, or add "
             "the key again");
-  EXPECT_EQ(secret_for_account(state_, "3333333333333333").error(), "unknown account");
+  EXPECT_EQ(commands::secret_for_account(state_, "3333333333333333").error(), "unknown account");
   EXPECT_EQ(log.find(testing::kPlayCanary), std::string::npos);
 }
 
@@ -272,13 +274,13 @@ TEST_F(SyncWorkspace, AFailedSaveIsTheAnswer) {
   folder_.profile("tool", {{"PLAY_SERVICE_ACCOUNT", "x.json"}});
   fs::remove_all(data_dir());
   testing::write_file(data_dir(), "a file where the data folder belongs");
-  EXPECT_THROW(sync_workspace(state_), commands::CommandError);
+  EXPECT_THROW(commands::sync_workspace(state_), commands::CommandError);
   EXPECT_EQ(saved().accounts.size(), 1u) << "the change stays in memory";
 
   folder_.profile("another", {{"PLAY_SERVICE_ACCOUNT", "y.json"}});
   const fs::path log = testing::test_log_folder() / "host.log";
   const std::string before = testing::read_file(log);
-  sync_workspace_at_start(state_);
+  sync_workspace_at_start(commands::workspace_files(state_));
   EXPECT_NE(testing::read_file(log)
                 .substr(before.size())
                 .find("warn  [host] accounts / app folders not synced at start: "),

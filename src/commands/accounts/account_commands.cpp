@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "commands/accounts/account_keys.hpp"
+#include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/workspace_sync.hpp"
+#include "util/list_edits.hpp"
 #include "util/time_text.hpp"
 #include "util/white_space.hpp"
-#include "workspace/account_keys.hpp"
-#include "workspace/accounts.hpp"
 #include "workspace/credential_entries.hpp"
 #include "workspace/credential_profiles.hpp"
 #include "workspace/profile_keys.hpp"
@@ -18,7 +19,6 @@
 #include "workspace/save_state.hpp"
 #include "workspace/shared_folders.hpp"
 #include "workspace/state_json.hpp"
-#include "workspace/sync_workspace.hpp"
 
 namespace fq::commands {
 
@@ -29,7 +29,7 @@ using platform::Caller;
 namespace {
 
 Account& find_account(SavedState& saved, std::string_view id) {
-  Account* account = find_by_id(saved.accounts, id);
+  Account* account = util::find_by_id(saved.accounts, id);
   if (!account) throw command_error("unknown account");
   return *account;
 }
@@ -164,8 +164,8 @@ CommandWork account_remove(const Args& args) {
   return [=](AppState& state, const Caller&) -> ordered_json {
     auto saved = lock_state(state);
     remove_account_key(state, find_account(*saved, id));
-    remove_by_id(saved->accounts, id);
-    remove_string(saved->overrides.ignored, "account:" + id);
+    util::remove_by_id(saved->accounts, id);
+    util::remove_string(saved->overrides.ignored, "account:" + id);
     // Cached reads of a gone account are only clutter; their removal may fail quietly.
     [[maybe_unused]] const auto ignored = purge_project_reads(state.reads_cache, "acct:" + id);
     for (Project& project : saved->projects) {

@@ -4,17 +4,16 @@
 
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
+#include "commands/folders/app_folder_add.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
+#include "commands/tool_call.hpp"
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_registry.hpp"
-#include "sidecar/app_folder_add.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
 #include "sidecar/tool_result.hpp"
 #include "util/json_member.hpp"
+#include "util/list_edits.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
 #include "util/white_space.hpp"
@@ -27,12 +26,7 @@ namespace fq::commands {
 using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
-using sidecar::add_project_folder;
-using sidecar::canonical_folder;
-using sidecar::has_config_file;
 using sidecar::reports_ok;
-using sidecar::sidecar_ensure;
-using sidecar::sidecar_request;
 
 namespace {
 
@@ -83,7 +77,7 @@ struct FolderStart {
 
 // False when the user declined.
 bool run_folder_start(AppState& state, const Caller& caller, const FolderStart& start) {
-  const auto sidecar = sidecar_ensure(state);
+  const ToolSession tool = ToolSession::open(state);
   const json covered = {{"args", start.args}, {"project", start.folder}};
   json dry_params = covered;
   dry_params["dryRun"] = true;
@@ -92,7 +86,7 @@ bool run_folder_start(AppState& state, const Caller& caller, const FolderStart& 
     return start.failures_display_paths ? util::display_path(text, home) : text;
   };
 
-  const json dry_run = sidecar_request(*sidecar, start.method, dry_params);
+  const json dry_run = tool.call(start.method, dry_params);
   if (!reports_ok(dry_run)) {
     throw command_error(shown(start.dry_run_failure + tail_of_output(dry_run)));
   }
@@ -100,12 +94,12 @@ bool run_folder_start(AppState& state, const Caller& caller, const FolderStart& 
       util::display_path(start.message(start, tail_of_output(dry_run)), home);
   if (!ask_confirm(state, start.confirm_title, message, "Apply", caller)) return false;
 
-  const auto token = confirm::make_confirm_token(sidecar->secret(), start.method, covered);
+  const auto token = confirm::make_confirm_token(tool.sidecar().secret(), start.method, covered);
   if (!token.token) throw command_error(token.failure);
   json params = covered;
   params["confirmToken"] = *token.token;
   params["dryRun"] = false;
-  const json result = sidecar_request(*sidecar, start.method, params);
+  const json result = tool.call(start.method, params);
   if (!reports_ok(result)) {
     throw command_error(shown(start.call_failure + tail_of_output(result)));
   }
@@ -225,7 +219,7 @@ ordered_json project_add(AppState& state, const Caller& caller) {
 CommandWork project_locate(const Args& args) {
   const std::string id = args.text("id");
   return [=](AppState& state, const Caller& caller) -> ordered_json {
-    if (!find_by_id(lock_state(state)->projects, id)) throw command_error("unknown project");
+    if (!util::find_by_id(lock_state(state)->projects, id)) throw command_error("unknown project");
     const auto folder =
         pick_app_folder(state, caller, "Locate the app folder (with ferroquill.config.ts)");
     if (!folder) return nullptr;

@@ -8,9 +8,9 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/folders/folder_commands.hpp"
+#include "commands/folders/project_lookup.hpp"
 #include "util/ascii.hpp"
 #include "util/paths.hpp"
-#include "workspace/project_lookup.hpp"
 
 namespace fq::commands {
 namespace {
@@ -28,7 +28,7 @@ CommandWork pick_in_project(const Args& args, PickBlocking pick,
                             std::span<const std::string_view> accepted, const char* refusal) {
   const std::string project_id = args.text("projectId");
   return [=](AppState& state, const Caller& caller) -> ordered_json {
-    const std::filesystem::path folder = workspace::project_path(state, project_id);
+    const std::filesystem::path folder = project_path(state, project_id);
     platform::Shell& shell = *state.shell;
     const auto chosen = run_dialog(state, [&shell, parent = caller.label(), folder, pick] {
       return pick(shell, parent, folder);

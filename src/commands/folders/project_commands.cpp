@@ -2,16 +2,16 @@
 
 #include "commands/command_error.hpp"
 #include "commands/folders/folder_commands.hpp"
+#include "commands/folders/project_reveal.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/workspace_sync.hpp"
 #include "registry/project_registry.hpp"
-#include "workspace/project_reveal.hpp"
+#include "util/list_edits.hpp"
 #include "workspace/project_view.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/save_state.hpp"
 #include "workspace/state_json.hpp"
-#include "workspace/sync_workspace.hpp"
 
 namespace fq::commands {
 
@@ -19,7 +19,7 @@ using nlohmann::ordered_json;
 using platform::Caller;
 
 ordered_json projects_list(AppState& state, const Caller&) {
-  workspace::sync_workspace(state);
+  sync_workspace(state);
   ordered_json list = ordered_json::array();
   const auto saved = lock_state(state);
   for (const workspace::Project& project : saved->projects) {
@@ -36,12 +36,12 @@ CommandWork project_remove(const Args& args) {
     for (const workspace::Project& project : saved->projects) {
       if (project.id == id) removed_paths.push_back(project.path);
     }
-    remove_by_id(saved->projects, id);
+    util::remove_by_id(saved->projects, id);
     // Marks of one store side of the folder ("project:<id>:ios") stay, as the tool keeps them.
     const std::string key = "project:" + id;
     workspace::Overrides& overrides = saved->overrides;
     std::erase_if(overrides.links, [&](const workspace::Link& link) { return link.project == id; });
-    remove_string(overrides.ignored, key);
+    util::remove_string(overrides.ignored, key);
     std::erase_if(overrides.app_studio,
                   [&](const workspace::AppStudio& entry) { return entry.key == key; });
     // Reads of a folder no longer listed are only clutter; their removal may fail quietly.
@@ -65,7 +65,7 @@ CommandWork project_set_accounts(const Args& args) {
     if (apple && !workspace::has_account_of_kind(*saved, *apple, AccountKind::apple)) {
       throw command_error("not an App Store Connect account");
     }
-    workspace::Project* project = find_by_id(saved->projects, id);
+    workspace::Project* project = util::find_by_id(saved->projects, id);
     if (!project) throw command_error("unknown project");
     project->play_account = play;
     project->apple_account = apple;
@@ -80,7 +80,7 @@ CommandWork project_reveal(const Args& args) {
   const auto rel = args.optional_text("rel");
   const bool open = args.optional_boolean("open").value_or(false);
   return [=](AppState& state, const Caller&) -> ordered_json {
-    workspace::reveal_in_project(state, project_id, rel, open);
+    reveal_in_project(state, project_id, rel, open);
     return nullptr;
   };
 }

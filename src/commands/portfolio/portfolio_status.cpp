@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/app_credentials.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
+#include "commands/portfolio/portfolio_inputs.hpp"
+#include "commands/portfolio/portfolio_tasks.hpp"
 #include "commands/store_target.hpp"
+#include "commands/tool_call.hpp"
 #include "platform/bounded_tasks.hpp"
-#include "sidecar/app_credentials.hpp"
-#include "sidecar/portfolio_inputs.hpp"
-#include "sidecar/portfolio_tasks.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
 #include "util/time_text.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/virtual_project.hpp"
@@ -76,14 +75,10 @@ void take_entries(workspace::ReadsCache& cache, const AppReply& reply, const std
   }
 }
 
-ordered_json read_live(AppState& state, std::shared_ptr<Sidecar> sidecar,
-                       const PortfolioInputs& inputs, const std::vector<StoreApp>& stores,
-                       const std::optional<std::string>& job) {
-  const auto run = std::make_shared<PortfolioRun>();
-  run->shell = state.shell;
-  run->sidecar = std::move(sidecar);
-  run->job = job;
-  run->total = inputs.projects.size() + stores.size();
+ordered_json read_live(AppState& state, ToolSession tool, const PortfolioInputs& inputs,
+                       const std::vector<StoreApp>& stores, const std::optional<std::string>& job) {
+  const auto run = std::make_shared<PortfolioRun>(state.shell, std::move(tool), job,
+                                                  inputs.projects.size() + stores.size());
   const auto tasks = platform::BoundedTasks::create(state.runtime, inputs.permits);
 
   // On a failure below, the reads already started are let go: they still run and report, and
@@ -131,13 +126,12 @@ CommandWork portfolio_status(const Args& args) {
         live && stores ? store_apps(state, *stores) : std::vector<StoreApp>{};
     if (inputs.projects.empty() && targets.empty()) return empty_answer();
 
-    std::shared_ptr<Sidecar> sidecar = sidecar_ensure(state);
+    ToolSession tool = ToolSession::open(state);
     if (!live) {
-      return sidecar_request(*sidecar, "portfolio.status",
-                             {{"projects", paths_to_json(project_paths(inputs.projects))}},
-                             checked_job);
+      return tool.call("portfolio.status",
+                       {{"projects", paths_to_json(project_paths(inputs.projects))}}, checked_job);
     }
-    return read_live(state, std::move(sidecar), inputs, targets, checked_job);
+    return read_live(state, std::move(tool), inputs, targets, checked_job);
   };
 }
 

@@ -3,8 +3,8 @@
 #include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "commands/state/state_commands.hpp"
+#include "commands/workspace_sync.hpp"
 #include "workspace/read_cache.hpp"
-#include "workspace/sync_workspace.hpp"
 
 namespace fq::commands {
 namespace {
@@ -34,7 +34,7 @@ nlohmann::ordered_json app_reset(AppState& state, const platform::Caller& caller
     save_state_or_fail(state, *saved);
   }
   if (auto error = workspace::clear_reads(state.reads_cache)) throw command_error(*error);
-  workspace::sync_workspace(state);
+  sync_workspace(state);
   return true;
 }
 

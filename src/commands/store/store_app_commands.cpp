@@ -1,12 +1,12 @@
 #include <algorithm>
 
+#include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
 #include "commands/store/store_commands.hpp"
 #include "registry/registered_store_apps.hpp"
+#include "util/list_edits.hpp"
 #include "util/time_text.hpp"
-#include "workspace/accounts.hpp"
 #include "workspace/credential_entries.hpp"
 #include "workspace/read_cache.hpp"
 #include "workspace/store_apps.hpp"
@@ -31,7 +31,7 @@ std::string account_target(std::string_view id) {
 json apps_list_params(AppState& state, const std::string& id) {
   {
     const auto saved = lock_state(state);
-    if (find_by_id(saved->accounts, id) == nullptr) throw command_error("unknown account");
+    if (util::find_by_id(saved->accounts, id) == nullptr) throw command_error("unknown account");
   }
   const auto secret = secret_for_account(state, id);
   if (!secret.ok()) throw command_error(secret.error());
@@ -61,7 +61,7 @@ CommandWork store_apps_refresh(const Args& args) {
     {
       // The account may have gone while the tool worked; its answer then stays as it came.
       const auto saved = lock_state(state);
-      if (const Account* account = find_by_id(saved->accounts, id)) {
+      if (const Account* account = util::find_by_id(saved->accounts, id)) {
         value = *merge_registered_store_apps(
             saved->accounts, *account, std::move(value),
             registry::read_registered_store_apps(state.registry_path), at);

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "commands/app_credentials.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/store_target.hpp"
-#include "sidecar/app_credentials.hpp"
+#include "commands/tool_call.hpp"
 #include "sidecar/method_class.hpp"
 #include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
 #include "sidecar/tool_result.hpp"
 #include "util/time_text.hpp"
 #include "workspace/credential_entries.hpp"
@@ -94,8 +94,8 @@ CommandWork sidecar_call(const Args& args) {
   const auto job = args.optional_text("job");
   return [=](AppState& state, const Caller&) -> ordered_json {
     const auto checked_job = check_job_id(job);
-    const auto sidecar = sidecar_ensure(state);
-    const MethodClass method_kind = method_class(sidecar->methods(), method);
+    const ToolSession tool = ToolSession::open(state);
+    const MethodClass method_kind = method_class(tool.sidecar().methods(), method);
     refuse_host_only_classes(method_kind, method);
 
     json params = window_params(window);
@@ -107,7 +107,7 @@ CommandWork sidecar_call(const Args& args) {
       add_app(state, method_kind, method, project_id, params);
     }
 
-    json result = sidecar_request(*sidecar, method, params, checked_job);
+    json result = tool.call(method, params, checked_job);
     if (method_kind == MethodClass::read && is_cacheable_result(result) &&
         keeps_read(*project_id, method)) {
       // The cache only spares a later start a wait; a failed write of it changes no answer.
@@ -155,20 +155,21 @@ bool cancel_sidecar_requests(AppState& state, const std::string& job) {
 }  // namespace
 
 ordered_json sidecar_status(AppState& state, const Caller&) {
-  const auto sidecar = sidecar_ensure(state);
+  const ToolSession session = ToolSession::open(state);
+  const sidecar::Sidecar& sidecar = session.sidecar();
   ordered_json tool = nullptr;
   try {
-    tool = sidecar_request(*sidecar, "system.tools", json::object());
+    tool = session.call("system.tools", json::object());
   } catch (const CommandError&) {
     // The page shows the sidecar without the tool list; the reason is the tool's to log.
   }
   ordered_json methods = ordered_json::array();
-  for (const MethodInfo& info : sidecar->methods()) methods.push_back(method_json(info));
+  for (const MethodInfo& info : sidecar.methods()) methods.push_back(method_json(info));
   return {{"methods", std::move(methods)},
-          {"protocol", sidecar->protocol()},
-          {"running", sidecar->alive()},
+          {"protocol", sidecar.protocol()},
+          {"running", sidecar.alive()},
           {"tool", std::move(tool)},
-          {"version", sidecar->version()}};
+          {"version", sidecar.version()}};
 }
 
 CommandWork job_cancel(const Args& args) {

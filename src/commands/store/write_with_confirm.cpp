@@ -4,17 +4,17 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/app_credentials.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
 #include "commands/store/store_commands.hpp"
 #include "commands/store_target.hpp"
+#include "commands/tool_call.hpp"
 #include "confirm/confirm_token.hpp"
-#include "sidecar/app_credentials.hpp"
 #include "sidecar/confirm_texts.hpp"
 #include "sidecar/method_class.hpp"
 #include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
 #include "sidecar/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/paths.hpp"
@@ -45,7 +45,7 @@ struct WriteMethod {
 
 // The announced method, when it may change things through this command. The two methods that
 // create app folders have commands of their own, which also register the new folder.
-WriteMethod write_method(const Sidecar& sidecar, const std::string& method) {
+WriteMethod write_method(const sidecar::Sidecar& sidecar, const std::string& method) {
   const MethodClass kind = method_class(sidecar.methods(), method);
   const bool changes = kind == MethodClass::write || kind == MethodClass::owner;
   if (!changes || method == "project.init" || method == "import.fastlane") {
@@ -106,15 +106,15 @@ CommandWork write_with_confirm(const Args& args) {
   const auto job = args.optional_text("job");
   return [=](AppState& state, const Caller& caller) -> ordered_json {
     const auto checked_job = check_job_id(job);
-    const auto sidecar = sidecar_ensure(state);
-    const WriteMethod write = write_method(*sidecar, method);
+    const ToolSession tool = ToolSession::open(state);
+    const WriteMethod write = write_method(tool.sidecar(), method);
     json method_args = write_args(given_args);
     const WriteTarget target =
         names_store_app(project_id)
             ? store_only_target(state, method, write.kind, project_id, std::move(method_args))
             : folder_target(state, project_id, std::move(method_args));
 
-    json dry_run = sidecar_request(*sidecar, method, request_params(target, true), checked_job);
+    json dry_run = tool.call(method, request_params(target, true), checked_job);
     if (!reports_ok(dry_run)) return not_confirmed(std::move(dry_run), "dry-run");
 
     ConfirmDialog dialog = confirm_dialog(write.info, write.kind, target.app_name, dry_run);
@@ -125,11 +125,11 @@ CommandWork write_with_confirm(const Args& args) {
     }
 
     // Made only now, so the token's minute starts with the user's click.
-    auto token = confirm::make_confirm_token(sidecar->secret(), method, target.covered);
+    auto token = confirm::make_confirm_token(tool.sidecar().secret(), method, target.covered);
     if (!token.token) throw command_error(std::move(token.failure));
     json params = request_params(target, false);
     params["confirmToken"] = std::move(*token.token);
-    json result = sidecar_request(*sidecar, method, params, checked_job);
+    json result = tool.call(method, params, checked_job);
     return {{"confirmed", true},
             {"dryRun", std::move(dry_run)},
             {"result", std::move(result)},

@@ -5,14 +5,14 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/studios/studio_rules.hpp"
+#include "util/list_edits.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
 #include "workspace/logo_image.hpp"
 #include "workspace/save_state.hpp"
 #include "workspace/state_json.hpp"
-#include "workspace/studio_rules.hpp"
 
 namespace fq::commands {
 
@@ -23,15 +23,15 @@ using workspace::Studio;
 namespace {
 
 Studio& find_studio(workspace::SavedState& saved, std::string_view id) {
-  Studio* studio = find_by_id(saved.studios, id);
+  Studio* studio = util::find_by_id(saved.studios, id);
   if (!studio) throw command_error("unknown studio");
   return *studio;
 }
 
 Studio save_studio(AppState& state, const std::optional<std::string>& id, const std::string& name,
                    const std::string& color) {
-  const std::string checked_name = workspace::check_studio_name(name);
-  workspace::check_studio_color(color);
+  const std::string checked_name = check_studio_name(name);
+  check_studio_color(color);
 
   auto saved = lock_state(state);
   Studio answer;
@@ -41,7 +41,7 @@ Studio save_studio(AppState& state, const std::optional<std::string>& id, const 
     studio.color = color;
     answer = studio;
   } else {
-    if (saved->studios.size() >= workspace::kMaxStudios) {
+    if (saved->studios.size() >= kMaxStudios) {
       throw command_error("at most 100 studios");
     }
     answer = {util::random_hex_id(), checked_name, color, std::nullopt, util::utc_now_text()};
@@ -81,7 +81,7 @@ CommandWork studio_remove(const Args& args) {
   const std::string id = args.text("id");
   return [=](AppState& state, const Caller&) -> ordered_json {
     auto saved = lock_state(state);
-    remove_by_id(saved->studios, id);
+    util::remove_by_id(saved->studios, id);
     for (workspace::Account& account : saved->accounts) {
       if (account.studio == id) account.studio.reset();
     }

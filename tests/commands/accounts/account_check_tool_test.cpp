@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "commands/accounts/accounts.hpp"
 #include "sidecar/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/accounts.hpp"
+#include "workspace/profile_account_id.hpp"
 
 namespace fq::workspace {
 namespace {

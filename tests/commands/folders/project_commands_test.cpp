@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "commands/folders/folder_commands.hpp"
+#include "commands/folders/project_reveal.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/project_reveal.hpp"
 #include "workspace/read_cache.hpp"
 
 namespace fq::workspace {
 namespace {
+
+using namespace commands;
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -9,14 +9,14 @@
 #include <thread>
 #include <vector>
 
-#include "sidecar/portfolio_inputs.hpp"
+#include "commands/portfolio/portfolio_inputs.hpp"
 #include "sidecar/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
 #include "workspace/read_cache.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 using nlohmann::json;
@@ -313,4 +313,4 @@ TEST_F(PortfolioStatus, CancellingTheJobEndsItsReads) {
 }
 
 }  // namespace
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -2,10 +2,11 @@
 
 #include <map>
 
+#include "commands/accounts/accounts.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/accounts.hpp"
 #include "workspace/load_state.hpp"
+#include "workspace/profile_account_id.hpp"
 #include "workspace/read_cache.hpp"
 
 namespace fq::workspace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/tool_call.hpp"
 #include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
 #include "support/store_program.hpp"
 
 namespace fq::commands {
@@ -174,10 +174,9 @@ class SlowStoreCalls : public StoreCalls {
 };
 
 TEST_F(SlowStoreCalls, CancelsTheJobAndItsPortfolioReads) {
-  const auto sidecar = sidecar::sidecar_ensure(state());
-  auto portfolio = state().runtime.spawn_task([sidecar] {
-    return sidecar::sidecar_request(*sidecar, "system.tools", json::object(), "r:p");
-  });
+  const auto tool = ToolSession::open(state());
+  auto portfolio = state().runtime.spawn_task(
+      [tool] { return tool.call("system.tools", json::object(), "r:p"); });
   EXPECT_EQ(ok_call("job_cancel", {{"job", "other"}}), false);
   // The request may not be open yet: ask until it is.
   bool cancelled = false;

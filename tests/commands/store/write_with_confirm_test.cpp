@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "commands/tool_call.hpp"
 #include "confirm/canonical_json.hpp"
 #include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
 #include "support/store_program.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
@@ -252,9 +252,8 @@ TEST_F(ConfirmedWrites, TheConfirmedCallCarriesATokenTheToolSpendsOnce) {
   EXPECT_EQ(reporting.size(), 2u);
 
   // The same call once more, token and all: the tool refuses it and the store stays as it is.
-  const auto sidecar = sidecar_ensure(state());
   try {
-    sidecar_request(*sidecar, "listing.set", confirmed);
+    commands::ToolSession::open(state()).call("listing.set", confirmed);
     ADD_FAILURE() << "a replayed token was taken";
   } catch (const commands::CommandError& error) {
     EXPECT_EQ(error.code(), -32010);

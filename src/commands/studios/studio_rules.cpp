@@ -1,4 +1,4 @@
-#include "workspace/studio_rules.hpp"
+#include "commands/studios/studio_rules.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,8 @@
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
+
 namespace {
 
 constexpr std::size_t kMaxStudioName = 48;
@@ -17,7 +18,7 @@ std::string check_studio_name(std::string_view name) {
   const std::string_view trimmed = util::trim_white_space(name);
   const bool fits = util::is_valid_utf8(trimmed) && !util::has_control_character(trimmed) &&
                     !trimmed.empty() && util::count_scalars(trimmed) <= kMaxStudioName;
-  if (!fits) throw commands::command_error("studio name: 1 to 48 characters");
+  if (!fits) throw command_error("studio name: 1 to 48 characters");
   return std::string(trimmed);
 }
 
@@ -28,7 +29,7 @@ void check_studio_color(std::string_view color) {
     if (i > 0) message += ", ";
     message += kStudioColors[i];
   }
-  throw commands::command_error(message);
+  throw command_error(message);
 }
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

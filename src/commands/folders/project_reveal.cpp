@@ -1,14 +1,16 @@
-#include "workspace/project_reveal.hpp"
+#include "commands/folders/project_reveal.hpp"
 
 #include <system_error>
 
 #include "commands/command_error.hpp"
+#include "commands/folders/project_lookup.hpp"
 #include "platform/caller.hpp"
 #include "util/os_error.hpp"
 #include "util/utf8.hpp"
-#include "workspace/project_lookup.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
+
+using namespace workspace;
 namespace {
 
 namespace fs = std::filesystem;
@@ -44,7 +46,7 @@ void run_opener(Action action) {
   try {
     action();
   } catch (const platform::ShellError& error) {
-    throw commands::command_error_from(error);
+    throw command_error_from(error);
   }
 }
 
@@ -79,20 +81,20 @@ bool is_openable_path(const std::vector<std::string>& rel_parts, bool is_folder)
          name.size() <= kMaxGalleryNameBytes;
 }
 
-void reveal_in_project(commands::AppState& state, const std::string& project_id,
+void reveal_in_project(AppState& state, const std::string& project_id,
                        const std::optional<std::string>& rel, bool open) {
   const fs::path folder = project_path(state, project_id);
   const std::string rel_text = rel.value_or("");
   const auto rel_parts = plain_relative_parts(rel_text);
-  if (!rel_parts) throw commands::command_error(kOutside);
+  if (!rel_parts) throw command_error(kOutside);
 
   std::error_code error;
   const fs::path target = fs::canonical(rel_text.empty() ? folder : folder / rel_text, error);
-  if (error) throw commands::command_error(rel_text + ": not there yet");
+  if (error) throw command_error(rel_text + ": not there yet");
   const fs::path resolved_folder = fs::canonical(folder, error);
-  if (error) throw commands::command_error(util::os_error_text(error));
+  if (error) throw command_error(util::os_error_text(error));
   const auto resolved_parts = parts_below(resolved_folder, target);
-  if (!resolved_parts) throw commands::command_error(kOutside);
+  if (!resolved_parts) throw command_error(kOutside);
 
   if (!open) {
     run_opener([&] { state.shell->reveal_path(target); });
@@ -102,9 +104,9 @@ void reveal_in_project(commands::AppState& state, const std::string& project_id,
   // Both the name asked for and what it leads to must be openable: a link named index.html
   // must not start a program that lies elsewhere in the folder.
   if (!is_openable_path(*rel_parts, is_folder) || !is_openable_path(*resolved_parts, is_folder)) {
-    throw commands::command_error("only folders and the gallery page open from here");
+    throw command_error("only folders and the gallery page open from here");
   }
   run_opener([&] { state.shell->open_path(target); });
 }
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

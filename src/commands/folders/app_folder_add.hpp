@@ -7,7 +7,7 @@
 #include "commands/app_state.hpp"
 #include "workspace/saved_state.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 
 // The folder as the operating system names it: absolute, every link resolved. None when that
 // fails (typically: the folder is gone).
@@ -19,8 +19,8 @@ bool has_config_file(const std::filesystem::path& folder);
 
 // Brings a folder into the app folder list: refuses a path already listed (byte-exact), asks the
 // tool's "project.inspect" for its name, appends the new record, saves the state and mirrors the
-// list into the registry. Throws commands::CommandError; when saving fails the list in memory is
+// list into the registry. Throws CommandError; when saving fails the list in memory is
 // left as it was. The configuration file is the caller's to check.
-workspace::Project add_project_folder(const std::string& folder, commands::AppState& state);
+workspace::Project add_project_folder(const std::string& folder, AppState& state);
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

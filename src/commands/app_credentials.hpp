@@ -7,7 +7,7 @@
 #include "workspace/credential_entries.hpp"
 #include "workspace/saved_state.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 
 struct ProjectWithCredentials {
   workspace::Project project;
@@ -17,11 +17,10 @@ struct ProjectWithCredentials {
 // A copy of the app folder's record and the entries of its linked accounts whose keys can be
 // read (an unreadable key is left out: the tool then says what it lacks). Throws CommandError
 // "unknown project" or the state lock's error.
-ProjectWithCredentials find_project(commands::AppState& state, std::string_view id);
+ProjectWithCredentials find_project(AppState& state, std::string_view id);
 
 // The entries of the store accounts a store-only app names, App Store first. Throws CommandError
 // when an account is missing or belongs to the other store, or with the state lock's error.
-workspace::CredentialEntries store_target_credentials(commands::AppState& state,
-                                                      const commands::StoreTarget& target);
+workspace::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target);
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "commands/accounts/account_keys.hpp"
+#include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
-#include "workspace/account_keys.hpp"
-#include "workspace/accounts.hpp"
 #include "workspace/credential_entries.hpp"
+#include "workspace/profile_account_id.hpp"
 #include "workspace/virtual_project.hpp"
 
 namespace fq::workspace {
 namespace {
+
+using namespace commands;
 
 using nlohmann::json;
 
@@ -121,7 +124,7 @@ TEST(CredentialEntries, HoldTheKeyTextsByTheirToolNames) {
 }
 
 TEST(VirtualProject, DescribesTheStoreSidesTheTargetHas) {
-  using commands::StoreTarget;
+  using registry::StoreTarget;
   const StoreTarget::Ios ios{"0123456789abcdef", "6450001234", "com.demo.run"};
   const StoreTarget::Android android{"fedcba9876543210", "com.demo.run.android"};
   EXPECT_EQ(virtual_project_params({ios, android}).dump(),

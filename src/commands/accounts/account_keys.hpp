@@ -7,7 +7,7 @@
 #include "commands/app_state.hpp"
 #include "platform/caller.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 
 // The checks of the key material a user adds. Each throws CommandError with the message the
 // page shows.
@@ -20,7 +20,7 @@ std::string check_issuer_id(std::string_view issuer_id);
 
 // Lets the user pick a key file: none when the dialog is cancelled, else the file's text. A file
 // over 64 KiB is refused before more of it is read.
-std::optional<std::string> read_key_file(commands::AppState& state, const platform::Caller& caller,
+std::optional<std::string> read_key_file(AppState& state, const platform::Caller& caller,
                                          const std::string& title, const std::string& filter_name,
                                          const std::string& extension);
 
@@ -30,4 +30,4 @@ std::string apple_private_key(std::string_view file_text);
 // A Google service-account key file: its JSON written again compactly with sorted members.
 std::string play_service_account(std::string_view file_text);
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

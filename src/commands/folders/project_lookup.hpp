@@ -5,10 +5,10 @@
 
 #include "commands/app_state.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 
 // The folder path of the saved app folder with this id, read under the saved-state lock, which
 // is released again before the caller opens anything. Throws CommandError "unknown project".
-std::string project_path(commands::AppState& state, std::string_view id);
+std::string project_path(AppState& state, std::string_view id);
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

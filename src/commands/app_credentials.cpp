@@ -1,33 +1,33 @@
-#include "sidecar/app_credentials.hpp"
+#include "commands/app_credentials.hpp"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 
+#include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
-#include "workspace/accounts.hpp"
+#include "util/list_edits.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 // Reads the key after the state lock is released: the profile files may be slow.
-void add_account_entries(commands::AppState& state, const std::optional<std::string>& account,
+void add_account_entries(AppState& state, const std::optional<std::string>& account,
                          workspace::CredentialEntries& entries) {
   if (!account) return;
-  const auto secret = workspace::secret_for_account(state, *account);
+  const auto secret = secret_for_account(state, *account);
   if (secret.ok()) workspace::secret_env(secret.value(), entries);
 }
 
 }  // namespace
 
-ProjectWithCredentials find_project(commands::AppState& state, std::string_view id) {
+ProjectWithCredentials find_project(AppState& state, std::string_view id) {
   ProjectWithCredentials found;
   {
-    const auto saved = commands::lock_state(state);
-    const workspace::Project* project = commands::find_by_id(saved->projects, id);
-    if (!project) throw commands::command_error("unknown project");
+    const auto saved = lock_state(state);
+    const workspace::Project* project = util::find_by_id(saved->projects, id);
+    if (!project) throw command_error("unknown project");
     found.project = *project;
   }
   add_account_entries(state, found.project.play_account, found.credentials);
@@ -35,23 +35,22 @@ ProjectWithCredentials find_project(commands::AppState& state, std::string_view 
   return found;
 }
 
-workspace::CredentialEntries store_target_credentials(commands::AppState& state,
-                                                      const commands::StoreTarget& target) {
+workspace::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target) {
   std::optional<std::string> apple_account;
   std::optional<std::string> play_account;
   {
-    const auto saved = commands::lock_state(state);
+    const auto saved = lock_state(state);
     if (target.ios) {
       if (!workspace::has_account_of_kind(*saved, target.ios->account,
                                           workspace::AccountKind::apple)) {
-        throw commands::command_error("store app: not an App Store Connect account");
+        throw command_error("store app: not an App Store Connect account");
       }
       apple_account = target.ios->account;
     }
     if (target.android) {
       if (!workspace::has_account_of_kind(*saved, target.android->account,
                                           workspace::AccountKind::play)) {
-        throw commands::command_error("store app: not a Google Play account");
+        throw command_error("store app: not a Google Play account");
       }
       play_account = target.android->account;
     }
@@ -62,4 +61,4 @@ workspace::CredentialEntries store_target_credentials(commands::AppState& state,
   return entries;
 }
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -1,8 +1,8 @@
-#include "sidecar/portfolio_tasks.hpp"
+#include "commands/portfolio/portfolio_tasks.hpp"
 
 #include "sidecar/progress_event.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 using nlohmann::json;
@@ -21,14 +21,14 @@ AppReply read_live(PortfolioRun& run, std::string key, const std::string& shown_
                        {"projects", json::array({std::move(project)})}};
   AppReply reply{std::move(key), std::nullopt, std::nullopt};
   try {
-    reply.value = sidecar_request(*run.sidecar, "portfolio.status", params, reads_job(run.job));
-  } catch (const commands::CommandError& error) {
+    reply.value = run.tool.call("portfolio.status", params, reads_job(run.job));
+  } catch (const CommandError& error) {
     reply.error = error;
   }
   const std::size_t n = ++run.finished;
-  emit_sidecar_progress(*run.shell,
-                        {{"n", n}, {"project", shown_as}, {"requestId", 0}, {"total", run.total}},
-                        run.job);
+  sidecar::emit_sidecar_progress(
+      *run.shell, {{"n", n}, {"project", shown_as}, {"requestId", 0}, {"total", run.total}},
+      run.job);
   return reply;
 }
 
@@ -45,4 +45,4 @@ AppReply portfolio_store_task(PortfolioRun& run, const std::string& target, cons
   return read_live(run, target, target, store_app, credentials);
 }
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

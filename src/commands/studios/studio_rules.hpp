@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace fq::workspace {
+namespace fq::commands {
 
 // The colours a studio may take, in the order the pages offer them.
 inline constexpr std::array<std::string_view, 8> kStudioColors = {
@@ -19,4 +19,4 @@ std::string check_studio_name(std::string_view name);
 // Exactly one of kStudioColors, else CommandError "colour: one of indigo, violet, ...".
 void check_studio_color(std::string_view color);
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

@@ -1,4 +1,4 @@
-#include "sidecar/app_folder_add.hpp"
+#include "commands/folders/app_folder_add.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "util/time_text.hpp"
 #include "workspace/save_state.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 constexpr std::array<const char*, 3> kConfigNames = {"ferroquill.config.ts", "ferroquill.config.js",
@@ -23,8 +23,8 @@ bool is_listed(const workspace::SavedState& saved, const std::string& path) {
                      [&](const workspace::Project& project) { return project.path == path; });
 }
 
-commands::CommandError already_listed() {
-  return commands::command_error("this folder is already in the list");
+CommandError already_listed() {
+  return command_error("this folder is already in the list");
 }
 
 std::string inspected_name(const nlohmann::json& answer) {
@@ -48,8 +48,8 @@ bool has_config_file(const std::filesystem::path& folder) {
   });
 }
 
-workspace::Project add_project_folder(const std::string& folder, commands::AppState& state) {
-  if (is_listed(*commands::lock_state(state), folder)) throw already_listed();
+workspace::Project add_project_folder(const std::string& folder, AppState& state) {
+  if (is_listed(*lock_state(state), folder)) throw already_listed();
   const nlohmann::json answer =
       state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
 
@@ -59,7 +59,7 @@ workspace::Project add_project_folder(const std::string& folder, commands::AppSt
                              .play_account = std::nullopt,
                              .apple_account = std::nullopt,
                              .added = util::utc_now_text()};
-  auto saved = commands::lock_state(state);
+  auto saved = lock_state(state);
   // The lock was let go while the tool answered: two adds of one folder (two links arriving
   // together) must not both get in.
   if (is_listed(*saved, folder)) throw already_listed();
@@ -67,10 +67,10 @@ workspace::Project add_project_folder(const std::string& folder, commands::AppSt
   if (auto error = workspace::save_state(state.data_dir, *saved)) {
     // The list shown must match the file, and a retry must not meet its own half-added folder.
     saved->projects.pop_back();
-    throw commands::command_error(*error);
+    throw command_error(*error);
   }
   registry::update_project_registry(state.registry_path, saved->projects, {});
   return project;
 }
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -8,7 +8,7 @@
 
 #include "workspace/saved_state.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 
 // Store-only apps beyond this many in one portfolio call are left out without a word.
 inline constexpr std::size_t kMaxPortfolioStores = 300;
@@ -28,4 +28,4 @@ nlohmann::json paths_to_json(const std::vector<std::string>& paths);
 // Live reads at once for the `parallel` setting: 1 to kMaxPortfolioReads.
 std::size_t portfolio_permits(std::uint8_t parallel);
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

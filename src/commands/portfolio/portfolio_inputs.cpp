@@ -1,11 +1,11 @@
-#include "sidecar/portfolio_inputs.hpp"
+#include "commands/portfolio/portfolio_inputs.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
-namespace fq::sidecar {
+namespace fq::commands {
 
 namespace {
 constexpr std::string_view kProjectPrefix = "project:";
@@ -47,4 +47,4 @@ std::size_t portfolio_permits(std::uint8_t parallel) {
   return std::clamp<std::size_t>(parallel, 1, kMaxPortfolioReads);
 }
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fq::commands {
+namespace fq::util {
 
 // Removes every element equal to the text (exact bytes); the others keep their order.
 inline void remove_string(std::vector<std::string>& list, std::string_view text) {
@@ -26,4 +26,4 @@ auto* find_by_id(Records& records, std::string_view id) {
   return found == records.end() ? nullptr : &*found;
 }
 
-}  // namespace fq::commands
+}  // namespace fq::util

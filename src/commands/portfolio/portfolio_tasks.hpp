@@ -8,16 +8,20 @@
 #include <string>
 
 #include "commands/command_error.hpp"
+#include "commands/tool_call.hpp"
 #include "platform/shell.hpp"
-#include "sidecar/sidecar.hpp"
 #include "workspace/credential_entries.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 
 // What the live reads of one portfolio call share.
 struct PortfolioRun {
+  PortfolioRun(std::shared_ptr<platform::Shell> shell, ToolSession tool,
+               std::optional<std::string> job, std::size_t total)
+      : shell(std::move(shell)), tool(std::move(tool)), job(std::move(job)), total(total) {}
+
   std::shared_ptr<platform::Shell> shell;
-  std::shared_ptr<Sidecar> sidecar;
+  ToolSession tool;
   std::optional<std::string> job;  // the command's, as the page named it
   std::size_t total = 0;
   std::atomic<std::size_t> finished{0};
@@ -28,7 +32,7 @@ struct PortfolioRun {
 struct AppReply {
   std::string key;
   std::optional<nlohmann::json> value;
-  std::optional<commands::CommandError> error;
+  std::optional<CommandError> error;
 };
 
 // Reads one app folder from the stores; the page hears of it once the reply is in, whatever it
@@ -42,4 +46,4 @@ AppReply portfolio_store_task(PortfolioRun& run, const std::string& target,
                               const nlohmann::json& store_app,
                               const workspace::CredentialEntries& credentials);
 
-}  // namespace fq::sidecar
+}  // namespace fq::commands

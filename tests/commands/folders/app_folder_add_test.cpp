@@ -1,4 +1,4 @@
-#include "sidecar/app_folder_add.hpp"
+#include "commands/folders/app_folder_add.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "support/temp_dir.hpp"
 #include "workspace/save_state.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 using nlohmann::json;
@@ -180,4 +180,4 @@ TEST_F(AddProjectFolder, AFailedSaveLeavesTheListAsItWasSoARetryWorks) {
 }
 
 }  // namespace
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -8,7 +8,7 @@
 
 #include "commands/app_state.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 
 // The components of a path given relative to an app folder, or none when it could name anything
 // outside it: longer than 400 bytes, control characters, a backslash, a root or drive, ".."
@@ -22,7 +22,7 @@ bool is_openable_path(const std::vector<std::string>& rel_parts, bool is_folder)
 // The body of project_reveal: shows the file or folder inside the app folder selected in the
 // file manager, or opens it. The target is checked after its links are resolved, so a link in
 // the folder leads nowhere outside it nor to anything but an openable page.
-void reveal_in_project(commands::AppState& state, const std::string& project_id,
+void reveal_in_project(AppState& state, const std::string& project_id,
                        const std::optional<std::string>& rel, bool open);
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

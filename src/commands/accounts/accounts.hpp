@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,28 +10,28 @@
 #include "workspace/saved_state.hpp"
 #include "workspace/secret.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 
-// The id an account of this kind on this profile gets on every machine: the first 8 bytes of
-// SHA-256 over "<kind>:<profile>", in hex.
-std::string account_id_for_profile(AccountKind kind, std::string_view profile);
+// The credentials folder; throws CommandError (workspace::kNoCredentialsFolder) when unknown.
+const std::filesystem::path& known_credentials_dir(const std::filesystem::path& credentials_dir);
 
 // The label trimmed; it must have 1 to 60 characters and no control characters. Throws
 // CommandError "name: 1 to 60 characters".
 std::string check_account_label(std::string_view label);
 
 // None passes; a given studio id must name a saved studio, else CommandError "unknown studio".
-void check_account_studio(commands::AppState& state, const std::optional<std::string>& studio);
+void check_account_studio(AppState& state, const std::optional<std::string>& studio);
 
 // Files the key in a credential profile (before the saved state is locked), then makes the
 // account on that profile, or updates the one already there (label, and the studio when one is
 // given), and saves. Throws CommandError.
-Account add_account(commands::AppState& state, std::string_view label, const Secret& secret,
-                    const std::optional<std::string>& studio);
+workspace::Account add_account(AppState& state, std::string_view label,
+                               const workspace::Secret& secret,
+                               const std::optional<std::string>& studio);
 
 // The key of an account, read from its profile at the moment of use. The saved state is locked
 // only while the account is looked up, never while files are read. Errors: "unknown account",
 // the message for a key still in the credential store, and the profile's read errors.
-util::OrError<Secret> secret_for_account(commands::AppState& state, std::string_view id);
+util::OrError<workspace::Secret> secret_for_account(AppState& state, std::string_view id);
 
-}  // namespace fq::workspace
+}  // namespace fq::commands

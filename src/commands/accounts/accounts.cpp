@@ -1,56 +1,56 @@
-#include "workspace/accounts.hpp"
+#include "commands/accounts/accounts.hpp"
 
 #include <algorithm>
 
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
-#include "commands/list_edits.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "util/list_edits.hpp"
 #include "util/random.hpp"
-#include "util/sha256_id.hpp"
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 #include "workspace/credential_profiles.hpp"
+#include "workspace/profile_account_id.hpp"
 #include "workspace/profile_keys.hpp"
 #include "workspace/save_state.hpp"
 #include "workspace/shared_folders.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
+
+using namespace workspace;
 namespace {
 
 constexpr std::size_t kMaxLabel = 60;
 
 }  // namespace
 
-std::string account_id_for_profile(AccountKind kind, std::string_view profile) {
-  std::string text = account_kind_text(kind);
-  text += ':';
-  text += profile;
-  return util::sha256_id(text);
+const std::filesystem::path& known_credentials_dir(const std::filesystem::path& credentials_dir) {
+  if (credentials_dir.empty()) throw command_error(std::string(kNoCredentialsFolder));
+  return credentials_dir;
 }
 
 std::string check_account_label(std::string_view label) {
   const std::string_view trimmed = util::trim_white_space(label);
   if (!util::is_valid_utf8(trimmed) || util::has_control_character(trimmed)) {
-    throw commands::command_error("name: 1 to 60 characters");
+    throw command_error("name: 1 to 60 characters");
   }
   const std::size_t length = util::count_scalars(trimmed);
   if (length == 0 || length > kMaxLabel) {
-    throw commands::command_error("name: 1 to 60 characters");
+    throw command_error("name: 1 to 60 characters");
   }
   return std::string(trimmed);
 }
 
-void check_account_studio(commands::AppState& state, const std::optional<std::string>& studio) {
+void check_account_studio(AppState& state, const std::optional<std::string>& studio) {
   if (!studio) return;
-  const auto saved = commands::lock_state(state);
+  const auto saved = lock_state(state);
   const bool known = std::any_of(saved->studios.begin(), saved->studios.end(),
                                  [&](const Studio& known) { return known.id == *studio; });
-  if (!known) throw commands::command_error("unknown studio");
+  if (!known) throw command_error("unknown studio");
 }
 
-Account add_account(commands::AppState& state, std::string_view label, const Secret& secret,
+Account add_account(AppState& state, std::string_view label, const Secret& secret,
                     const std::optional<std::string>& studio) {
   const std::string checked_label = check_account_label(label);
   check_account_studio(state, studio);
@@ -60,10 +60,10 @@ Account add_account(commands::AppState& state, std::string_view label, const Sec
       find_profile_for_secret(state.credentials_dir, state.home_dir, checked_label, secret);
   if (auto error =
           write_profile(state.credentials_dir, state.home_dir, profile, checked_label, secret)) {
-    throw commands::command_error(*error);
+    throw command_error(*error);
   }
 
-  auto saved = commands::lock_state(state);
+  auto saved = lock_state(state);
   auto& accounts = saved->accounts;
   auto account = std::find_if(accounts.begin(), accounts.end(), [&](const Account& known) {
     return known.kind == kind && known.profile == profile;
@@ -82,16 +82,16 @@ Account add_account(commands::AppState& state, std::string_view label, const Sec
   }
   const Account answer = *account;
   // The change stays in memory on failure: the next save of any kind writes it.
-  commands::save_state_or_fail(state, *saved);
+  save_state_or_fail(state, *saved);
   return answer;
 }
 
-util::OrError<Secret> secret_for_account(commands::AppState& state, std::string_view id) {
+util::OrError<Secret> secret_for_account(AppState& state, std::string_view id) {
   std::string profile;
   AccountKind kind = AccountKind::play;
   {
-    const auto saved = commands::lock_state(state);
-    const Account* account = commands::find_by_id(saved->accounts, id);
+    const auto saved = lock_state(state);
+    const Account* account = util::find_by_id(saved->accounts, id);
     if (!account) return util::Failure{"unknown account"};
     if (!account->profile) {
       return util::Failure{
@@ -105,4 +105,4 @@ util::OrError<Secret> secret_for_account(commands::AppState& state, std::string_
   return read_profile_secret(state.credentials_dir, state.home_dir, profile, kind);
 }
 
-}  // namespace fq::workspace
+}  // namespace fq::commands
