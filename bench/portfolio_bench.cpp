@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "lib/program_commands.hpp"
+#include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
 #include "platform/headless/headless_shell.hpp"
 #include "sidecar/sidecar.hpp"
@@ -89,7 +89,7 @@ struct Portfolio {
       std::make_shared<platform::headless::HeadlessShell>();
   std::vector<std::string> paths;
   std::shared_ptr<sidecar::Sidecar> sidecar;
-  commands::AppState state;
+  app::AppState state;
 };
 
 Portfolio& portfolio() {
@@ -106,12 +106,12 @@ void report_per_app(benchmark::State& run) {
 // 8 permits, a progress event and cache rows per app, the answer in start order and its row.
 void BM_PortfolioStatusLive(benchmark::State& run) {
   Portfolio& p = portfolio();
-  const auto table = lib::program_commands();
+  const auto table = commands::program_commands();
   const commands::CommandSpec* command = table.find("portfolio_status");
   const BenchCaller caller;
   const platform::Payload args = json{{"live", true}, {"job", "bench"}};
   for (auto _ : run) {
-    const auto answer = command->handler(p.state, caller, commands::Args("portfolio_status", args));
+    const auto answer = command->read(commands::Args("portfolio_status", args))(p.state, caller);
     if (answer["apps"].size() != kApps) run.SkipWithError("an app is missing from the answer");
   }
   report_per_app(run);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "sidecar/sidecar.hpp"
 #include "sidecar/sidecar_ensure.hpp"
 #include "sidecar/tool_error.hpp"
@@ -29,7 +29,7 @@ struct RunningSidecar {
     sidecar::sidecar_stop(*sidecar);
     sidecar->wait_ended(5s);
   }
-  commands::AppState state;
+  app::AppState state;
   std::shared_ptr<sidecar::Sidecar> sidecar;
 };
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_SidecarErrorRoundTrip)->Threads(1)->Threads(8)->UseRealTime();
 
 // From the start of the child to the checked greeting: what the first command waits for.
 void BM_SidecarHandshake(benchmark::State& run) {
-  commands::AppState state;
+  app::AppState state;
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   for (auto _ : run) {
     const std::shared_ptr<sidecar::Sidecar> sidecar =

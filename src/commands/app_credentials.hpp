@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "commands/store_target.hpp"
 #include "workspace/credential_entries.hpp"
 #include "workspace/saved_state.hpp"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "commands/args.hpp"
 #include "platform/caller.hpp"
 

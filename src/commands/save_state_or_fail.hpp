@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "workspace/saved_state.hpp"
 
 namespace fq::commands {

@@ -1,6 +1,6 @@
 #include "commands/tool_call.hpp"
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "sidecar/sidecar_ensure.hpp"
 
 namespace fq::commands {

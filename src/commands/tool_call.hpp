@@ -10,6 +10,10 @@
 #include "sidecar/sidecar.hpp"
 #include "sidecar/tool_error.hpp"
 
+namespace fq::app {
+struct AppState;
+}
+
 namespace fq::commands {
 
 // The commands' one road to the command-line tool. Failures of the tool connection reach the
@@ -21,17 +25,15 @@ using ToolCall =
     std::function<nlohmann::json(const std::string& method, const nlohmann::json& params,
                                  const std::optional<std::string>& job)>;
 
-struct AppState;
-
 // The program's own ToolCall: through the sidecar of this state. Tests put a fake in its place.
-ToolCall sidecar_tool_call(AppState& state);
+ToolCall sidecar_tool_call(app::AppState& state);
 
 // The greeted sidecar, for the commands that need what it announced (its methods, the key that
 // signs confirm tokens) besides requests.
 class ToolSession {
  public:
   // Starts and greets the sidecar when none runs.
-  static ToolSession open(AppState& state);
+  static ToolSession open(app::AppState& state);
 
   const sidecar::Sidecar& sidecar() const { return *sidecar_; }
   nlohmann::json call(const std::string& method, const nlohmann::json& params,

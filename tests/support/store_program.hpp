@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "sidecar/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
@@ -42,7 +42,7 @@ class StoreProgram : public ::testing::Test {
     }
   }
 
-  commands::AppState& state() { return p_.program.app.state; }
+  app::AppState& state() { return p_.program.app.state; }
 
   platform::Answer call(const std::string& command, json args) {
     return p_.call(command, std::move(args));

@@ -73,7 +73,7 @@ class SyncWorkspace : public ::testing::Test {
 
   testing::CredentialsFolder folder_;
   std::shared_ptr<MemorySecretStore> keychain_ = std::make_shared<MemorySecretStore>();
-  commands::AppState state_;
+  app::AppState state_;
 };
 
 TEST_F(SyncWorkspace, MovesAKeyOfAnEarlierVersionIntoAProfile) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "platform/caller.hpp"
 
 namespace fq::commands {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "util/or_error.hpp"
 #include "workspace/saved_state.hpp"
 #include "workspace/secret.hpp"

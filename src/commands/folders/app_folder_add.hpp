@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "workspace/saved_state.hpp"
 
 namespace fq::commands {

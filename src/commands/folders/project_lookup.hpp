@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 
 namespace fq::commands {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 
 namespace fq::commands {
 

@@ -76,7 +76,7 @@ class AddProjectFolder : public ::testing::Test {
     bool job;
   };
   testing::TempDir data_;
-  commands::AppState state_;
+  app::AppState state_;
   json answer_ = {{"name", "Star Run"}};
   std::vector<Call> calls_;
 };

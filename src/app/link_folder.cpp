@@ -1,9 +1,10 @@
-#include "lib/link_folder.hpp"
+#include "app/link_folder.hpp"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
+#include "app/lifetime.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/folders/app_folder_add.hpp"
@@ -11,11 +12,10 @@
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
-#include "lib/lifetime.hpp"
 #include "util/paths.hpp"
 #include "util/utf8.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 const std::string kMain(config::kMainWindow);
@@ -28,7 +28,7 @@ void send_folder(platform::Shell& shell, const std::string& id) {
   }
 }
 
-bool ask_to_add(commands::AppState& state, const std::string& folder,
+bool ask_to_add(app::AppState& state, const std::string& folder,
                 const std::optional<std::string>& home) {
   platform::Shell& shell = *state.shell;
   const std::string message =
@@ -50,7 +50,7 @@ const workspace::Project* find_project_by_path(const std::vector<workspace::Proj
   return found == projects.end() ? nullptr : &*found;
 }
 
-void add_folder_from_link(commands::AppState& state, const std::string& link_folder) {
+void add_folder_from_link(app::AppState& state, const std::string& link_folder) {
   platform::Shell& shell = *state.shell;
   if (!shell.window(kMain)) throw commands::command_error("no main window");
   const auto home = util::path_to_text(state.home_dir);
@@ -85,7 +85,7 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
   send_folder(shell, added.id);
 }
 
-void start_add_folder_from_link(commands::AppState& state, std::string folder) {
+void start_add_folder_from_link(app::AppState& state, std::string folder) {
   state.runtime.spawn([&state, folder = std::move(folder)] {
     try {
       add_folder_from_link(state, folder);
@@ -98,4 +98,4 @@ void start_add_folder_from_link(commands::AppState& state, std::string folder) {
   });
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

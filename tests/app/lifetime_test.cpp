@@ -1,4 +1,4 @@
-#include "lib/lifetime.hpp"
+#include "app/lifetime.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "sidecar/sidecar_ensure.hpp"
 #include "support/log_folder.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 using platform::RunEvent;
@@ -62,7 +62,7 @@ TEST_F(Lifetime, AMissingMainWindowIsNoFailure) {
 }
 
 TEST(ExitCleanup, RefusesExitRequestsWithoutACode) {
-  commands::AppState state;
+  app::AppState state;
   EXPECT_FALSE(exit_cleanup({RunEvent::Kind::exit_requested, std::nullopt}, state));
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 0}, state));
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 3}, state));
@@ -70,7 +70,7 @@ TEST(ExitCleanup, RefusesExitRequestsWithoutACode) {
 
 TEST(ExitCleanup, StopsTheSidecarUnlessAStartHoldsItsSlot) {
   testing::test_log_folder();
-  commands::AppState state;
+  app::AppState state;
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state)) << "nothing running: nothing to do";
 
@@ -87,4 +87,4 @@ TEST(ExitCleanup, StopsTheSidecarUnlessAStartHoldsItsSlot) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -1,4 +1,4 @@
-#include "lib/setup.hpp"
+#include "app/setup.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "workspace/read_cache.hpp"
 #include "workspace/secret_store.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 using fq::testing::read_file;
@@ -85,7 +85,7 @@ struct Start {
 
   std::shared_ptr<platform::headless::HeadlessShell> shell;
   SetupOptions options;
-  commands::AppState state;
+  app::AppState state;
 };
 
 TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
@@ -207,4 +207,4 @@ TEST(Setup, TheUsersOffSwitchForStartAtLogonIsKept) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app

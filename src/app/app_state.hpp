@@ -16,7 +16,7 @@
 #include "workspace/saved_state.hpp"
 #include "workspace/secret_store.hpp"
 
-namespace fq::commands {
+namespace fq::app {
 
 using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
@@ -41,10 +41,17 @@ struct AppState {
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
   std::shared_ptr<platform::Shell> shell;
   // Requests to the command-line tool: through this state's sidecar unless a test replaces it.
-  ToolCall tool_call = sidecar_tool_call(*this);
+  commands::ToolCall tool_call = commands::sidecar_tool_call(*this);
   // Asynchronous commands and blocking work. Keep it the last member: it ends first, waiting
   // for tasks that still use the members above.
   platform::Runtime runtime;
 };
+
+}  // namespace fq::app
+
+namespace fq::commands {
+
+// Every command is handed the program's state.
+using app::AppState;
 
 }  // namespace fq::commands

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 
 // Unminimises, shows and focuses the main window. A main window that is gone is left alone.
 void show_main_window(platform::Shell& shell);
@@ -25,6 +25,6 @@ void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id);
 // refused, so the program stays in the tray; one with a code (the quit action, an update's
 // restart) passes. At the exit itself the running sidecar is stopped, unless a start holds its
 // slot at that moment: the exit never waits for a greeting.
-bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state);
+bool exit_cleanup(const platform::RunEvent& event, app::AppState& state);
 
-}  // namespace fq::lib
+}  // namespace fq::app

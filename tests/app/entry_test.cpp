@@ -1,8 +1,8 @@
-#include "lib/entry.hpp"
+#include "app/entry.hpp"
 
 #include <gtest/gtest.h>
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 TEST(Entry, VersionOnlyFirstSelfTestAnywhereElseTheDesktop) {
@@ -32,4 +32,4 @@ TEST(Entry, HiddenAnywhereProgramPathIncluded) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app

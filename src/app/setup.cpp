@@ -1,14 +1,14 @@
-#include "lib/setup.hpp"
+#include "app/setup.hpp"
 
 #include <filesystem>
 
+#include "app/deep_links.hpp"
+#include "app/entry.hpp"
+#include "app/lifetime.hpp"
+#include "app/start_at_logon.hpp"
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
-#include "lib/deep_links.hpp"
-#include "lib/entry.hpp"
-#include "lib/lifetime.hpp"
-#include "lib/start_at_logon.hpp"
 #include "logs/host_log.hpp"
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
@@ -20,7 +20,7 @@
 #include "workspace/shared_folders.hpp"
 #include "workspace/sqlite.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 void log_start() {
@@ -40,7 +40,7 @@ void make_card_window(platform::Shell& shell) {
 
 }  // namespace
 
-util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
+util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   platform::Shell& shell = *state.shell;
   const auto data_dir = platform::app_data_folder();
   if (!data_dir) return "the app data folder cannot be resolved";
@@ -93,4 +93,4 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   return std::nullopt;
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

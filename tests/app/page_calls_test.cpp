@@ -1,4 +1,4 @@
-#include "lib/page_calls.hpp"
+#include "app/page_calls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "support/headless_app.hpp"
 #include "support/temp_dir.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 using nlohmann::json;
@@ -115,4 +115,4 @@ TEST(PageCalls, AppInfoAnswersItsMembersInOrder) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -1,4 +1,4 @@
-#include "lib/deep_links.hpp"
+#include "app/deep_links.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <future>
 #include <thread>
 
+#include "app/link_folder.hpp"
 #include "commands/command_error.hpp"
-#include "lib/link_folder.hpp"
 #include "sidecar/sidecar.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/log_folder.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 using platform::headless::SentEvent;
@@ -108,7 +108,7 @@ class LinkedFolders : public ::testing::Test {
     p.app.shell->hide_window("main");
   }
 
-  commands::AppState& state() { return p.app.state; }
+  app::AppState& state() { return p.app.state; }
   std::filesystem::path star_run() const { return p.dir / "apps" / "star-run"; }
   std::vector<SentEvent> events() const { return p.app.shell->events(); }
 
@@ -214,4 +214,4 @@ TEST_F(LinkedFolders, TheListenerTakesOnlyWholeListsOfUrls) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app

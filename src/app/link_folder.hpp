@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "workspace/saved_state.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 
 // The first app folder whose path is the text, byte for byte.
 const workspace::Project* find_project_by_path(const std::vector<workspace::Project>& projects,
@@ -17,10 +17,10 @@ const workspace::Project* find_project_by_path(const std::vector<workspace::Proj
 // with its id) when it is in the list, else asks the user and adds it first. Throws
 // commands::CommandError: a missing folder, one that is no folder or has no configuration
 // file, a failed sync or add.
-void add_folder_from_link(commands::AppState& state, const std::string& folder);
+void add_folder_from_link(app::AppState& state, const std::string& folder);
 
 // Runs add_folder_from_link on the runtime without waiting; its error is shown to the user in an
 // information message.
-void start_add_folder_from_link(commands::AppState& state, std::string folder);
+void start_add_folder_from_link(app::AppState& state, std::string folder);
 
-}  // namespace fq::lib
+}  // namespace fq::app

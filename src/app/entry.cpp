@@ -1,8 +1,8 @@
-#include "lib/entry.hpp"
+#include "app/entry.hpp"
 
 #include <algorithm>
 
-namespace fq::lib {
+namespace fq::app {
 
 EntryAction entry_action(const std::vector<std::string>& args) {
   if (args.size() > 1 && args[1] == "--version") return EntryAction::print_version;
@@ -16,4 +16,4 @@ bool has_hidden_flag(const std::vector<std::string>& args) {
   return std::find(args.begin(), args.end(), "--hidden") != args.end();
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

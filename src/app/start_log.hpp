@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace fq::lib {
+namespace fq::app {
 
 // The folder "start.log" goes to, from APPDATA (set at all), else XDG_DATA_HOME, else
 // HOME/.local/share, joined with the application identifier and "logs"; none without the three.
@@ -19,4 +19,4 @@ std::string start_log_line(std::uint64_t seconds, const std::vector<std::string>
 // Appends this start's line. Written before anything else exists, so every failure is silent.
 void write_start_log(const std::vector<std::string>& args);
 
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -1,11 +1,11 @@
-#include "lib/lifetime.hpp"
+#include "app/lifetime.hpp"
 
 #include <utility>
 
+#include "app/entry.hpp"
 #include "config/window_labels.hpp"
-#include "lib/entry.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 
 void show_main_window(platform::Shell& shell) {
   const std::string label(config::kMainWindow);
@@ -27,7 +27,7 @@ void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id) {
   if (item_id == "show-main") show_main_window(shell);
 }
 
-bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state) {
+bool exit_cleanup(const platform::RunEvent& event, app::AppState& state) {
   if (event.kind == platform::RunEvent::Kind::exit_requested) return event.code.has_value();
   if (auto slot = state.sidecar_slot.try_lock()) {
     if (auto sidecar = std::exchange(**slot, nullptr)) sidecar::sidecar_stop(*sidecar);
@@ -35,4 +35,4 @@ bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state) {
   return true;
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

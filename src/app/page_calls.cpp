@@ -1,12 +1,12 @@
-#include "lib/page_calls.hpp"
+#include "app/page_calls.hpp"
 
 #include <string>
 
+#include "app/dispatcher.hpp"
 #include "commands/guard.hpp"
 #include "config/permission_table.hpp"
-#include "lib/dispatcher.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 bool from_our_page(const platform::Caller& caller) {
@@ -23,7 +23,7 @@ void refuse(const platform::PageCall& call, std::string text) {
 
 }  // namespace
 
-void handle_page_call(const commands::CommandTable& table, commands::AppState& state,
+void handle_page_call(const commands::CommandTable& table, app::AppState& state,
                       platform::PageCall call) {
   const std::string label = call.caller->label();
   if (!from_our_page(*call.caller) || !config::is_command_granted(call.command, label)) {
@@ -43,4 +43,4 @@ void handle_page_call(const commands::CommandTable& table, commands::AppState& s
   }
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

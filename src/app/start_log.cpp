@@ -1,4 +1,4 @@
-#include "lib/start_log.hpp"
+#include "app/start_log.hpp"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 // Debug-style quoting: backslash before quotes and backslashes, escapes for what cannot be
@@ -94,4 +94,4 @@ void write_start_log(const std::vector<std::string>& args) {
       << start_log_line(util::unix_seconds_now(), args, cwd_text, static_cast<long>(::getpid()));
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

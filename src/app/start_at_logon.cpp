@@ -1,9 +1,9 @@
-#include "lib/start_at_logon.hpp"
+#include "app/start_at_logon.hpp"
 
 #include "logs/host_log.hpp"
 #include "platform/linux/autostart.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 
 void switch_on_start_at_logon(const std::optional<std::filesystem::path>& entry,
                               const std::optional<std::filesystem::path>& executable) {
@@ -24,4 +24,4 @@ void switch_on_start_at_logon(const std::optional<std::filesystem::path>& entry,
   logs::host_log("info", "autostart at logon set (--hidden, tray)");
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace fq::lib {
+namespace fq::app {
 
 // Switches start at logon on (the program in the tray: "--hidden") at every start, unless the
 // user turned it off in the desktop's startup settings, which is never undone. Each outcome is
@@ -11,4 +11,4 @@ namespace fq::lib {
 void switch_on_start_at_logon(const std::optional<std::filesystem::path>& entry,
                               const std::optional<std::filesystem::path>& executable);
 
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "util/files.hpp"
 #include "workspace/secret_store.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 
 struct SetupOptions {
   std::vector<std::string> args;  // the whole command line, program path first
@@ -24,6 +24,6 @@ struct SetupOptions {
 // the program was started with. Answers why it failed (the app data folder is unknown, neither
 // read-cache database opens, the tray icon cannot be made); every other problem is logged and
 // the start goes on.
-[[nodiscard]] util::ErrorText setup(commands::AppState& state, const SetupOptions& options);
+[[nodiscard]] util::ErrorText setup(app::AppState& state, const SetupOptions& options);
 
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
+#include "app/entry.hpp"
+#include "app/lifetime.hpp"
+#include "app/page_calls.hpp"
+#include "app/setup.hpp"
+#include "app/start_log.hpp"
 #include "commands/program_commands.hpp"
 #include "config/app_config.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
-#include "lib/entry.hpp"
-#include "lib/lifetime.hpp"
-#include "lib/page_calls.hpp"
-#include "lib/setup.hpp"
-#include "lib/start_log.hpp"
 #include "logs/host_log.hpp"
 #include "platform/gtk/gtk_shell.hpp"
 #include "platform/gtk/main_loop.hpp"
@@ -88,11 +88,11 @@ struct Program {
   commands::CommandTable commands = commands::program_commands();
   std::unique_ptr<platform::linux_desktop::SingleInstance> instance;
   std::optional<std::string> deep_link_warning;
-  commands::AppState state;
+  app::AppState state;
 };
 
 [[noreturn]] void run(Program& program) {
-  lib::write_start_log({program.args.begin() + 1, program.args.end()});
+  app::write_start_log({program.args.begin() + 1, program.args.end()});
   std::signal(SIGPIPE, SIG_IGN);
   const auto automated = automated_window();
   prepare_environment(automated.has_value());
@@ -103,7 +103,7 @@ struct Program {
         platform::linux_desktop::SingleInstance::default_folder(), program.args, working_folder(),
         [&program](std::vector<std::string> args, std::string) {
           platform::gtk::post_to_main_loop([&program, args = std::move(args)] {
-            lib::on_second_instance(*program.state.shell, args);
+            app::on_second_instance(*program.state.shell, args);
           });
         });
   } catch (const std::exception& error) {
@@ -120,7 +120,7 @@ struct Program {
       platform::gtk::GtkShellOptions{*data_folder, *cache_folder, automated, program.args});
   program.state.shell = shell;
   shell->set_page_call_handler([&program](platform::PageCall call) {
-    lib::handle_page_call(program.commands, program.state, std::move(call));
+    app::handle_page_call(program.commands, program.state, std::move(call));
   });
   shell->set_window_event_handler([shell = shell.get()](const platform::WindowEvent& event) {
     return tray::on_window_event(*shell, event);
@@ -129,13 +129,13 @@ struct Program {
   const int code = shell->run(
       {config::main_window_options()},
       [&program] {
-        const lib::SetupOptions options{program.args, std::make_shared<workspace::LibsecretStore>(
+        const app::SetupOptions options{program.args, std::make_shared<workspace::LibsecretStore>(
                                                           std::string(config::kAppIdentifier))};
-        if (auto error = lib::setup(program.state, options)) util::panic("setup failed: " + *error);
+        if (auto error = app::setup(program.state, options)) util::panic("setup failed: " + *error);
         if (program.deep_link_warning) logs::host_log("warn", *program.deep_link_warning);
       },
       [&program](const platform::RunEvent& event) {
-        return lib::exit_cleanup(event, program.state);
+        return app::exit_cleanup(event, program.state);
       });
   // The loop ends only with the process: tasks still waiting (a dialog, a reply) are not waited
   // for, and nothing is torn down behind the windows that were just closed.
@@ -149,13 +149,13 @@ struct Program {
 int main(int argc, char** argv) {
   fq::util::install_terminate_handler();
   std::vector<std::string> args(argv, argv + argc);
-  switch (fq::lib::entry_action(args)) {
-    case fq::lib::EntryAction::print_version:
+  switch (fq::app::entry_action(args)) {
+    case fq::app::EntryAction::print_version:
       std::printf("%s %s\n", fq::config::kExecutableName.data(), fq::config::kVersion.data());
       return 0;
-    case fq::lib::EntryAction::self_test:
+    case fq::app::EntryAction::self_test:
       return fq::selftest::run_self_test();
-    case fq::lib::EntryAction::desktop:
+    case fq::app::EntryAction::desktop:
       break;
   }
   // Lives until the process ends: the loop's callbacks and the instance's listener use it.

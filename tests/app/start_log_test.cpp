@@ -1,10 +1,10 @@
-#include "lib/start_log.hpp"
+#include "app/start_log.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 TEST(StartLog, LineQuotesEveryArgument) {
@@ -47,4 +47,4 @@ TEST(StartLog, FolderFollowsTheFirstVariableThatIsSet) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -1,17 +1,17 @@
-#include "lib/deep_links.hpp"
+#include "app/deep_links.hpp"
 
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "app/lifetime.hpp"
+#include "app/link_folder.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
-#include "lib/lifetime.hpp"
-#include "lib/link_folder.hpp"
 #include "util/link_url.hpp"
 #include "util/utf8.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 constexpr std::size_t kMaxFolderBytes = 4096;
@@ -54,7 +54,7 @@ std::optional<std::string> screen_link(std::string_view text) {
   return std::string(*screen);
 }
 
-void handle_deep_links(commands::AppState& state, const std::vector<std::string>& urls) {
+void handle_deep_links(app::AppState& state, const std::vector<std::string>& urls) {
   for (const auto& url : urls) {
     if (auto folder = open_link_folder(url)) {
       show_main_window(*state.shell);
@@ -75,7 +75,7 @@ void handle_deep_links(commands::AppState& state, const std::vector<std::string>
   }
 }
 
-void on_deep_link_event(commands::AppState& state, const std::string& payload) {
+void on_deep_link_event(app::AppState& state, const std::string& payload) {
   const auto links = nlohmann::json::parse(payload, nullptr, false);
   if (!links.is_array()) return;
   std::vector<std::string> urls;
@@ -86,4 +86,4 @@ void on_deep_link_event(commands::AppState& state, const std::string& payload) {
   handle_deep_links(state, urls);
 }
 
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace fq::lib {
+namespace fq::app {
 
 enum class EntryAction { print_version, self_test, desktop };
 
@@ -15,4 +15,4 @@ EntryAction entry_action(const std::vector<std::string>& args);
 // True when any argument, the program path included, is exactly "--hidden".
 bool has_hidden_flag(const std::vector<std::string>& args);
 
-}  // namespace fq::lib
+}  // namespace fq::app

@@ -1,11 +1,11 @@
-#include "lib/start_at_logon.hpp"
+#include "app/start_at_logon.hpp"
 
 #include <gtest/gtest.h>
 
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
 
-namespace fq::lib {
+namespace fq::app {
 namespace {
 
 using fq::testing::read_file;
@@ -46,4 +46,4 @@ TEST_F(StartAtLogon, FailuresAreWarningsOnly) {
 }
 
 }  // namespace
-}  // namespace fq::lib
+}  // namespace fq::app
