@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <string>
 
-#include "workspace/load_state.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
-#include "workspace/state_reading.hpp"
+#include "state/load_state.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
+#include "state/state_reading.hpp"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "commands/tool_call.hpp"
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
-#include "sidecar/sidecar_slot.hpp"
+#include "tool/sidecar_slot.hpp"
 #include "util/locked.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/saved_state.hpp"
-#include "workspace/secret_store.hpp"
+#include "cache/read_cache.hpp"
+#include "state/saved_state.hpp"
+#include "credentials/secret_store.hpp"
 
 namespace fq::app {
 
@@ -22,20 +22,20 @@ using CancelFlag = std::shared_ptr<std::atomic<bool>>;
 
 // The one shared state every command is handed.
 struct AppState {
-  // Held while a sidecar is started and greeted; see sidecar::sidecar_ensure.
-  sidecar::SidecarSlot sidecar_slot;
+  // Held while a sidecar is started and greeted; see tool::sidecar_ensure.
+  tool::SidecarSlot sidecar_slot;
   std::filesystem::path data_dir;
-  util::Locked<workspace::SavedState> saved_state;
+  util::Locked<state::SavedState> saved_state;
   std::filesystem::path credentials_dir;
   std::optional<std::filesystem::path> home_dir;
   // The system's credential store, where earlier versions kept store keys. Start-up puts the
   // desktop's store here; until then an empty one in memory.
-  std::shared_ptr<workspace::SecretStore> secret_store =
-      std::make_shared<workspace::MemorySecretStore>();
+  std::shared_ptr<credentials::SecretStore> secret_store =
+      std::make_shared<credentials::MemorySecretStore>();
   std::filesystem::path registry_path;
   // The read cache's one connection; without one (before start-up opens it) every operation on
   // it fails with the database's misuse message.
-  workspace::ReadsCache reads_cache;
+  cache::ReadsCache reads_cache;
   util::Locked<std::map<std::string, CancelFlag>> download_jobs;
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.

@@ -30,7 +30,7 @@ void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id) {
 bool exit_cleanup(const platform::RunEvent& event, app::AppState& state) {
   if (event.kind == platform::RunEvent::Kind::exit_requested) return event.code.has_value();
   if (auto slot = state.sidecar_slot.try_lock()) {
-    if (auto sidecar = std::exchange(**slot, nullptr)) sidecar::sidecar_stop(*sidecar);
+    if (auto sidecar = std::exchange(**slot, nullptr)) tool::sidecar_stop(*sidecar);
   }
   return true;
 }

@@ -42,11 +42,11 @@ bool ask_to_add(app::AppState& state, const std::string& folder,
 
 }  // namespace
 
-const workspace::Project* find_project_by_path(const std::vector<workspace::Project>& projects,
+const state::Project* find_project_by_path(const std::vector<state::Project>& projects,
                                                std::string_view path) {
   const auto found =
       std::find_if(projects.begin(), projects.end(),
-                   [path](const workspace::Project& project) { return project.path == path; });
+                   [path](const state::Project& project) { return project.path == path; });
   return found == projects.end() ? nullptr : &*found;
 }
 
@@ -81,7 +81,7 @@ void add_folder_from_link(app::AppState& state, const std::string& link_folder) 
     return;
   }
   if (!ask_to_add(state, folder, home)) return;
-  const workspace::Project added = commands::add_project_folder(folder, state);
+  const state::Project added = commands::add_project_folder(folder, state);
   send_folder(shell, added.id);
 }
 

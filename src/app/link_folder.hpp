@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/app_state.hpp"
-#include "workspace/saved_state.hpp"
+#include "state/saved_state.hpp"
 
 namespace fq::app {
 
 // The first app folder whose path is the text, byte for byte.
-const workspace::Project* find_project_by_path(const std::vector<workspace::Project>& projects,
+const state::Project* find_project_by_path(const std::vector<state::Project>& projects,
                                                std::string_view path);
 
 // The folder task of an "open" link: tells the main page about the folder ("deep-link-folder"

@@ -30,7 +30,7 @@
 #include "tray/window_events.hpp"
 #include "util/panic.hpp"
 #include "util/utf8.hpp"
-#include "workspace/libsecret_store.hpp"
+#include "credentials/libsecret_store.hpp"
 
 namespace fq {
 namespace {
@@ -129,7 +129,7 @@ struct Program {
   const int code = shell->run(
       {config::main_window_options()},
       [&program] {
-        const app::SetupOptions options{program.args, std::make_shared<workspace::LibsecretStore>(
+        const app::SetupOptions options{program.args, std::make_shared<credentials::LibsecretStore>(
                                                           std::string(config::kAppIdentifier))};
         if (auto error = app::setup(program.state, options)) util::panic("setup failed: " + *error);
         if (program.deep_link_warning) logs::host_log("warn", *program.deep_link_warning);

@@ -15,10 +15,10 @@
 #include "platform/user_dirs.hpp"
 #include "tray/card_window.hpp"
 #include "util/paths.hpp"
-#include "workspace/load_state.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/shared_folders.hpp"
-#include "workspace/sqlite.hpp"
+#include "state/load_state.hpp"
+#include "cache/read_cache.hpp"
+#include "state/shared_folders.hpp"
+#include "cache/sqlite.hpp"
 
 namespace fq::app {
 namespace {
@@ -53,17 +53,17 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   std::error_code folder_error;
   std::filesystem::create_directories(*data_dir, folder_error);
   try {
-    *state.reads_cache.lock() = workspace::connect_reads_cache(*data_dir, !folder_error);
-  } catch (const workspace::SqliteError& error) {
+    *state.reads_cache.lock() = cache::connect_reads_cache(*data_dir, !folder_error);
+  } catch (const cache::SqliteError& error) {
     return error.what();
   }
-  workspace::SavedState saved = workspace::load_saved_state(*data_dir);
+  state::SavedState saved = state::load_saved_state(*data_dir);
   const std::uint32_t keep_days = saved.settings.cache.keep_days;
 
   const auto home = platform::home_folder();
-  const workspace::SharedFolders shared = workspace::shared_folders(home);
-  if (shared.credentials_dir.empty()) logs::host_log("warn", workspace::kNoCredentialsFolder);
-  if (shared.registry_path.empty()) logs::host_log("warn", workspace::kNoRegistry);
+  const state::SharedFolders shared = state::shared_folders(home);
+  if (shared.credentials_dir.empty()) logs::host_log("warn", state::kNoCredentialsFolder);
+  if (shared.registry_path.empty()) logs::host_log("warn", state::kNoRegistry);
 
   state.data_dir = *data_dir;
   *state.saved_state.lock() = std::move(saved);
@@ -72,8 +72,8 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   if (options.secret_store) state.secret_store = options.secret_store;
   state.registry_path = shared.registry_path;
 
-  workspace::prune_reads(state.reads_cache, keep_days);
-  workspace::sync_workspace_at_start(commands::workspace_files(state));
+  cache::prune_reads(state.reads_cache, keep_days);
+  credentials::sync_workspace_at_start(commands::workspace_files(state));
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());
 

@@ -6,14 +6,14 @@
 
 #include "app/app_state.hpp"
 #include "util/files.hpp"
-#include "workspace/secret_store.hpp"
+#include "credentials/secret_store.hpp"
 
 namespace fq::app {
 
 struct SetupOptions {
   std::vector<std::string> args;  // the whole command line, program path first
   // Where keys of earlier versions are looked for: the desktop's credential store.
-  std::shared_ptr<workspace::SecretStore> secret_store;
+  std::shared_ptr<credentials::SecretStore> secret_store;
 };
 
 // The start-up hook, run once on the main thread when the loop is ready and the main window

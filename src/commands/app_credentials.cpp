@@ -14,10 +14,10 @@ namespace {
 
 // Reads the key after the state lock is released: the profile files may be slow.
 void add_account_entries(AppState& state, const std::optional<std::string>& account,
-                         workspace::CredentialEntries& entries) {
+                         credentials::CredentialEntries& entries) {
   if (!account) return;
   const auto secret = secret_for_account(state, *account);
-  if (secret.ok()) workspace::secret_env(secret.value(), entries);
+  if (secret.ok()) credentials::secret_env(secret.value(), entries);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ ProjectWithCredentials find_project(AppState& state, std::string_view id) {
   ProjectWithCredentials found;
   {
     const auto saved = lock_state(state);
-    const workspace::Project* project = util::find_by_id(saved->projects, id);
+    const state::Project* project = util::find_by_id(saved->projects, id);
     if (!project) throw command_error("unknown project");
     found.project = *project;
   }
@@ -35,27 +35,27 @@ ProjectWithCredentials find_project(AppState& state, std::string_view id) {
   return found;
 }
 
-workspace::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target) {
+credentials::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target) {
   std::optional<std::string> apple_account;
   std::optional<std::string> play_account;
   {
     const auto saved = lock_state(state);
     if (target.ios) {
-      if (!workspace::has_account_of_kind(*saved, target.ios->account,
-                                          workspace::AccountKind::apple)) {
+      if (!state::has_account_of_kind(*saved, target.ios->account,
+                                          state::AccountKind::apple)) {
         throw command_error("store app: not an App Store Connect account");
       }
       apple_account = target.ios->account;
     }
     if (target.android) {
-      if (!workspace::has_account_of_kind(*saved, target.android->account,
-                                          workspace::AccountKind::play)) {
+      if (!state::has_account_of_kind(*saved, target.android->account,
+                                          state::AccountKind::play)) {
         throw command_error("store app: not a Google Play account");
       }
       play_account = target.android->account;
     }
   }
-  workspace::CredentialEntries entries;
+  credentials::CredentialEntries entries;
   add_account_entries(state, apple_account, entries);
   add_account_entries(state, play_account, entries);
   return entries;

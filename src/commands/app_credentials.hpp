@@ -4,14 +4,14 @@
 
 #include "app/app_state.hpp"
 #include "commands/store_target.hpp"
-#include "workspace/credential_entries.hpp"
-#include "workspace/saved_state.hpp"
+#include "credentials/credential_entries.hpp"
+#include "state/saved_state.hpp"
 
 namespace fq::commands {
 
 struct ProjectWithCredentials {
-  workspace::Project project;
-  workspace::CredentialEntries credentials;
+  state::Project project;
+  credentials::CredentialEntries credentials;
 };
 
 // A copy of the app folder's record and the entries of its linked accounts whose keys can be
@@ -21,6 +21,6 @@ ProjectWithCredentials find_project(AppState& state, std::string_view id);
 
 // The entries of the store accounts a store-only app names, App Store first. Throws CommandError
 // when an account is missing or belongs to the other store, or with the state lock's error.
-workspace::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target);
+credentials::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target);
 
 }  // namespace fq::commands

@@ -48,7 +48,7 @@ std::optional<std::string> check_job_id(std::optional<std::string> job) {
   return job;
 }
 
-util::Locked<workspace::SavedState>::Guard lock_state(AppState& state) {
+util::Locked<state::SavedState>::Guard lock_state(AppState& state) {
   return state.saved_state.lock();
 }
 

@@ -24,6 +24,6 @@ bool check_job_name(std::string_view job);
 // An absent job passes; a present one must have 1 to 64 allowed characters, else "bad job id".
 std::optional<std::string> check_job_id(std::optional<std::string> job);
 
-util::Locked<workspace::SavedState>::Guard lock_state(AppState& state);
+util::Locked<state::SavedState>::Guard lock_state(AppState& state);
 
 }  // namespace fq::commands

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "commands/args.hpp"
-#include "workspace/record_reader.hpp"
+#include "state/record_reader.hpp"
 
 namespace fq::commands {
 
@@ -15,7 +15,7 @@ template <class Record, Record (*Read)(const nlohmann::json&, const std::string&
 Record read_record_argument(const nlohmann::json& value) {
   try {
     return Read(value, std::string());
-  } catch (const workspace::ReadError& error) {
+  } catch (const state::ReadError& error) {
     throw JsonReadError(error.what());
   }
 }

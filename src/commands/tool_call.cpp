@@ -1,18 +1,18 @@
 #include "commands/tool_call.hpp"
 
 #include "app/app_state.hpp"
-#include "sidecar/sidecar_ensure.hpp"
+#include "tool/sidecar_ensure.hpp"
 
 namespace fq::commands {
 
-CommandError command_error_from_tool(const sidecar::ToolError& error) {
+CommandError command_error_from_tool(const tool::ToolError& error) {
   return CommandError(error.message(), error.code(), error.data());
 }
 
 ToolSession ToolSession::open(AppState& state) {
   try {
-    return ToolSession(sidecar::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell));
-  } catch (const sidecar::ToolError& error) {
+    return ToolSession(tool::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell));
+  } catch (const tool::ToolError& error) {
     throw command_error_from_tool(error);
   }
 }
@@ -20,8 +20,8 @@ ToolSession ToolSession::open(AppState& state) {
 nlohmann::json ToolSession::call(const std::string& method, const nlohmann::json& params,
                                  const std::optional<std::string>& job) const {
   try {
-    return sidecar::sidecar_request(*sidecar_, method, params, job);
-  } catch (const sidecar::ToolError& error) {
+    return tool::sidecar_request(*sidecar_, method, params, job);
+  } catch (const tool::ToolError& error) {
     throw command_error_from_tool(error);
   }
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "commands/command_error.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/tool_error.hpp"
+#include "tool/sidecar.hpp"
+#include "tool/tool_error.hpp"
 
 namespace fq::app {
 struct AppState;
@@ -35,16 +35,16 @@ class ToolSession {
   // Starts and greets the sidecar when none runs.
   static ToolSession open(app::AppState& state);
 
-  const sidecar::Sidecar& sidecar() const { return *sidecar_; }
+  const tool::Sidecar& sidecar() const { return *sidecar_; }
   nlohmann::json call(const std::string& method, const nlohmann::json& params,
                       const std::optional<std::string>& job = std::nullopt) const;
 
  private:
-  explicit ToolSession(std::shared_ptr<sidecar::Sidecar> sidecar) : sidecar_(std::move(sidecar)) {}
+  explicit ToolSession(std::shared_ptr<tool::Sidecar> sidecar) : sidecar_(std::move(sidecar)) {}
 
-  std::shared_ptr<sidecar::Sidecar> sidecar_;
+  std::shared_ptr<tool::Sidecar> sidecar_;
 };
 
-CommandError command_error_from_tool(const sidecar::ToolError& error);
+CommandError command_error_from_tool(const tool::ToolError& error);
 
 }  // namespace fq::commands

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/app_state.hpp"
-#include "workspace/sync_workspace.hpp"
+#include "credentials/sync_workspace.hpp"
 
 namespace fq::commands {
 
 // The files of this state that the synchronisation with the command-line tool works on.
-workspace::WorkspaceFiles workspace_files(AppState& state);
+credentials::WorkspaceFiles workspace_files(AppState& state);
 
-// `workspace::sync_workspace` for command bodies: a failed save throws CommandError with its
+// `credentials::sync_workspace` for command bodies: a failed save throws CommandError with its
 // text.
 void sync_workspace(AppState& state);
 

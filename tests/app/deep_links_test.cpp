@@ -8,7 +8,7 @@
 
 #include "app/link_folder.hpp"
 #include "commands/command_error.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/log_folder.hpp"
 

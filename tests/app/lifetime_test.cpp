@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "platform/headless/headless_shell.hpp"
-#include "sidecar/sidecar_ensure.hpp"
+#include "tool/sidecar_ensure.hpp"
 #include "support/log_folder.hpp"
 
 namespace fq::app {
@@ -74,7 +74,7 @@ TEST(ExitCleanup, StopsTheSidecarUnlessAStartHoldsItsSlot) {
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state)) << "nothing running: nothing to do";
 
-  const auto sidecar = sidecar::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
+  const auto sidecar = tool::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
   {
     // A start in progress: the exit must neither wait for it nor touch the sidecar.
     const auto start = state.sidecar_slot.lock();

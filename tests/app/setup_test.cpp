@@ -10,8 +10,8 @@
 #include "config/app_config.hpp"
 #include "platform/headless/headless_shell.hpp"
 #include "support/temp_dir.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/secret_store.hpp"
+#include "cache/read_cache.hpp"
+#include "credentials/secret_store.hpp"
 
 namespace fq::app {
 namespace {
@@ -72,7 +72,7 @@ class UserFolders {
 struct Start {
   explicit Start(std::vector<std::string> args)
       : shell(std::make_shared<platform::headless::HeadlessShell>(args)),
-        options{std::move(args), std::make_shared<workspace::MemorySecretStore>()} {
+        options{std::move(args), std::make_shared<credentials::MemorySecretStore>()} {
     shell->create_window(config::main_window_options());
     state.shell = shell;
   }
@@ -188,8 +188,8 @@ TEST(Setup, AnUnusableDataFolderStartsWithAnInMemoryCache) {
   ASSERT_FALSE(start.run());
   EXPECT_FALSE(std::filesystem::exists(folders.dir / "blocked" / "dev.ferroquill.desktop"));
   // The cache works, in memory.
-  EXPECT_FALSE(workspace::cache_put_read(start.state.reads_cache, "p", "m", {}, 1, "t"));
-  EXPECT_TRUE(workspace::cache_get_read(start.state.reads_cache, "p", "m", {}).found);
+  EXPECT_FALSE(cache::cache_put_read(start.state.reads_cache, "p", "m", {}, 1, "t"));
+  EXPECT_TRUE(cache::cache_get_read(start.state.reads_cache, "p", "m", {}).found);
   EXPECT_TRUE(start.shell->window("card"));
 }
 

@@ -9,7 +9,7 @@
 #include "commands/command_error.hpp"
 #include "support/credentials_folder.hpp"
 #include "support/data_folder_app.hpp"
-#include "workspace/secret_store.hpp"
+#include "credentials/secret_store.hpp"
 
 namespace fq::testing {
 
@@ -55,11 +55,11 @@ struct AccountsProgram {
     write_file(path, text);
     return path;
   }
-  workspace::SavedState saved() { return *program.app.state.saved_state.lock(); }
+  state::SavedState saved() { return *program.app.state.saved_state.lock(); }
 
   CredentialsFolder folder;
-  std::shared_ptr<workspace::MemorySecretStore> keychain =
-      std::make_shared<workspace::MemorySecretStore>();
+  std::shared_ptr<credentials::MemorySecretStore> keychain =
+      std::make_shared<credentials::MemorySecretStore>();
   std::mutex tool_mutex;
   std::vector<ToolRequest> tool_requests;
   nlohmann::json tool_answer = {{"status", "ok"}, {"message", "fine"}};

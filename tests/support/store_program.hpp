@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/app_state.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
-#include "workspace/read_cache.hpp"
+#include "cache/read_cache.hpp"
 
 namespace fq::testing {
 
@@ -37,7 +37,7 @@ class StoreProgram : public ::testing::Test {
   }
   ~StoreProgram() override {
     if (auto sidecar = *state().sidecar_slot.lock()) {
-      sidecar::sidecar_stop(*sidecar);
+      tool::sidecar_stop(*sidecar);
       sidecar->wait_ended(std::chrono::seconds(3));
     }
   }
@@ -75,7 +75,7 @@ class StoreProgram : public ::testing::Test {
   // An app folder linked to the accounts given.
   std::string add_project(std::optional<std::string> apple, std::optional<std::string> play,
                           const json& config = kStarRunConfig, const std::string& folder = "app") {
-    workspace::Project project;
+    state::Project project;
     project.id = "00000000000000a" + std::to_string(next_project_++);
     project.path = (p_.folder.root / folder).string();
     std::filesystem::create_directories(project.path);
@@ -101,7 +101,7 @@ class StoreProgram : public ::testing::Test {
   }
 
   bool cached(const std::string& project, const std::string& method, const json& args) {
-    return workspace::cache_get_read(state().reads_cache, project, method, args).found.has_value();
+    return cache::cache_get_read(state().reads_cache, project, method, args).found.has_value();
   }
 
   struct SentFile {

@@ -11,42 +11,41 @@
 #include "util/list_edits.hpp"
 #include "util/time_text.hpp"
 #include "util/white_space.hpp"
-#include "workspace/credential_entries.hpp"
-#include "workspace/credential_profiles.hpp"
-#include "workspace/profile_keys.hpp"
-#include "workspace/profile_removal.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/shared_folders.hpp"
-#include "workspace/state_json.hpp"
+#include "credentials/credential_entries.hpp"
+#include "credentials/credential_profiles.hpp"
+#include "credentials/profile_keys.hpp"
+#include "credentials/profile_removal.hpp"
+#include "cache/read_cache.hpp"
+#include "state/save_state.hpp"
+#include "state/shared_folders.hpp"
+#include "state/state_json.hpp"
 
 namespace fq::commands {
 
-using namespace workspace;
 using nlohmann::ordered_json;
 using platform::Caller;
 
 namespace {
 
-Account& find_account(SavedState& saved, std::string_view id) {
-  Account* account = util::find_by_id(saved.accounts, id);
+state::Account& find_account(state::SavedState& saved, std::string_view id) {
+  state::Account* account = util::find_by_id(saved.accounts, id);
   if (!account) throw command_error("unknown account");
   return *account;
 }
 
 // Takes the account's key away: out of its profile into ".removed", or, for a key that never
 // left the credential store, out of that store.
-void remove_account_key(AppState& state, const Account& account) {
+void remove_account_key(AppState& state, const state::Account& account) {
   if (!account.profile) {
     if (auto error = state.secret_store->remove(account.id)) throw command_error(*error);
     return;
   }
   known_credentials_dir(state.credentials_dir);
-  const auto profiles = list_credential_profiles(state.credentials_dir);
+  const auto profiles = credentials::list_credential_profiles(state.credentials_dir);
   if (std::find(profiles.begin(), profiles.end(), *account.profile) == profiles.end()) return;
-  const auto kinds = profile_store_kinds(state.credentials_dir, *account.profile);
+  const auto kinds = credentials::profile_store_kinds(state.credentials_dir, *account.profile);
   if (std::find(kinds.begin(), kinds.end(), account.kind) == kinds.end()) return;
-  if (auto error = remove_profile_key(state.credentials_dir, state.home_dir, *account.profile,
+  if (auto error = credentials::remove_profile_key(state.credentials_dir, state.home_dir, *account.profile,
                                       account.kind, util::file_stamp())) {
     throw command_error(*error);
   }
@@ -62,12 +61,12 @@ CommandWork account_add_apple(const Args& args) {
   return [=](AppState& state, const Caller& caller) -> ordered_json {
     check_account_label(label);
     check_account_studio(state, studio);
-    AppleSecret secret{check_key_id(key_id), check_issuer_id(issuer_id), {}};
+    credentials::AppleSecret secret{check_key_id(key_id), check_issuer_id(issuer_id), {}};
     const auto text =
         read_key_file(state, caller, "App Store Connect API key (.p8)", "API key", "p8");
     if (!text) return nullptr;
     secret.p8 = apple_private_key(*text);
-    return record_json(add_account(state, label, secret, studio));
+    return state::record_json(add_account(state, label, secret, studio));
   };
 }
 
@@ -80,7 +79,7 @@ CommandWork account_add_play(const Args& args) {
     const auto text =
         read_key_file(state, caller, "Google Play service account key (JSON)", "JSON key", "json");
     if (!text) return nullptr;
-    return record_json(add_account(state, label, PlaySecret{play_service_account(*text)}, studio));
+    return state::record_json(add_account(state, label, credentials::PlaySecret{play_service_account(*text)}, studio));
   };
 }
 
@@ -93,12 +92,12 @@ CommandWork account_update(const Args& args) {
     check_account_studio(state, studio);
 
     auto saved = lock_state(state);
-    Account& account = find_account(*saved, id);
+    state::Account& account = find_account(*saved, id);
     account.label = checked_label;
     account.studio = studio;
-    const Account answer = account;
+    const state::Account answer = account;
     save_state_or_fail(state, *saved);
-    return record_json(answer);
+    return state::record_json(answer);
   };
 }
 
@@ -107,17 +106,17 @@ CommandWork account_set_play_developer(const Args& args) {
   const auto developer_id = args.optional_text("developerId");
   return [=](AppState& state, const Caller&) {
     const auto saved = lock_state(state);
-    Account answer = find_account(*saved, id);
-    if (answer.kind != AccountKind::play) throw command_error("a Play account only");
+    state::Account answer = find_account(*saved, id);
+    if (answer.kind != state::AccountKind::play) throw command_error("a Play account only");
     if (!answer.profile) throw command_error("this account has no credential profile yet");
     if (auto error =
-            set_play_developer_id(known_credentials_dir(state.credentials_dir), *answer.profile,
+            credentials::set_play_developer_id(known_credentials_dir(state.credentials_dir), *answer.profile,
                                   util::trim_white_space(developer_id.value_or("")))) {
       throw command_error(*error);
     }
     // The id lives in the profile alone; the saved record is not changed.
-    answer.developer_id = profile_developer_id(state.credentials_dir, *answer.profile);
-    return record_json(answer);
+    answer.developer_id = credentials::profile_developer_id(state.credentials_dir, *answer.profile);
+    return state::record_json(answer);
   };
 }
 
@@ -132,9 +131,9 @@ CommandWork account_check(const Args& args) {
     }
     const auto secret = secret_for_account(state, id);
     if (!secret.ok()) throw command_error(secret.error());
-    CredentialEntries entries;
-    secret_env(secret.value(), entries);
-    return state.tool_call("account.check", {{"credentials", credentials_to_json(entries)}},
+    credentials::CredentialEntries entries;
+    credentials::secret_env(secret.value(), entries);
+    return state.tool_call("account.check", {{"credentials", credentials::credentials_to_json(entries)}},
                            checked_job);
   };
 }
@@ -142,19 +141,19 @@ CommandWork account_check(const Args& args) {
 ordered_json accounts_list(AppState& state, const Caller&) {
   known_credentials_dir(state.credentials_dir);
   sync_workspace(state);
-  std::vector<Account> accounts;
+  std::vector<state::Account> accounts;
   {
     const auto saved = lock_state(state);
     accounts = saved->accounts;
   }
   ordered_json list = ordered_json::array();
-  for (Account& account : accounts) {
-    if (account.kind == AccountKind::play) {
+  for (state::Account& account : accounts) {
+    if (account.kind == state::AccountKind::play) {
       account.developer_id = account.profile
-                                 ? profile_developer_id(state.credentials_dir, *account.profile)
+                                 ? credentials::profile_developer_id(state.credentials_dir, *account.profile)
                                  : std::nullopt;
     }
-    list.push_back(record_json(account));
+    list.push_back(state::record_json(account));
   }
   return list;
 }
@@ -167,8 +166,8 @@ CommandWork account_remove(const Args& args) {
     util::remove_by_id(saved->accounts, id);
     util::remove_string(saved->overrides.ignored, "account:" + id);
     // Cached reads of a gone account are only clutter; their removal may fail quietly.
-    [[maybe_unused]] const auto ignored = purge_project_reads(state.reads_cache, "acct:" + id);
-    for (Project& project : saved->projects) {
+    [[maybe_unused]] const auto ignored = cache::purge_project_reads(state.reads_cache, "acct:" + id);
+    for (state::Project& project : saved->projects) {
       if (project.play_account == id) project.play_account.reset();
       if (project.apple_account == id) project.apple_account.reset();
     }

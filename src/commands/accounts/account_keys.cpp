@@ -16,7 +16,6 @@
 
 namespace fq::commands {
 
-using namespace workspace;
 namespace {
 
 constexpr std::size_t kMaxKeyFileBytes = 65536;

@@ -10,15 +10,14 @@
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
-#include "workspace/credential_profiles.hpp"
-#include "workspace/profile_account_id.hpp"
-#include "workspace/profile_keys.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/shared_folders.hpp"
+#include "credentials/credential_profiles.hpp"
+#include "credentials/profile_account_id.hpp"
+#include "credentials/profile_keys.hpp"
+#include "state/save_state.hpp"
+#include "state/shared_folders.hpp"
 
 namespace fq::commands {
 
-using namespace workspace;
 namespace {
 
 constexpr std::size_t kMaxLabel = 60;
@@ -26,7 +25,7 @@ constexpr std::size_t kMaxLabel = 60;
 }  // namespace
 
 const std::filesystem::path& known_credentials_dir(const std::filesystem::path& credentials_dir) {
-  if (credentials_dir.empty()) throw command_error(std::string(kNoCredentialsFolder));
+  if (credentials_dir.empty()) throw command_error(std::string(state::kNoCredentialsFolder));
   return credentials_dir;
 }
 
@@ -46,52 +45,52 @@ void check_account_studio(AppState& state, const std::optional<std::string>& stu
   if (!studio) return;
   const auto saved = lock_state(state);
   const bool known = std::any_of(saved->studios.begin(), saved->studios.end(),
-                                 [&](const Studio& known) { return known.id == *studio; });
+                                 [&](const state::Studio& known) { return known.id == *studio; });
   if (!known) throw command_error("unknown studio");
 }
 
-Account add_account(AppState& state, std::string_view label, const Secret& secret,
+state::Account add_account(AppState& state, std::string_view label, const credentials::Secret& secret,
                     const std::optional<std::string>& studio) {
   const std::string checked_label = check_account_label(label);
   check_account_studio(state, studio);
-  const AccountKind kind = secret_kind(secret);
+  const state::AccountKind kind = credentials::secret_kind(secret);
   known_credentials_dir(state.credentials_dir);
   const std::string profile =
-      find_profile_for_secret(state.credentials_dir, state.home_dir, checked_label, secret);
+      credentials::find_profile_for_secret(state.credentials_dir, state.home_dir, checked_label, secret);
   if (auto error =
-          write_profile(state.credentials_dir, state.home_dir, profile, checked_label, secret)) {
+          credentials::write_profile(state.credentials_dir, state.home_dir, profile, checked_label, secret)) {
     throw command_error(*error);
   }
 
   auto saved = lock_state(state);
   auto& accounts = saved->accounts;
-  auto account = std::find_if(accounts.begin(), accounts.end(), [&](const Account& known) {
+  auto account = std::find_if(accounts.begin(), accounts.end(), [&](const state::Account& known) {
     return known.kind == kind && known.profile == profile;
   });
   if (account != accounts.end()) {
     account->label = checked_label;
     if (studio) account->studio = studio;
   } else {
-    std::string id = account_id_for_profile(kind, profile);
+    std::string id = credentials::account_id_for_profile(kind, profile);
     if (std::any_of(accounts.begin(), accounts.end(),
-                    [&](const Account& known) { return known.id == id; })) {
+                    [&](const state::Account& known) { return known.id == id; })) {
       id = util::random_hex_id();
     }
     accounts.push_back({id, checked_label, kind, util::utc_now_text(), studio, profile, {}});
     account = std::prev(accounts.end());
   }
-  const Account answer = *account;
+  const state::Account answer = *account;
   // The change stays in memory on failure: the next save of any kind writes it.
   save_state_or_fail(state, *saved);
   return answer;
 }
 
-util::OrError<Secret> secret_for_account(AppState& state, std::string_view id) {
+util::OrError<credentials::Secret> secret_for_account(AppState& state, std::string_view id) {
   std::string profile;
-  AccountKind kind = AccountKind::play;
+  state::AccountKind kind = state::AccountKind::play;
   {
     const auto saved = lock_state(state);
-    const Account* account = util::find_by_id(saved->accounts, id);
+    const state::Account* account = util::find_by_id(saved->accounts, id);
     if (!account) return util::Failure{"unknown account"};
     if (!account->profile) {
       return util::Failure{
@@ -101,8 +100,8 @@ util::OrError<Secret> secret_for_account(AppState& state, std::string_view id) {
     profile = *account->profile;
     kind = account->kind;
   }
-  if (state.credentials_dir.empty()) return util::Failure{std::string(kNoCredentialsFolder)};
-  return read_profile_secret(state.credentials_dir, state.home_dir, profile, kind);
+  if (state.credentials_dir.empty()) return util::Failure{std::string(state::kNoCredentialsFolder)};
+  return credentials::read_profile_secret(state.credentials_dir, state.home_dir, profile, kind);
 }
 
 }  // namespace fq::commands

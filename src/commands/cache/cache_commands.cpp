@@ -1,7 +1,7 @@
 #include "commands/cache/cache_commands.hpp"
 
 #include "commands/command_error.hpp"
-#include "workspace/read_cache.hpp"
+#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 
@@ -13,22 +13,22 @@ CommandWork cache_get(const Args& args) {
   // A read stored without parameters is stored under {}: a missing "args" must find it.
   const nlohmann::json params = args.optional_value("args").value_or(nlohmann::json::object());
   return [=](AppState& state, const platform::Caller&) -> ordered_json {
-    auto answer = workspace::cache_get_read(state.reads_cache, project, method, params);
+    auto answer = cache::cache_get_read(state.reads_cache, project, method, params);
     if (answer.error) throw command_error(*answer.error);
     if (!answer.found) return nullptr;
-    return workspace::write_timestamped_value(answer.found->value, answer.found->at);
+    return cache::write_timestamped_value(answer.found->value, answer.found->at);
   };
 }
 
 ordered_json cache_info(AppState& state, const platform::Caller&) {
-  const auto summary = workspace::summarize_reads(state.reads_cache);
+  const auto summary = cache::summarize_reads(state.reads_cache);
   if (summary.error) throw command_error(*summary.error);
   // The files are measured outside the cache lock.
-  return workspace::write_cache_info(summary.found, workspace::cache_file_bytes(state.data_dir));
+  return cache::write_cache_info(summary.found, cache::cache_file_bytes(state.data_dir));
 }
 
 ordered_json cache_clear(AppState& state, const platform::Caller&) {
-  if (auto error = workspace::clear_reads(state.reads_cache)) throw command_error(*error);
+  if (auto error = cache::clear_reads(state.reads_cache)) throw command_error(*error);
   return nullptr;
 }
 

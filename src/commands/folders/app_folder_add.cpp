@@ -10,7 +10,7 @@
 #include "util/json_member.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
-#include "workspace/save_state.hpp"
+#include "state/save_state.hpp"
 
 namespace fq::commands {
 namespace {
@@ -18,9 +18,9 @@ namespace {
 constexpr std::array<const char*, 3> kConfigNames = {"ferroquill.config.ts", "ferroquill.config.js",
                                                      "ferroquill.config.json"};
 
-bool is_listed(const workspace::SavedState& saved, const std::string& path) {
+bool is_listed(const state::SavedState& saved, const std::string& path) {
   return std::any_of(saved.projects.begin(), saved.projects.end(),
-                     [&](const workspace::Project& project) { return project.path == path; });
+                     [&](const state::Project& project) { return project.path == path; });
 }
 
 CommandError already_listed() {
@@ -48,12 +48,12 @@ bool has_config_file(const std::filesystem::path& folder) {
   });
 }
 
-workspace::Project add_project_folder(const std::string& folder, AppState& state) {
+state::Project add_project_folder(const std::string& folder, AppState& state) {
   if (is_listed(*lock_state(state), folder)) throw already_listed();
   const nlohmann::json answer =
       state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
 
-  workspace::Project project{.id = util::random_hex_id(),
+  state::Project project{.id = util::random_hex_id(),
                              .path = folder,
                              .name = inspected_name(answer),
                              .play_account = std::nullopt,
@@ -64,7 +64,7 @@ workspace::Project add_project_folder(const std::string& folder, AppState& state
   // together) must not both get in.
   if (is_listed(*saved, folder)) throw already_listed();
   saved->projects.push_back(project);
-  if (auto error = workspace::save_state(state.data_dir, *saved)) {
+  if (auto error = state::save_state(state.data_dir, *saved)) {
     // The list shown must match the file, and a retry must not meet its own half-added folder.
     saved->projects.pop_back();
     throw command_error(*error);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/app_state.hpp"
-#include "workspace/saved_state.hpp"
+#include "state/saved_state.hpp"
 
 namespace fq::commands {
 
@@ -21,6 +21,6 @@ bool has_config_file(const std::filesystem::path& folder);
 // tool's "project.inspect" for its name, appends the new record, saves the state and mirrors the
 // list into the registry. Throws CommandError; when saving fails the list in memory is
 // left as it was. The configuration file is the caller's to check.
-workspace::Project add_project_folder(const std::string& folder, AppState& state);
+state::Project add_project_folder(const std::string& folder, AppState& state);
 
 }  // namespace fq::commands

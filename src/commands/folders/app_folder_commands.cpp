@@ -11,22 +11,22 @@
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_registry.hpp"
-#include "sidecar/tool_result.hpp"
+#include "tool/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/list_edits.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
 #include "util/white_space.hpp"
-#include "workspace/project_view.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
+#include "state/project_view.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 
 namespace fq::commands {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
-using sidecar::reports_ok;
+using tool::reports_ok;
 
 namespace {
 
@@ -139,26 +139,26 @@ ordered_json locate_folder(AppState& state, const std::string& id, const std::st
                            const std::optional<std::string>& name) {
   auto saved = lock_state(state);
   auto& projects = saved->projects;
-  if (std::any_of(projects.begin(), projects.end(), [&](const workspace::Project& project) {
+  if (std::any_of(projects.begin(), projects.end(), [&](const state::Project& project) {
         return project.id != id && project.path == folder;
       })) {
     throw command_error("this folder is already in the list");
   }
   const auto project =
       std::find_if(projects.begin(), projects.end(),
-                   [&](const workspace::Project& known) { return known.id == id; });
+                   [&](const state::Project& known) { return known.id == id; });
   if (project == projects.end()) throw command_error("unknown project");
-  const workspace::Project before = *project;
+  const state::Project before = *project;
   project->path = folder;
   if (name && !util::is_blank(*name)) project->name = *name;
-  const auto view = workspace::project_view(*project);
-  if (auto error = workspace::save_state(state.data_dir, *saved)) {
+  const auto view = state::project_view(*project);
+  if (auto error = state::save_state(state.data_dir, *saved)) {
     *project = before;
     throw command_error(*error);
   }
   registry::update_project_registry(state.registry_path, projects, {});
   logs::host_log("info", "app folder located: " + folder);
-  return workspace::write_project_view(view);
+  return state::write_project_view(view);
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ CommandWork project_init(const Args& args) {
                             .call_failure = "init failed: ",
                             .failures_display_paths = false};
     if (!run_folder_start(state, caller, start)) return nullptr;
-    return workspace::record_json(add_project_folder(*folder, state));
+    return state::record_json(add_project_folder(*folder, state));
   };
 }
 
@@ -204,7 +204,7 @@ CommandWork project_import_fastlane(const Args& args) {
                             .failures_display_paths = true};
     if (!run_folder_start(state, caller, start)) return nullptr;
     if (!has_config_file(*folder)) throw command_error("the import wrote no ferroquill config");
-    return workspace::record_json(add_project_folder(*folder, state));
+    return state::record_json(add_project_folder(*folder, state));
   };
 }
 
@@ -213,7 +213,7 @@ ordered_json project_add(AppState& state, const Caller& caller) {
       pick_app_folder(state, caller, "Add an app folder (with ferroquill.config.ts)");
   if (!folder) return nullptr;
   require_config(*folder);
-  return workspace::record_json(add_project_folder(*folder, state));
+  return state::record_json(add_project_folder(*folder, state));
 }
 
 CommandWork project_locate(const Args& args) {

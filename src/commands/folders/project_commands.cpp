@@ -8,10 +8,10 @@
 #include "commands/workspace_sync.hpp"
 #include "registry/project_registry.hpp"
 #include "util/list_edits.hpp"
-#include "workspace/project_view.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
+#include "state/project_view.hpp"
+#include "cache/read_cache.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 
 namespace fq::commands {
 
@@ -22,8 +22,8 @@ ordered_json projects_list(AppState& state, const Caller&) {
   sync_workspace(state);
   ordered_json list = ordered_json::array();
   const auto saved = lock_state(state);
-  for (const workspace::Project& project : saved->projects) {
-    list.push_back(workspace::write_project_view(workspace::project_view(project)));
+  for (const state::Project& project : saved->projects) {
+    list.push_back(state::write_project_view(state::project_view(project)));
   }
   return list;
 }
@@ -33,19 +33,19 @@ CommandWork project_remove(const Args& args) {
   return [=](AppState& state, const Caller&) -> ordered_json {
     auto saved = lock_state(state);
     std::vector<std::string> removed_paths;
-    for (const workspace::Project& project : saved->projects) {
+    for (const state::Project& project : saved->projects) {
       if (project.id == id) removed_paths.push_back(project.path);
     }
     util::remove_by_id(saved->projects, id);
     // Marks of one store side of the folder ("project:<id>:ios") stay, as the tool keeps them.
     const std::string key = "project:" + id;
-    workspace::Overrides& overrides = saved->overrides;
-    std::erase_if(overrides.links, [&](const workspace::Link& link) { return link.project == id; });
+    state::Overrides& overrides = saved->overrides;
+    std::erase_if(overrides.links, [&](const state::Link& link) { return link.project == id; });
     util::remove_string(overrides.ignored, key);
     std::erase_if(overrides.app_studio,
-                  [&](const workspace::AppStudio& entry) { return entry.key == key; });
+                  [&](const state::AppStudio& entry) { return entry.key == key; });
     // Reads of a folder no longer listed are only clutter; their removal may fail quietly.
-    [[maybe_unused]] const auto ignored = workspace::purge_project_reads(state.reads_cache, id);
+    [[maybe_unused]] const auto ignored = cache::purge_project_reads(state.reads_cache, id);
     save_state_or_fail(state, *saved);
     registry::update_project_registry(state.registry_path, saved->projects, removed_paths);
     return nullptr;
@@ -57,21 +57,21 @@ CommandWork project_set_accounts(const Args& args) {
   const auto play = args.optional_text("play");
   const auto apple = args.optional_text("apple");
   return [=](AppState& state, const Caller&) {
-    using workspace::AccountKind;
+    using state::AccountKind;
     auto saved = lock_state(state);
-    if (play && !workspace::has_account_of_kind(*saved, *play, AccountKind::play)) {
+    if (play && !state::has_account_of_kind(*saved, *play, AccountKind::play)) {
       throw command_error("not a Google Play account");
     }
-    if (apple && !workspace::has_account_of_kind(*saved, *apple, AccountKind::apple)) {
+    if (apple && !state::has_account_of_kind(*saved, *apple, AccountKind::apple)) {
       throw command_error("not an App Store Connect account");
     }
-    workspace::Project* project = util::find_by_id(saved->projects, id);
+    state::Project* project = util::find_by_id(saved->projects, id);
     if (!project) throw command_error("unknown project");
     project->play_account = play;
     project->apple_account = apple;
     // The change stays in memory on failure: the next save of any kind writes it.
     save_state_or_fail(state, *saved);
-    return workspace::record_json(*project);
+    return state::record_json(*project);
   };
 }
 

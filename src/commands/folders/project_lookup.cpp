@@ -8,11 +8,10 @@
 
 namespace fq::commands {
 
-using namespace workspace;
 
 std::string project_path(AppState& state, std::string_view id) {
   const auto saved = lock_state(state);
-  const Project* found = util::find_by_id(saved->projects, id);
+  const state::Project* found = util::find_by_id(saved->projects, id);
   if (!found) throw command_error("unknown project");
   return found->path;
 }

@@ -10,7 +10,6 @@
 
 namespace fq::commands {
 
-using namespace workspace;
 namespace {
 
 namespace fs = std::filesystem;

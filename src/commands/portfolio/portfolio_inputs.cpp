@@ -19,10 +19,10 @@ std::vector<std::string> ignored_project_ids(const std::vector<std::string>& ign
   return ids;
 }
 
-std::vector<workspace::Project> portfolio_projects(const std::vector<workspace::Project>& projects,
+std::vector<state::Project> portfolio_projects(const std::vector<state::Project>& projects,
                                                    const std::vector<std::string>& ignored_ids) {
-  std::vector<workspace::Project> kept;
-  for (const workspace::Project& project : projects) {
+  std::vector<state::Project> kept;
+  for (const state::Project& project : projects) {
     if (std::find(ignored_ids.begin(), ignored_ids.end(), project.id) != ignored_ids.end()) {
       continue;
     }
@@ -32,10 +32,10 @@ std::vector<workspace::Project> portfolio_projects(const std::vector<workspace::
   return kept;
 }
 
-std::vector<std::string> project_paths(const std::vector<workspace::Project>& projects) {
+std::vector<std::string> project_paths(const std::vector<state::Project>& projects) {
   std::vector<std::string> paths;
   paths.reserve(projects.size());
-  for (const workspace::Project& project : projects) paths.push_back(project.path);
+  for (const state::Project& project : projects) paths.push_back(project.path);
   return paths;
 }
 

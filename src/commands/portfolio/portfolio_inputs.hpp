@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "workspace/saved_state.hpp"
+#include "state/saved_state.hpp"
 
 namespace fq::commands {
 
@@ -19,10 +19,10 @@ inline constexpr std::size_t kMaxPortfolioReads = 8;
 std::vector<std::string> ignored_project_ids(const std::vector<std::string>& ignored);
 
 // The app folders not ignored whose folder is still there, in saved order.
-std::vector<workspace::Project> portfolio_projects(const std::vector<workspace::Project>& projects,
+std::vector<state::Project> portfolio_projects(const std::vector<state::Project>& projects,
                                                    const std::vector<std::string>& ignored_ids);
 
-std::vector<std::string> project_paths(const std::vector<workspace::Project>& projects);
+std::vector<std::string> project_paths(const std::vector<state::Project>& projects);
 nlohmann::json paths_to_json(const std::vector<std::string>& paths);
 
 // Live reads at once for the `parallel` setting: 1 to kMaxPortfolioReads.

@@ -15,19 +15,18 @@
 #include "commands/tool_call.hpp"
 #include "platform/bounded_tasks.hpp"
 #include "util/time_text.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/virtual_project.hpp"
+#include "cache/read_cache.hpp"
+#include "registry/virtual_project.hpp"
 
 namespace fq::commands {
 
-using namespace sidecar;
 using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
 
 struct PortfolioInputs {
-  std::vector<workspace::Project> projects;
+  std::vector<state::Project> projects;
   std::size_t permits = 1;
 };
 
@@ -35,7 +34,7 @@ struct PortfolioInputs {
 struct StoreApp {
   std::string text;
   StoreTarget target;
-  workspace::CredentialEntries credentials;
+  credentials::CredentialEntries credentials;
 };
 
 PortfolioInputs collect_inputs(AppState& state) {
@@ -50,7 +49,7 @@ std::vector<StoreApp> store_apps(AppState& state, const std::vector<std::string>
   for (const std::string& text : stores) {
     if (apps.size() == kMaxPortfolioStores) break;
     StoreTarget target = parse_store_target(text);
-    workspace::CredentialEntries credentials = store_target_credentials(state, target);
+    credentials::CredentialEntries credentials = store_target_credentials(state, target);
     apps.push_back({text, std::move(target), std::move(credentials)});
   }
   return apps;
@@ -62,7 +61,7 @@ ordered_json empty_answer() {
 
 // The entries of one app's reply go into the answer and, one by one, into the cache, where the
 // page finds them after a restart. A reply of another shape adds nothing.
-void take_entries(workspace::ReadsCache& cache, const AppReply& reply, const std::string& at,
+void take_entries(cache::ReadsCache& cache, const AppReply& reply, const std::string& at,
                   json& apps) {
   if (!reply.value || !reply.value->is_object()) return;
   const auto entries = reply.value->find("apps");
@@ -70,7 +69,7 @@ void take_entries(workspace::ReadsCache& cache, const AppReply& reply, const std
   for (const json& entry : *entries) {
     // The cache only spares a later start a wait; a failed put changes no answer.
     [[maybe_unused]] const auto ignored =
-        workspace::cache_put_read(cache, reply.key, "portfolio.app", json::object(), entry, at);
+        cache::cache_put_read(cache, reply.key, "portfolio.app", json::object(), entry, at);
     apps.push_back(entry);
   }
 }
@@ -84,7 +83,7 @@ ordered_json read_live(AppState& state, ToolSession tool, const PortfolioInputs&
   // On a failure below, the reads already started are let go: they still run and report, and
   // nobody waits for their results.
   std::vector<std::future<AppReply>> started;
-  for (const workspace::Project& listed : inputs.projects) {
+  for (const state::Project& listed : inputs.projects) {
     ProjectWithCredentials found = find_project(state, listed.id);
     started.push_back(tasks->start([run, found = std::move(found)] {
       return portfolio_project_task(*run, found.project.id, found.project.path, found.credentials);
@@ -92,7 +91,7 @@ ordered_json read_live(AppState& state, ToolSession tool, const PortfolioInputs&
   }
   for (const StoreApp& store : stores) {
     json store_app = {{"key", store.text},
-                      {"virtual", workspace::virtual_project_params(store.target)}};
+                      {"virtual", registry::virtual_project_params(store.target)}};
     started.push_back(tasks->start([run, text = store.text, store_app = std::move(store_app),
                                     credentials = store.credentials] {
       return portfolio_store_task(*run, text, store_app, credentials);
@@ -107,7 +106,7 @@ ordered_json read_live(AppState& state, ToolSession tool, const PortfolioInputs&
     take_entries(state.reads_cache, reply, at, apps);
   }
   ordered_json answer = {{"apps", std::move(apps)}, {"at", at}};
-  [[maybe_unused]] const auto ignored = workspace::cache_put_read(
+  [[maybe_unused]] const auto ignored = cache::cache_put_read(
       state.reads_cache, "*", "portfolio.status", {{"live", true}}, answer, at);
   return answer;
 }

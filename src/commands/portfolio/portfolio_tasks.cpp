@@ -1,6 +1,6 @@
 #include "commands/portfolio/portfolio_tasks.hpp"
 
-#include "sidecar/progress_event.hpp"
+#include "tool/progress_event.hpp"
 
 namespace fq::commands {
 namespace {
@@ -15,8 +15,8 @@ std::optional<std::string> reads_job(const std::optional<std::string>& job) {
 }
 
 AppReply read_live(PortfolioRun& run, std::string key, const std::string& shown_as, json project,
-                   const workspace::CredentialEntries& credentials) {
-  const json params = {{"credentials", workspace::credentials_to_json(credentials)},
+                   const credentials::CredentialEntries& credentials) {
+  const json params = {{"credentials", credentials::credentials_to_json(credentials)},
                        {"live", true},
                        {"projects", json::array({std::move(project)})}};
   AppReply reply{std::move(key), std::nullopt, std::nullopt};
@@ -26,7 +26,7 @@ AppReply read_live(PortfolioRun& run, std::string key, const std::string& shown_
     reply.error = error;
   }
   const std::size_t n = ++run.finished;
-  sidecar::emit_sidecar_progress(
+  tool::emit_sidecar_progress(
       *run.shell, {{"n", n}, {"project", shown_as}, {"requestId", 0}, {"total", run.total}},
       run.job);
   return reply;
@@ -36,12 +36,12 @@ AppReply read_live(PortfolioRun& run, std::string key, const std::string& shown_
 
 AppReply portfolio_project_task(PortfolioRun& run, const std::string& project_id,
                                 const std::string& path,
-                                const workspace::CredentialEntries& credentials) {
+                                const credentials::CredentialEntries& credentials) {
   return read_live(run, project_id, path, path, credentials);
 }
 
 AppReply portfolio_store_task(PortfolioRun& run, const std::string& target, const json& store_app,
-                              const workspace::CredentialEntries& credentials) {
+                              const credentials::CredentialEntries& credentials) {
   return read_live(run, target, target, store_app, credentials);
 }
 

@@ -10,7 +10,7 @@
 #include "commands/command_error.hpp"
 #include "commands/tool_call.hpp"
 #include "platform/shell.hpp"
-#include "workspace/credential_entries.hpp"
+#include "credentials/credential_entries.hpp"
 
 namespace fq::commands {
 
@@ -39,11 +39,11 @@ struct AppReply {
 // is. The caller bounds how many run at once.
 AppReply portfolio_project_task(PortfolioRun& run, const std::string& project_id,
                                 const std::string& path,
-                                const workspace::CredentialEntries& credentials);
+                                const credentials::CredentialEntries& credentials);
 
 // The same for a store-only app: `store_app` is its {"key", "virtual"} description.
 AppReply portfolio_store_task(PortfolioRun& run, const std::string& target,
                               const nlohmann::json& store_app,
-                              const workspace::CredentialEntries& credentials);
+                              const credentials::CredentialEntries& credentials);
 
 }  // namespace fq::commands

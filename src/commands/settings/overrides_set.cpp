@@ -5,15 +5,15 @@
 #include "logs/host_log.hpp"
 #include "registry/overrides_rules.hpp"
 #include "registry/registry_ignored.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 
 namespace fq::commands {
 
 CommandWork overrides_set(const Args& args) {
-  using workspace::Overrides;
+  using state::Overrides;
   const Overrides overrides =
-      args.record("overrides", read_record_argument<Overrides, workspace::read_overrides>);
+      args.record("overrides", read_record_argument<Overrides, state::read_overrides>);
   return [overrides](AppState& state, const platform::Caller&) {
     if (auto problem = registry::check_overrides(overrides)) throw command_error(*problem);
 
@@ -21,11 +21,11 @@ CommandWork overrides_set(const Args& args) {
     auto saved = lock_state(state);
     saved->overrides = overrides;
     // The registry is left alone when "state.json" keeps the old hide list.
-    if (auto error = workspace::save_state(state.data_dir, *saved)) throw command_error(*error);
+    if (auto error = state::save_state(state.data_dir, *saved)) throw command_error(*error);
     if (auto error = registry::apply_ignored_to_registry(*saved, state.registry_path)) {
       logs::host_log("warn", "ignored apps not written to the app list: " + *error);
     }
-    return workspace::record_json(overrides);
+    return state::record_json(overrides);
   };
 }
 

@@ -4,15 +4,15 @@
 #include "commands/save_state_or_fail.hpp"
 #include "commands/state/state_commands.hpp"
 #include "commands/workspace_sync.hpp"
-#include "workspace/read_cache.hpp"
+#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 namespace {
 
 // Keys of earlier versions that never moved into a profile would come back with the next
 // synchronisation; the reset forgets them too. A failure leaves the saved state untouched.
-void delete_unmoved_keys(AppState& state, const workspace::SavedState& saved) {
-  for (const workspace::Account& account : saved.accounts) {
+void delete_unmoved_keys(AppState& state, const state::SavedState& saved) {
+  for (const state::Account& account : saved.accounts) {
     if (account.profile) continue;
     if (auto error = state.secret_store->remove(account.id)) throw command_error(*error);
   }
@@ -30,10 +30,10 @@ nlohmann::ordered_json app_reset(AppState& state, const platform::Caller& caller
   {
     auto saved = lock_state(state);
     delete_unmoved_keys(state, *saved);
-    *saved = workspace::saved_state_default();
+    *saved = state::saved_state_default();
     save_state_or_fail(state, *saved);
   }
-  if (auto error = workspace::clear_reads(state.reads_cache)) throw command_error(*error);
+  if (auto error = cache::clear_reads(state.reads_cache)) throw command_error(*error);
   sync_workspace(state);
   return true;
 }

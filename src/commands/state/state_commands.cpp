@@ -3,17 +3,17 @@
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
 #include "commands/state/state_reset.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 
 namespace fq::commands {
 
 using nlohmann::ordered_json;
 
 ordered_json workspace_get(AppState& state, const platform::Caller&) {
-  std::vector<workspace::Studio> studios;
-  workspace::Overrides overrides;
-  workspace::Settings settings;
+  std::vector<state::Studio> studios;
+  state::Overrides overrides;
+  state::Settings settings;
   {
     const auto saved = lock_state(state);
     studios = saved->studios;
@@ -21,12 +21,12 @@ ordered_json workspace_get(AppState& state, const platform::Caller&) {
     settings = saved->settings;
   }
   ordered_json studio_list = ordered_json::array();
-  for (const workspace::Studio& studio : studios) {
-    studio_list.push_back(workspace::record_json(studio));
+  for (const state::Studio& studio : studios) {
+    studio_list.push_back(state::record_json(studio));
   }
   return ordered_json{{"studios", std::move(studio_list)},
-                      {"overrides", workspace::record_json(overrides)},
-                      {"settings", workspace::record_json(settings)}};
+                      {"overrides", state::record_json(overrides)},
+                      {"settings", state::record_json(settings)}};
 }
 
 ordered_json run_state_reset(AppState& state, const platform::Caller& caller) {
@@ -44,7 +44,7 @@ ordered_json data_reveal(AppState& state, const platform::Caller&) {
 
   // A file that is not there cannot be shown selected; the folder is opened instead.
   std::error_code error;
-  const auto file = std::filesystem::absolute(state.data_dir / workspace::kStateFileName, error);
+  const auto file = std::filesystem::absolute(state.data_dir / state::kStateFileName, error);
   if (!error && std::filesystem::exists(file, error)) {
     try {
       state.shell->reveal_path(file);

@@ -9,7 +9,7 @@
 #include "util/file_ops.hpp"
 #include "util/paths.hpp"
 #include "util/time_text.hpp"
-#include "workspace/save_state.hpp"
+#include "state/save_state.hpp"
 
 namespace fq::commands {
 namespace {
@@ -30,17 +30,17 @@ nlohmann::json state_reset(AppState& state, const ConfirmStateReset& confirm) {
   if (!ask(confirm)) return nullptr;
 
   auto saved = lock_state(state);
-  const std::filesystem::path file = state.data_dir / workspace::kStateFileName;
+  const std::filesystem::path file = state.data_dir / state::kStateFileName;
   std::optional<std::filesystem::path> backup;
   struct stat info {};
   if (::stat(file.c_str(), &info) == 0) {
     backup = state.data_dir /
-             (std::string(workspace::kStateFileName) + ".reset-" + util::file_stamp() + ".bak");
+             (std::string(state::kStateFileName) + ".reset-" + util::file_stamp() + ".bak");
     // A second reset within the same second must not replace the first one's backup.
     if (auto error = util::rename_exclusive(file, *backup)) throw command_error(*error);
   }
 
-  *saved = workspace::saved_state_default();
+  *saved = state::saved_state_default();
   save_state_or_fail(state, *saved);
 
   const std::string shown =

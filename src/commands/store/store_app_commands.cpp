@@ -7,13 +7,12 @@
 #include "registry/registered_store_apps.hpp"
 #include "util/list_edits.hpp"
 #include "util/time_text.hpp"
-#include "workspace/credential_entries.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/store_apps.hpp"
+#include "credentials/credential_entries.hpp"
+#include "cache/read_cache.hpp"
+#include "registry/store_apps.hpp"
 
 namespace fq::commands {
 
-using namespace workspace;
 using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
@@ -35,14 +34,14 @@ json apps_list_params(AppState& state, const std::string& id) {
   }
   const auto secret = secret_for_account(state, id);
   if (!secret.ok()) throw command_error(secret.error());
-  CredentialEntries entries;
-  secret_env(secret.value(), entries);
+  credentials::CredentialEntries entries;
+  credentials::secret_env(secret.value(), entries);
   bool icons = false;
   {
     const auto saved = lock_state(state);
     icons = saved->settings.refresh.icons;
   }
-  return {{"args", {{"icons", icons}}}, {"credentials", credentials_to_json(entries)}};
+  return {{"args", {{"icons", icons}}}, {"credentials", credentials::credentials_to_json(entries)}};
 }
 
 }  // namespace
@@ -54,25 +53,25 @@ CommandWork store_apps_refresh(const Args& args) {
     const auto checked_job = check_job_id(job);
     json value = state.tool_call(kMethod, apps_list_params(state, id), checked_job);
     const std::string at = util::utc_now_text();
-    if (auto error = cache_put_read(state.reads_cache, account_target(id), kMethod, json::object(),
+    if (auto error = cache::cache_put_read(state.reads_cache, account_target(id), kMethod, json::object(),
                                     value, at)) {
       throw command_error(*error);
     }
     {
       // The account may have gone while the tool worked; its answer then stays as it came.
       const auto saved = lock_state(state);
-      if (const Account* account = util::find_by_id(saved->accounts, id)) {
-        value = *merge_registered_store_apps(
+      if (const state::Account* account = util::find_by_id(saved->accounts, id)) {
+        value = *registry::merge_registered_store_apps(
             saved->accounts, *account, std::move(value),
             registry::read_registered_store_apps(state.registry_path), at);
       }
     }
-    return write_timestamped_value(value, at);
+    return cache::write_timestamped_value(value, at);
   };
 }
 
 ordered_json store_apps_cached(AppState& state, const Caller&) {
-  std::vector<Account> accounts;
+  std::vector<state::Account> accounts;
   {
     const auto saved = lock_state(state);
     accounts = saved->accounts;
@@ -80,9 +79,9 @@ ordered_json store_apps_cached(AppState& state, const Caller&) {
   const auto registered = registry::read_registered_store_apps(state.registry_path);
   const std::string now = util::utc_now_text();
   ordered_json list = ordered_json::array();
-  for (const Account& account : accounts) {
+  for (const state::Account& account : accounts) {
     auto read =
-        cache_get_read(state.reads_cache, account_target(account.id), kMethod, json::object());
+        cache::cache_get_read(state.reads_cache, account_target(account.id), kMethod, json::object());
     if (read.error) throw command_error(*read.error);
     std::optional<json> stored;
     std::string at = now;
@@ -91,9 +90,9 @@ ordered_json store_apps_cached(AppState& state, const Caller&) {
       at = std::move(read.found->at);
     }
     const auto value =
-        merge_registered_store_apps(accounts, account, std::move(stored), registered, at);
+        registry::merge_registered_store_apps(accounts, account, std::move(stored), registered, at);
     ordered_json element = {{"account", account.id}, {"entry", nullptr}};
-    if (value) element["entry"] = write_timestamped_value(*value, at);
+    if (value) element["entry"] = cache::write_timestamped_value(*value, at);
     list.push_back(std::move(element));
   }
   return list;

@@ -9,32 +9,31 @@
 #include "commands/guard.hpp"
 #include "commands/store_target.hpp"
 #include "commands/tool_call.hpp"
-#include "sidecar/method_class.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/tool_result.hpp"
+#include "tool/method_class.hpp"
+#include "tool/sidecar.hpp"
+#include "tool/tool_result.hpp"
 #include "util/time_text.hpp"
-#include "workspace/credential_entries.hpp"
-#include "workspace/read_cache.hpp"
-#include "workspace/virtual_project.hpp"
+#include "credentials/credential_entries.hpp"
+#include "cache/read_cache.hpp"
+#include "registry/virtual_project.hpp"
 
 namespace fq::commands {
 
-using namespace sidecar;
 using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
 
 namespace {
 
-void refuse_host_only_classes(MethodClass method_kind, const std::string& method) {
+void refuse_host_only_classes(tool::MethodClass method_kind, const std::string& method) {
   switch (method_kind) {
-    case MethodClass::unknown:
+    case tool::MethodClass::unknown:
       throw command_error("unknown method: " + method);
-    case MethodClass::portfolio:
+    case tool::MethodClass::portfolio:
       throw command_error(method + ": use portfolio_status");
-    case MethodClass::session:
+    case tool::MethodClass::session:
       throw command_error(method + " is the host's");
-    case MethodClass::account:
+    case tool::MethodClass::account:
       throw command_error(method + ": use the account commands");
     default:
       return;
@@ -54,22 +53,22 @@ json window_params(const std::optional<json>& params) {
   return *params;
 }
 
-void set_credentials(json& params, const workspace::CredentialEntries& entries) {
-  if (!entries.empty()) params["credentials"] = workspace::credentials_to_json(entries);
+void set_credentials(json& params, const credentials::CredentialEntries& entries) {
+  if (!entries.empty()) params["credentials"] = credentials::credentials_to_json(entries);
 }
 
-void add_app(AppState& state, MethodClass method_kind, const std::string& method,
+void add_app(AppState& state, tool::MethodClass method_kind, const std::string& method,
              const std::optional<std::string>& project_id, json& params) {
   if (!project_id) throw command_error(method + " needs a project");
   if (names_store_app(*project_id)) {
-    const bool store_only_allowed = method_kind == MethodClass::read ||
-                                    (method_kind == MethodClass::write && method == "listing.set");
+    const bool store_only_allowed = method_kind == tool::MethodClass::read ||
+                                    (method_kind == tool::MethodClass::write && method == "listing.set");
     if (!store_only_allowed) {
       throw command_error("store-only apps are read-only: link a folder to change anything");
     }
     const auto target = parse_store_target(*project_id);
     const auto entries = store_target_credentials(state, target);
-    params["virtual"] = workspace::virtual_project_params(target);
+    params["virtual"] = registry::virtual_project_params(target);
     set_credentials(params, entries);
     return;
   }
@@ -95,23 +94,23 @@ CommandWork sidecar_call(const Args& args) {
   return [=](AppState& state, const Caller&) -> ordered_json {
     const auto checked_job = check_job_id(job);
     const ToolSession tool = ToolSession::open(state);
-    const MethodClass method_kind = method_class(tool.sidecar().methods(), method);
+    const tool::MethodClass method_kind = tool::method_class(tool.sidecar().methods(), method);
     refuse_host_only_classes(method_kind, method);
 
     json params = window_params(window);
-    if (method_kind == MethodClass::write || method_kind == MethodClass::owner) {
+    if (method_kind == tool::MethodClass::write || method_kind == tool::MethodClass::owner) {
       params["dryRun"] = true;
     }
     const json cache_args = params.contains("args") ? params["args"] : json::object();
-    if (method_kind != MethodClass::system) {
+    if (method_kind != tool::MethodClass::system) {
       add_app(state, method_kind, method, project_id, params);
     }
 
     json result = tool.call(method, params, checked_job);
-    if (method_kind == MethodClass::read && is_cacheable_result(result) &&
+    if (method_kind == tool::MethodClass::read && is_cacheable_result(result) &&
         keeps_read(*project_id, method)) {
       // The cache only spares a later start a wait; a failed write of it changes no answer.
-      [[maybe_unused]] const auto ignored = workspace::cache_put_read(
+      [[maybe_unused]] const auto ignored = cache::cache_put_read(
           state.reads_cache, *project_id, method, cache_args, result, util::utc_now_text());
     }
     return result;
@@ -120,7 +119,7 @@ CommandWork sidecar_call(const Args& args) {
 
 namespace {
 
-ordered_json method_json(const MethodInfo& info) {
+ordered_json method_json(const tool::MethodInfo& info) {
   return {{"description", info.description},
           {"destructive", info.destructive},
           {"json", info.json},
@@ -140,15 +139,15 @@ bool cancel_download(AppState& state, const std::string& job) {
 
 // Never starts a sidecar: with none running there is nothing of the job to stop.
 bool cancel_sidecar_requests(AppState& state, const std::string& job) {
-  std::shared_ptr<Sidecar> sidecar;
+  std::shared_ptr<tool::Sidecar> sidecar;
   {
     const auto slot = state.sidecar_slot.lock();
     if (*slot && (*slot)->alive()) sidecar = *slot;
   }
   if (!sidecar) return false;
-  const bool own = sidecar_cancel_job(*sidecar, job) > 0;
+  const bool own = tool::sidecar_cancel_job(*sidecar, job) > 0;
   // The per-app reads of a portfolio run go under the job's name with ":p".
-  const bool portfolio = sidecar_cancel_job(*sidecar, job + ":p") > 0;
+  const bool portfolio = tool::sidecar_cancel_job(*sidecar, job + ":p") > 0;
   return own || portfolio;
 }
 
@@ -156,7 +155,7 @@ bool cancel_sidecar_requests(AppState& state, const std::string& job) {
 
 ordered_json sidecar_status(AppState& state, const Caller&) {
   const ToolSession session = ToolSession::open(state);
-  const sidecar::Sidecar& sidecar = session.sidecar();
+  const tool::Sidecar& sidecar = session.sidecar();
   ordered_json tool = nullptr;
   try {
     tool = session.call("system.tools", json::object());
@@ -164,7 +163,7 @@ ordered_json sidecar_status(AppState& state, const Caller&) {
     // The page shows the sidecar without the tool list; the reason is the tool's to log.
   }
   ordered_json methods = ordered_json::array();
-  for (const MethodInfo& info : sidecar.methods()) methods.push_back(method_json(info));
+  for (const tool::MethodInfo& info : sidecar.methods()) methods.push_back(method_json(info));
   return {{"methods", std::move(methods)},
           {"protocol", sidecar.protocol()},
           {"running", sidecar.alive()},
@@ -189,7 +188,7 @@ bool is_cacheable_result(const json& result) {
   const auto data = result.find("data");
   if (data == result.end() || data->is_null()) return false;
   const auto outcome = result.find("outcome");
-  return reports_ok(result) ||
+  return tool::reports_ok(result) ||
          (outcome != result.end() && outcome->is_string() && *outcome == "findings");
 }
 

@@ -12,18 +12,17 @@
 #include "commands/store_target.hpp"
 #include "commands/tool_call.hpp"
 #include "confirm/confirm_token.hpp"
-#include "sidecar/confirm_texts.hpp"
-#include "sidecar/method_class.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/tool_result.hpp"
+#include "commands/store/confirm_texts.hpp"
+#include "tool/method_class.hpp"
+#include "tool/sidecar.hpp"
+#include "tool/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/paths.hpp"
-#include "workspace/credential_entries.hpp"
-#include "workspace/virtual_project.hpp"
+#include "credentials/credential_entries.hpp"
+#include "registry/virtual_project.hpp"
 
 namespace fq::commands {
 
-using namespace sidecar;
 using nlohmann::json;
 using nlohmann::ordered_json;
 using platform::Caller;
@@ -34,26 +33,26 @@ namespace {
 struct WriteTarget {
   // Exactly what the confirm token covers: "args" and either "project" or "virtual".
   json covered;
-  workspace::CredentialEntries credentials;
+  credentials::CredentialEntries credentials;
   std::string app_name;
 };
 
 struct WriteMethod {
-  const MethodInfo& info;
-  MethodClass kind;
+  const tool::MethodInfo& info;
+  tool::MethodClass kind;
 };
 
 // The announced method, when it may change things through this command. The two methods that
 // create app folders have commands of their own, which also register the new folder.
-WriteMethod write_method(const sidecar::Sidecar& sidecar, const std::string& method) {
-  const MethodClass kind = method_class(sidecar.methods(), method);
-  const bool changes = kind == MethodClass::write || kind == MethodClass::owner;
+WriteMethod write_method(const tool::Sidecar& sidecar, const std::string& method) {
+  const tool::MethodClass kind = tool::method_class(sidecar.methods(), method);
+  const bool changes = kind == tool::MethodClass::write || kind == tool::MethodClass::owner;
   if (!changes || method == "project.init" || method == "import.fastlane") {
     throw command_error(method + " is not a write method of an app folder");
   }
   // method_class found the first announcement of the name: its texts are the method's.
   const auto info = std::find_if(sidecar.methods().begin(), sidecar.methods().end(),
-                                 [&](const MethodInfo& known) { return known.method == method; });
+                                 [&](const tool::MethodInfo& known) { return known.method == method; });
   return {*info, kind};
 }
 
@@ -63,14 +62,14 @@ json write_args(const std::optional<json>& args) {
   return *args;
 }
 
-WriteTarget store_only_target(AppState& state, const std::string& method, MethodClass method_kind,
+WriteTarget store_only_target(AppState& state, const std::string& method, tool::MethodClass method_kind,
                               const std::string& project_id, json args) {
-  if (method_kind != MethodClass::write || method != "listing.set") {
+  if (method_kind != tool::MethodClass::write || method != "listing.set") {
     throw command_error("store-only apps are read-only for this: link a folder to change it");
   }
   const auto target = parse_store_target(project_id);
   WriteTarget write{{{"args", std::move(args)}}, store_target_credentials(state, target), {}};
-  json described = workspace::virtual_project_params(target);
+  json described = registry::virtual_project_params(target);
   const std::string* name = util::text_member(described, "name");
   write.app_name = name ? *name : "store app";
   write.covered["virtual"] = std::move(described);
@@ -87,7 +86,7 @@ WriteTarget folder_target(AppState& state, const std::string& project_id, json a
 json request_params(const WriteTarget& target, bool dry_run) {
   json params = target.covered;
   if (!target.credentials.empty()) {
-    params["credentials"] = workspace::credentials_to_json(target.credentials);
+    params["credentials"] = credentials::credentials_to_json(target.credentials);
   }
   params["dryRun"] = dry_run;
   return params;
@@ -115,7 +114,7 @@ CommandWork write_with_confirm(const Args& args) {
             : folder_target(state, project_id, std::move(method_args));
 
     json dry_run = tool.call(method, request_params(target, true), checked_job);
-    if (!reports_ok(dry_run)) return not_confirmed(std::move(dry_run), "dry-run");
+    if (!tool::reports_ok(dry_run)) return not_confirmed(std::move(dry_run), "dry-run");
 
     ConfirmDialog dialog = confirm_dialog(write.info, write.kind, target.app_name, dry_run);
     // Tool output names files by their full paths; the dialog shows the home folder as "~".

@@ -10,19 +10,19 @@
 #include "util/list_edits.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
-#include "workspace/logo_image.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
+#include "state/logo_image.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 
 namespace fq::commands {
 
 using nlohmann::ordered_json;
 using platform::Caller;
-using workspace::Studio;
+using state::Studio;
 
 namespace {
 
-Studio& find_studio(workspace::SavedState& saved, std::string_view id) {
+Studio& find_studio(state::SavedState& saved, std::string_view id) {
   Studio* studio = util::find_by_id(saved.studios, id);
   if (!studio) throw command_error("unknown studio");
   return *studio;
@@ -61,7 +61,7 @@ std::optional<std::optional<std::string>> new_logo(AppState& state, const Caller
     return pick_studio_logo_blocking(shell, parent);
   });
   if (!path) return std::nullopt;
-  auto logo = workspace::read_logo_file(*path);
+  auto logo = state::read_logo_file(*path);
   if (!logo.ok()) throw command_error(logo.error());
   return std::move(logo.value());
 }
@@ -73,7 +73,7 @@ CommandWork studio_save(const Args& args) {
   const std::string color = args.text("color");
   const auto id = args.optional_text("id");
   return [=](AppState& state, const Caller&) {
-    return workspace::record_json(save_studio(state, id, name, color));
+    return state::record_json(save_studio(state, id, name, color));
   };
 }
 
@@ -82,11 +82,11 @@ CommandWork studio_remove(const Args& args) {
   return [=](AppState& state, const Caller&) -> ordered_json {
     auto saved = lock_state(state);
     util::remove_by_id(saved->studios, id);
-    for (workspace::Account& account : saved->accounts) {
+    for (state::Account& account : saved->accounts) {
       if (account.studio == id) account.studio.reset();
     }
     std::erase_if(saved->overrides.app_studio,
-                  [&](const workspace::AppStudio& entry) { return entry.studio == id; });
+                  [&](const state::AppStudio& entry) { return entry.studio == id; });
     save_state_or_fail(state, *saved);
     return nullptr;
   };
@@ -110,7 +110,7 @@ CommandWork studio_logo(const Args& args) {
     studio.logo = std::move(*logo);
     const Studio answer = studio;
     save_state_or_fail(state, *saved);
-    return workspace::record_json(answer);
+    return state::record_json(answer);
   };
 }
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "commands/accounts/accounts.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/profile_account_id.hpp"
+#include "credentials/profile_account_id.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,7 +41,7 @@ class WithStandInTool : public ::testing::Test {
   void TearDown() override {
     // The child ends with the test, after its reader has logged the end.
     if (auto sidecar = *p_.program.app.state.sidecar_slot.lock()) {
-      sidecar::sidecar_stop(*sidecar);
+      tool::sidecar_stop(*sidecar);
       sidecar->wait_ended(std::chrono::seconds(3));
     }
   }
@@ -90,7 +90,7 @@ TEST_F(WithStandInTool, ChecksEachKindOfKey) {
   EXPECT_EQ(play["principal"], kDemoEmail);
   EXPECT_EQ(check(add_play("New key", kNewKeyEmail))["status"], "no-apps");
   ASSERT_EQ(p_.tool_requests.size(), 4u);
-  EXPECT_EQ(p_.tool_requests[0].job, "check:" + account_id_for_profile(AccountKind::apple, "demo"));
+  EXPECT_EQ(p_.tool_requests[0].job, "check:" + credentials::account_id_for_profile(state::AccountKind::apple, "demo"));
 }
 
 // Key texts go to the credential files and to the tool's "credentials" parameter, nowhere else:
@@ -98,13 +98,13 @@ TEST_F(WithStandInTool, ChecksEachKindOfKey) {
 TEST_F(WithStandInTool, NoKeyTextLeavesTheCredentialFilesButForTheTool) {
   p_.keychain->set_text(
       "1111111111111111",
-      secret_json_text(AppleSecret{"LEGACY0001", kIssuer, testing::canary_p8(kLegacyCanary)}));
+      credentials::secret_json_text(credentials::AppleSecret{"LEGACY0001", kIssuer, testing::canary_p8(kLegacyCanary)}));
   p_.keychain->set_text("2222222222222222",
                         R"({"kind":"apple","p8":")" + std::string(kBrokenCanary) + R"("})");
   {
     auto saved = p_.program.app.state.saved_state.lock();
     for (const char* id : {"1111111111111111", "2222222222222222"}) {
-      saved->accounts.push_back({id, "Legacy", AccountKind::apple, "2020-01-01T00:00:00Z",
+      saved->accounts.push_back({id, "Legacy", state::AccountKind::apple, "2020-01-01T00:00:00Z",
                                  std::nullopt, std::nullopt, std::nullopt});
     }
   }
@@ -161,4 +161,4 @@ TEST_F(WithStandInTool, NoKeyTextLeavesTheCredentialFilesButForTheTool) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

@@ -6,11 +6,11 @@
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
-#include "workspace/load_state.hpp"
-#include "workspace/profile_account_id.hpp"
-#include "workspace/read_cache.hpp"
+#include "state/load_state.hpp"
+#include "credentials/profile_account_id.hpp"
+#include "cache/read_cache.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,7 +73,7 @@ TEST_F(AccountCommands, AnAppStoreAccountFromAddingToRemoval) {
                        {"issuerId", " 69A6DE70-8A5E-47E3-E053-5B8C7C11A4D1"}},
                       p_.key_file("AuthKey_DEMOKEY001.p8", "\n" + testing::canary_p8() + "\n\n"));
   ASSERT_TRUE(added.ok) << added.value;
-  const std::string id = account_id_for_profile(AccountKind::apple, "my-studio");
+  const std::string id = credentials::account_id_for_profile(state::AccountKind::apple, "my-studio");
   EXPECT_EQ(added.value.dump(),
             R"({"id":")" + id +
                 R"(","label":"My Studio","kind":"apple","created":)"
@@ -108,7 +108,7 @@ TEST_F(AccountCommands, AnAppStoreAccountFromAddingToRemoval) {
   ASSERT_TRUE(listed.ok) << listed.value;
   ASSERT_EQ(listed.value.size(), 1u);
   EXPECT_EQ(listed.value[0], updated.value);
-  EXPECT_EQ(load_state_file(p_.program.data_dir()).state.accounts, p_.saved().accounts);
+  EXPECT_EQ(state::load_state_file(p_.program.data_dir()).state.accounts, p_.saved().accounts);
 
   const auto removed = p_.call("account_remove", {{"id", id}});
   ASSERT_TRUE(removed.ok) << removed.value;
@@ -140,7 +140,7 @@ TEST_F(AccountCommands, AKeyAddedAgainUpdatesItsAccount) {
 
   // Another key with the same label: a profile and an account of its own.
   const std::string other = add_apple("First", "OTHERKEY01");
-  EXPECT_EQ(other, account_id_for_profile(AccountKind::apple, "first-apple"));
+  EXPECT_EQ(other, credentials::account_id_for_profile(state::AccountKind::apple, "first-apple"));
   const auto cleared = p_.call("account_update", {{"id", id}, {"label", "Kept"}});
   EXPECT_EQ(cleared.value["studio"], nullptr) << "no studio given clears it";
 }
@@ -175,7 +175,7 @@ TEST_F(AccountCommands, PlayAccountsAndTheirDeveloperIds) {
   const std::string apple = add_apple("Apple");
   {
     auto saved = p_.program.app.state.saved_state.lock();
-    saved->accounts.push_back({"1111111111111111", "Old", AccountKind::play, "2020-01-01T00:00:00Z",
+    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::play, "2020-01-01T00:00:00Z",
                                std::nullopt, std::nullopt, std::nullopt});
   }
   const struct {
@@ -271,7 +271,7 @@ TEST_F(AccountCommands, CancellingTheDialogChangesNothing) {
 TEST_F(AccountCommands, AccountChecksThatNeverReachTheTool) {
   {
     auto saved = p_.program.app.state.saved_state.lock();
-    saved->accounts.push_back({"1111111111111111", "Old", AccountKind::play, "2020-01-01T00:00:00Z",
+    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::play, "2020-01-01T00:00:00Z",
                                std::nullopt, std::nullopt, std::nullopt});
   }
   const std::string id = add_play("Play");
@@ -304,25 +304,25 @@ TEST_F(AccountCommands, RemovalTakesEveryTraceOfTheAccount) {
     auto saved = state.saved_state.lock();
     saved->overrides.ignored = {"account:" + play, "account:" + apple, "account:" + play};
     saved->projects = {{"aaaaaaaaaaaaaaaa", "/srv/a", "A", play, apple, "2020-01-01T00:00:00Z"}};
-    saved->accounts.push_back({"1111111111111111", "Old", AccountKind::apple,
+    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::apple,
                                "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
-  ASSERT_EQ(cache_put_read(state.reads_cache, "acct:" + play, "apps.list", json::object(), 1,
+  ASSERT_EQ(cache::cache_put_read(state.reads_cache, "acct:" + play, "apps.list", json::object(), 1,
                            "2025-12-13T18:00:00Z"),
             std::nullopt);
   p_.keychain->set_text("1111111111111111", "{}");
 
   ASSERT_TRUE(p_.call("account_remove", {{"id", play}}).ok);
-  const SavedState saved = p_.saved();
+  const state::SavedState saved = p_.saved();
   EXPECT_EQ(saved.overrides.ignored, (std::vector<std::string>{"account:" + apple}));
   EXPECT_EQ(saved.projects[0].play_account, std::nullopt);
   EXPECT_EQ(saved.projects[0].apple_account, apple);
-  EXPECT_FALSE(cache_get_read(state.reads_cache, "acct:" + play, "apps.list", json::object())
+  EXPECT_FALSE(cache::cache_get_read(state.reads_cache, "acct:" + play, "apps.list", json::object())
                    .found.has_value());
   // The App Store key stays in the shared profile.
   EXPECT_EQ(p_.folder.json("shared")["ASC_KEY_ID"], "DEMOKEY001");
   EXPECT_FALSE(p_.folder.json("shared").contains("PLAY_SERVICE_ACCOUNT"));
-  EXPECT_EQ(load_state_file(p_.program.data_dir()).state, saved);
+  EXPECT_EQ(state::load_state_file(p_.program.data_dir()).state, saved);
 
   // A key that never left the credential store leaves it now.
   ASSERT_TRUE(p_.call("account_remove", {{"id", "1111111111111111"}}).ok);
@@ -335,7 +335,7 @@ TEST_F(AccountCommands, RemovalTakesEveryTraceOfTheAccount) {
 }
 
 // A store whose deletions fail.
-class LockedStore : public MemorySecretStore {
+class LockedStore : public credentials::MemorySecretStore {
  protected:
   util::ErrorText delete_entry(const std::string&) override { return "the collection is locked"; }
 };
@@ -344,7 +344,7 @@ TEST_F(AccountCommands, ARemovalThatFailsChangesNoRecord) {
   p_.program.app.state.secret_store = std::make_shared<LockedStore>();
   {
     auto saved = p_.program.app.state.saved_state.lock();
-    saved->accounts.push_back({"1111111111111111", "Old", AccountKind::apple,
+    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::apple,
                                "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
   EXPECT_EQ(p_.call("account_remove", {{"id", "1111111111111111"}}).value,
@@ -353,4 +353,4 @@ TEST_F(AccountCommands, ARemovalThatFailsChangesNoRecord) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

@@ -3,11 +3,11 @@
 #include "commands/accounts/account_keys.hpp"
 #include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
-#include "workspace/credential_entries.hpp"
-#include "workspace/profile_account_id.hpp"
-#include "workspace/virtual_project.hpp"
+#include "credentials/credential_entries.hpp"
+#include "credentials/profile_account_id.hpp"
+#include "registry/virtual_project.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 using namespace commands;
@@ -26,8 +26,8 @@ std::string refusal(Check check) {
 }
 
 TEST(AccountRules, IdsAreTheStartOfTheSha256OfKindAndProfile) {
-  EXPECT_EQ(account_id_for_profile(AccountKind::apple, "demo-app-store"), "556884cfda761108");
-  EXPECT_EQ(account_id_for_profile(AccountKind::play, "demo-play"), "cf920c5618d101f1");
+  EXPECT_EQ(credentials::account_id_for_profile(state::AccountKind::apple, "demo-app-store"), "556884cfda761108");
+  EXPECT_EQ(credentials::account_id_for_profile(state::AccountKind::play, "demo-play"), "cf920c5618d101f1");
 }
 
 TEST(AccountRules, Labels) {
@@ -112,14 +112,14 @@ TEST(AccountRules, KeyFileTexts) {
 }
 
 TEST(CredentialEntries, HoldTheKeyTextsByTheirToolNames) {
-  CredentialEntries entries;
-  secret_env(AppleSecret{"KEY0000001", "issuer", ""}, entries);
-  EXPECT_EQ(credentials_to_json(entries),
+  credentials::CredentialEntries entries;
+  credentials::secret_env(credentials::AppleSecret{"KEY0000001", "issuer", ""}, entries);
+  EXPECT_EQ(credentials::credentials_to_json(entries),
             (json{{"ASC_ISSUER_ID", "issuer"}, {"ASC_KEY_ID", "KEY0000001"}}));
-  secret_env(AppleSecret{"KEY0000002", "issuer2", "pem"}, entries);
-  secret_env(PlaySecret{"{}"}, entries);
+  credentials::secret_env(credentials::AppleSecret{"KEY0000002", "issuer2", "pem"}, entries);
+  credentials::secret_env(credentials::PlaySecret{"{}"}, entries);
   EXPECT_EQ(
-      credentials_to_json(entries).dump(),
+      credentials::credentials_to_json(entries).dump(),
       R"({"ASC_ISSUER_ID":"issuer2","ASC_KEY_ID":"KEY0000002","ASC_P8":"pem","PLAY_SERVICE_ACCOUNT":"{}"})");
 }
 
@@ -127,14 +127,14 @@ TEST(VirtualProject, DescribesTheStoreSidesTheTargetHas) {
   using registry::StoreTarget;
   const StoreTarget::Ios ios{"0123456789abcdef", "6450001234", "com.demo.run"};
   const StoreTarget::Android android{"fedcba9876543210", "com.demo.run.android"};
-  EXPECT_EQ(virtual_project_params({ios, android}).dump(),
+  EXPECT_EQ(registry::virtual_project_params({ios, android}).dump(),
             R"({"apple":{"appId":"6450001234","bundleId":"com.demo.run"},"name":"com.demo.run",)"
             R"("play":{"packageName":"com.demo.run.android"}})");
-  EXPECT_EQ(virtual_project_params({std::nullopt, android}).dump(),
+  EXPECT_EQ(registry::virtual_project_params({std::nullopt, android}).dump(),
             R"({"name":"com.demo.run.android","play":{"packageName":"com.demo.run.android"}})");
-  EXPECT_EQ(virtual_project_params({ios, std::nullopt}).dump(),
+  EXPECT_EQ(registry::virtual_project_params({ios, std::nullopt}).dump(),
             R"({"apple":{"appId":"6450001234","bundleId":"com.demo.run"},"name":"com.demo.run"})");
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

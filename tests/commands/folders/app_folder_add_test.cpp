@@ -9,7 +9,7 @@
 #include "commands/command_error.hpp"
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
-#include "workspace/save_state.hpp"
+#include "state/save_state.hpp"
 
 namespace fq::commands {
 namespace {

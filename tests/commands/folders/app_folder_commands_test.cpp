@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "commands/folders/folder_commands.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ class AppFolderCommands : public ::testing::Test {
   }
   ~AppFolderCommands() override {
     if (auto sidecar = *state().sidecar_slot.lock()) {
-      sidecar_stop(*sidecar);
+      tool::sidecar_stop(*sidecar);
       sidecar->wait_ended(std::chrono::seconds(3));
     }
   }
@@ -108,7 +108,7 @@ class AppFolderCommands : public ::testing::Test {
     }
     return found;
   }
-  workspace::SavedState saved() { return *state().saved_state.lock(); }
+  state::SavedState saved() { return *state().saved_state.lock(); }
   json registry() const { return json::parse(testing::read_file(program_.registry())); }
   bool state_file_written() const { return fs::exists(program_.data_dir() / "state.json"); }
 
@@ -157,7 +157,7 @@ TEST_F(AppFolderCommands, InitRunsADryRunAsksAndStartsTheFolderWithAToken) {
 
   // The answer is the new record, saved and registered.
   ASSERT_EQ(saved().projects.size(), 1u);
-  const workspace::Project project = saved().projects[0];
+  const state::Project project = saved().projects[0];
   EXPECT_EQ(answer.value, (ordered_json{{"id", project.id},
                                         {"path", folder.string()},
                                         {"name", "star-run"},
@@ -337,7 +337,7 @@ TEST_F(AppFolderCommands, LocateGoesOnWithoutTheToolAndKeepsTheName) {
   const std::string id =
       call_with("project_add", json::object(), configured_folder("kept")).value.value("id", "");
   if (auto sidecar = *state().sidecar_slot.lock()) {
-    sidecar_stop(*sidecar);
+    tool::sidecar_stop(*sidecar);
     sidecar->wait_ended(std::chrono::seconds(3));
   }
   state().sidecar_slot.launch.tool = program_.dir / "no-such-tool";
@@ -358,4 +358,4 @@ TEST_F(AppFolderCommands, LocateGoesOnWithoutTheToolAndKeepsTheName) {
 }
 
 }  // namespace
-}  // namespace fq::sidecar
+}  // namespace fq::commands

@@ -4,9 +4,9 @@
 #include "commands/folders/project_reveal.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/read_cache.hpp"
+#include "cache/read_cache.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 using namespace commands;
@@ -221,24 +221,24 @@ TEST_F(ProjectCommands, RemoveForgetsTheFolderItsOverridesAndItsReads) {
     saved->overrides.app_studio = {{"project:00000000000000a1", "s1"}, {"ios:x:1", "s1"}};
   }
   for (const char* id : {"00000000000000a1", "elsewhere"}) {
-    ASSERT_EQ(cache_put_read(state().reads_cache, id, "health", json::object(), {{"ok", true}},
+    ASSERT_EQ(cache::cache_put_read(state().reads_cache, id, "health", json::object(), {{"ok", true}},
                              "2026-01-01T00:00:00Z"),
               std::nullopt);
   }
 
   const auto answer = p_.call("project_remove", {{"id", "00000000000000a1"}});
   EXPECT_TRUE(answer.ok) << answer.value;
-  const SavedState saved = p_.saved();
+  const state::SavedState saved = p_.saved();
   ASSERT_EQ(saved.projects.size(), 1u);
   EXPECT_EQ(saved.projects[0].id, "00000000000000a2");
-  EXPECT_EQ(saved.overrides.links, (std::vector<Link>{{"ios:x:2", "00000000000000a2"}}));
+  EXPECT_EQ(saved.overrides.links, (std::vector<state::Link>{{"ios:x:2", "00000000000000a2"}}));
   EXPECT_EQ(saved.overrides.ignored,
             (std::vector<std::string>{"project:00000000000000a1:ios", "project:00000000000000a2"}));
-  EXPECT_EQ(saved.overrides.app_studio, (std::vector<AppStudio>{{"ios:x:1", "s1"}}));
-  EXPECT_FALSE(cache_get_read(state().reads_cache, "00000000000000a1", "health", json::object())
+  EXPECT_EQ(saved.overrides.app_studio, (std::vector<state::AppStudio>{{"ios:x:1", "s1"}}));
+  EXPECT_FALSE(cache::cache_get_read(state().reads_cache, "00000000000000a1", "health", json::object())
                    .found.has_value());
   EXPECT_TRUE(
-      cache_get_read(state().reads_cache, "elsewhere", "health", json::object()).found.has_value());
+      cache::cache_get_read(state().reads_cache, "elsewhere", "health", json::object()).found.has_value());
   const json registry = json::parse(testing::read_file(p_.program.registry()));
   ASSERT_EQ(registry["projects"].size(), 1u);
   EXPECT_EQ(registry["projects"][0]["id"], "00000000000000a2");
@@ -247,14 +247,14 @@ TEST_F(ProjectCommands, RemoveForgetsTheFolderItsOverridesAndItsReads) {
   // An id that names nothing still purges its reads and saves.
   EXPECT_TRUE(p_.call("project_remove", {{"id", "elsewhere"}}).ok);
   EXPECT_FALSE(
-      cache_get_read(state().reads_cache, "elsewhere", "health", json::object()).found.has_value());
+      cache::cache_get_read(state().reads_cache, "elsewhere", "health", json::object()).found.has_value());
   EXPECT_EQ(p_.saved().projects.size(), 1u);
 }
 
 TEST_F(ProjectCommands, SetAccountsChecksKindsBeforeTheFolder) {
   state().saved_state.lock()->accounts = {
-      {"aaaaaaaaaaaaaaa1", "Play", AccountKind::play, "t", {}, {}, {}},
-      {"aaaaaaaaaaaaaaa2", "Apple", AccountKind::apple, "t", {}, {}, {}},
+      {"aaaaaaaaaaaaaaa1", "Play", state::AccountKind::play, "t", {}, {}, {}},
+      {"aaaaaaaaaaaaaaa2", "Apple", state::AccountKind::apple, "t", {}, {}, {}},
   };
   const json both = {
       {"id", "00000000000000a1"}, {"play", "aaaaaaaaaaaaaaa1"}, {"apple", "aaaaaaaaaaaaaaa2"}};
@@ -290,4 +290,4 @@ TEST_F(ProjectCommands, SetAccountsChecksKindsBeforeTheFolder) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

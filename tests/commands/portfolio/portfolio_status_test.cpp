@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "commands/portfolio/portfolio_inputs.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
-#include "workspace/read_cache.hpp"
+#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 namespace {
@@ -71,7 +71,7 @@ class PortfolioStatus : public ::testing::Test {
       std::filesystem::create_directories(path);
       testing::write_file(path / "ferroquill.config.json", kStarRunConfig.dump());
     }
-    workspace::Project project;
+    state::Project project;
     project.id = id;
     project.path = path.string();
     project.name = "App " + std::to_string(number);
@@ -116,7 +116,7 @@ class PortfolioStatus : public ::testing::Test {
 
   std::optional<json> cached(const std::string& project, const std::string& method,
                              const json& args) {
-    auto read = workspace::cache_get_read(state().reads_cache, project, method, args).found;
+    auto read = cache::cache_get_read(state().reads_cache, project, method, args).found;
     if (!read) return std::nullopt;
     return read->value;
   }

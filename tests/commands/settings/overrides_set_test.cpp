@@ -7,7 +7,7 @@
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
 #include "util/json_document.hpp"
-#include "workspace/load_state.hpp"
+#include "state/load_state.hpp"
 
 namespace fq::registry {
 namespace {
@@ -24,9 +24,9 @@ class OverridesSet : public ::testing::Test {
   void SetUp() override {
     auto saved = program_.app.state.saved_state.lock();
     saved->projects = {{kSpaceId, "/srv/apps/space", "Space", {}, {}, ""}};
-    workspace::Account apple;
+    state::Account apple;
     apple.id = "aaaaaaaaaaaaaaaa";
-    apple.kind = workspace::AccountKind::apple;
+    apple.kind = state::AccountKind::apple;
     apple.profile = "studio-main";
     saved->accounts = {apple};
     fq::testing::write_file(program_.registry(), fq::testing::read_fixture("registry/tool.json"));
@@ -36,7 +36,7 @@ class OverridesSet : public ::testing::Test {
     return program_.call("overrides_set", {{"overrides", std::move(overrides)}});
   }
   json registry() const { return json::parse(read_file(program_.registry())); }
-  workspace::Overrides in_memory() { return program_.app.state.saved_state.lock()->overrides; }
+  state::Overrides in_memory() { return program_.app.state.saved_state.lock()->overrides; }
 
   DataFolderApp program_;
 };
@@ -51,7 +51,7 @@ TEST_F(OverridesSet, SavesAndWritesTheHideMarksIntoTheRegistry) {
             R"({"pairs":[],"unpairs":[],"links":[{"key":"ios:aaaaaaaaaaaaaaaa:1234567890",)"
             R"("project":"0123456789abcdef"}],"appStudio":[],"ignored":["project:)" +
                 std::string(kSpaceId) + R"(:android","app:ios:aaaaaaaaaaaaaaaa:1234567890"]})");
-  EXPECT_EQ(workspace::load_state_file(program_.data_dir()).state.overrides, in_memory());
+  EXPECT_EQ(state::load_state_file(program_.data_dir()).state.overrides, in_memory());
   // "note" is no mark of ours, so it goes with "apple" when the marks change.
   EXPECT_EQ(registry()["projects"][0]["ignored"], json({"play"}));
   EXPECT_EQ(registry()["storeApps"][0]["ignored"], json({"apple"}));
@@ -74,7 +74,7 @@ TEST_F(OverridesSet, ARefusedRecordChangesNothing) {
   const auto answer = set({{"ignored", {std::string("project:") + kSpaceId}},
                            {"pairs", {{{"ios", "ios:aaaaaaaaaaaaaaaa:1"}, {"android", "x"}}}}});
   EXPECT_EQ(answer.value, DataFolderApp::error("store app key x: bad account id"));
-  EXPECT_EQ(in_memory(), workspace::Overrides{});
+  EXPECT_EQ(in_memory(), state::Overrides{});
   EXPECT_FALSE(fs::exists(program_.data_dir() / "state.json"));
   EXPECT_EQ(read_file(program_.registry()), before);
 
@@ -105,7 +105,7 @@ TEST_F(OverridesSet, AFailedRegistryWriteIsOnlyLogged) {
 
   const auto answer = set({{"ignored", {std::string("project:") + kSpaceId}}});
   ASSERT_TRUE(answer.ok) << answer.value;
-  EXPECT_EQ(workspace::load_state_file(program_.data_dir()).state.overrides, in_memory());
+  EXPECT_EQ(state::load_state_file(program_.data_dir()).state.overrides, in_memory());
   const std::string logged = read_file(log).substr(before.size());
   EXPECT_TRUE(logged.ends_with(" warn  [host] ignored apps not written to the app list: " +
                                temp.string() + ": Is a directory (os error 21)\n"))

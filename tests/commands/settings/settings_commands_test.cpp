@@ -5,11 +5,11 @@
 #include "support/data_folder_app.hpp"
 #include "util/json_document.hpp"
 #include "util/time_text.hpp"
-#include "workspace/channel_switched.hpp"
-#include "workspace/load_state.hpp"
-#include "workspace/state_json.hpp"
+#include "state/channel_switched.hpp"
+#include "state/load_state.hpp"
+#include "state/state_json.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,24 +22,24 @@ class SettingsCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     util::set_unix_clock([] { return kNow; });
-    channel_switched.store(false);
+    state::channel_switched.store(false);
   }
   void TearDown() override {
     util::set_unix_clock(nullptr);
-    channel_switched.store(false);
+    state::channel_switched.store(false);
   }
 
   platform::Answer set(json settings) {
     return program_.call("settings_set", {{"settings", settings}});
   }
-  Settings in_memory() { return program_.app.state.saved_state.lock()->settings; }
+  state::Settings in_memory() { return program_.app.state.saved_state.lock()->settings; }
   void put_read(const std::string& method, std::uint64_t seconds) {
-    ASSERT_EQ(cache_put_read(program_.app.state.reads_cache, "p", method, json::object(), 1,
+    ASSERT_EQ(cache::cache_put_read(program_.app.state.reads_cache, "p", method, json::object(), 1,
                              util::utc_text_from_seconds(seconds)),
               std::nullopt);
   }
   bool has_read(const std::string& method) {
-    return cache_get_read(program_.app.state.reads_cache, "p", method, json::object())
+    return cache::cache_get_read(program_.app.state.reads_cache, "p", method, json::object())
         .found.has_value();
   }
 
@@ -47,15 +47,15 @@ class SettingsCommands : public ::testing::Test {
 };
 
 TEST_F(SettingsCommands, AnEmptyRecordStoresAndAnswersTheDefaults) {
-  Settings changed;
+  state::Settings changed;
   changed.channel = "dev";
   program_.app.state.saved_state.lock()->settings = changed;
 
   const auto answer = set(json::object());
   ASSERT_TRUE(answer.ok) << answer.value;
-  EXPECT_EQ(answer.value.dump(), util::compact_text(record_json(settings_default())));
-  EXPECT_EQ(in_memory(), settings_default());
-  EXPECT_EQ(load_state_file(program_.data_dir()).state.settings, settings_default());
+  EXPECT_EQ(answer.value.dump(), util::compact_text(state::record_json(state::settings_default())));
+  EXPECT_EQ(in_memory(), state::settings_default());
+  EXPECT_EQ(state::load_state_file(program_.data_dir()).state.settings, state::settings_default());
 }
 
 TEST_F(SettingsCommands, RefusesValuesOutsideTheirSetsInTheirOrder) {
@@ -90,8 +90,8 @@ TEST_F(SettingsCommands, RefusesValuesOutsideTheirSetsInTheirOrder) {
     EXPECT_EQ(answer.value, fq::testing::DataFolderApp::error(c.problem)) << c.settings;
   }
   EXPECT_FALSE(fs::exists(program_.data_dir() / "state.json"));
-  EXPECT_EQ(in_memory(), settings_default());
-  EXPECT_FALSE(channel_switched.load());
+  EXPECT_EQ(in_memory(), state::settings_default());
+  EXPECT_FALSE(state::channel_switched.load());
 }
 
 TEST_F(SettingsCommands, TakesTheEdgesOfEverySet) {
@@ -100,8 +100,8 @@ TEST_F(SettingsCommands, TakesTheEdgesOfEverySet) {
       "notify": {"quietHours": {"enabled": true, "from": "00:00", "to": "23:59"}}})");
   const auto answer = set(settings);
   ASSERT_TRUE(answer.ok) << answer.value;
-  const Settings stored = in_memory();
-  EXPECT_EQ(answer.value.dump(), util::compact_text(record_json(stored)));
+  const state::Settings stored = in_memory();
+  EXPECT_EQ(answer.value.dump(), util::compact_text(state::record_json(stored)));
   EXPECT_EQ(stored.channel, "beta");
   EXPECT_EQ(stored.refresh.parallel, 8);
   EXPECT_EQ(stored.notify.quiet_hours.to, "23:59");
@@ -110,11 +110,11 @@ TEST_F(SettingsCommands, TakesTheEdgesOfEverySet) {
 
 TEST_F(SettingsCommands, RaisesChannelSwitchedOnlyForAnotherChannel) {
   ASSERT_TRUE(set(json{{"channel", "stable"}}).ok);
-  EXPECT_FALSE(channel_switched.load()) << "the saved channel again";
+  EXPECT_FALSE(state::channel_switched.load()) << "the saved channel again";
   ASSERT_TRUE(set(json{{"channel", "dev"}}).ok);
-  EXPECT_TRUE(channel_switched.exchange(false)) << "taken once by the update task";
+  EXPECT_TRUE(state::channel_switched.exchange(false)) << "taken once by the update task";
   ASSERT_TRUE(set(json{{"channel", "dev"}, {"cache", {{"keepDays", 7}}}}).ok);
-  EXPECT_FALSE(channel_switched.load());
+  EXPECT_FALSE(state::channel_switched.load());
 }
 
 TEST_F(SettingsCommands, PrunesTheReadCacheAfterTheSaveByTheNewKeepDays) {
@@ -138,7 +138,7 @@ TEST_F(SettingsCommands, AFailedSaveKeepsTheNewSettingsInMemoryOnlyAndDoesNotPru
   EXPECT_EQ(answer.value, fq::testing::DataFolderApp::error("Is a directory (os error 21)"));
   EXPECT_EQ(in_memory().channel, "dev");
   EXPECT_EQ(in_memory().cache.keep_days, 7u);
-  EXPECT_TRUE(channel_switched.load());
+  EXPECT_TRUE(state::channel_switched.load());
   EXPECT_TRUE(has_read("old"));
 }
 
@@ -174,9 +174,9 @@ TEST_F(SettingsCommands, WorkspaceGetAnswersStudiosOverridesAndSettings) {
   EXPECT_EQ(program_.call("workspace_get").value.dump(),
             R"({"studios":[],"overrides":{"pairs":[],"unpairs":[],"links":[],"appStudio":[],)"
             R"("ignored":[]},"settings":)" +
-                util::compact_text(record_json(settings_default())) + "}");
+                util::compact_text(state::record_json(state::settings_default())) + "}");
 
-  Studio studio{"5555555555555555", "Blue", "blue", std::nullopt, "2025-12-13T18:20:00Z"};
+  state::Studio studio{"5555555555555555", "Blue", "blue", std::nullopt, "2025-12-13T18:20:00Z"};
   {
     auto saved = program_.app.state.saved_state.lock();
     saved->studios = {studio};
@@ -184,10 +184,10 @@ TEST_F(SettingsCommands, WorkspaceGetAnswersStudiosOverridesAndSettings) {
     saved->settings.channel = "dev";
   }
   const auto answer = program_.call("workspace_get").value;
-  EXPECT_EQ(answer["studios"].dump(), "[" + util::compact_text(record_json(studio)) + "]");
+  EXPECT_EQ(answer["studios"].dump(), "[" + util::compact_text(state::record_json(studio)) + "]");
   EXPECT_EQ(answer["overrides"]["ignored"], nlohmann::ordered_json::array({"project:p1"}));
   EXPECT_EQ(answer["settings"]["channel"], "dev");
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

@@ -5,11 +5,11 @@
 #include "commands/accounts/accounts.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "workspace/load_state.hpp"
-#include "workspace/profile_account_id.hpp"
-#include "workspace/read_cache.hpp"
+#include "state/load_state.hpp"
+#include "credentials/profile_account_id.hpp"
+#include "cache/read_cache.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,7 +20,7 @@ using testing::DataFolderApp;
 constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
 constexpr const char* kLegacyId = "1111111111111111";
 
-class UndeletableStore : public MemorySecretStore {
+class UndeletableStore : public credentials::MemorySecretStore {
  protected:
   util::ErrorText delete_entry(const std::string&) override { return "locked collection"; }
 };
@@ -64,18 +64,18 @@ class AppReset : public ::testing::Test {
                              {"version", 1}}
                             .dump(2));
     ASSERT_TRUE(p_.call("accounts_list").ok);
-    apple_id_ = account_id_for_profile(AccountKind::apple, "demo");
+    apple_id_ = credentials::account_id_for_profile(state::AccountKind::apple, "demo");
     const std::string studio =
         p_.call("studio_save", {{"name", "S"}, {"color", "teal"}}).value["id"];
     ASSERT_TRUE(
         p_.call("account_update", {{"id", apple_id_}, {"label", "Renamed"}, {"studio", studio}})
             .ok);
-    p_.keychain->set_text(kLegacyId, secret_json_text(AppleSecret{"LEGACY0001", kIssuer, "k"}));
+    p_.keychain->set_text(kLegacyId, credentials::secret_json_text(credentials::AppleSecret{"LEGACY0001", kIssuer, "k"}));
     {
       auto saved = p_.program.app.state.saved_state.lock();
       ASSERT_EQ(saved->projects.size(), 2u);
       saved->projects[0].apple_account = apple_id_;
-      saved->accounts.push_back({kLegacyId, "Old", AccountKind::apple, "2020-01-01T00:00:00Z",
+      saved->accounts.push_back({kLegacyId, "Old", state::AccountKind::apple, "2020-01-01T00:00:00Z",
                                  std::nullopt, std::nullopt, std::nullopt});
       saved->overrides.pairs = {{"ios:" + apple_id_ + ":1", "android:" + apple_id_ + ":a.b"}};
       saved->settings.refresh.parallel = 7;
@@ -83,7 +83,7 @@ class AppReset : public ::testing::Test {
     }
     // Saved through a command, so "state.json" holds the whole shaped record.
     ASSERT_TRUE(p_.call("studio_save", {{"id", studio}, {"name", "S2"}, {"color", "sky"}}).ok);
-    ASSERT_EQ(cache_put_read(p_.program.app.state.reads_cache, "acct:" + apple_id_, "apps.list",
+    ASSERT_EQ(cache::cache_put_read(p_.program.app.state.reads_cache, "acct:" + apple_id_, "apps.list",
                              json::object(), json{{"apps", json::array()}}, "2026-01-01T00:00:00Z"),
               std::nullopt);
     shared_before_ = files_under(p_.folder.root.path());
@@ -95,7 +95,7 @@ class AppReset : public ::testing::Test {
     return p_.call("app_reset");
   }
   std::int64_t cached_rows() {
-    return summarize_reads(p_.program.app.state.reads_cache).found.rows;
+    return cache::summarize_reads(p_.program.app.state.reads_cache).found.rows;
   }
   std::string state_file() { return testing::read_file(p_.program.data_dir() / "state.json"); }
 
@@ -107,7 +107,7 @@ class AppReset : public ::testing::Test {
 
 TEST_F(AppReset, DecliningChangesNothing) {
   const std::string before = state_file();
-  const SavedState saved = p_.saved();
+  const state::SavedState saved = p_.saved();
   EXPECT_EQ(reset(false).value, false);
   EXPECT_EQ(state_file(), before);
   EXPECT_EQ(p_.saved(), saved);
@@ -120,11 +120,11 @@ TEST_F(AppReset, DecliningChangesNothing) {
 TEST_F(AppReset, StartsAfreshAndKeepsTheSharedAccountsAndFolders) {
   EXPECT_EQ(reset(true).value, true);
 
-  const SavedState after = load_state_file(p_.program.data_dir()).state;
+  const state::SavedState after = state::load_state_file(p_.program.data_dir()).state;
   EXPECT_EQ(after, p_.saved());
   EXPECT_TRUE(after.studios.empty());
   EXPECT_TRUE(after.menu_pins.empty());
-  EXPECT_EQ(after.settings, saved_state_default().settings);
+  EXPECT_EQ(after.settings, state::saved_state_default().settings);
   EXPECT_TRUE(after.overrides.pairs.empty());
   EXPECT_EQ(after.overrides.ignored, std::vector<std::string>{"project:0123456789abcdef:android"});
   ASSERT_EQ(after.accounts.size(), 1u);
@@ -151,7 +151,7 @@ TEST_F(AppReset, AKeyThatCannotBeDeletedStopsItBeforeTheStateIsTouched) {
   store->set_text(kLegacyId, "{}");
   p_.program.app.state.secret_store = store;
   const std::string before = state_file();
-  const SavedState saved = p_.saved();
+  const state::SavedState saved = p_.saved();
   EXPECT_EQ(reset(true).value, DataFolderApp::error("keychain: locked collection"));
   EXPECT_EQ(state_file(), before);
   EXPECT_EQ(p_.saved(), saved);
@@ -159,4 +159,4 @@ TEST_F(AppReset, AKeyThatCannotBeDeletedStopsItBeforeTheStateIsTouched) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

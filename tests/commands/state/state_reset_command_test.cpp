@@ -4,7 +4,7 @@
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 // The page's reset button: a confirmation over the main window, then the backup's name.
@@ -37,4 +37,4 @@ TEST(StateResetCommand, AsksOverTheMainWindowAndAnswersTheBackup) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

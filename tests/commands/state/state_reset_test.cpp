@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 using fq::testing::read_file;
 using fq::testing::read_fixture;
 using fq::testing::write_file;
-using workspace::saved_state_default;
-using workspace::SavedState;
+using state::saved_state_default;
+using state::SavedState;
 
 std::uint64_t fixed_clock() {
   return 951782400;  // 2000-02-29T00:00:00Z

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 using nlohmann::json;
@@ -35,7 +35,7 @@ class StoreAppsWithTool : public ::testing::Test {
   }
   void TearDown() override {
     if (auto sidecar = *p_.program.app.state.sidecar_slot.lock()) {
-      sidecar::sidecar_stop(*sidecar);
+      tool::sidecar_stop(*sidecar);
       sidecar->wait_ended(std::chrono::seconds(3));
     }
   }
@@ -95,7 +95,7 @@ TEST_F(StoreAppsWithTool, RefreshedThenCachedAndStillCachedWithTheToolDown) {
 
   // The tool gone: the refresh fails, the kept list still answers.
   if (auto sidecar = *p_.program.app.state.sidecar_slot.lock()) {
-    sidecar::sidecar_stop(*sidecar);
+    tool::sidecar_stop(*sidecar);
     sidecar->wait_ended(std::chrono::seconds(3));
   }
   p_.program.app.state.sidecar_slot.launch.tool = p_.folder.root / "no-such-tool";
@@ -116,4 +116,4 @@ TEST_F(StoreAppsWithTool, RefusesUnknownAccountsAndBadJobs) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands

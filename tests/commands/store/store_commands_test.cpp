@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/tool_call.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/store_program.hpp"
 
 namespace fq::commands {

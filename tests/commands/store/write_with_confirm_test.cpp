@@ -8,12 +8,12 @@
 
 #include "commands/tool_call.hpp"
 #include "confirm/canonical_json.hpp"
-#include "sidecar/sidecar.hpp"
+#include "tool/sidecar.hpp"
 #include "support/store_program.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
 
-namespace fq::sidecar {
+namespace fq::commands {
 namespace {
 
 using nlohmann::json;
@@ -307,4 +307,4 @@ TEST_F(ConfirmedWrites, ANumberWithoutCanonicalTextFailsAtTheTokenAfterTheClick)
 }
 
 }  // namespace
-}  // namespace fq::sidecar
+}  // namespace fq::commands

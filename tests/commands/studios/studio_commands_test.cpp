@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "support/data_folder_app.hpp"
-#include "workspace/load_state.hpp"
-#include "workspace/logo_image.hpp"
-#include "workspace/saved_state.hpp"
+#include "state/load_state.hpp"
+#include "state/logo_image.hpp"
+#include "state/saved_state.hpp"
 
-namespace fq::workspace {
+namespace fq::commands {
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,8 +32,8 @@ class StudioCommands : public ::testing::Test {
     testing::write_file(path, bytes);
     return path;
   }
-  SavedState saved() { return *p_.app.state.saved_state.lock(); }
-  SavedState on_disk() { return load_state_file(p_.data_dir()).state; }
+  state::SavedState saved() { return *p_.app.state.saved_state.lock(); }
+  state::SavedState on_disk() { return state::load_state_file(p_.data_dir()).state; }
 
   DataFolderApp p_;
 };
@@ -105,17 +105,17 @@ TEST_F(StudioCommands, RemovingAStudioClearsWhatPointsAtIt) {
   const std::string kept = created("Kept")["id"];
   {
     auto state = p_.app.state.saved_state.lock();
-    state->accounts = {{"aaaaaaaaaaaaaaaa", "A", AccountKind::play, "t", gone, "a", std::nullopt},
-                       {"bbbbbbbbbbbbbbbb", "B", AccountKind::apple, "t", kept, "b", std::nullopt}};
+    state->accounts = {{"aaaaaaaaaaaaaaaa", "A", state::AccountKind::play, "t", gone, "a", std::nullopt},
+                       {"bbbbbbbbbbbbbbbb", "B", state::AccountKind::apple, "t", kept, "b", std::nullopt}};
     state->overrides.app_studio = {{"project:p1", gone}, {"project:p2", kept}, {"ios:x:1", gone}};
   }
   ASSERT_TRUE(p_.call("studio_remove", {{"id", gone}}).value.is_null());
-  const SavedState after = on_disk();
+  const state::SavedState after = on_disk();
   ASSERT_EQ(after.studios.size(), 1u);
   EXPECT_EQ(after.studios[0].id, kept);
   EXPECT_EQ(after.accounts[0].studio, std::nullopt);
   EXPECT_EQ(after.accounts[1].studio, kept);
-  EXPECT_EQ(after.overrides.app_studio, (std::vector<AppStudio>{{"project:p2", kept}}));
+  EXPECT_EQ(after.overrides.app_studio, (std::vector<state::AppStudio>{{"project:p2", kept}}));
   EXPECT_EQ(after, saved());
   // An id that names no studio changes nothing and is no error.
   EXPECT_TRUE(p_.call("studio_remove", {{"id", "nothing"}}).ok);
@@ -125,7 +125,7 @@ TEST_F(StudioCommands, RemovingAStudioClearsWhatPointsAtIt) {
 TEST_F(StudioCommands, LogosAreCheckedPickedOrClearedAndSaved) {
   const std::string id = created("Logo")["id"];
   std::string too_large = "\x89PNG";
-  too_large.resize(kMaxLogoBytes + 1, 'x');
+  too_large.resize(state::kMaxLogoBytes + 1, 'x');
   const struct {
     std::optional<fs::path> file;
     nlohmann::ordered_json answer;  // the error, or null for a cancelled dialog
@@ -172,4 +172,4 @@ TEST_F(StudioCommands, AStudioRemovedWhileTheDialogIsOpenGetsNoLogo) {
 }
 
 }  // namespace
-}  // namespace fq::workspace
+}  // namespace fq::commands
