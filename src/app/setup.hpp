@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/app_state.hpp"
-#include "util/files.hpp"
 #include "credentials/secret_store.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::app {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "config/app_identity.hpp"
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
 

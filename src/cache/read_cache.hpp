@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "util/files.hpp"
-#include "util/locked.hpp"
 #include "cache/sqlite.hpp"
+#include "util/file_io.hpp"
+#include "util/locked.hpp"
 
 namespace fq::cache {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "util/file_ops.hpp"
+#include "credentials/private_files.hpp"
+#include "credentials/profile_names.hpp"
+#include "util/file_io.hpp"
 #include "util/json_member.hpp"
 #include "util/os_error.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
-#include "credentials/private_files.hpp"
-#include "credentials/profile_names.hpp"
 
 namespace fq::credentials {
 namespace {
@@ -99,7 +99,7 @@ std::vector<state::AccountKind> profile_store_kinds(const ProfileObject& profile
 }
 
 std::vector<state::AccountKind> profile_store_kinds(const std::filesystem::path& credentials_dir,
-                                             std::string_view name) {
+                                                    std::string_view name) {
   const auto profile = read_profile(credentials_dir, name);
   if (!profile.ok()) return {};
   return profile_store_kinds(profile.value());

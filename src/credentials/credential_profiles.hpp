@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "util/files.hpp"
-#include "util/or_error.hpp"
-#include "state/saved_state.hpp"
 #include "credentials/secret.hpp"
+#include "state/saved_state.hpp"
+#include "util/file_io.hpp"
+#include "util/or_error.hpp"
 
 // The credentials folder shared with the command-line tool: one profile file per key holder
 // ("<name>.json", a JSON object of texts), a key folder per profile ("<name>/") with the key
@@ -57,7 +57,7 @@ util::OrError<std::string> read_key_value(const std::filesystem::path& credentia
 // service account. A profile that cannot be read serves none.
 std::vector<state::AccountKind> profile_store_kinds(const ProfileObject& profile);
 std::vector<state::AccountKind> profile_store_kinds(const std::filesystem::path& credentials_dir,
-                                             std::string_view name);
+                                                    std::string_view name);
 
 // The secret of one store held by a profile, key files read.
 util::OrError<Secret> read_profile_secret(const std::filesystem::path& credentials_dir,

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::credentials {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "util/files.hpp"
 #include "credentials/secret.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::credentials {
 

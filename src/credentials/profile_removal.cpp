@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "util/file_ops.hpp"
-#include "util/paths.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/private_files.hpp"
+#include "util/file_io.hpp"
+#include "util/paths.hpp"
 
 namespace fq::credentials {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "util/files.hpp"
 #include "state/saved_state.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::credentials {
 
@@ -22,7 +22,7 @@ std::optional<std::filesystem::path> key_file_inside(const std::filesystem::path
 // replaced. Stops at the first error; what was moved stays moved.
 [[nodiscard]] util::ErrorText remove_profile_key(
     const std::filesystem::path& credentials_dir,
-    const std::optional<std::filesystem::path>& home_dir, std::string_view name, state::AccountKind kind,
-    std::string_view stamp);
+    const std::optional<std::filesystem::path>& home_dir, std::string_view name,
+    state::AccountKind kind, std::string_view stamp);
 
 }  // namespace fq::credentials

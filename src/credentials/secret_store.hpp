@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "util/files.hpp"
-#include "util/or_error.hpp"
 #include "credentials/secret.hpp"
+#include "util/file_io.hpp"
+#include "util/or_error.hpp"
 
 namespace fq::credentials {
 

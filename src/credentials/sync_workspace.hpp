@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "util/files.hpp"
-#include "util/locked.hpp"
-#include "state/saved_state.hpp"
 #include "credentials/secret_store.hpp"
+#include "state/saved_state.hpp"
+#include "util/file_io.hpp"
+#include "util/locked.hpp"
 
 namespace fq::credentials {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "util/files.hpp"
 #include "state/overrides.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 

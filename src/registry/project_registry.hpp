@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "util/files.hpp"
 #include "state/saved_state.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "util/files.hpp"
 #include "state/saved_state.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 
@@ -21,9 +21,8 @@ bool set_registry_ignored(nlohmann::json& object, const std::vector<std::string>
 // The saved account a store app entry of the registry belongs to: among the accounts of the
 // store, the first whose credential profile the entry's "account" names, or, when it names
 // none, the only one. None when there is no such account.
-const state::Account* account_of_store_app(const nlohmann::json& app,
-                                               state::AccountKind kind,
-                                               const std::vector<state::Account>& accounts);
+const state::Account* account_of_store_app(const nlohmann::json& app, state::AccountKind kind,
+                                           const std::vector<state::Account>& accounts);
 
 // True for a hide entry "app:<platform>:...:<app id>" of this store app, whatever account it
 // names: the tool's entries name a profile, not an account.

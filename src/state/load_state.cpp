@@ -5,12 +5,12 @@
 #include <cerrno>
 
 #include "logs/host_log.hpp"
-#include "util/file_ops.hpp"
+#include "state/save_state.hpp"
+#include "state/state_reading.hpp"
+#include "util/file_io.hpp"
 #include "util/os_error.hpp"
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
-#include "state/save_state.hpp"
-#include "state/state_reading.hpp"
 
 namespace fq::state {
 namespace {

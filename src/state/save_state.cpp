@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "util/file_ops.hpp"
-#include "util/os_error.hpp"
 #include "state/state_json.hpp"
+#include "util/file_io.hpp"
+#include "util/os_error.hpp"
 
 namespace fq::state {
 

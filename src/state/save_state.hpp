@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "util/files.hpp"
 #include "state/saved_state.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::state {
 

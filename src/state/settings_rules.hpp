@@ -1,7 +1,7 @@
 #pragma once
 
-#include "util/files.hpp"
 #include "state/settings.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::state {
 

@@ -10,7 +10,7 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "platform/user_dirs.hpp"
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 #include "util/os_error.hpp"
 #include "util/paths.hpp"
 #include "util/utf8.hpp"

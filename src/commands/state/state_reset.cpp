@@ -6,10 +6,10 @@
 #include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "logs/host_log.hpp"
-#include "util/file_ops.hpp"
+#include "state/save_state.hpp"
+#include "util/file_io.hpp"
 #include "util/paths.hpp"
 #include "util/time_text.hpp"
-#include "state/save_state.hpp"
 
 namespace fq::commands {
 namespace {
