@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/app_state.hpp"
+#include "cache/read_cache.hpp"
 #include "commands/command_error.hpp"
 #include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
@@ -19,7 +20,6 @@
 #include "tool/sidecar.hpp"
 #include "tool/sidecar_ensure.hpp"
 #include "util/random.hpp"
-#include "cache/read_cache.hpp"
 
 namespace {
 

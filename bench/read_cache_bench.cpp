@@ -42,7 +42,7 @@ void BM_CachePut(benchmark::State& state) {
   for (auto _ : state) {
     const auto error =
         cache::cache_put_read(bench.cache, "p" + std::to_string(i++ % 64), "releases.list",
-                                      {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
+                              {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
     if (error) state.SkipWithError(error->c_str());
   }
   state.SetItemsProcessed(state.iterations());
@@ -54,12 +54,12 @@ void BM_CacheGet(benchmark::State& state) {
   const json value = read_value(static_cast<std::size_t>(state.range(0)));
   for (int i = 0; i < 64; ++i) {
     (void)cache::cache_put_read(bench.cache, "p" + std::to_string(i), "releases.list",
-                                        {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
+                                {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
   }
   std::int64_t i = 0;
   for (auto _ : state) {
     auto answer = cache::cache_get_read(bench.cache, "p" + std::to_string(i++ % 64),
-                                                "releases.list", {{"track", "beta"}});
+                                        "releases.list", {{"track", "beta"}});
     if (!answer.found) state.SkipWithError("read not found");
     benchmark::DoNotOptimize(answer);
   }

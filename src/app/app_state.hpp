@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "cache/read_cache.hpp"
 #include "commands/tool_call.hpp"
+#include "credentials/secret_store.hpp"
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
+#include "state/saved_state.hpp"
 #include "tool/sidecar_slot.hpp"
 #include "util/locked.hpp"
-#include "cache/read_cache.hpp"
-#include "state/saved_state.hpp"
-#include "credentials/secret_store.hpp"
 
 namespace fq::app {
 

@@ -43,7 +43,7 @@ bool ask_to_add(app::AppState& state, const std::string& folder,
 }  // namespace
 
 const state::Project* find_project_by_path(const std::vector<state::Project>& projects,
-                                               std::string_view path) {
+                                           std::string_view path) {
   const auto found =
       std::find_if(projects.begin(), projects.end(),
                    [path](const state::Project& project) { return project.path == path; });

@@ -11,7 +11,7 @@ namespace fq::app {
 
 // The first app folder whose path is the text, byte for byte.
 const state::Project* find_project_by_path(const std::vector<state::Project>& projects,
-                                               std::string_view path);
+                                           std::string_view path);
 
 // The folder task of an "open" link: tells the main page about the folder ("deep-link-folder"
 // with its id) when it is in the list, else asks the user and adds it first. Throws

@@ -19,6 +19,7 @@
 #include "config/app_config.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "credentials/libsecret_store.hpp"
 #include "logs/host_log.hpp"
 #include "platform/gtk/gtk_shell.hpp"
 #include "platform/gtk/main_loop.hpp"
@@ -30,7 +31,6 @@
 #include "tray/window_events.hpp"
 #include "util/panic.hpp"
 #include "util/utf8.hpp"
-#include "credentials/libsecret_store.hpp"
 
 namespace fq {
 namespace {

@@ -6,6 +6,8 @@
 #include "app/entry.hpp"
 #include "app/lifetime.hpp"
 #include "app/start_at_logon.hpp"
+#include "cache/read_cache.hpp"
+#include "cache/sqlite.hpp"
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
@@ -13,12 +15,10 @@
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
+#include "state/load_state.hpp"
+#include "state/shared_folders.hpp"
 #include "tray/card_window.hpp"
 #include "util/paths.hpp"
-#include "state/load_state.hpp"
-#include "cache/read_cache.hpp"
-#include "state/shared_folders.hpp"
-#include "cache/sqlite.hpp"
 
 namespace fq::app {
 namespace {

@@ -35,21 +35,20 @@ ProjectWithCredentials find_project(AppState& state, std::string_view id) {
   return found;
 }
 
-credentials::CredentialEntries store_target_credentials(AppState& state, const StoreTarget& target) {
+credentials::CredentialEntries store_target_credentials(AppState& state,
+                                                        const StoreTarget& target) {
   std::optional<std::string> apple_account;
   std::optional<std::string> play_account;
   {
     const auto saved = lock_state(state);
     if (target.ios) {
-      if (!state::has_account_of_kind(*saved, target.ios->account,
-                                          state::AccountKind::apple)) {
+      if (!state::has_account_of_kind(*saved, target.ios->account, state::AccountKind::apple)) {
         throw command_error("store app: not an App Store Connect account");
       }
       apple_account = target.ios->account;
     }
     if (target.android) {
-      if (!state::has_account_of_kind(*saved, target.android->account,
-                                          state::AccountKind::play)) {
+      if (!state::has_account_of_kind(*saved, target.android->account, state::AccountKind::play)) {
         throw command_error("store app: not a Google Play account");
       }
       play_account = target.android->account;

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "util/white_space.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/private_files.hpp"
 #include "credentials/profile_names.hpp"
+#include "util/white_space.hpp"
 
 namespace fq::credentials {
 namespace {

@@ -13,7 +13,8 @@ using nlohmann::ordered_json;
 }  // namespace
 
 state::AccountKind secret_kind(const Secret& secret) {
-  return std::holds_alternative<PlaySecret>(secret) ? state::AccountKind::play : state::AccountKind::apple;
+  return std::holds_alternative<PlaySecret>(secret) ? state::AccountKind::play
+                                                    : state::AccountKind::apple;
 }
 
 std::string secret_json_text(const Secret& secret) {

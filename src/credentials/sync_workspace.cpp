@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "logs/host_log.hpp"
-#include "util/time_text.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_account_id.hpp"
 #include "credentials/profile_keys.hpp"
+#include "logs/host_log.hpp"
+#include "registry/sync_registry.hpp"
 #include "state/save_state.hpp"
 #include "state/shared_folders.hpp"
-#include "registry/sync_registry.hpp"
+#include "util/time_text.hpp"
 
 namespace fq::credentials {
 namespace {
@@ -26,7 +26,8 @@ struct AccountChanges {
 
 // An account of an earlier version keeps its key in the credential store until a profile holds
 // it; the store's entry goes only after that.
-void move_key_from_store(const WorkspaceFiles& files, state::Account& account, AccountChanges& changes) {
+void move_key_from_store(const WorkspaceFiles& files, state::Account& account,
+                         AccountChanges& changes) {
   const auto secret = files.secret_store.get(account.id);
   if (!secret.ok()) {
     changes.warnings.push_back("account " + account.id + ": no key in the keychain (" +
@@ -54,9 +55,10 @@ void import_profile(const std::string& name, const ProfileObject* profile, const
                     std::vector<state::Account>& accounts, AccountChanges& changes) {
   if (profile == nullptr) return;
   for (const state::AccountKind kind : profile_store_kinds(*profile)) {
-    const bool known = std::any_of(accounts.begin(), accounts.end(), [&](const state::Account& account) {
-      return account.kind == kind && account.profile == name;
-    });
+    const bool known =
+        std::any_of(accounts.begin(), accounts.end(), [&](const state::Account& account) {
+          return account.kind == kind && account.profile == name;
+        });
     if (known) continue;
     const std::string id = account_id_for_profile(kind, name);
     // No random id here: the next run would make yet another account for the same store.

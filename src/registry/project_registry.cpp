@@ -6,10 +6,10 @@
 #include "registry/project_id.hpp"
 #include "registry/registry_document.hpp"
 #include "registry/store_target.hpp"
-#include "util/json_member.hpp"
-#include "util/white_space.hpp"
 #include "state/shared_folders.hpp"
 #include "state/state_reading.hpp"
+#include "util/json_member.hpp"
+#include "util/white_space.hpp"
 
 namespace fq::registry {
 namespace {

@@ -17,9 +17,10 @@ bool is_apple(const state::Account& account) {
 std::vector<const RegisteredStoreApp*> apps_of_account(
     const std::vector<state::Account>& accounts, const state::Account& account,
     const std::vector<RegisteredStoreApp>& registered) {
-  const bool alone = std::none_of(accounts.begin(), accounts.end(), [&](const state::Account& other) {
-    return other.id != account.id && other.kind == account.kind;
-  });
+  const bool alone =
+      std::none_of(accounts.begin(), accounts.end(), [&](const state::Account& other) {
+        return other.id != account.id && other.kind == account.kind;
+      });
   const char* store = state::account_kind_text(account.kind);
   std::vector<const RegisteredStoreApp*> apps;
   for (const RegisteredStoreApp& app : registered) {
@@ -46,7 +47,8 @@ json registered_app_json(const RegisteredStoreApp& app, bool apple) {
 }  // namespace
 
 std::optional<json> merge_registered_store_apps(const std::vector<state::Account>& accounts,
-                                                const state::Account& account, std::optional<json> value,
+                                                const state::Account& account,
+                                                std::optional<json> value,
                                                 const std::vector<RegisteredStoreApp>& registered,
                                                 std::string_view at) {
   const auto apps = apps_of_account(accounts, account, registered);

@@ -47,7 +47,8 @@ void forget_project(state::Overrides& overrides, const std::string& id) {
   const std::string whole = "project:" + id;
   std::erase_if(overrides.links, [&](const state::Link& link) { return link.project == id; });
   util::remove_string(overrides.ignored, whole);
-  std::erase_if(overrides.app_studio, [&](const state::AppStudio& entry) { return entry.key == whole; });
+  std::erase_if(overrides.app_studio,
+                [&](const state::AppStudio& entry) { return entry.key == whole; });
 }
 
 bool marks_contain(const json& object, std::string_view word) {
@@ -69,7 +70,8 @@ void take_folder_marks(const json& document, const std::vector<state::Project>& 
   for (const json& folder : array_member(document, "projects")) {
     if (!folder.is_object()) continue;
     const std::string* path = util::text_member(folder, "path");
-    const state::Project* project = path ? find_by(projects, &state::Project::path, *path) : nullptr;
+    const state::Project* project =
+        path ? find_by(projects, &state::Project::path, *path) : nullptr;
     if (project == nullptr) continue;
     const std::string whole = "project:" + project->id;
     std::erase_if(ignored, [&](const std::string& entry) {
@@ -116,7 +118,8 @@ void drop_repeats(std::vector<std::string>& list) {
 
 }  // namespace
 
-bool sync_projects_from_registry(state::SavedState& saved, const std::filesystem::path& registry_path) {
+bool sync_projects_from_registry(state::SavedState& saved,
+                                 const std::filesystem::path& registry_path) {
   const RegistryRead registry = registry::read_project_registry(registry_path);
   if (registry.status == RegistryRead::Status::missing) {
     if (auto error =
@@ -161,7 +164,8 @@ bool sync_projects_from_registry(state::SavedState& saved, const std::filesystem
   return changed;
 }
 
-bool sync_ignored_from_registry(state::SavedState& saved, const std::filesystem::path& registry_path) {
+bool sync_ignored_from_registry(state::SavedState& saved,
+                                const std::filesystem::path& registry_path) {
   const registry::RegistryDocument document = registry::load_registry_document(registry_path);
   if (document.status != registry::RegistryDocument::Status::parsed ||
       !document.value.is_object()) {

@@ -1,7 +1,7 @@
 #include "state/state_json.hpp"
 
-#include "util/json_document.hpp"
 #include "state/record_reader.hpp"
+#include "util/json_document.hpp"
 
 namespace fq::state {
 namespace {

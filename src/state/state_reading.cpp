@@ -4,10 +4,10 @@
 #include <limits>
 #include <unordered_set>
 
-#include "util/json_document.hpp"
-#include "util/white_space.hpp"
 #include "state/record_reader.hpp"
 #include "state/state_json.hpp"
+#include "util/json_document.hpp"
+#include "util/white_space.hpp"
 
 namespace fq::state {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "app/link_folder.hpp"
 #include "commands/command_error.hpp"
-#include "tool/sidecar.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/log_folder.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::app {
 namespace {

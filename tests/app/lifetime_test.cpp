@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "platform/headless/headless_shell.hpp"
-#include "tool/sidecar_ensure.hpp"
 #include "support/log_folder.hpp"
+#include "tool/sidecar_ensure.hpp"
 
 namespace fq::app {
 namespace {

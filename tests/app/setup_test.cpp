@@ -7,11 +7,11 @@
 #include <map>
 #include <optional>
 
+#include "cache/read_cache.hpp"
 #include "config/app_config.hpp"
+#include "credentials/secret_store.hpp"
 #include "platform/headless/headless_shell.hpp"
 #include "support/temp_dir.hpp"
-#include "cache/read_cache.hpp"
-#include "credentials/secret_store.hpp"
 
 namespace fq::app {
 namespace {

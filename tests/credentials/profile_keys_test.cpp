@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/credentials_folder.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_removal.hpp"
+#include "support/credentials_folder.hpp"
 
 namespace fq::credentials {
 namespace {

@@ -5,13 +5,13 @@
 #include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
 #include "commands/workspace_sync.hpp"
+#include "credentials/profile_account_id.hpp"
 #include "registry/project_id.hpp"
 #include "registry/project_registry.hpp"
+#include "state/load_state.hpp"
 #include "support/credentials_folder.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
-#include "state/load_state.hpp"
-#include "credentials/profile_account_id.hpp"
 
 namespace fq::credentials {
 namespace {
@@ -31,7 +31,7 @@ class UndeletableStore : public MemorySecretStore {
 };
 
 state::Account account(std::string id, std::string label, state::AccountKind kind,
-                std::optional<std::string> profile) {
+                       std::optional<std::string> profile) {
   return {std::move(id), std::move(label),   kind,        "2024-01-01T00:00:00Z",
           std::nullopt,  std::move(profile), std::nullopt};
 }
@@ -77,7 +77,8 @@ class SyncWorkspace : public ::testing::Test {
 };
 
 TEST_F(SyncWorkspace, MovesAKeyOfAnEarlierVersionIntoAProfile) {
-  saved().accounts = {account(kLegacyId, "My Studio (iOS)", state::AccountKind::apple, std::nullopt)};
+  saved().accounts = {
+      account(kLegacyId, "My Studio (iOS)", state::AccountKind::apple, std::nullopt)};
   const Secret secret = AppleSecret{"KEY0000001", kIssuer, testing::canary_p8()};
   ASSERT_EQ(keychain_->put(kLegacyId, secret), std::nullopt);
 
@@ -159,12 +160,12 @@ TEST_F(SyncWorkspace, EveryProfileStoreGetsOneAccountOnce) {
   const std::string log = sync();
   const std::vector<state::Account> expected = {
       account(taken, "Elsewhere", state::AccountKind::play, "other"),
-      {account_id_for_profile(state::AccountKind::play, "nolabel"), "nolabel", state::AccountKind::play, kNowText,
-       std::nullopt, "nolabel", std::nullopt},
-      {account_id_for_profile(state::AccountKind::apple, "tool"), "Tool keys", state::AccountKind::apple,
-       kNowText, std::nullopt, "tool", std::nullopt},
-      {account_id_for_profile(state::AccountKind::play, "tool"), "Tool keys", state::AccountKind::play, kNowText,
-       std::nullopt, "tool", std::nullopt},
+      {account_id_for_profile(state::AccountKind::play, "nolabel"), "nolabel",
+       state::AccountKind::play, kNowText, std::nullopt, "nolabel", std::nullopt},
+      {account_id_for_profile(state::AccountKind::apple, "tool"), "Tool keys",
+       state::AccountKind::apple, kNowText, std::nullopt, "tool", std::nullopt},
+      {account_id_for_profile(state::AccountKind::play, "tool"), "Tool keys",
+       state::AccountKind::play, kNowText, std::nullopt, "tool", std::nullopt},
   };
   EXPECT_EQ(saved().accounts, expected);
   EXPECT_NE(
@@ -186,7 +187,8 @@ TEST_F(SyncWorkspace, WithoutARegistryTheSavedFoldersAreWrittenToIt) {
   ASSERT_EQ(read.status, registry::RegistryRead::Status::read);
   EXPECT_EQ(read.entries, (std::vector<registry::RegistryEntry>{
                               {"aaaaaaaaaaaaaaaa", "/srv/a", "A", "2024-01-01T00:00:00Z"}}));
-  EXPECT_EQ(saved().projects, (std::vector<state::Project>{project("aaaaaaaaaaaaaaaa", "/srv/a", "A")}));
+  EXPECT_EQ(saved().projects,
+            (std::vector<state::Project>{project("aaaaaaaaaaaaaaaa", "/srv/a", "A")}));
   EXPECT_FALSE(fs::exists(state_file()));
 }
 
@@ -214,10 +216,12 @@ TEST_F(SyncWorkspace, FoldersFollowTheRegistry) {
   const std::vector<state::Project> expected = {
       kept, {new_id, "/srv/new", "New", std::nullopt, std::nullopt, "2025-01-01T00:00:00Z"}};
   EXPECT_EQ(saved().projects, expected);
-  EXPECT_EQ(overrides.links, (std::vector<state::Link>{{"ios:cccccccccccccccc:2", "aaaaaaaaaaaaaaaa"}}));
+  EXPECT_EQ(overrides.links,
+            (std::vector<state::Link>{{"ios:cccccccccccccccc:2", "aaaaaaaaaaaaaaaa"}}));
   EXPECT_EQ(overrides.ignored,
             (std::vector<std::string>{"project:bbbbbbbbbbbbbbbb:ios", "account:x"}));
-  EXPECT_EQ(overrides.app_studio, (std::vector<state::AppStudio>{{"project:aaaaaaaaaaaaaaaa", "s"}}));
+  EXPECT_EQ(overrides.app_studio,
+            (std::vector<state::AppStudio>{{"project:aaaaaaaaaaaaaaaa", "s"}}));
   // The registry is rewritten with the saved name and the new id; the tool's members stay.
   const json written = registry();
   EXPECT_EQ(written["projects"][0]["name"], "Saved name");

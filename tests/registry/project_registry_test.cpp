@@ -25,7 +25,7 @@ std::string logged_by(Run run) {
 }
 
 state::Project project(std::string id, std::string path, std::string name,
-                           std::string added = "2026-01-01T00:00:00Z") {
+                       std::string added = "2026-01-01T00:00:00Z") {
   return {std::move(id), std::move(path), std::move(name),
           std::nullopt,  std::nullopt,    std::move(added)};
 }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
 #include "util/time_text.hpp"
-#include "state/save_state.hpp"
-#include "state/state_json.hpp"
 
 namespace fq::state {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "util/json_document.hpp"
 #include "state/record_reader.hpp"
+#include "util/json_document.hpp"
 
 namespace fq::state {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/fixtures.hpp"
-#include "support/temp_dir.hpp"
-#include "util/json_document.hpp"
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
 #include "state/state_reading.hpp"
+#include "support/fixtures.hpp"
+#include "support/temp_dir.hpp"
+#include "util/json_document.hpp"
 
 namespace fq::state {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "commands/command_error.hpp"
+#include "credentials/secret_store.hpp"
 #include "support/credentials_folder.hpp"
 #include "support/data_folder_app.hpp"
-#include "credentials/secret_store.hpp"
 
 namespace fq::testing {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "cache/read_cache.hpp"
 #include "support/headless_app.hpp"
 #include "support/temp_dir.hpp"
-#include "cache/read_cache.hpp"
 
 namespace fq::testing {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/app_state.hpp"
-#include "tool/sidecar.hpp"
+#include "cache/read_cache.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
-#include "cache/read_cache.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::testing {
 

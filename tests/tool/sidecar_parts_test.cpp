@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.hpp"
 #include "tool/method_info.hpp"
 #include "tool/reader.hpp"
 #include "tool/tool_environment.hpp"
 #include "tool/tool_error.hpp"
-#include "support/temp_dir.hpp"
 
 namespace fq::tool {
 namespace {

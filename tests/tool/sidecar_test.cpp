@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "commands/command_error.hpp"
-#include "tool/sidecar_ensure.hpp"
 #include "support/headless_app.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
+#include "tool/sidecar_ensure.hpp"
 #include "util/random.hpp"
 
 namespace fq::tool {

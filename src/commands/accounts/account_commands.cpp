@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
+#include "cache/read_cache.hpp"
 #include "commands/accounts/account_keys.hpp"
 #include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "commands/workspace_sync.hpp"
-#include "util/list_edits.hpp"
-#include "util/time_text.hpp"
-#include "util/white_space.hpp"
 #include "credentials/credential_entries.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_keys.hpp"
 #include "credentials/profile_removal.hpp"
-#include "cache/read_cache.hpp"
 #include "state/save_state.hpp"
 #include "state/shared_folders.hpp"
 #include "state/state_json.hpp"
+#include "util/list_edits.hpp"
+#include "util/time_text.hpp"
+#include "util/white_space.hpp"
 
 namespace fq::commands {
 
@@ -45,8 +45,9 @@ void remove_account_key(AppState& state, const state::Account& account) {
   if (std::find(profiles.begin(), profiles.end(), *account.profile) == profiles.end()) return;
   const auto kinds = credentials::profile_store_kinds(state.credentials_dir, *account.profile);
   if (std::find(kinds.begin(), kinds.end(), account.kind) == kinds.end()) return;
-  if (auto error = credentials::remove_profile_key(state.credentials_dir, state.home_dir, *account.profile,
-                                      account.kind, util::file_stamp())) {
+  if (auto error =
+          credentials::remove_profile_key(state.credentials_dir, state.home_dir, *account.profile,
+                                          account.kind, util::file_stamp())) {
     throw command_error(*error);
   }
 }
@@ -79,7 +80,8 @@ CommandWork account_add_play(const Args& args) {
     const auto text =
         read_key_file(state, caller, "Google Play service account key (JSON)", "JSON key", "json");
     if (!text) return nullptr;
-    return state::record_json(add_account(state, label, credentials::PlaySecret{play_service_account(*text)}, studio));
+    return state::record_json(
+        add_account(state, label, credentials::PlaySecret{play_service_account(*text)}, studio));
   };
 }
 
@@ -109,9 +111,9 @@ CommandWork account_set_play_developer(const Args& args) {
     state::Account answer = find_account(*saved, id);
     if (answer.kind != state::AccountKind::play) throw command_error("a Play account only");
     if (!answer.profile) throw command_error("this account has no credential profile yet");
-    if (auto error =
-            credentials::set_play_developer_id(known_credentials_dir(state.credentials_dir), *answer.profile,
-                                  util::trim_white_space(developer_id.value_or("")))) {
+    if (auto error = credentials::set_play_developer_id(
+            known_credentials_dir(state.credentials_dir), *answer.profile,
+            util::trim_white_space(developer_id.value_or("")))) {
       throw command_error(*error);
     }
     // The id lives in the profile alone; the saved record is not changed.
@@ -133,8 +135,8 @@ CommandWork account_check(const Args& args) {
     if (!secret.ok()) throw command_error(secret.error());
     credentials::CredentialEntries entries;
     credentials::secret_env(secret.value(), entries);
-    return state.tool_call("account.check", {{"credentials", credentials::credentials_to_json(entries)}},
-                           checked_job);
+    return state.tool_call(
+        "account.check", {{"credentials", credentials::credentials_to_json(entries)}}, checked_job);
   };
 }
 
@@ -149,9 +151,9 @@ ordered_json accounts_list(AppState& state, const Caller&) {
   ordered_json list = ordered_json::array();
   for (state::Account& account : accounts) {
     if (account.kind == state::AccountKind::play) {
-      account.developer_id = account.profile
-                                 ? credentials::profile_developer_id(state.credentials_dir, *account.profile)
-                                 : std::nullopt;
+      account.developer_id = account.profile ? credentials::profile_developer_id(
+                                                   state.credentials_dir, *account.profile)
+                                             : std::nullopt;
     }
     list.push_back(state::record_json(account));
   }
@@ -166,7 +168,8 @@ CommandWork account_remove(const Args& args) {
     util::remove_by_id(saved->accounts, id);
     util::remove_string(saved->overrides.ignored, "account:" + id);
     // Cached reads of a gone account are only clutter; their removal may fail quietly.
-    [[maybe_unused]] const auto ignored = cache::purge_project_reads(state.reads_cache, "acct:" + id);
+    [[maybe_unused]] const auto ignored =
+        cache::purge_project_reads(state.reads_cache, "acct:" + id);
     for (state::Project& project : saved->projects) {
       if (project.play_account == id) project.play_account.reset();
       if (project.apple_account == id) project.apple_account.reset();

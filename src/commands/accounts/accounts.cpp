@@ -5,16 +5,16 @@
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
-#include "util/list_edits.hpp"
-#include "util/random.hpp"
-#include "util/time_text.hpp"
-#include "util/utf8.hpp"
-#include "util/white_space.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_account_id.hpp"
 #include "credentials/profile_keys.hpp"
 #include "state/save_state.hpp"
 #include "state/shared_folders.hpp"
+#include "util/list_edits.hpp"
+#include "util/random.hpp"
+#include "util/time_text.hpp"
+#include "util/utf8.hpp"
+#include "util/white_space.hpp"
 
 namespace fq::commands {
 
@@ -49,16 +49,17 @@ void check_account_studio(AppState& state, const std::optional<std::string>& stu
   if (!known) throw command_error("unknown studio");
 }
 
-state::Account add_account(AppState& state, std::string_view label, const credentials::Secret& secret,
-                    const std::optional<std::string>& studio) {
+state::Account add_account(AppState& state, std::string_view label,
+                           const credentials::Secret& secret,
+                           const std::optional<std::string>& studio) {
   const std::string checked_label = check_account_label(label);
   check_account_studio(state, studio);
   const state::AccountKind kind = credentials::secret_kind(secret);
   known_credentials_dir(state.credentials_dir);
-  const std::string profile =
-      credentials::find_profile_for_secret(state.credentials_dir, state.home_dir, checked_label, secret);
-  if (auto error =
-          credentials::write_profile(state.credentials_dir, state.home_dir, profile, checked_label, secret)) {
+  const std::string profile = credentials::find_profile_for_secret(
+      state.credentials_dir, state.home_dir, checked_label, secret);
+  if (auto error = credentials::write_profile(state.credentials_dir, state.home_dir, profile,
+                                              checked_label, secret)) {
     throw command_error(*error);
   }
 

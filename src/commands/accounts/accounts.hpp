@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "app/app_state.hpp"
-#include "util/or_error.hpp"
-#include "state/saved_state.hpp"
 #include "credentials/secret.hpp"
+#include "state/saved_state.hpp"
+#include "util/or_error.hpp"
 
 namespace fq::commands {
 
@@ -26,8 +26,8 @@ void check_account_studio(AppState& state, const std::optional<std::string>& stu
 // account on that profile, or updates the one already there (label, and the studio when one is
 // given), and saves. Throws CommandError.
 state::Account add_account(AppState& state, std::string_view label,
-                               const credentials::Secret& secret,
-                               const std::optional<std::string>& studio);
+                           const credentials::Secret& secret,
+                           const std::optional<std::string>& studio);
 
 // The key of an account, read from its profile at the moment of use. The saved state is locked
 // only while the account is looked up, never while files are read. Errors: "unknown account",

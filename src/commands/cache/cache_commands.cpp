@@ -1,7 +1,7 @@
 #include "commands/cache/cache_commands.hpp"
 
-#include "commands/command_error.hpp"
 #include "cache/read_cache.hpp"
+#include "commands/command_error.hpp"
 
 namespace fq::commands {
 

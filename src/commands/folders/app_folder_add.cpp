@@ -7,10 +7,10 @@
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "registry/project_registry.hpp"
+#include "state/save_state.hpp"
 #include "util/json_member.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
-#include "state/save_state.hpp"
 
 namespace fq::commands {
 namespace {
@@ -54,11 +54,11 @@ state::Project add_project_folder(const std::string& folder, AppState& state) {
       state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
 
   state::Project project{.id = util::random_hex_id(),
-                             .path = folder,
-                             .name = inspected_name(answer),
-                             .play_account = std::nullopt,
-                             .apple_account = std::nullopt,
-                             .added = util::utc_now_text()};
+                         .path = folder,
+                         .name = inspected_name(answer),
+                         .play_account = std::nullopt,
+                         .apple_account = std::nullopt,
+                         .added = util::utc_now_text()};
   auto saved = lock_state(state);
   // The lock was let go while the tool answered: two adds of one folder (two links arriving
   // together) must not both get in.

@@ -11,15 +11,15 @@
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_registry.hpp"
+#include "state/project_view.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
 #include "tool/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/list_edits.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
 #include "util/white_space.hpp"
-#include "state/project_view.hpp"
-#include "state/save_state.hpp"
-#include "state/state_json.hpp"
 
 namespace fq::commands {
 
@@ -144,9 +144,8 @@ ordered_json locate_folder(AppState& state, const std::string& id, const std::st
       })) {
     throw command_error("this folder is already in the list");
   }
-  const auto project =
-      std::find_if(projects.begin(), projects.end(),
-                   [&](const state::Project& known) { return known.id == id; });
+  const auto project = std::find_if(projects.begin(), projects.end(),
+                                    [&](const state::Project& known) { return known.id == id; });
   if (project == projects.end()) throw command_error("unknown project");
   const state::Project before = *project;
   project->path = folder;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cache/read_cache.hpp"
 #include "commands/command_error.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/folders/project_reveal.hpp"
@@ -7,11 +8,10 @@
 #include "commands/save_state_or_fail.hpp"
 #include "commands/workspace_sync.hpp"
 #include "registry/project_registry.hpp"
-#include "util/list_edits.hpp"
 #include "state/project_view.hpp"
-#include "cache/read_cache.hpp"
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
+#include "util/list_edits.hpp"
 
 namespace fq::commands {
 

@@ -8,7 +8,6 @@
 
 namespace fq::commands {
 
-
 std::string project_path(AppState& state, std::string_view id) {
   const auto saved = lock_state(state);
   const state::Project* found = util::find_by_id(saved->projects, id);

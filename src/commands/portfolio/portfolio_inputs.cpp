@@ -20,7 +20,7 @@ std::vector<std::string> ignored_project_ids(const std::vector<std::string>& ign
 }
 
 std::vector<state::Project> portfolio_projects(const std::vector<state::Project>& projects,
-                                                   const std::vector<std::string>& ignored_ids) {
+                                               const std::vector<std::string>& ignored_ids) {
   std::vector<state::Project> kept;
   for (const state::Project& project : projects) {
     if (std::find(ignored_ids.begin(), ignored_ids.end(), project.id) != ignored_ids.end()) {

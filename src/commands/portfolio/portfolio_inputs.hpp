@@ -20,7 +20,7 @@ std::vector<std::string> ignored_project_ids(const std::vector<std::string>& ign
 
 // The app folders not ignored whose folder is still there, in saved order.
 std::vector<state::Project> portfolio_projects(const std::vector<state::Project>& projects,
-                                                   const std::vector<std::string>& ignored_ids);
+                                               const std::vector<std::string>& ignored_ids);
 
 std::vector<std::string> project_paths(const std::vector<state::Project>& projects);
 nlohmann::json paths_to_json(const std::vector<std::string>& paths);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cache/read_cache.hpp"
 #include "commands/app_credentials.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
@@ -14,9 +15,8 @@
 #include "commands/store_target.hpp"
 #include "commands/tool_call.hpp"
 #include "platform/bounded_tasks.hpp"
-#include "util/time_text.hpp"
-#include "cache/read_cache.hpp"
 #include "registry/virtual_project.hpp"
+#include "util/time_text.hpp"
 
 namespace fq::commands {
 

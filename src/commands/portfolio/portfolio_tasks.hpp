@@ -9,8 +9,8 @@
 
 #include "commands/command_error.hpp"
 #include "commands/tool_call.hpp"
-#include "platform/shell.hpp"
 #include "credentials/credential_entries.hpp"
+#include "platform/shell.hpp"
 
 namespace fq::commands {
 

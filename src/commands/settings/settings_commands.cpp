@@ -1,11 +1,11 @@
 #include "commands/settings/settings_commands.hpp"
 
+#include "cache/read_cache.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/record_argument.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "state/channel_switched.hpp"
-#include "cache/read_cache.hpp"
 #include "state/save_state.hpp"
 #include "state/settings_rules.hpp"
 #include "state/state_json.hpp"

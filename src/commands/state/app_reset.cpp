@@ -1,10 +1,10 @@
+#include "cache/read_cache.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "commands/state/state_commands.hpp"
 #include "commands/workspace_sync.hpp"
-#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 namespace {

@@ -1,15 +1,15 @@
 #include <algorithm>
 
+#include "cache/read_cache.hpp"
 #include "commands/accounts/accounts.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/store/store_commands.hpp"
+#include "credentials/credential_entries.hpp"
 #include "registry/registered_store_apps.hpp"
+#include "registry/store_apps.hpp"
 #include "util/list_edits.hpp"
 #include "util/time_text.hpp"
-#include "credentials/credential_entries.hpp"
-#include "cache/read_cache.hpp"
-#include "registry/store_apps.hpp"
 
 namespace fq::commands {
 
@@ -53,8 +53,8 @@ CommandWork store_apps_refresh(const Args& args) {
     const auto checked_job = check_job_id(job);
     json value = state.tool_call(kMethod, apps_list_params(state, id), checked_job);
     const std::string at = util::utc_now_text();
-    if (auto error = cache::cache_put_read(state.reads_cache, account_target(id), kMethod, json::object(),
-                                    value, at)) {
+    if (auto error = cache::cache_put_read(state.reads_cache, account_target(id), kMethod,
+                                           json::object(), value, at)) {
       throw command_error(*error);
     }
     {
@@ -80,8 +80,8 @@ ordered_json store_apps_cached(AppState& state, const Caller&) {
   const std::string now = util::utc_now_text();
   ordered_json list = ordered_json::array();
   for (const state::Account& account : accounts) {
-    auto read =
-        cache::cache_get_read(state.reads_cache, account_target(account.id), kMethod, json::object());
+    auto read = cache::cache_get_read(state.reads_cache, account_target(account.id), kMethod,
+                                      json::object());
     if (read.error) throw command_error(*read.error);
     std::optional<json> stored;
     std::string at = now;

@@ -4,18 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "cache/read_cache.hpp"
 #include "commands/app_credentials.hpp"
 #include "commands/command_error.hpp"
 #include "commands/guard.hpp"
 #include "commands/store_target.hpp"
 #include "commands/tool_call.hpp"
+#include "credentials/credential_entries.hpp"
+#include "registry/virtual_project.hpp"
 #include "tool/method_class.hpp"
 #include "tool/sidecar.hpp"
 #include "tool/tool_result.hpp"
 #include "util/time_text.hpp"
-#include "credentials/credential_entries.hpp"
-#include "cache/read_cache.hpp"
-#include "registry/virtual_project.hpp"
 
 namespace fq::commands {
 
@@ -61,8 +61,9 @@ void add_app(AppState& state, tool::MethodClass method_kind, const std::string& 
              const std::optional<std::string>& project_id, json& params) {
   if (!project_id) throw command_error(method + " needs a project");
   if (names_store_app(*project_id)) {
-    const bool store_only_allowed = method_kind == tool::MethodClass::read ||
-                                    (method_kind == tool::MethodClass::write && method == "listing.set");
+    const bool store_only_allowed =
+        method_kind == tool::MethodClass::read ||
+        (method_kind == tool::MethodClass::write && method == "listing.set");
     if (!store_only_allowed) {
       throw command_error("store-only apps are read-only: link a folder to change anything");
     }

@@ -8,18 +8,18 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/guard.hpp"
+#include "commands/store/confirm_texts.hpp"
 #include "commands/store/store_commands.hpp"
 #include "commands/store_target.hpp"
 #include "commands/tool_call.hpp"
 #include "confirm/confirm_token.hpp"
-#include "commands/store/confirm_texts.hpp"
+#include "credentials/credential_entries.hpp"
+#include "registry/virtual_project.hpp"
 #include "tool/method_class.hpp"
 #include "tool/sidecar.hpp"
 #include "tool/tool_result.hpp"
 #include "util/json_member.hpp"
 #include "util/paths.hpp"
-#include "credentials/credential_entries.hpp"
-#include "registry/virtual_project.hpp"
 
 namespace fq::commands {
 
@@ -51,8 +51,9 @@ WriteMethod write_method(const tool::Sidecar& sidecar, const std::string& method
     throw command_error(method + " is not a write method of an app folder");
   }
   // method_class found the first announcement of the name: its texts are the method's.
-  const auto info = std::find_if(sidecar.methods().begin(), sidecar.methods().end(),
-                                 [&](const tool::MethodInfo& known) { return known.method == method; });
+  const auto info =
+      std::find_if(sidecar.methods().begin(), sidecar.methods().end(),
+                   [&](const tool::MethodInfo& known) { return known.method == method; });
   return {*info, kind};
 }
 
@@ -62,8 +63,9 @@ json write_args(const std::optional<json>& args) {
   return *args;
 }
 
-WriteTarget store_only_target(AppState& state, const std::string& method, tool::MethodClass method_kind,
-                              const std::string& project_id, json args) {
+WriteTarget store_only_target(AppState& state, const std::string& method,
+                              tool::MethodClass method_kind, const std::string& project_id,
+                              json args) {
   if (method_kind != tool::MethodClass::write || method != "listing.set") {
     throw command_error("store-only apps are read-only for this: link a folder to change it");
   }

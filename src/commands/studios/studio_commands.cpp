@@ -7,12 +7,12 @@
 #include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "commands/studios/studio_rules.hpp"
-#include "util/list_edits.hpp"
-#include "util/random.hpp"
-#include "util/time_text.hpp"
 #include "state/logo_image.hpp"
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
+#include "util/list_edits.hpp"
+#include "util/random.hpp"
+#include "util/time_text.hpp"
 
 namespace fq::commands {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "commands/accounts/accounts.hpp"
-#include "tool/sidecar.hpp"
+#include "credentials/profile_account_id.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "credentials/profile_account_id.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::commands {
 namespace {
@@ -90,15 +90,16 @@ TEST_F(WithStandInTool, ChecksEachKindOfKey) {
   EXPECT_EQ(play["principal"], kDemoEmail);
   EXPECT_EQ(check(add_play("New key", kNewKeyEmail))["status"], "no-apps");
   ASSERT_EQ(p_.tool_requests.size(), 4u);
-  EXPECT_EQ(p_.tool_requests[0].job, "check:" + credentials::account_id_for_profile(state::AccountKind::apple, "demo"));
+  EXPECT_EQ(p_.tool_requests[0].job,
+            "check:" + credentials::account_id_for_profile(state::AccountKind::apple, "demo"));
 }
 
 // Key texts go to the credential files and to the tool's "credentials" parameter, nowhere else:
 // not into the host log, not into an event, not into any answer, also when something fails.
 TEST_F(WithStandInTool, NoKeyTextLeavesTheCredentialFilesButForTheTool) {
-  p_.keychain->set_text(
-      "1111111111111111",
-      credentials::secret_json_text(credentials::AppleSecret{"LEGACY0001", kIssuer, testing::canary_p8(kLegacyCanary)}));
+  p_.keychain->set_text("1111111111111111",
+                        credentials::secret_json_text(credentials::AppleSecret{
+                            "LEGACY0001", kIssuer, testing::canary_p8(kLegacyCanary)}));
   p_.keychain->set_text("2222222222222222",
                         R"({"kind":"apple","p8":")" + std::string(kBrokenCanary) + R"("})");
   {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "cache/read_cache.hpp"
 #include "commands/accounts/accounts.hpp"
+#include "credentials/profile_account_id.hpp"
+#include "state/load_state.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
-#include "state/load_state.hpp"
-#include "credentials/profile_account_id.hpp"
-#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 namespace {
@@ -73,7 +73,8 @@ TEST_F(AccountCommands, AnAppStoreAccountFromAddingToRemoval) {
                        {"issuerId", " 69A6DE70-8A5E-47E3-E053-5B8C7C11A4D1"}},
                       p_.key_file("AuthKey_DEMOKEY001.p8", "\n" + testing::canary_p8() + "\n\n"));
   ASSERT_TRUE(added.ok) << added.value;
-  const std::string id = credentials::account_id_for_profile(state::AccountKind::apple, "my-studio");
+  const std::string id =
+      credentials::account_id_for_profile(state::AccountKind::apple, "my-studio");
   EXPECT_EQ(added.value.dump(),
             R"({"id":")" + id +
                 R"(","label":"My Studio","kind":"apple","created":)"
@@ -175,8 +176,8 @@ TEST_F(AccountCommands, PlayAccountsAndTheirDeveloperIds) {
   const std::string apple = add_apple("Apple");
   {
     auto saved = p_.program.app.state.saved_state.lock();
-    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::play, "2020-01-01T00:00:00Z",
-                               std::nullopt, std::nullopt, std::nullopt});
+    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::play,
+                               "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
   const struct {
     const char* id;
@@ -271,8 +272,8 @@ TEST_F(AccountCommands, CancellingTheDialogChangesNothing) {
 TEST_F(AccountCommands, AccountChecksThatNeverReachTheTool) {
   {
     auto saved = p_.program.app.state.saved_state.lock();
-    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::play, "2020-01-01T00:00:00Z",
-                               std::nullopt, std::nullopt, std::nullopt});
+    saved->accounts.push_back({"1111111111111111", "Old", state::AccountKind::play,
+                               "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
   const std::string id = add_play("Play");
   EXPECT_EQ(p_.call("account_check", {{"id", "0000000000000000"}}).value, error("unknown account"));
@@ -308,7 +309,7 @@ TEST_F(AccountCommands, RemovalTakesEveryTraceOfTheAccount) {
                                "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
   ASSERT_EQ(cache::cache_put_read(state.reads_cache, "acct:" + play, "apps.list", json::object(), 1,
-                           "2025-12-13T18:00:00Z"),
+                                  "2025-12-13T18:00:00Z"),
             std::nullopt);
   p_.keychain->set_text("1111111111111111", "{}");
 

@@ -26,8 +26,10 @@ std::string refusal(Check check) {
 }
 
 TEST(AccountRules, IdsAreTheStartOfTheSha256OfKindAndProfile) {
-  EXPECT_EQ(credentials::account_id_for_profile(state::AccountKind::apple, "demo-app-store"), "556884cfda761108");
-  EXPECT_EQ(credentials::account_id_for_profile(state::AccountKind::play, "demo-play"), "cf920c5618d101f1");
+  EXPECT_EQ(credentials::account_id_for_profile(state::AccountKind::apple, "demo-app-store"),
+            "556884cfda761108");
+  EXPECT_EQ(credentials::account_id_for_profile(state::AccountKind::play, "demo-play"),
+            "cf920c5618d101f1");
 }
 
 TEST(AccountRules, Labels) {

@@ -18,8 +18,9 @@ class CacheCommands : public ::testing::Test {
  protected:
   void put(const std::string& project, const std::string& method, const json& params,
            const json& value) {
-    ASSERT_EQ(cache::cache_put_read(program_.app.state.reads_cache, project, method, params, value, kAt),
-              std::nullopt);
+    ASSERT_EQ(
+        cache::cache_put_read(program_.app.state.reads_cache, project, method, params, value, kAt),
+        std::nullopt);
   }
   platform::Answer get(json args) { return program_.call("cache_get", std::move(args)); }
 
@@ -59,7 +60,8 @@ TEST_F(CacheCommands, InfoMeasuresAndClearEmpties) {
   const auto empty = program_.call("cache_info");
   ASSERT_TRUE(empty.ok) << empty.value;
   EXPECT_EQ(empty.value.dump(), R"({"rows":0,"bytes":0,"oldest":null,"file_bytes":)" +
-                                    std::to_string(cache::cache_file_bytes(program_.data_dir())) + "}");
+                                    std::to_string(cache::cache_file_bytes(program_.data_dir())) +
+                                    "}");
 
   put("p1", "a", json::object(), "abc");
   put("acct:0123456789abcdef", "apps.list", json::object(), json::array({1, 2}));

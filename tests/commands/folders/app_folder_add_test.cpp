@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "commands/command_error.hpp"
+#include "state/save_state.hpp"
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
-#include "state/save_state.hpp"
 
 namespace fq::commands {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "commands/folders/folder_commands.hpp"
-#include "tool/sidecar.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::commands {
 namespace {

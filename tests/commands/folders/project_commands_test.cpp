@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "cache/read_cache.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/folders/project_reveal.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 namespace {
@@ -221,8 +221,8 @@ TEST_F(ProjectCommands, RemoveForgetsTheFolderItsOverridesAndItsReads) {
     saved->overrides.app_studio = {{"project:00000000000000a1", "s1"}, {"ios:x:1", "s1"}};
   }
   for (const char* id : {"00000000000000a1", "elsewhere"}) {
-    ASSERT_EQ(cache::cache_put_read(state().reads_cache, id, "health", json::object(), {{"ok", true}},
-                             "2026-01-01T00:00:00Z"),
+    ASSERT_EQ(cache::cache_put_read(state().reads_cache, id, "health", json::object(),
+                                    {{"ok", true}}, "2026-01-01T00:00:00Z"),
               std::nullopt);
   }
 
@@ -235,10 +235,11 @@ TEST_F(ProjectCommands, RemoveForgetsTheFolderItsOverridesAndItsReads) {
   EXPECT_EQ(saved.overrides.ignored,
             (std::vector<std::string>{"project:00000000000000a1:ios", "project:00000000000000a2"}));
   EXPECT_EQ(saved.overrides.app_studio, (std::vector<state::AppStudio>{{"ios:x:1", "s1"}}));
-  EXPECT_FALSE(cache::cache_get_read(state().reads_cache, "00000000000000a1", "health", json::object())
-                   .found.has_value());
-  EXPECT_TRUE(
-      cache::cache_get_read(state().reads_cache, "elsewhere", "health", json::object()).found.has_value());
+  EXPECT_FALSE(
+      cache::cache_get_read(state().reads_cache, "00000000000000a1", "health", json::object())
+          .found.has_value());
+  EXPECT_TRUE(cache::cache_get_read(state().reads_cache, "elsewhere", "health", json::object())
+                  .found.has_value());
   const json registry = json::parse(testing::read_file(p_.program.registry()));
   ASSERT_EQ(registry["projects"].size(), 1u);
   EXPECT_EQ(registry["projects"][0]["id"], "00000000000000a2");
@@ -246,8 +247,8 @@ TEST_F(ProjectCommands, RemoveForgetsTheFolderItsOverridesAndItsReads) {
 
   // An id that names nothing still purges its reads and saves.
   EXPECT_TRUE(p_.call("project_remove", {{"id", "elsewhere"}}).ok);
-  EXPECT_FALSE(
-      cache::cache_get_read(state().reads_cache, "elsewhere", "health", json::object()).found.has_value());
+  EXPECT_FALSE(cache::cache_get_read(state().reads_cache, "elsewhere", "health", json::object())
+                   .found.has_value());
   EXPECT_EQ(p_.saved().projects.size(), 1u);
 }
 

@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
+#include "cache/read_cache.hpp"
 #include "commands/portfolio/portfolio_inputs.hpp"
-#include "tool/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
-#include "cache/read_cache.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::commands {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "commands/settings/settings_commands.hpp"
 #include "registry/project_registry.hpp"
+#include "state/load_state.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
 #include "util/json_document.hpp"
-#include "state/load_state.hpp"
 
 namespace fq::registry {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/data_folder_app.hpp"
-#include "util/json_document.hpp"
-#include "util/time_text.hpp"
 #include "state/channel_switched.hpp"
 #include "state/load_state.hpp"
 #include "state/state_json.hpp"
+#include "support/data_folder_app.hpp"
+#include "util/json_document.hpp"
+#include "util/time_text.hpp"
 
 namespace fq::commands {
 namespace {
@@ -35,7 +35,7 @@ class SettingsCommands : public ::testing::Test {
   state::Settings in_memory() { return program_.app.state.saved_state.lock()->settings; }
   void put_read(const std::string& method, std::uint64_t seconds) {
     ASSERT_EQ(cache::cache_put_read(program_.app.state.reads_cache, "p", method, json::object(), 1,
-                             util::utc_text_from_seconds(seconds)),
+                                    util::utc_text_from_seconds(seconds)),
               std::nullopt);
   }
   bool has_read(const std::string& method) {

@@ -2,12 +2,12 @@
 
 #include <map>
 
+#include "cache/read_cache.hpp"
 #include "commands/accounts/accounts.hpp"
+#include "credentials/profile_account_id.hpp"
+#include "state/load_state.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
-#include "state/load_state.hpp"
-#include "credentials/profile_account_id.hpp"
-#include "cache/read_cache.hpp"
 
 namespace fq::commands {
 namespace {
@@ -70,21 +70,23 @@ class AppReset : public ::testing::Test {
     ASSERT_TRUE(
         p_.call("account_update", {{"id", apple_id_}, {"label", "Renamed"}, {"studio", studio}})
             .ok);
-    p_.keychain->set_text(kLegacyId, credentials::secret_json_text(credentials::AppleSecret{"LEGACY0001", kIssuer, "k"}));
+    p_.keychain->set_text(kLegacyId, credentials::secret_json_text(
+                                         credentials::AppleSecret{"LEGACY0001", kIssuer, "k"}));
     {
       auto saved = p_.program.app.state.saved_state.lock();
       ASSERT_EQ(saved->projects.size(), 2u);
       saved->projects[0].apple_account = apple_id_;
-      saved->accounts.push_back({kLegacyId, "Old", state::AccountKind::apple, "2020-01-01T00:00:00Z",
-                                 std::nullopt, std::nullopt, std::nullopt});
+      saved->accounts.push_back({kLegacyId, "Old", state::AccountKind::apple,
+                                 "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
       saved->overrides.pairs = {{"ios:" + apple_id_ + ":1", "android:" + apple_id_ + ":a.b"}};
       saved->settings.refresh.parallel = 7;
       saved->menu_pins = {{{"apps"}, 10, 20}};
     }
     // Saved through a command, so "state.json" holds the whole shaped record.
     ASSERT_TRUE(p_.call("studio_save", {{"id", studio}, {"name", "S2"}, {"color", "sky"}}).ok);
-    ASSERT_EQ(cache::cache_put_read(p_.program.app.state.reads_cache, "acct:" + apple_id_, "apps.list",
-                             json::object(), json{{"apps", json::array()}}, "2026-01-01T00:00:00Z"),
+    ASSERT_EQ(cache::cache_put_read(p_.program.app.state.reads_cache, "acct:" + apple_id_,
+                                    "apps.list", json::object(), json{{"apps", json::array()}},
+                                    "2026-01-01T00:00:00Z"),
               std::nullopt);
     shared_before_ = files_under(p_.folder.root.path());
     registry_before_ = testing::read_file(p_.program.registry());

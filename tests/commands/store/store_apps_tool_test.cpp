@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "tool/sidecar.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::commands {
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "commands/tool_call.hpp"
-#include "tool/sidecar.hpp"
 #include "support/store_program.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::commands {
 namespace {

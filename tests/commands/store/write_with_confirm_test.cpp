@@ -8,8 +8,8 @@
 
 #include "commands/tool_call.hpp"
 #include "confirm/canonical_json.hpp"
-#include "tool/sidecar.hpp"
 #include "support/store_program.hpp"
+#include "tool/sidecar.hpp"
 #include "util/output_tail.hpp"
 #include "util/paths.hpp"
 

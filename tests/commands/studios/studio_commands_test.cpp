@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "support/data_folder_app.hpp"
 #include "state/load_state.hpp"
 #include "state/logo_image.hpp"
 #include "state/saved_state.hpp"
+#include "support/data_folder_app.hpp"
 
 namespace fq::commands {
 namespace {
@@ -105,8 +105,9 @@ TEST_F(StudioCommands, RemovingAStudioClearsWhatPointsAtIt) {
   const std::string kept = created("Kept")["id"];
   {
     auto state = p_.app.state.saved_state.lock();
-    state->accounts = {{"aaaaaaaaaaaaaaaa", "A", state::AccountKind::play, "t", gone, "a", std::nullopt},
-                       {"bbbbbbbbbbbbbbbb", "B", state::AccountKind::apple, "t", kept, "b", std::nullopt}};
+    state->accounts = {
+        {"aaaaaaaaaaaaaaaa", "A", state::AccountKind::play, "t", gone, "a", std::nullopt},
+        {"bbbbbbbbbbbbbbbb", "B", state::AccountKind::apple, "t", kept, "b", std::nullopt}};
     state->overrides.app_studio = {{"project:p1", gone}, {"project:p2", kept}, {"ios:x:1", gone}};
   }
   ASSERT_TRUE(p_.call("studio_remove", {{"id", gone}}).value.is_null());
