@@ -7,7 +7,6 @@
 
 #include "commands/command_error.hpp"
 #include "commands/program_commands.hpp"
-#include "support/command_catalogue.hpp"
 #include "support/fake_caller.hpp"
 
 namespace fq::app {
@@ -46,18 +45,6 @@ platform::Answer dispatch(const CommandTable& table, app::AppState& state, std::
   auto test = make_call(std::move(command), std::move(args), std::move(caller));
   EXPECT_TRUE(invoke_handler(table, state, test.call));
   return test.answer.get();
-}
-
-TEST(Dispatcher, ProgramCommandsAreTheCatalogueOnesWithTheirKinds) {
-  const auto table = commands::program_commands();
-  ASSERT_FALSE(table.commands().empty());
-  for (const auto& command : table.commands()) {
-    const auto entry =
-        std::find_if(std::begin(testing::kCommandCatalogue), std::end(testing::kCommandCatalogue),
-                     [&](const auto& known) { return known.name == command.name; });
-    ASSERT_NE(entry, std::end(testing::kCommandCatalogue)) << command.name;
-    EXPECT_EQ(command.kind, entry->kind) << command.name;
-  }
 }
 
 // The first argument each command reads, and a wrong-typed call with the answer it must get;

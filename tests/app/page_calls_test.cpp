@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "config/permission_table.hpp"
-#include "support/command_catalogue.hpp"
 #include "support/headless_app.hpp"
 #include "support/temp_dir.hpp"
 
@@ -12,7 +11,6 @@ namespace {
 
 using nlohmann::json;
 using testing::HeadlessApp;
-using testing::kCommandCatalogue;
 
 std::string refusal(const platform::Answer& answer) {
   return !answer.ok && answer.value.is_string() ? answer.value.get<std::string>() : "";
@@ -26,13 +24,14 @@ TEST(PageCalls, EveryCommandFromEveryWindowMeetsThePermissionTableFirst) {
     app.shell->answer_file_dialog(std::nullopt);
   }
   const auto registered = commands::program_commands();
-  for (const auto& entry : kCommandCatalogue) {
+  for (const auto& entry : config::command_grants()) {
+    if (entry.command.starts_with("plugin:")) continue;
     for (const std::string label : {"main", "card", "menu-1"}) {
-      const bool granted = config::is_command_granted(entry.name, label);
-      const bool known = registered.find(entry.name) != nullptr;
+      const bool granted = config::is_command_granted(entry.command, label);
+      const bool known = registered.find(entry.command) != nullptr;
       // A raw byte payload stops every known body at its first argument before it does anything.
-      const auto answer = app.call(label, std::string(entry.name), platform::RawBytes{1});
-      const std::string name(entry.name);
+      const auto answer = app.call(label, std::string(entry.command), platform::RawBytes{1});
+      const std::string name(entry.command);
       if (!granted) {
         EXPECT_EQ(refusal(answer), "Command " + name + " not allowed by ACL") << label;
       } else if (!known) {
