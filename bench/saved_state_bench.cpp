@@ -12,7 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace fq::workspace;
+using namespace fq::state;
 
 std::string hex_id(unsigned number) {
   char id[17];

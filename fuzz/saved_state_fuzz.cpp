@@ -11,9 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (!fq::util::is_valid_utf8(text)) return 0;
-  const auto reading = state::read_state_text(text);
+  const auto reading = fq::state::read_state_text(text);
   if (!reading) return 0;
-  const auto again = state::read_state_text(state::state_file_text(reading->state));
+  const auto again = fq::state::read_state_text(fq::state::state_file_text(reading->state));
   if (!again || again->state != reading->state) __builtin_trap();
   return 0;
 }
