@@ -12,6 +12,7 @@
 #include "app/app_state.hpp"
 #include "app/entry.hpp"
 #include "app/lifetime.hpp"
+#include "app/main_window.hpp"
 #include "app/page_calls.hpp"
 #include "app/setup.hpp"
 #include "app/start_log.hpp"
@@ -127,7 +128,7 @@ struct Program {
   });
 
   const int code = shell->run(
-      {config::main_window_options()},
+      {app::main_window_options()},
       [&program] {
         const app::SetupOptions options{program.args, std::make_shared<credentials::LibsecretStore>(
                                                           std::string(config::kAppIdentifier))};

@@ -1,7 +1,6 @@
 #include "config/app_config.hpp"
 
 #include "config/app_identity.hpp"
-#include "config/window_labels.hpp"
 
 namespace fq::config {
 namespace {
@@ -38,21 +37,6 @@ constexpr AppConfig kAppConfig{
 
 const AppConfig& app_config() {
   return kAppConfig;
-}
-
-platform::WindowOptions main_window_options() {
-  platform::WindowOptions options;
-  options.label = std::string(kMainWindow);
-  options.page = "index.html";
-  options.title = std::string(kProductName);
-  options.width = 1200;
-  options.height = 780;
-  options.min_width = 880;
-  options.min_height = 560;
-  options.centred = true;
-  options.visible = false;
-  options.browser_menus = false;
-  return options;
 }
 
 }  // namespace fq::config

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/main_window.hpp"
 #include "cache/read_cache.hpp"
 #include "config/app_config.hpp"
 #include "credentials/secret_store.hpp"
@@ -73,7 +74,7 @@ struct Start {
   explicit Start(std::vector<std::string> args)
       : shell(std::make_shared<platform::headless::HeadlessShell>(args)),
         options{std::move(args), std::make_shared<credentials::MemorySecretStore>()} {
-    shell->create_window(config::main_window_options());
+    shell->create_window(main_window_options());
     state.shell = shell;
   }
   util::ErrorText run() { return setup(state, options); }
