@@ -8,6 +8,6 @@ namespace fq::config {
 inline constexpr std::string_view kMainWindow = "main";
 inline constexpr std::string_view kCardWindow = "card";
 // Menu panels are "menu-1", "menu-2", ...; a grant for "menu-*" covers them all.
-inline constexpr std::string_view kMenuWindows = "menu-*";
+inline constexpr std::string_view kMenuWindowPrefix = "menu-";
 
 }  // namespace fq::config
