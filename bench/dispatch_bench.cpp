@@ -3,9 +3,9 @@
 #include <future>
 #include <memory>
 
+#include "app/dispatcher.hpp"
 #include "commands/command_table.hpp"
-#include "lib/dispatcher.hpp"
-#include "lib/program_commands.hpp"
+#include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
 
 namespace {
@@ -20,20 +20,23 @@ class BenchCaller : public platform::Caller {
 };
 
 // Reads what a typical command reads and answers a small record.
-nlohmann::ordered_json read_three(commands::AppState&, const platform::Caller&,
-                                  const commands::Args& args) {
+commands::CommandWork read_three(const commands::Args& args) {
   const std::string method = args.text("method");
   const auto project = args.optional_text("projectId");
   const auto live = args.optional_boolean("live");
-  return {{"method", method}, {"live", live.value_or(false)}};
+  return [method, live](app::AppState&, const platform::Caller&) -> nlohmann::ordered_json {
+    return {{"method", method}, {"live", live.value_or(false)}};
+  };
 }
 
 commands::CommandTable bench_table() {
   // The program's commands share the table, so the lookup walks real neighbours.
-  commands::CommandTable table = lib::program_commands();
+  commands::CommandTable table = commands::program_commands();
   constexpr commands::CommandSpec kCommands[] = {
-      {"bench_sync", commands::CommandKind::sync, read_three},
-      {"bench_async", commands::CommandKind::async, read_three},
+      {"bench_sync", commands::CommandKind::sync, "main", commands::CallerCheck::own_page,
+       read_three},
+      {"bench_async", commands::CommandKind::async, "main", commands::CallerCheck::own_page,
+       read_three},
   };
   table.add(kCommands);
   return table;
@@ -47,13 +50,13 @@ platform::PageCall make_call(const char* command, const json& args,
 
 void BM_DispatchSync(benchmark::State& run) {
   const auto table = bench_table();
-  commands::AppState state;
+  app::AppState state;
   const auto caller = std::make_shared<BenchCaller>();
   const json args = {{"method", "reviews.list"}, {"projectId", "0123456789abcdef"}, {"live", true}};
   std::size_t answered = 0;
   for (auto _ : run) {
     auto call = make_call("bench_sync", args, caller, [&](platform::Answer) { ++answered; });
-    lib::invoke_handler(table, state, call);
+    app::invoke_handler(table, state, call);
   }
   benchmark::DoNotOptimize(answered);
   run.SetItemsProcessed(run.iterations());
@@ -63,7 +66,7 @@ BENCHMARK(BM_DispatchSync);
 // Dispatch, the task on the runtime, and the answer back to the waiting caller.
 void BM_DispatchAsyncRoundTrip(benchmark::State& run) {
   const auto table = bench_table();
-  commands::AppState state;
+  app::AppState state;
   const auto caller = std::make_shared<BenchCaller>();
   const json args = {{"method", "reviews.list"}, {"projectId", "0123456789abcdef"}, {"live", true}};
   for (auto _ : run) {
@@ -72,7 +75,7 @@ void BM_DispatchAsyncRoundTrip(benchmark::State& run) {
     auto call = make_call("bench_async", args, caller, [promise](platform::Answer given) {
       promise->set_value(std::move(given));
     });
-    lib::invoke_handler(table, state, call);
+    app::invoke_handler(table, state, call);
     answer.wait();
   }
   run.SetItemsProcessed(run.iterations());
@@ -83,7 +86,7 @@ BENCHMARK(BM_DispatchAsyncRoundTrip)->UseRealTime();
 // ones still run, as when a page fires its reads together.
 void BM_DispatchAsyncBurst(benchmark::State& run) {
   const auto table = bench_table();
-  commands::AppState state;
+  app::AppState state;
   const auto caller = std::make_shared<BenchCaller>();
   const json args = {{"method", "reviews.list"}, {"live", true}};
   constexpr int kBurst = 64;
@@ -95,7 +98,7 @@ void BM_DispatchAsyncBurst(benchmark::State& run) {
       auto call = make_call("bench_async", args, caller, [left, done](platform::Answer) {
         if (--*left == 0) done->set_value();
       });
-      lib::invoke_handler(table, state, call);
+      app::invoke_handler(table, state, call);
     }
     finished.wait();
   }

@@ -11,15 +11,15 @@
 #include <thread>
 #include <vector>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
+#include "cache/read_cache.hpp"
 #include "commands/command_error.hpp"
-#include "lib/program_commands.hpp"
+#include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
 #include "platform/headless/headless_shell.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
+#include "tool/sidecar.hpp"
+#include "tool/sidecar_ensure.hpp"
 #include "util/random.hpp"
-#include "workspace/read_cache.hpp"
 
 namespace {
 
@@ -59,12 +59,12 @@ struct Portfolio {
     main_window.page = "index.html";
     shell->create_window(main_window);
     state.data_dir = root / "data";
-    *state.reads_cache.lock() = workspace::connect_reads_cache(state.data_dir, true);
+    *state.reads_cache.lock() = cache::connect_reads_cache(state.data_dir, true);
     {
       auto saved = state.saved_state.lock();
       saved->settings.refresh.parallel = kParallel;
       for (int i = 0; i < kApps; ++i) {
-        workspace::Project project;
+        state::Project project;
         project.id = util::random_hex_id();
         project.path = (root / ("app" + std::to_string(i))).string();
         project.name = "App " + std::to_string(i);
@@ -75,10 +75,10 @@ struct Portfolio {
       }
     }
     state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
-    sidecar = sidecar::sidecar_ensure(state);
+    sidecar = tool::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
   }
   ~Portfolio() {
-    sidecar::sidecar_stop(*sidecar);
+    tool::sidecar_stop(*sidecar);
     sidecar->wait_ended(5s);
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
@@ -88,8 +88,8 @@ struct Portfolio {
   std::shared_ptr<platform::headless::HeadlessShell> shell =
       std::make_shared<platform::headless::HeadlessShell>();
   std::vector<std::string> paths;
-  std::shared_ptr<sidecar::Sidecar> sidecar;
-  commands::AppState state;
+  std::shared_ptr<tool::Sidecar> sidecar;
+  app::AppState state;
 };
 
 Portfolio& portfolio() {
@@ -106,12 +106,12 @@ void report_per_app(benchmark::State& run) {
 // 8 permits, a progress event and cache rows per app, the answer in start order and its row.
 void BM_PortfolioStatusLive(benchmark::State& run) {
   Portfolio& p = portfolio();
-  const auto table = lib::program_commands();
+  const auto table = commands::program_commands();
   const commands::CommandSpec* command = table.find("portfolio_status");
   const BenchCaller caller;
   const platform::Payload args = json{{"live", true}, {"job", "bench"}};
   for (auto _ : run) {
-    const auto answer = command->handler(p.state, caller, commands::Args("portfolio_status", args));
+    const auto answer = command->read(commands::Args("portfolio_status", args))(p.state, caller);
     if (answer["apps"].size() != kApps) run.SkipWithError("an app is missing from the answer");
   }
   report_per_app(run);
@@ -132,7 +132,7 @@ void BM_PortfolioDirectRequests(benchmark::State& run) {
                                {"live", true},
                                {"projects", json::array({p.paths[i]})}};
           benchmark::DoNotOptimize(
-              sidecar::sidecar_request(*p.sidecar, "portfolio.status", params, "bench:p"));
+              tool::sidecar_request(*p.sidecar, "portfolio.status", params, "bench:p"));
         }
       });
     }

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "workspace/read_cache.hpp"
+#include "cache/read_cache.hpp"
 
 namespace {
 
-using fq::workspace::ReadsCache;
+using fq::cache::ReadsCache;
 using nlohmann::json;
 
 // A read result of about `bytes` bytes of JSON text.
@@ -27,10 +27,10 @@ struct BenchCache {
   BenchCache() : cache(open(folder)) {}
   ~BenchCache() { std::filesystem::remove_all(folder); }
 
-  static fq::workspace::SqliteConnection open(const std::filesystem::path& folder) {
+  static fq::cache::SqliteConnection open(const std::filesystem::path& folder) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    return fq::workspace::connect_reads_cache(folder, true);
+    return fq::cache::connect_reads_cache(folder, true);
   }
 };
 
@@ -41,8 +41,8 @@ void BM_CachePut(benchmark::State& state) {
   std::int64_t i = 0;
   for (auto _ : state) {
     const auto error =
-        fq::workspace::cache_put_read(bench.cache, "p" + std::to_string(i++ % 64), "releases.list",
-                                      {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
+        fq::cache::cache_put_read(bench.cache, "p" + std::to_string(i++ % 64), "releases.list",
+                                  {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
     if (error) state.SkipWithError(error->c_str());
   }
   state.SetItemsProcessed(state.iterations());
@@ -53,13 +53,13 @@ void BM_CacheGet(benchmark::State& state) {
   BenchCache bench;
   const json value = read_value(static_cast<std::size_t>(state.range(0)));
   for (int i = 0; i < 64; ++i) {
-    (void)fq::workspace::cache_put_read(bench.cache, "p" + std::to_string(i), "releases.list",
-                                        {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
+    (void)fq::cache::cache_put_read(bench.cache, "p" + std::to_string(i), "releases.list",
+                                    {{"track", "beta"}}, value, "2026-12-13T18:20:00Z");
   }
   std::int64_t i = 0;
   for (auto _ : state) {
-    auto answer = fq::workspace::cache_get_read(bench.cache, "p" + std::to_string(i++ % 64),
-                                                "releases.list", {{"track", "beta"}});
+    auto answer = fq::cache::cache_get_read(bench.cache, "p" + std::to_string(i++ % 64),
+                                            "releases.list", {{"track", "beta"}});
     if (!answer.found) state.SkipWithError("read not found");
     benchmark::DoNotOptimize(answer);
   }

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <string>
 
-#include "workspace/load_state.hpp"
-#include "workspace/save_state.hpp"
-#include "workspace/state_json.hpp"
-#include "workspace/state_reading.hpp"
+#include "state/load_state.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
+#include "state/state_reading.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace fq::workspace;
+using namespace fq::state;
 
 std::string hex_id(unsigned number) {
   char id[17];

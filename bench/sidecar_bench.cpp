@@ -4,10 +4,10 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "commands/app_state.hpp"
-#include "commands/command_error.hpp"
-#include "sidecar/sidecar.hpp"
-#include "sidecar/sidecar_ensure.hpp"
+#include "app/app_state.hpp"
+#include "tool/sidecar.hpp"
+#include "tool/sidecar_ensure.hpp"
+#include "tool/tool_error.hpp"
 
 namespace {
 
@@ -23,14 +23,14 @@ const nlohmann::json kReadParams = {
 struct RunningSidecar {
   RunningSidecar() {
     state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
-    sidecar = sidecar::sidecar_ensure(state);
+    sidecar = tool::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
   }
   ~RunningSidecar() {
-    sidecar::sidecar_stop(*sidecar);
+    tool::sidecar_stop(*sidecar);
     sidecar->wait_ended(5s);
   }
-  commands::AppState state;
-  std::shared_ptr<sidecar::Sidecar> sidecar;
+  app::AppState state;
+  std::shared_ptr<tool::Sidecar> sidecar;
 };
 
 RunningSidecar& running_sidecar() {
@@ -41,9 +41,9 @@ RunningSidecar& running_sidecar() {
 // One request line out, one reply line back, matched by id. With several threads, that many
 // requests are in flight at once on the one child.
 void BM_SidecarRoundTrip(benchmark::State& run) {
-  sidecar::Sidecar& sidecar = *running_sidecar().sidecar;
+  tool::Sidecar& sidecar = *running_sidecar().sidecar;
   for (auto _ : run) {
-    benchmark::DoNotOptimize(sidecar::sidecar_request(sidecar, "apple.adhoc_options", kReadParams));
+    benchmark::DoNotOptimize(tool::sidecar_request(sidecar, "apple.adhoc_options", kReadParams));
   }
   run.SetItemsProcessed(run.iterations());
 }
@@ -52,11 +52,11 @@ BENCHMARK(BM_SidecarRoundTrip)->Threads(1)->Threads(8)->UseRealTime();
 // The wire alone: a method the tool refuses at once, so the time is the two lines, the tool's
 // parse and the matching of the error reply.
 void BM_SidecarErrorRoundTrip(benchmark::State& run) {
-  sidecar::Sidecar& sidecar = *running_sidecar().sidecar;
+  tool::Sidecar& sidecar = *running_sidecar().sidecar;
   for (auto _ : run) {
     try {
-      sidecar::sidecar_request(sidecar, "no.such_method", nlohmann::json::object());
-    } catch (const commands::CommandError& error) {
+      tool::sidecar_request(sidecar, "no.such_method", nlohmann::json::object());
+    } catch (const tool::ToolError& error) {
       benchmark::DoNotOptimize(error.code());
     }
   }
@@ -66,12 +66,13 @@ BENCHMARK(BM_SidecarErrorRoundTrip)->Threads(1)->Threads(8)->UseRealTime();
 
 // From the start of the child to the checked greeting: what the first command waits for.
 void BM_SidecarHandshake(benchmark::State& run) {
-  commands::AppState state;
+  app::AppState state;
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   for (auto _ : run) {
-    const std::shared_ptr<sidecar::Sidecar> sidecar = sidecar::sidecar_ensure(state);
+    const std::shared_ptr<tool::Sidecar> sidecar =
+        tool::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell);
     run.PauseTiming();
-    sidecar::sidecar_stop(*sidecar);
+    tool::sidecar_stop(*sidecar);
     sidecar->wait_ended(5s);
     run.ResumeTiming();
   }

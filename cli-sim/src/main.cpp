@@ -8,13 +8,13 @@
 #include <exception>
 #include <string_view>
 
-#include "embedded_data.hpp"
-#include "method_catalog.hpp"
-#include "output.hpp"
-#include "sample_store.hpp"
-#include "server.hpp"
-#include "switches.hpp"
-#include "tool.hpp"
+#include "methods/method_catalog.hpp"
+#include "rpc/output.hpp"
+#include "rpc/server.hpp"
+#include "rpc/switches.hpp"
+#include "rpc/tool.hpp"
+#include "store/embedded_data.hpp"
+#include "store/sample_store.hpp"
 #include "util/time_text.hpp"
 
 namespace {

@@ -5,24 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "util/coded_error.hpp"
+
 namespace fq::commands {
 
 // The failure answer of every command. Command bodies throw it; the dispatcher turns it into the
 // value the page's call is rejected with.
-class CommandError : public std::exception {
+class CommandError : public util::CodedError {
  public:
   CommandError(std::string message, std::int64_t code = -1, nlohmann::json data = nullptr)
-      : message_(std::move(message)), code_(code), data_(std::move(data)) {}
-
-  const char* what() const noexcept override { return message_.c_str(); }
-  const std::string& message() const { return message_; }
-  std::int64_t code() const { return code_; }
-  const nlohmann::json& data() const { return data_; }
-
- private:
-  std::string message_;
-  std::int64_t code_;
-  nlohmann::json data_;
+      : CodedError(std::move(message), code, std::move(data)) {}
 };
 
 // The program's own failure: code -1, no data.

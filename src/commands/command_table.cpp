@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/guard.hpp"
 #include "util/panic.hpp"
 
 namespace fq::commands {
@@ -28,6 +29,16 @@ std::vector<CommandSpec> CommandTable::commands() const {
   std::vector<CommandSpec> all;
   for (const auto& group : by_length_) all.insert(all.end(), group.begin(), group.end());
   return all;
+}
+
+void check_caller(const CommandSpec& command, const platform::Caller& caller) {
+  switch (command.check) {
+    case CallerCheck::own_page:
+      ensure_window_page(caller, command.window);
+      return;
+    case CallerCheck::none:
+      return;
+  }
 }
 
 }  // namespace fq::commands

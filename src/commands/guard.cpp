@@ -2,6 +2,7 @@
 
 #include "commands/command_error.hpp"
 #include "config/app_identity.hpp"
+#include "config/permission_table.hpp"
 #include "util/url.hpp"
 
 namespace fq::commands {
@@ -18,7 +19,7 @@ bool is_app_page_url(std::string_view url) {
   return own_origin || web_origin;
 }
 
-void ensure_main_page(const platform::Caller& caller) {
+void ensure_window_page(const platform::Caller& caller, std::string_view window) {
   std::string url;
   try {
     url = caller.current_url();
@@ -26,7 +27,8 @@ void ensure_main_page(const platform::Caller& caller) {
     throw command_error_from(error);
   }
   const std::string label = caller.label();
-  if (label != "main") throw command_error("not allowed from window '" + label + "'");
+  if (!config::label_matches(window, label))
+    throw command_error("not allowed from window '" + label + "'");
   if (!is_app_page_url(url)) throw command_error("not allowed from this page");
 }
 
@@ -46,7 +48,7 @@ std::optional<std::string> check_job_id(std::optional<std::string> job) {
   return job;
 }
 
-util::Locked<workspace::SavedState>::Guard lock_state(AppState& state) {
+util::Locked<state::SavedState>::Guard lock_state(AppState& state) {
   return state.saved_state.lock();
 }
 

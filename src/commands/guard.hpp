@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
 #include "platform/caller.hpp"
 
 namespace fq::commands {
@@ -13,9 +13,9 @@ namespace fq::commands {
 // with host "<scheme>.localhost"; no user info, no port other than the scheme's default.
 bool is_app_page_url(std::string_view url);
 
-// The origin guard every main-window command runs first: the caller is the window "main" and
-// shows one of our own pages. Throws CommandError otherwise.
-void ensure_main_page(const platform::Caller& caller);
+// The origin guard of the commands: the caller is a window the pattern names ("main",
+// "menu-*") and shows one of our own pages. Throws CommandError otherwise.
+void ensure_window_page(const platform::Caller& caller, std::string_view window);
 
 // Every character an ASCII letter, digit, '-', '.', ':' or '_'. Empty passes: callers check
 // the length.
@@ -24,6 +24,6 @@ bool check_job_name(std::string_view job);
 // An absent job passes; a present one must have 1 to 64 allowed characters, else "bad job id".
 std::optional<std::string> check_job_id(std::optional<std::string> job);
 
-util::Locked<workspace::SavedState>::Guard lock_state(AppState& state);
+util::Locked<state::SavedState>::Guard lock_state(AppState& state);
 
 }  // namespace fq::commands

@@ -1,24 +1,50 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
+#include "commands/command_error.hpp"
+#include "tool/sidecar.hpp"
+#include "tool/tool_error.hpp"
+
+namespace fq::app {
+struct AppState;
+}
+
 namespace fq::commands {
 
-// One request to the command-line tool, its sidecar started and greeted first when needed: the
-// method, its params and the page's job name (for progress and cancellation). Answers the
-// reply's result; throws CommandError for a failed start and for the tool's error replies,
-// which keep the tool's code and data.
+// The commands' one road to the command-line tool. Failures of the tool connection reach the
+// page as CommandError with the tool's code, message and data.
+
+// One request, the sidecar started and greeted first when needed: the method, its params and
+// the page's job name (for progress and cancellation). Answers the reply's result.
 using ToolCall =
     std::function<nlohmann::json(const std::string& method, const nlohmann::json& params,
                                  const std::optional<std::string>& job)>;
 
-struct AppState;
+// The program's own ToolCall: through the sidecar of this state. Tests put a fake in its place.
+ToolCall sidecar_tool_call(app::AppState& state);
 
-// The program's own: through the sidecar bridge of this state (src/sidecar). Tests put a fake
-// in its place.
-ToolCall sidecar_tool_call(AppState& state);
+// The greeted sidecar, for the commands that need what it announced (its methods, the key that
+// signs confirm tokens) besides requests.
+class ToolSession {
+ public:
+  // Starts and greets the sidecar when none runs.
+  static ToolSession open(app::AppState& state);
+
+  const tool::Sidecar& sidecar() const { return *sidecar_; }
+  nlohmann::json call(const std::string& method, const nlohmann::json& params,
+                      const std::optional<std::string>& job = std::nullopt) const;
+
+ private:
+  explicit ToolSession(std::shared_ptr<tool::Sidecar> sidecar) : sidecar_(std::move(sidecar)) {}
+
+  std::shared_ptr<tool::Sidecar> sidecar_;
+};
+
+CommandError command_error_from_tool(const tool::ToolError& error);
 
 }  // namespace fq::commands

@@ -39,19 +39,4 @@ const AppConfig& app_config() {
   return kAppConfig;
 }
 
-platform::WindowOptions main_window_options() {
-  platform::WindowOptions options;
-  options.label = "main";
-  options.page = "index.html";
-  options.title = std::string(kProductName);
-  options.width = 1200;
-  options.height = 780;
-  options.min_width = 880;
-  options.min_height = 560;
-  options.centred = true;
-  options.visible = false;
-  options.browser_menus = false;
-  return options;
-}
-
 }  // namespace fq::config

@@ -3,8 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "platform/shell.hpp"
-
 namespace fq::config {
 
 // The shell's plugin settings, members in ascending byte order of their names.
@@ -34,8 +32,5 @@ struct AppConfig {
 };
 
 const AppConfig& app_config();
-
-// The one window declared up front: "main", created hidden with the program's first page.
-platform::WindowOptions main_window_options();
 
 }  // namespace fq::config

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "logs/redact.hpp"
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 #include "util/panic.hpp"
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"

@@ -1,6 +1,5 @@
 #include "logs/page_log.hpp"
 
-#include "commands/guard.hpp"
 #include "logs/host_log.hpp"
 #include "util/time_text.hpp"
 #include "util/white_space.hpp"
@@ -19,10 +18,8 @@ bool PageLogLimiter::admit(std::uint64_t minute) {
   return true;
 }
 
-void log_webview(const platform::Caller& caller, const std::string& level,
-                 const std::string& message, const std::optional<std::string>& detail,
-                 PageLogLimiter& limiter) {
-  commands::ensure_main_page(caller);
+void log_webview(const std::string& level, const std::string& message,
+                 const std::optional<std::string>& detail, PageLogLimiter& limiter) {
   if (!limiter.admit(util::unix_seconds_now() / 60)) return;
   const bool has_detail = detail && !util::is_blank(*detail);
   write_log("webview.log", "webview", level, has_detail ? message + "\n" + *detail : message);

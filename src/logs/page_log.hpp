@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/caller.hpp"
-
 namespace fq::logs {
 
 inline constexpr std::uint32_t kPageLinesPerMinute = 60;
@@ -23,10 +21,9 @@ class PageLogLimiter {
   std::uint32_t count_ = 0;
 };
 
-// The body of the command `log_webview`: one page line into "webview.log", the detail on its
-// own line when it holds more than white space.
-void log_webview(const platform::Caller& caller, const std::string& level,
-                 const std::string& message, const std::optional<std::string>& detail,
-                 PageLogLimiter& limiter);
+// One page line into "webview.log", the detail on its own line when it holds more than white
+// space.
+void log_webview(const std::string& level, const std::string& message,
+                 const std::optional<std::string>& detail, PageLogLimiter& limiter);
 
 }  // namespace fq::logs

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 #include "util/unique_fd.hpp"
 
 namespace fq::platform {

@@ -37,7 +37,7 @@ class ElasticPool {
 // The async runtime: a worker pool for asynchronous commands and background tasks, and a
 // blocking pool for dialogs, external programs and other work that waits on the outside world.
 // One-shot results are std::future; bounded parallelism is std::counting_semaphore; cancellation
-// is a shared atomic flag (commands::CancelFlag) or std::stop_source.
+// is a shared atomic flag (app::CancelFlag) or std::stop_source.
 class Runtime {
  public:
   struct Limits {

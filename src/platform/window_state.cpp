@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "config/window_labels.hpp"
+
 namespace fq::platform {
 namespace {
 
@@ -29,7 +31,7 @@ bool read_flag(const nlohmann::json& record, const char* name, bool& out) {
 }  // namespace
 
 bool tracks_window_state(std::string_view label) {
-  return !label.starts_with("menu-");
+  return !label.starts_with(config::kMenuWindowPrefix);
 }
 
 WindowStates load_window_states(const std::filesystem::path& file) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::platform {
 

@@ -1,7 +1,7 @@
 #include "registry/overrides_rules.hpp"
 
-#include "commands/store_target.hpp"
 #include "registry/store_app_key.hpp"
+#include "registry/store_target.hpp"
 
 namespace fq::registry {
 namespace {
@@ -20,7 +20,7 @@ util::ErrorText key_problem(const std::string& key) {
   return std::nullopt;
 }
 
-util::ErrorText pair_problem(const workspace::Pair& pair) {
+util::ErrorText pair_problem(const state::Pair& pair) {
   const auto ios = parse_store_app_key(pair.ios);
   if (const auto* message = std::get_if<std::string>(&ios)) return *message;
   const auto android = parse_store_app_key(pair.android);
@@ -32,7 +32,7 @@ util::ErrorText pair_problem(const workspace::Pair& pair) {
   return std::nullopt;
 }
 
-util::ErrorText app_studio_problem(const workspace::AppStudio& entry) {
+util::ErrorText app_studio_problem(const state::AppStudio& entry) {
   const std::string_view key = entry.key;
   if (key.starts_with(kProjectPrefix)) {
     if (!is_id_length(key.substr(kProjectPrefix.size()))) return "app studio: project id";
@@ -51,29 +51,29 @@ bool is_ignore_entry(std::string_view entry) {
   const std::string_view kind = entry.substr(0, colon);
   const std::string_view rest = entry.substr(colon + 1);
   if (kind == "app") return std::holds_alternative<StoreAppKey>(parse_store_app_key(rest));
-  if (kind == "account") return commands::is_local_id(rest);
+  if (kind == "account") return is_local_id(rest);
   if (kind == "project") return is_id_length(rest);
   return false;
 }
 
 }  // namespace
 
-util::ErrorText check_overrides(const workspace::Overrides& overrides) {
+util::ErrorText check_overrides(const state::Overrides& overrides) {
   const std::size_t entries = overrides.pairs.size() + overrides.unpairs.size() +
                               overrides.links.size() + overrides.app_studio.size() +
                               overrides.ignored.size();
   if (entries > kMaxOverrideEntries) return "too many overrides";
 
   for (const auto* pairs : {&overrides.pairs, &overrides.unpairs}) {
-    for (const workspace::Pair& pair : *pairs) {
+    for (const state::Pair& pair : *pairs) {
       if (auto problem = pair_problem(pair)) return problem;
     }
   }
-  for (const workspace::Link& link : overrides.links) {
+  for (const state::Link& link : overrides.links) {
     if (auto problem = key_problem(link.key)) return problem;
     if (!is_id_length(link.project)) return "link: project id";
   }
-  for (const workspace::AppStudio& entry : overrides.app_studio) {
+  for (const state::AppStudio& entry : overrides.app_studio) {
     if (auto problem = app_studio_problem(entry)) return problem;
   }
   for (const std::string& entry : overrides.ignored) {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "util/files.hpp"
-#include "workspace/overrides.hpp"
+#include "state/overrides.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 
@@ -13,6 +13,6 @@ inline constexpr std::size_t kMaxOverrideEntries = 2000;
 // The first rule the record breaks, with the message the user sees; nothing when it keeps them
 // all. The rules are of form only: no key or id is looked up, so entries may name app folders,
 // accounts or studios that do not exist (any more).
-util::ErrorText check_overrides(const workspace::Overrides& overrides);
+util::ErrorText check_overrides(const state::Overrides& overrides);
 
 }  // namespace fq::registry

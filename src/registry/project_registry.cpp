@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "commands/store_target.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_id.hpp"
 #include "registry/registry_document.hpp"
+#include "registry/store_target.hpp"
+#include "state/shared_folders.hpp"
+#include "state/state_reading.hpp"
 #include "util/json_member.hpp"
 #include "util/white_space.hpp"
-#include "workspace/shared_folders.hpp"
-#include "workspace/state_reading.hpp"
 
 namespace fq::registry {
 namespace {
@@ -49,11 +49,11 @@ std::vector<RegistryEntry> entries_of(const Json& document) {
 
     std::string id = text_member(element, "id");
     const auto same_id = [&id](const RegistryEntry& entry) { return entry.id == id; };
-    if (!commands::is_local_id(id) || std::any_of(entries.begin(), entries.end(), same_id)) {
+    if (!is_local_id(id) || std::any_of(entries.begin(), entries.end(), same_id)) {
       id = project_id_for_path(path);
     }
     std::string name = text_member(element, "name");
-    if (util::is_blank(name)) name = workspace::name_from_path(path);
+    if (util::is_blank(name)) name = state::name_from_path(path);
     std::string added = text_member(element, "added");
     entries.push_back({std::move(id), std::move(path), std::move(name), std::move(added)});
   }
@@ -79,7 +79,7 @@ const Json* old_ignored_marks(const Json& old_document, const std::string& path)
 
 util::ErrorText save_over(const std::filesystem::path& path, const RegistryDocument& old,
                           const std::vector<RegistryEntry>& entries) {
-  if (path.empty()) return std::string(workspace::kNoRegistry);
+  if (path.empty()) return std::string(state::kNoRegistry);
   if (old.status == RegistryDocument::Status::unreadable) return old.problem;
   if (path.has_parent_path()) {
     if (auto error = util::ensure_dir(path.parent_path())) return error;
@@ -122,11 +122,11 @@ util::ErrorText save_project_registry(const std::filesystem::path& path,
 }
 
 void update_project_registry(const std::filesystem::path& path,
-                             const std::vector<workspace::Project>& projects,
+                             const std::vector<state::Project>& projects,
                              const std::vector<std::string>& removed_paths) {
   std::vector<RegistryEntry> entries;
   entries.reserve(projects.size());
-  for (const workspace::Project& project : projects) {
+  for (const state::Project& project : projects) {
     entries.push_back({project.id, project.path, project.name, project.added});
   }
   const RegistryDocument old = load_registry_document(path);

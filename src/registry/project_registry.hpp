@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "util/files.hpp"
-#include "workspace/saved_state.hpp"
+#include "state/saved_state.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 
@@ -49,7 +49,7 @@ RegistryRead read_project_registry(const std::filesystem::path& path);
 // included, go to the host log as warnings; nothing is reported to the caller. Callers hold the
 // saved-state lock.
 void update_project_registry(const std::filesystem::path& path,
-                             const std::vector<workspace::Project>& projects,
+                             const std::vector<state::Project>& projects,
                              const std::vector<std::string>& removed_paths);
 
 }  // namespace fq::registry

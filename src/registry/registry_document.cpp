@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "util/file_ops.hpp"
+#include "util/file_io.hpp"
 #include "util/os_error.hpp"
 
 namespace fq::registry {

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 

@@ -10,8 +10,8 @@ namespace fq::registry {
 namespace {
 
 using Json = nlohmann::json;
-using workspace::Account;
-using workspace::AccountKind;
+using state::Account;
+using state::AccountKind;
 
 constexpr std::string_view kAppleStore = "apple";
 
@@ -42,7 +42,7 @@ std::vector<std::string> folder_marks(const std::vector<std::string>& ignored,
   return marks_of(apple, play);
 }
 
-bool mark_folders(Json& document, const workspace::SavedState& state) {
+bool mark_folders(Json& document, const state::SavedState& state) {
   Json* folders = array_member(document, "projects");
   if (!folders) return false;
   bool changed = false;
@@ -52,7 +52,7 @@ bool mark_folders(Json& document, const workspace::SavedState& state) {
     if (!path) continue;
     const auto saved =
         std::find_if(state.projects.begin(), state.projects.end(),
-                     [path](const workspace::Project& project) { return project.path == *path; });
+                     [path](const state::Project& project) { return project.path == *path; });
     if (saved == state.projects.end()) continue;
     if (set_registry_ignored(folder, folder_marks(state.overrides.ignored, saved->id))) {
       changed = true;
@@ -61,7 +61,7 @@ bool mark_folders(Json& document, const workspace::SavedState& state) {
   return changed;
 }
 
-bool mark_store_apps(Json& document, const workspace::SavedState& state) {
+bool mark_store_apps(Json& document, const state::SavedState& state) {
   Json* apps = array_member(document, "storeApps");
   if (!apps) return false;
   bool changed = false;
@@ -128,7 +128,7 @@ bool set_registry_ignored(Json& object, const std::vector<std::string>& marks) {
   return true;
 }
 
-util::ErrorText apply_ignored_to_registry(const workspace::SavedState& state,
+util::ErrorText apply_ignored_to_registry(const state::SavedState& state,
                                           const std::filesystem::path& path) {
   RegistryDocument document = load_registry_document(path);
   if (document.status != RegistryDocument::Status::parsed || !document.value.is_object()) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "util/files.hpp"
-#include "workspace/saved_state.hpp"
+#include "state/saved_state.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::registry {
 
@@ -21,9 +21,8 @@ bool set_registry_ignored(nlohmann::json& object, const std::vector<std::string>
 // The saved account a store app entry of the registry belongs to: among the accounts of the
 // store, the first whose credential profile the entry's "account" names, or, when it names
 // none, the only one. None when there is no such account.
-const workspace::Account* account_of_store_app(const nlohmann::json& app,
-                                               workspace::AccountKind kind,
-                                               const std::vector<workspace::Account>& accounts);
+const state::Account* account_of_store_app(const nlohmann::json& app, state::AccountKind kind,
+                                           const std::vector<state::Account>& accounts);
 
 // True for a hide entry "app:<platform>:...:<app id>" of this store app, whatever account it
 // names: the tool's entries name a profile, not an account.
@@ -35,7 +34,7 @@ bool hides_store_app(std::string_view entry, bool apple, std::string_view app_id
 // member of the file is kept; the file is only written when a mark changed. A missing file, one
 // that cannot be read and one that is not JSON are left alone without a word. Callers hold the
 // saved-state lock.
-[[nodiscard]] util::ErrorText apply_ignored_to_registry(const workspace::SavedState& state,
+[[nodiscard]] util::ErrorText apply_ignored_to_registry(const state::SavedState& state,
                                                         const std::filesystem::path& path);
 
 }  // namespace fq::registry

@@ -1,6 +1,6 @@
 #include "registry/store_app_key.hpp"
 
-#include "commands/store_target.hpp"
+#include "registry/store_target.hpp"
 
 namespace fq::registry {
 
@@ -17,11 +17,11 @@ std::variant<StoreAppKey, std::string> parse_store_app_key(std::string_view text
   const auto [platform, account, app] = pieces;
 
   const std::string quoted = "store app key " + std::string(text);
-  if (!commands::is_local_id(account)) return quoted + ": bad account id";
-  if (platform == "ios" && commands::is_ios_app_id(app)) {
+  if (!is_local_id(account)) return quoted + ": bad account id";
+  if (platform == "ios" && is_ios_app_id(app)) {
     return StoreAppKey{StorePlatform::ios, std::string(account), std::string(app)};
   }
-  if (platform == "android" && commands::is_android_package(app)) {
+  if (platform == "android" && is_android_package(app)) {
     return StoreAppKey{StorePlatform::android, std::string(account), std::string(app)};
   }
   return quoted + ": ios:<account>:<app id> or android:<account>:<package>";

@@ -15,7 +15,7 @@
 #include "platform/child_process.hpp"
 #include "platform/own_executable.hpp"
 #include "platform/system_info.hpp"
-#include "sidecar/handshake.hpp"
+#include "tool/handshake.hpp"
 #include "util/random.hpp"
 #include "util/utf8.hpp"
 
@@ -39,7 +39,7 @@ std::filesystem::path tool_beside_executable() {
     throw Failure("current_exe: " + std::string(error.what()));
   }
   if (!executable.has_parent_path()) throw Failure("the executable has no folder");
-  return executable.parent_path() / sidecar::kToolName;
+  return executable.parent_path() / tool::kToolName;
 }
 
 bool is_hello_reply(const json& message) {
@@ -81,8 +81,8 @@ json check_greeting(const json& answer, Clock::time_point started) {
   }
   const auto found = answer.find("result");
   const json result = found != answer.end() ? *found : json();
-  const std::string protocol = sidecar::greeting_protocol(result);
-  if (protocol != sidecar::kProtocol) {
+  const std::string protocol = tool::greeting_protocol(result);
+  if (protocol != tool::kProtocol) {
     throw Failure("unsupported sidecar protocol '" + protocol + "'");
   }
   const auto methods = result.find("methods");
@@ -97,7 +97,7 @@ json check_greeting(const json& answer, Clock::time_point started) {
           {"ms", static_cast<std::uint64_t>(ms)},
           {"ok", true},
           {"os", platform::kOsName},
-          {"protocol", sidecar::kProtocol},
+          {"protocol", tool::kProtocol},
           {"sidecar", sidecar_version(result)}};
 }
 
@@ -109,7 +109,7 @@ json greet_tool(const SelfTestSetup& setup) {
   const Clock::time_point started = Clock::now();
   platform::ChildCommand command;
   command.program = setup.tool;
-  command.args = sidecar::serve_arguments();
+  command.args = tool::serve_arguments();
   std::shared_ptr<platform::ChildProcess> child;
   try {
     child = platform::ChildProcess::start(command);
@@ -121,8 +121,8 @@ json greet_tool(const SelfTestSetup& setup) {
   util::fill_random(key);
   const json request = {{"id", 1},
                         {"jsonrpc", "2.0"},
-                        {"method", sidecar::kHelloMethod},
-                        {"params", sidecar::hello_params("ferroquill-desktop-self-test", key)}};
+                        {"method", tool::kHelloMethod},
+                        {"params", tool::hello_params("ferroquill-desktop-self-test", key)}};
 
   // Standard error is not ours to read, but a tool that fills the pipe must not stall on it.
   std::thread([child] {

@@ -1,12 +1,13 @@
 #include "tray/card_window.hpp"
 
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 
 namespace fq::tray {
 
 platform::WindowOptions card_window_options() {
   platform::WindowOptions options;
-  options.label = std::string(kCardWindow);
+  options.label = std::string(config::kCardWindow);
   options.page = "card.html";
   options.title = std::string(config::kProductName);
   options.width = 360;

@@ -6,8 +6,6 @@
 
 namespace fq::tray {
 
-inline constexpr std::string_view kCardWindow = "card";
-
 // The popup card beside the tray icon: "card.html", titled "ferroquill", 360 x 480, hidden
 // until the tray shows it; a frameless popup that stays on top, has no taskbar entry and keeps
 // its page's own menus.

@@ -1,7 +1,6 @@
 #include "tray/window_events.hpp"
 
-#include "lib/lifetime.hpp"
-#include "tray/card_window.hpp"
+#include "config/window_labels.hpp"
 
 namespace fq::tray {
 namespace {
@@ -17,14 +16,14 @@ void hide(platform::Shell& shell, const std::string& label) {
 }  // namespace
 
 bool on_window_event(platform::Shell& shell, const platform::WindowEvent& event) {
-  const bool ours = event.label == lib::kMainWindow || event.label == kCardWindow;
+  const bool ours = event.label == config::kMainWindow || event.label == config::kCardWindow;
   switch (event.kind) {
     case platform::WindowEvent::Kind::close_requested:
       if (!ours) return false;
       hide(shell, event.label);
       return true;
     case platform::WindowEvent::Kind::focus_lost:
-      if (event.label == kCardWindow) hide(shell, event.label);
+      if (event.label == config::kCardWindow) hide(shell, event.label);
       return false;
   }
   return false;

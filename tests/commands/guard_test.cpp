@@ -41,7 +41,7 @@ TEST(AppPageUrl, AcceptsOnlyOurTwoOrigins) {
   for (const auto& c : cases) EXPECT_EQ(is_app_page_url(c.url), c.ours) << c.url;
 }
 
-TEST(EnsureMainPage, ChecksWindowThenPage) {
+TEST(EnsureWindowPage, ChecksWindowThenPage) {
   const struct {
     const char* label;
     std::optional<std::string> url;
@@ -55,11 +55,11 @@ TEST(EnsureMainPage, ChecksWindowThenPage) {
   for (const auto& c : cases) {
     const FakeCaller caller(c.label, c.url);
     if (!c.refusal) {
-      EXPECT_NO_THROW(ensure_main_page(caller));
+      EXPECT_NO_THROW(ensure_window_page(caller, "main"));
       continue;
     }
     try {
-      ensure_main_page(caller);
+      ensure_window_page(caller, "main");
       ADD_FAILURE() << "allowed: " << c.label;
     } catch (const CommandError& error) {
       EXPECT_EQ(error.message(), c.refusal);

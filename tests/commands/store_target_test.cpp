@@ -7,6 +7,8 @@
 namespace fq::commands {
 namespace {
 
+using namespace registry;
+
 constexpr const char* kAccount = "0123456789abcdef";
 
 std::string parse_error(const std::string& text) {

@@ -7,28 +7,21 @@
 #include <set>
 #include <string>
 
-#include "support/command_catalogue.hpp"
+#include "commands/program_commands.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fq::config {
 namespace {
 
-using testing::kCommandCatalogue;
-
 constexpr std::string_view kShellCommands[] = {"plugin:event|listen", "plugin:event|unlisten",
                                                "plugin:window|start_dragging"};
 
-// The window labels each grant pattern stands for in these tests.
-bool window_gets(std::string_view pattern, std::string_view label) {
-  return pattern == label || (pattern == "menu-*" && label.starts_with("menu-"));
-}
-
 TEST(PermissionTable, GrantsEachCommandToItsWindowAlone) {
   EXPECT_EQ(command_grants().size(), 65u);
-  for (const auto& entry : kCommandCatalogue) {
+  for (const auto& command : commands::program_commands().commands()) {
     for (const std::string_view label : {"main", "card", "menu-1", "menu-12"}) {
-      EXPECT_EQ(is_command_granted(entry.name, label), window_gets(entry.window, label))
-          << entry.name << " from " << label;
+      EXPECT_EQ(is_command_granted(command.name, label), label_matches(command.window, label))
+          << command.name << " from " << label;
     }
   }
 }
@@ -74,12 +67,17 @@ TEST(PermissionTable, RefusesOddNamesAndLabels) {
   }
 }
 
-TEST(PermissionTable, HoldsExactlyTheCatalogueAndTheShellOperations) {
-  std::set<std::string_view> expected(std::begin(kShellCommands), std::end(kShellCommands));
-  for (const auto& entry : kCommandCatalogue) expected.insert(entry.name);
+TEST(PermissionTable, HoldsTheShellOperationsAndIsSortedByName) {
   std::set<std::string_view> granted;
   for (const auto& grant : command_grants()) granted.insert(grant.command);
-  EXPECT_EQ(granted, expected);
+  for (const std::string_view shell : kShellCommands) EXPECT_TRUE(granted.contains(shell)) << shell;
+  // Shell operations beyond these would reach the shell unchecked by any command table.
+  const std::set<std::string_view> shell(std::begin(kShellCommands), std::end(kShellCommands));
+  for (const std::string_view name : granted) {
+    if (name.starts_with("plugin:")) {
+      EXPECT_TRUE(shell.contains(name)) << name;
+    }
+  }
   // Lookups search the table by name.
   EXPECT_TRUE(std::is_sorted(command_grants().begin(), command_grants().end(),
                              [](const auto& a, const auto& b) { return a.command < b.command; }));

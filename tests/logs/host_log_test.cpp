@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/command_error.hpp"
+#include "commands/program_commands.hpp"
 #include "logs/page_log.hpp"
 #include "support/fake_caller.hpp"
 #include "support/log_folder.hpp"
@@ -77,10 +78,9 @@ TEST(PageLog, AdmitsSixtyLinesAMinute) {
 TEST(PageLog, WritesDetailOnlyWhenItSaysSomething) {
   const auto& folder = log_folder();
   PageLogLimiter limiter;
-  const auto caller = fq::testing::main_page_caller();
-  log_webview(caller, "warn", "render failed", std::string("  \n"), limiter);
-  log_webview(caller, "error", "render failed", std::string("at line 3"), limiter);
-  log_webview(caller, "warn", "no-break blanks", std::string("\xC2\xA0\xE2\x80\xAF"), limiter);
+  log_webview("warn", "render failed", std::string("  \n"), limiter);
+  log_webview("error", "render failed", std::string("at line 3"), limiter);
+  log_webview("warn", "no-break blanks", std::string("\xC2\xA0\xE2\x80\xAF"), limiter);
   const std::string text = read_file(folder / "webview.log");
   EXPECT_NE(text.find("warn  [webview] no-break blanks\n"), std::string::npos);
   EXPECT_EQ(text.find("no-break blanks\n    "), std::string::npos);
@@ -88,7 +88,8 @@ TEST(PageLog, WritesDetailOnlyWhenItSaysSomething) {
   EXPECT_NE(text.find("error [webview] render failed\n    at line 3\n"), std::string::npos);
 
   const fq::testing::FakeCaller card("card", "fqapp://localhost/card.html");
-  EXPECT_THROW(log_webview(card, "info", "x", std::nullopt, limiter), commands::CommandError);
+  EXPECT_THROW(commands::check_caller(*commands::program_commands().find("log_webview"), card),
+               commands::CommandError);
 }
 
 // The dying child is forked from this process, so it inherits the log folder fixed here.

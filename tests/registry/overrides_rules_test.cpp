@@ -5,14 +5,14 @@
 namespace fq::registry {
 namespace {
 
-using workspace::Overrides;
+using state::Overrides;
 
 const std::string kIos = "ios:0123456789abcdef:1234567890";
 const std::string kAndroid = "android:0123456789abcdef:com.example.space";
 const std::string kUsage = ": ios:<account>:<app id> or android:<account>:<package>";
 
 Overrides from_json(const char* text) {
-  return workspace::read_overrides(nlohmann::json::parse(text));
+  return state::read_overrides(nlohmann::json::parse(text));
 }
 
 TEST(OverridesRules, AcceptsEveryListInItsForms) {

@@ -24,8 +24,8 @@ std::string logged_by(Run run) {
   return read_file(log).substr(before.size());
 }
 
-workspace::Project project(std::string id, std::string path, std::string name,
-                           std::string added = "2026-01-01T00:00:00Z") {
+state::Project project(std::string id, std::string path, std::string name,
+                       std::string added = "2026-01-01T00:00:00Z") {
   return {std::move(id), std::move(path), std::move(name),
           std::nullopt,  std::nullopt,    std::move(added)};
 }

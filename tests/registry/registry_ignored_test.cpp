@@ -12,8 +12,8 @@ using fq::testing::read_file;
 using fq::testing::read_fixture;
 using fq::testing::write_file;
 using nlohmann::json;
-using workspace::Account;
-using workspace::AccountKind;
+using state::Account;
+using state::AccountKind;
 
 TEST(SetRegistryIgnored, CountsOnlyTheTwoStoreWords) {
   const struct {
@@ -60,7 +60,7 @@ class ApplyIgnored : public ::testing::Test {
   json document() const { return json::parse(read_file(registry())); }
 
   fq::testing::TempDir dir_;
-  workspace::SavedState state_;
+  state::SavedState state_;
 };
 
 TEST_F(ApplyIgnored, MarksFoldersByPathAndStoreAppsByAccountKeepingEverythingElse) {

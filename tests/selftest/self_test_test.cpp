@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/system_info.hpp"
-#include "sidecar/tool_launcher.hpp"
+#include "support/tool_launcher.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "cache/read_cache.hpp"
 #include "support/headless_app.hpp"
 #include "support/temp_dir.hpp"
-#include "workspace/read_cache.hpp"
 
 namespace fq::testing {
 
@@ -15,7 +15,7 @@ struct DataFolderApp {
     std::filesystem::create_directories(data_dir());
     app.state.data_dir = data_dir();
     app.state.registry_path = registry();
-    *app.state.reads_cache.lock() = workspace::connect_reads_cache(data_dir(), true);
+    *app.state.reads_cache.lock() = cache::connect_reads_cache(data_dir(), true);
   }
 
   std::filesystem::path data_dir() const { return dir / "data"; }

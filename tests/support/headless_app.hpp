@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "commands/app_state.hpp"
+#include "app/app_state.hpp"
+#include "app/page_calls.hpp"
 #include "commands/command_table.hpp"
-#include "lib/page_calls.hpp"
-#include "lib/program_commands.hpp"
+#include "commands/program_commands.hpp"
 #include "platform/headless/headless_shell.hpp"
 
 namespace fq::testing {
@@ -16,11 +16,11 @@ namespace fq::testing {
 // pages, and every page call taking the road a real one takes.
 class HeadlessApp {
  public:
-  explicit HeadlessApp(commands::CommandTable commands = lib::program_commands())
+  explicit HeadlessApp(commands::CommandTable commands = commands::program_commands())
       : table(std::move(commands)) {
     state.shell = shell;
     shell->set_page_call_handler(
-        [this](platform::PageCall call) { lib::handle_page_call(table, state, std::move(call)); });
+        [this](platform::PageCall call) { app::handle_page_call(table, state, std::move(call)); });
     shell->create_window(page_window("main", "index.html", true));
     shell->create_window(page_window("card", "card.html", false));
     shell->create_window(page_window("menu-1", "tray-menu.html", false));
@@ -46,7 +46,7 @@ class HeadlessApp {
       std::make_shared<platform::headless::HeadlessShell>();
   commands::CommandTable table;
   // Declared last: its runtime ends first, while the shell and the table still serve its tasks.
-  commands::AppState state;
+  app::AppState state;
 };
 
 }  // namespace fq::testing

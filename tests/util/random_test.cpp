@@ -5,7 +5,7 @@
 #include <array>
 #include <set>
 
-#include "commands/store_target.hpp"
+#include "registry/store_target.hpp"
 
 namespace fq::util {
 namespace {
@@ -20,7 +20,7 @@ TEST(Random, IdsAreLocalIdsAndDiffer) {
   std::set<std::string> ids;
   for (int i = 0; i < 200; ++i) {
     const std::string id = random_hex_id();
-    EXPECT_TRUE(commands::is_local_id(id)) << id;
+    EXPECT_TRUE(registry::is_local_id(id)) << id;
     ids.insert(id);
   }
   EXPECT_EQ(ids.size(), 200u);

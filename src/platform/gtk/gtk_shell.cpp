@@ -34,8 +34,6 @@ struct GtkShell::Window {
   bool fullscreen = false;
   // Under the shell's lock.
   WindowRecord record;
-  std::map<std::int64_t, std::string> listeners;  // subscription id -> event
-  std::int64_t next_listener = 1;
 };
 
 namespace {
@@ -49,24 +47,6 @@ GObjectPtr<GdkPixbuf> load_app_icon() {
   // Without it the windows carry no icon of their own; the program still runs.
   if (!icon) logs::host_log("warn", "the application icon does not load");
   return icon;
-}
-
-const std::string* text_member(const Payload& args, const char* name) {
-  const auto* json = std::get_if<nlohmann::json>(&args);
-  return json ? util::text_member(*json, name) : nullptr;
-}
-
-std::optional<std::int64_t> integer_member(const Payload& args, const char* name) {
-  const auto* json = std::get_if<nlohmann::json>(&args);
-  if (!json || !json->is_object()) return std::nullopt;
-  const auto found = json->find(name);
-  if (found == json->end() || !found->is_number_integer()) return std::nullopt;
-  return found->get<std::int64_t>();
-}
-
-[[noreturn]] void bad_args(std::string_view command, const char* key) {
-  throw ShellError("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
-                   "`");
 }
 
 gboolean on_exit_signal(gpointer shell) noexcept {
@@ -281,6 +261,7 @@ void GtkShell::destroy_window(const std::string& label) {
     window = std::move(found->second);
     windows_.erase(found);
   }
+  subscriptions_.drop_window(label);
   // The content manager may outlive the view for a while; its handler must not reach the
   // window record after this.
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(window->view),
@@ -389,8 +370,7 @@ void GtkShell::on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) noe
   if (event != WEBKIT_LOAD_COMMITTED) return;
   // A new document has no handlers: the old one's subscriptions end with it.
   auto& window = *static_cast<Window*>(data);
-  const std::scoped_lock lock(window.shell->mutex_);
-  window.listeners.clear();
+  window.shell->subscriptions_.drop_window(window.label);
 }
 
 // --- The page-to-host channel
@@ -430,26 +410,7 @@ void GtkShell::deliver_page_call(Window& window, JSCValue* message,
 nlohmann::json GtkShell::run_shell_command(const std::string& label, std::string_view command,
                                            const Payload& args) {
   Window& window = require(label);
-  if (command == "plugin:event|listen") {
-    const std::string* event = text_member(args, "event");
-    if (!event) bad_args(command, "event");
-    const std::scoped_lock lock(mutex_);
-    const std::int64_t id = window.next_listener++;
-    window.listeners.emplace(id, *event);
-    return id;
-  }
-  if (command == "plugin:event|unlisten") {
-    const std::string* event = text_member(args, "event");
-    if (!event) bad_args(command, "event");
-    const auto id = integer_member(args, "id");
-    if (!id) bad_args(command, "id");
-    const std::scoped_lock lock(mutex_);
-    if (const auto found = window.listeners.find(*id);
-        found != window.listeners.end() && found->second == *event) {
-      window.listeners.erase(found);
-    }
-    return nullptr;
-  }
+  if (auto answer = subscriptions_.run(label, command, args)) return *answer;
   if (command == "plugin:window|start_dragging") {
     GdkDevice* pointer = gdk_seat_get_pointer(
         gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(window.window))));
@@ -477,14 +438,13 @@ void GtkShell::emit_all(const std::string& event, const nlohmann::ordered_json& 
 
 void GtkShell::send_event(const std::string& label, const std::string& event,
                           const std::string& script) {
+  if (!subscriptions_.listens(label, event)) return;
   WebKitWebView* view = nullptr;
   {
     const std::scoped_lock lock(mutex_);
     const auto found = windows_.find(label);
     if (found == windows_.end()) return;
-    for (const auto& entry : found->second->listeners) {
-      if (entry.second == event) view = found->second->view;
-    }
+    view = found->second->view;
   }
   if (view) {
     webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,

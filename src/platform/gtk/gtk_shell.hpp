@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/deep_link_hub.hpp"
+#include "platform/event_subscriptions.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
@@ -126,6 +127,7 @@ class GtkShell final : public Shell {
   bool quitting_ = false;
 
   mutable std::mutex mutex_;
+  EventSubscriptions subscriptions_;
   PageCallHandler page_call_handler_;
   std::map<std::string, std::unique_ptr<Window>> windows_;
   DeepLinkHub deep_links_;

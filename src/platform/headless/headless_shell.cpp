@@ -43,11 +43,12 @@ void HeadlessShell::set_page_call_handler(PageCallHandler handler) {
 
 nlohmann::json HeadlessShell::run_shell_command(const std::string& label, std::string_view command,
                                                 const Payload& args) {
-  const std::scoped_lock lock(mutex_);
-  const auto* json = std::get_if<nlohmann::json>(&args);
-  shell_commands_.push_back({label, std::string(command), json ? *json : nlohmann::json()});
-  // A subscription is answered with its id, which the page later hands back to end it.
-  if (command == "plugin:event|listen") return next_listener_id_++;
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto* json = std::get_if<nlohmann::json>(&args);
+    shell_commands_.push_back({label, std::string(command), json ? *json : nlohmann::json()});
+  }
+  if (auto answer = subscriptions_.run(label, command, args)) return *answer;
   return nullptr;
 }
 
@@ -132,6 +133,7 @@ void HeadlessShell::close_window(const std::string& label) {
   const std::scoped_lock lock(mutex_);
   record(label);
   windows_.erase(label);
+  subscriptions_.drop_window(label);
   note("close_window", label);
 }
 

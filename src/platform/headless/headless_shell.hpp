@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/deep_link_hub.hpp"
+#include "platform/event_subscriptions.hpp"
 #include "platform/shell.hpp"
 
 namespace fq::platform::headless {
@@ -130,6 +131,10 @@ class HeadlessShell : public Shell {
   std::vector<Opened> opened() const;
   std::vector<int> exit_codes() const;
   std::vector<ShellCommand> shell_commands() const;
+  // Whether the window's page listens for the event: the windows the real shell would send it to.
+  bool listens(const std::string& label, std::string_view event) const {
+    return subscriptions_.listens(label, event);
+  }
   std::vector<ShellStep> steps() const;
   std::vector<TrayIconOptions> tray_icons() const;
 
@@ -152,7 +157,7 @@ class HeadlessShell : public Shell {
   std::deque<bool> message_answers_;
   std::size_t open_dialogs_ = 0;
   std::optional<std::string> opener_error_;
-  std::int64_t next_listener_id_ = 1;
+  EventSubscriptions subscriptions_;
   WindowEventHandler window_event_handler_;
   DeepLinkHub deep_links_;
 

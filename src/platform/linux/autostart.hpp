@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::platform::linux_desktop {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "util/files.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::platform::linux_desktop {
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "rpc/tool.hpp"
+
+namespace fq::clisim {
+
+// "system.tools": the local tools the tool uses (ffmpeg, ffprobe, Chrome for Testing, git, adb,
+// Xcode) as this machine has them, with the Android SDK. The program's own downloads count
+// through FERROQUILL_TOOL_PATH and FERROQUILL_CHROME.
+nlohmann::json system_tools(Call& call);
+
+// "system.methods": every method with its arguments.
+nlohmann::json system_methods(Call& call);
+
+}  // namespace fq::clisim

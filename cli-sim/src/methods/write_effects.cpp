@@ -1,0 +1,60 @@
+#include "methods/write_effects.hpp"
+
+#include <map>
+#include <string_view>
+
+#include "rpc/json_access.hpp"
+#include "util/time_text.hpp"
+
+namespace fq::clisim {
+namespace {
+
+EffectOutcome generic_effect(const EffectInput& input, nlohmann::json& app) {
+  EffectOutcome out;
+  const json stored = object_member(object_member(app, "writes"), input.declared.method);
+  const std::string& name = input.view.target.name;
+  if (!input.apply) {
+    out.say("plan", input.declared.title + " for " + name);
+    out.say("plan", input.declared.description);
+    out.data = member(stored, "plan")
+                   ? stored["plan"]
+                   : json{{"diff", json::array({input.declared.title + ": " + name})},
+                          {"blockers", json::array()}};
+    return out;
+  }
+  out.say(input.declared.network ? "store" : "local", input.declared.title + ": done for " + name);
+  out.data = member(stored, "result") ? stored["result"] : json{{"applied", true}};
+  if (app.is_object()) {
+    app["history"].push_back(
+        {{"method", input.declared.method}, {"args", input.args}, {"at", util::utc_now_text()}});
+  }
+  return out;
+}
+
+}  // namespace
+
+bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome& out) {
+  if (app.is_object()) return true;
+  out.error = input.view.target.name + " is not in the store";
+  return false;
+}
+
+Effect effect_for(const std::string& method) {
+  static const std::map<std::string, Effect, std::less<>> kEffects = {
+      {"owner.play_rollout", play_rollout},
+      {"owner.ios_phased", ios_phased},
+      {"owner.apple_submit", apple_submit},
+      {"owner.apple_resubmit", apple_submit},
+      {"owner.play_production", play_production},
+      {"listing.set", set_live_listing},
+      {"project.edit", edit_project},
+      {"reviews.draft", draft_replies},
+      {"reviews.reply", save_reply},
+      {"reviews.approve", approve_reply},
+      {"owner.reply_send", send_reply},
+  };
+  const auto found = kEffects.find(method);
+  return found == kEffects.end() ? generic_effect : found->second;
+}
+
+}  // namespace fq::clisim

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/app_view.hpp"
+
+namespace fq::clisim {
+
+// What a write method would do (dry run) or did (confirmed call) to the sample store.
+struct EffectOutcome {
+  std::string error;                                       // the call cannot be done at all
+  std::vector<std::string> blockers;                       // what stops it until fixed
+  std::vector<std::pair<std::string, std::string>> lines;  // (tag, text) output lines
+  nlohmann::json data = nlohmann::json::object();
+
+  void say(std::string tag, std::string text) {
+    lines.emplace_back(std::move(tag), std::move(text));
+  }
+};
+
+struct EffectInput {
+  const MethodDeclaration& declared;
+  const AppView& view;
+  const nlohmann::json& args;
+  bool apply;  // false: plan only, `app` must stay as it is
+};
+
+// `app` is the sample store's app (null when the target matches none), held under the store's
+// lock; an effect changes it only when `input.apply` is set.
+using Effect = EffectOutcome (*)(const EffectInput& input, nlohmann::json& app);
+
+// False, with the error set, when the sample store has no app for the target.
+bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome& out);
+
+// The effect of a write or owner method: one of the effects below, or the generic one, which
+// plans from the method's title and records a confirmed call in the app's "history".
+Effect effect_for(const std::string& method);
+
+// Release effects (write_effects_releases.cpp).
+EffectOutcome play_rollout(const EffectInput& input, nlohmann::json& app);
+EffectOutcome ios_phased(const EffectInput& input, nlohmann::json& app);
+EffectOutcome apple_submit(const EffectInput& input, nlohmann::json& app);
+EffectOutcome play_production(const EffectInput& input, nlohmann::json& app);
+
+// Text effects (write_effects_texts.cpp).
+EffectOutcome set_live_listing(const EffectInput& input, nlohmann::json& app);
+EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app);
+EffectOutcome draft_replies(const EffectInput& input, nlohmann::json& app);
+EffectOutcome save_reply(const EffectInput& input, nlohmann::json& app);
+EffectOutcome approve_reply(const EffectInput& input, nlohmann::json& app);
+EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app);
+
+}  // namespace fq::clisim

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cache/read_cache.hpp"
+#include "commands/tool_call.hpp"
+#include "credentials/secret_store.hpp"
+#include "platform/runtime.hpp"
+#include "platform/shell.hpp"
+#include "state/saved_state.hpp"
+#include "tool/sidecar_slot.hpp"
+#include "util/locked.hpp"
+
+namespace fq::app {
+
+using CancelFlag = std::shared_ptr<std::atomic<bool>>;
+
+// The one shared state every command is handed.
+struct AppState {
+  // Held while a sidecar is started and greeted; see tool::sidecar_ensure.
+  tool::SidecarSlot sidecar_slot;
+  std::filesystem::path data_dir;
+  util::Locked<state::SavedState> saved_state;
+  std::filesystem::path credentials_dir;
+  std::optional<std::filesystem::path> home_dir;
+  // The system's credential store, where earlier versions kept store keys. Start-up puts the
+  // desktop's store here; until then an empty one in memory.
+  std::shared_ptr<credentials::SecretStore> secret_store =
+      std::make_shared<credentials::MemorySecretStore>();
+  std::filesystem::path registry_path;
+  // The read cache's one connection; without one (before start-up opens it) every operation on
+  // it fails with the database's misuse message.
+  cache::ReadsCache reads_cache;
+  util::Locked<std::map<std::string, CancelFlag>> download_jobs;
+
+  // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
+  std::shared_ptr<platform::Shell> shell;
+  // Requests to the command-line tool: through this state's sidecar unless a test replaces it.
+  commands::ToolCall tool_call = commands::sidecar_tool_call(*this);
+  // Asynchronous commands and blocking work. Keep it the last member: it ends first, waiting
+  // for tasks that still use the members above.
+  platform::Runtime runtime;
+};
+
+}  // namespace fq::app
+
+namespace fq::commands {
+
+// Every command is handed the program's state.
+using app::AppState;
+
+}  // namespace fq::commands

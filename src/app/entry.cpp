@@ -1,0 +1,19 @@
+#include "app/entry.hpp"
+
+#include <algorithm>
+
+namespace fq::app {
+
+EntryAction entry_action(const std::vector<std::string>& args) {
+  if (args.size() > 1 && args[1] == "--version") return EntryAction::print_version;
+  if (args.size() > 1 && std::find(args.begin() + 1, args.end(), "--self-test") != args.end()) {
+    return EntryAction::self_test;
+  }
+  return EntryAction::desktop;
+}
+
+bool has_hidden_flag(const std::vector<std::string>& args) {
+  return std::find(args.begin(), args.end(), "--hidden") != args.end();
+}
+
+}  // namespace fq::app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fq::app {
+
+enum class EntryAction { print_version, self_test, desktop };
+
+// What a command line asks for (args with the program path first): "--version" counts only as
+// the first argument, "--self-test" anywhere after the program path, everything else starts
+// the desktop program.
+EntryAction entry_action(const std::vector<std::string>& args);
+
+// True when any argument, the program path included, is exactly "--hidden".
+bool has_hidden_flag(const std::vector<std::string>& args);
+
+}  // namespace fq::app

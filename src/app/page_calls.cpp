@@ -1,0 +1,46 @@
+#include "app/page_calls.hpp"
+
+#include <string>
+
+#include "app/dispatcher.hpp"
+#include "commands/guard.hpp"
+#include "config/permission_table.hpp"
+
+namespace fq::app {
+namespace {
+
+bool from_our_page(const platform::Caller& caller) {
+  try {
+    return commands::is_app_page_url(caller.current_url());
+  } catch (const platform::ShellError&) {
+    return false;
+  }
+}
+
+void refuse(const platform::PageCall& call, std::string text) {
+  call.answer({false, std::move(text)});
+}
+
+}  // namespace
+
+void handle_page_call(const commands::CommandTable& table, app::AppState& state,
+                      platform::PageCall call) {
+  const std::string label = call.caller->label();
+  if (!from_our_page(*call.caller) || !config::is_command_granted(call.command, label)) {
+    refuse(call, "Command " + call.command + " not allowed by ACL");
+    return;
+  }
+  if (std::string_view(call.command).starts_with("plugin:")) {
+    try {
+      call.answer({true, state.shell->run_shell_command(label, call.command, call.args)});
+    } catch (const platform::ShellError& error) {
+      refuse(call, error.what());
+    }
+    return;
+  }
+  if (!invoke_handler(table, state, call)) {
+    refuse(call, "Command " + call.command + " not found");
+  }
+}
+
+}  // namespace fq::app

@@ -1,0 +1,96 @@
+#include "app/setup.hpp"
+
+#include <filesystem>
+
+#include "app/deep_links.hpp"
+#include "app/entry.hpp"
+#include "app/lifetime.hpp"
+#include "app/start_at_logon.hpp"
+#include "cache/read_cache.hpp"
+#include "cache/sqlite.hpp"
+#include "commands/workspace_sync.hpp"
+#include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
+#include "logs/host_log.hpp"
+#include "platform/linux/autostart.hpp"
+#include "platform/system_info.hpp"
+#include "platform/user_dirs.hpp"
+#include "state/load_state.hpp"
+#include "state/shared_folders.hpp"
+#include "tray/card_window.hpp"
+#include "util/paths.hpp"
+
+namespace fq::app {
+namespace {
+
+void log_start() {
+  logs::host_log("info", std::string(config::kProductName) + " desktop " +
+                             std::string(config::kVersion) + " starting (" +
+                             std::string(platform::kOsName) + " " +
+                             platform::machine_architecture() + ")");
+}
+
+void make_card_window(platform::Shell& shell) {
+  try {
+    shell.create_window(tray::card_window_options());
+  } catch (const platform::ShellError& error) {
+    logs::host_log("warn", std::string("tray card not created: ") + error.what());
+  }
+}
+
+}  // namespace
+
+util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
+  platform::Shell& shell = *state.shell;
+  const auto data_dir = platform::app_data_folder();
+  if (!data_dir) return "the app data folder cannot be resolved";
+  logs::set_log_folder(*data_dir / "logs", util::path_to_text(platform::home_folder()));
+  // The main web view's own menus and shortcuts are off from its creation (its window options),
+  // so there is nothing to post to it here.
+  logs::install_log_panic();
+  log_start();
+
+  std::error_code folder_error;
+  std::filesystem::create_directories(*data_dir, folder_error);
+  try {
+    *state.reads_cache.lock() = cache::connect_reads_cache(*data_dir, !folder_error);
+  } catch (const cache::SqliteError& error) {
+    return error.what();
+  }
+  state::SavedState saved = state::load_saved_state(*data_dir);
+  const std::uint32_t keep_days = saved.settings.cache.keep_days;
+
+  const auto home = platform::home_folder();
+  const state::SharedFolders shared = state::shared_folders(home);
+  if (shared.credentials_dir.empty()) logs::host_log("warn", state::kNoCredentialsFolder);
+  if (shared.registry_path.empty()) logs::host_log("warn", state::kNoRegistry);
+
+  state.data_dir = *data_dir;
+  *state.saved_state.lock() = std::move(saved);
+  state.credentials_dir = shared.credentials_dir;
+  state.home_dir = home;
+  if (options.secret_store) state.secret_store = options.secret_store;
+  state.registry_path = shared.registry_path;
+
+  cache::prune_reads(state.reads_cache, keep_days);
+  credentials::sync_workspace_at_start(commands::workspace_files(state));
+  switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
+                           platform::executable_path());
+
+  try {
+    shell.create_tray_icon({std::string(config::kMainWindow), std::string(config::kProductName)});
+  } catch (const platform::ShellError& error) {
+    return std::string("tray icon not created: ") + error.what();
+  }
+  make_card_window(shell);
+  if (!has_hidden_flag(options.args)) show_main_window(shell);
+
+  shell.listen_deep_links(
+      [&state](const std::string& payload) { on_deep_link_event(state, payload); });
+  if (const auto links = shell.start_deep_links(); !links.empty()) {
+    handle_deep_links(state, links);
+  }
+  return std::nullopt;
+}
+
+}  // namespace fq::app

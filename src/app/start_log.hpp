@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fq::app {
+
+// The folder "start.log" goes to, from APPDATA (set at all), else XDG_DATA_HOME, else
+// HOME/.local/share, joined with the application identifier and "logs"; none without the three.
+std::optional<std::filesystem::path> start_log_folder();
+
+// "{seconds} start {version} args=[\"a\", \"b\"] cwd={cwd} pid={pid}\n"
+std::string start_log_line(std::uint64_t seconds, const std::vector<std::string>& args,
+                           const std::string& cwd, long pid);
+
+// Appends this start's line. Written before anything else exists, so every failure is silent.
+void write_start_log(const std::vector<std::string>& args);
+
+}  // namespace fq::app

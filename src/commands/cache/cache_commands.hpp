@@ -1,0 +1,19 @@
+#pragma once
+
+#include "commands/command_table.hpp"
+
+namespace fq::commands {
+
+// The read-cache commands; failures are CommandError with the database's text.
+
+// `cache_get` ("method", "projectId", "args" optional, {} when missing or null): null when no
+// read is stored under that key, else {"value", "at"}.
+CommandWork cache_get(const Args& args);
+
+// `cache_info`: {"rows", "bytes", "oldest", "file_bytes"}.
+nlohmann::ordered_json cache_info(AppState& state, const platform::Caller& caller);
+
+// `cache_clear`: deletes every stored read; null.
+nlohmann::ordered_json cache_clear(AppState& state, const platform::Caller& caller);
+
+}  // namespace fq::commands

@@ -1,0 +1,135 @@
+#include "commands/core/export_save.hpp"
+
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "commands/command_error.hpp"
+#include "commands/dialogs.hpp"
+#include "platform/user_dirs.hpp"
+#include "util/file_io.hpp"
+#include "util/os_error.hpp"
+#include "util/paths.hpp"
+#include "util/utf8.hpp"
+
+namespace fq::commands {
+namespace {
+
+constexpr std::size_t kMaxNameChars = 120;
+constexpr std::array<std::string_view, 4> kKinds = {"csv", "md", "json", "txt"};
+
+const char* const kPersonalDataTitle = "Personal data";
+const char* const kPersonalDataMessage =
+    "This file contains personal data: reviewer names, review texts and where they wrote "
+    "from.\n\nKeep it on this computer (for example in the app's .ferroquill folder, which git "
+    "ignores). Do not put it into issues, docs, chats or commits.";
+const char* const kPersonalDataOk = "Save on this computer";
+
+// Letters and digits of every script, as the C library's Unicode tables know them; without
+// those tables only ASCII ones.
+bool is_letter_or_digit(char32_t c) {
+  static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+  if (c < 0x80 || !unicode) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  }
+  return ::iswalnum_l(static_cast<wint_t>(c), unicode) != 0;
+}
+
+// The next scalar of valid UTF-8 text, and its length in bytes.
+std::pair<char32_t, std::size_t> next_scalar(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+  }
+  return {value, length};
+}
+
+bool is_safe_mark(char32_t c) {
+  return c == ' ' || c == '(' || c == ')' || c == '-' || c == '.' || c == '_';
+}
+
+void trim_blanks(std::string& text) {
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+}
+
+// Through a temporary file and a rename, so a write that fails half-way leaves the file the user
+// chose to replace as it was. A replaced file keeps its permissions, and a link is written
+// through to the file it names, as a plain overwrite would.
+util::ErrorText write_export(const std::filesystem::path& chosen, const std::string& content) {
+  std::error_code error;
+  const auto status = std::filesystem::status(chosen, error);
+  std::filesystem::path target = chosen;
+  mode_t mode = 0644;
+  if (std::filesystem::is_regular_file(status)) {
+    target = std::filesystem::canonical(chosen, error);
+    if (error) return util::file_error_text(chosen, error);
+    mode = static_cast<mode_t>(status.permissions() & std::filesystem::perms::mask);
+  }
+  auto failure = util::write_file_atomic(target, content, mode);
+  // No half-written temporary file stays behind in the user's folder.
+  if (failure) std::filesystem::remove(util::atomic_temp_path(target), error);
+  return failure;
+}
+
+}  // namespace
+
+std::optional<std::string> export_file_name(std::string_view name, std::string_view kind) {
+  if (std::find(kKinds.begin(), kKinds.end(), kind) == kKinds.end()) return std::nullopt;
+
+  const std::string valid = util::to_utf8_lossy(name);
+  std::string_view rest = util::first_scalars(valid, kMaxNameChars);
+  std::string cleaned;
+  while (!rest.empty()) {
+    const auto [scalar, length] = next_scalar(rest);
+    if (is_letter_or_digit(scalar) || is_safe_mark(scalar)) {
+      cleaned.append(rest.substr(0, length));
+    } else {
+      cleaned += '-';
+    }
+    rest.remove_prefix(length);
+  }
+
+  // Mapping turned every other blank into '-', so ' ' is the only white space left.
+  trim_blanks(cleaned);
+  cleaned.erase(0, cleaned.find_first_not_of('.'));
+  trim_blanks(cleaned);
+  const std::string ending = "." + std::string(kind);
+  if (cleaned.ends_with(ending)) cleaned.resize(cleaned.size() - ending.size());
+  cleaned.erase(cleaned.find_last_not_of('.') + 1);
+  if (cleaned.empty()) return std::nullopt;
+  return cleaned + ending;
+}
+
+std::optional<std::string> export_save(AppState& state, const platform::Caller& caller,
+                                       const std::string& name, const std::string& kind,
+                                       const std::string& content, bool personal) {
+  const auto file_name = export_file_name(name, kind);
+  if (!file_name) throw command_error("export: unknown kind or empty name");
+  if (content.size() > kMaxExportBytes) throw command_error("export: too big");
+
+  if (personal &&
+      !ask_confirm(state, kPersonalDataTitle, kPersonalDataMessage, kPersonalDataOk, caller)) {
+    return std::nullopt;
+  }
+
+  platform::Shell& shell = *state.shell;
+  const auto path = run_dialog(state, [&shell, parent = caller.label(), file_name = *file_name,
+                                       kind, folder = platform::downloads_folder()] {
+    return pick_export_path_blocking(shell, parent, file_name, kind, folder);
+  });
+  if (!path) return std::nullopt;
+
+  const auto home = util::path_to_text(platform::home_folder());
+  if (const auto error = write_export(*path, content)) {
+    throw command_error("export: " + util::display_path(*error, home));
+  }
+  return util::display_path(*util::path_to_text(*path), home);
+}
+
+}  // namespace fq::commands

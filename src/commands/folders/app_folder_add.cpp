@@ -1,0 +1,76 @@
+#include "commands/folders/app_folder_add.hpp"
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+
+#include "commands/command_error.hpp"
+#include "commands/guard.hpp"
+#include "registry/project_registry.hpp"
+#include "state/save_state.hpp"
+#include "util/json_member.hpp"
+#include "util/random.hpp"
+#include "util/time_text.hpp"
+
+namespace fq::commands {
+namespace {
+
+constexpr std::array<const char*, 3> kConfigNames = {"ferroquill.config.ts", "ferroquill.config.js",
+                                                     "ferroquill.config.json"};
+
+bool is_listed(const state::SavedState& saved, const std::string& path) {
+  return std::any_of(saved.projects.begin(), saved.projects.end(),
+                     [&](const state::Project& project) { return project.path == path; });
+}
+
+CommandError already_listed() {
+  return command_error("this folder is already in the list");
+}
+
+std::string inspected_name(const nlohmann::json& answer) {
+  const std::string* name = util::text_member(answer, "name");
+  return name ? *name : "?";
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> canonical_folder(const std::filesystem::path& folder) {
+  std::error_code error;
+  auto canonical = std::filesystem::canonical(folder, error);
+  if (error) return std::nullopt;
+  return canonical;
+}
+
+bool has_config_file(const std::filesystem::path& folder) {
+  return std::any_of(kConfigNames.begin(), kConfigNames.end(), [&](const char* name) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / name, error);
+  });
+}
+
+state::Project add_project_folder(const std::string& folder, AppState& state) {
+  if (is_listed(*lock_state(state), folder)) throw already_listed();
+  const nlohmann::json answer =
+      state.tool_call("project.inspect", {{"project", folder}}, std::nullopt);
+
+  state::Project project{.id = util::random_hex_id(),
+                         .path = folder,
+                         .name = inspected_name(answer),
+                         .play_account = std::nullopt,
+                         .apple_account = std::nullopt,
+                         .added = util::utc_now_text()};
+  auto saved = lock_state(state);
+  // The lock was let go while the tool answered: two adds of one folder (two links arriving
+  // together) must not both get in.
+  if (is_listed(*saved, folder)) throw already_listed();
+  saved->projects.push_back(project);
+  if (auto error = state::save_state(state.data_dir, *saved)) {
+    // The list shown must match the file, and a retry must not meet its own half-added folder.
+    saved->projects.pop_back();
+    throw command_error(*error);
+  }
+  registry::update_project_registry(state.registry_path, saved->projects, {});
+  return project;
+}
+
+}  // namespace fq::commands

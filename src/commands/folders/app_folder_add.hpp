@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/app_state.hpp"
+#include "state/saved_state.hpp"
+
+namespace fq::commands {
+
+// The folder as the operating system names it: absolute, every link resolved. None when that
+// fails (typically: the folder is gone).
+std::optional<std::filesystem::path> canonical_folder(const std::filesystem::path& folder);
+
+// True when the folder holds one of the tool's configuration files ("ferroquill.config.ts",
+// ".js" or ".json", probed in that order), links followed.
+bool has_config_file(const std::filesystem::path& folder);
+
+// Brings a folder into the app folder list: refuses a path already listed (byte-exact), asks the
+// tool's "project.inspect" for its name, appends the new record, saves the state and mirrors the
+// list into the registry. Throws CommandError; when saving fails the list in memory is
+// left as it was. The configuration file is the caller's to check.
+state::Project add_project_folder(const std::string& folder, AppState& state);
+
+}  // namespace fq::commands

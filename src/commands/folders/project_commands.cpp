@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include "cache/read_cache.hpp"
+#include "commands/command_error.hpp"
+#include "commands/folders/folder_commands.hpp"
+#include "commands/folders/project_reveal.hpp"
+#include "commands/guard.hpp"
+#include "commands/save_state_or_fail.hpp"
+#include "commands/workspace_sync.hpp"
+#include "registry/project_registry.hpp"
+#include "state/project_view.hpp"
+#include "state/save_state.hpp"
+#include "state/state_json.hpp"
+#include "util/list_edits.hpp"
+
+namespace fq::commands {
+
+using nlohmann::ordered_json;
+using platform::Caller;
+
+ordered_json projects_list(AppState& state, const Caller&) {
+  sync_workspace(state);
+  ordered_json list = ordered_json::array();
+  const auto saved = lock_state(state);
+  for (const state::Project& project : saved->projects) {
+    list.push_back(state::write_project_view(state::project_view(project)));
+  }
+  return list;
+}
+
+CommandWork project_remove(const Args& args) {
+  const std::string id = args.text("id");
+  return [=](AppState& state, const Caller&) -> ordered_json {
+    auto saved = lock_state(state);
+    std::vector<std::string> removed_paths;
+    for (const state::Project& project : saved->projects) {
+      if (project.id == id) removed_paths.push_back(project.path);
+    }
+    util::remove_by_id(saved->projects, id);
+    // Marks of one store side of the folder ("project:<id>:ios") stay, as the tool keeps them.
+    const std::string key = "project:" + id;
+    state::Overrides& overrides = saved->overrides;
+    std::erase_if(overrides.links, [&](const state::Link& link) { return link.project == id; });
+    util::remove_string(overrides.ignored, key);
+    std::erase_if(overrides.app_studio,
+                  [&](const state::AppStudio& entry) { return entry.key == key; });
+    // Reads of a folder no longer listed are only clutter; their removal may fail quietly.
+    [[maybe_unused]] const auto ignored = cache::purge_project_reads(state.reads_cache, id);
+    save_state_or_fail(state, *saved);
+    registry::update_project_registry(state.registry_path, saved->projects, removed_paths);
+    return nullptr;
+  };
+}
+
+CommandWork project_set_accounts(const Args& args) {
+  const std::string id = args.text("id");
+  const auto play = args.optional_text("play");
+  const auto apple = args.optional_text("apple");
+  return [=](AppState& state, const Caller&) {
+    using state::AccountKind;
+    auto saved = lock_state(state);
+    if (play && !state::has_account_of_kind(*saved, *play, AccountKind::play)) {
+      throw command_error("not a Google Play account");
+    }
+    if (apple && !state::has_account_of_kind(*saved, *apple, AccountKind::apple)) {
+      throw command_error("not an App Store Connect account");
+    }
+    state::Project* project = util::find_by_id(saved->projects, id);
+    if (!project) throw command_error("unknown project");
+    project->play_account = play;
+    project->apple_account = apple;
+    // The change stays in memory on failure: the next save of any kind writes it.
+    save_state_or_fail(state, *saved);
+    return state::record_json(*project);
+  };
+}
+
+CommandWork project_reveal(const Args& args) {
+  const std::string project_id = args.text("projectId");
+  const auto rel = args.optional_text("rel");
+  const bool open = args.optional_boolean("open").value_or(false);
+  return [=](AppState& state, const Caller&) -> ordered_json {
+    reveal_in_project(state, project_id, rel, open);
+    return nullptr;
+  };
+}
+
+}  // namespace fq::commands

@@ -1,0 +1,74 @@
+#include "commands/program_commands.hpp"
+
+#include "commands/accounts/account_commands.hpp"
+#include "commands/cache/cache_commands.hpp"
+#include "commands/core/core_commands.hpp"
+#include "commands/folders/folder_commands.hpp"
+#include "commands/portfolio/portfolio_status.hpp"
+#include "commands/settings/settings_commands.hpp"
+#include "commands/state/state_commands.hpp"
+#include "commands/store/store_commands.hpp"
+#include "commands/studios/studio_commands.hpp"
+#include "config/window_labels.hpp"
+
+namespace fq::commands {
+namespace {
+
+constexpr auto kSync = CommandKind::sync;
+constexpr auto kAsync = CommandKind::async;
+constexpr auto kMain = config::kMainWindow;
+constexpr auto kOwnPage = CallerCheck::own_page;
+
+// Each command with its kind, window and caller check, in name order.
+constexpr CommandSpec kProgramCommands[] = {
+    {"account_add_apple", kAsync, kMain, kOwnPage, account_add_apple},
+    {"account_add_play", kAsync, kMain, kOwnPage, account_add_play},
+    {"account_check", kAsync, kMain, kOwnPage, account_check},
+    {"account_remove", kSync, kMain, kOwnPage, account_remove},
+    {"account_set_play_developer", kSync, kMain, kOwnPage, account_set_play_developer},
+    {"account_update", kSync, kMain, kOwnPage, account_update},
+    {"accounts_list", kSync, kMain, kOwnPage, without_arguments<accounts_list>},
+    {"app_info", kSync, kMain, kOwnPage, without_arguments<app_info>},
+    {"app_reset", kAsync, kMain, kOwnPage, without_arguments<app_reset>},
+    {"cache_clear", kSync, kMain, kOwnPage, without_arguments<cache_clear>},
+    {"cache_get", kSync, kMain, kOwnPage, cache_get},
+    {"cache_info", kSync, kMain, kOwnPage, without_arguments<cache_info>},
+    {"data_reveal", kSync, kMain, kOwnPage, without_arguments<data_reveal>},
+    {"export_save", kAsync, kMain, kOwnPage, export_save},
+    {"image_pick", kAsync, kMain, kOwnPage, image_pick},
+    {"job_cancel", kAsync, kMain, kOwnPage, job_cancel},
+    {"log_webview", kSync, kMain, kOwnPage, log_webview},
+    {"open_external", kSync, kMain, kOwnPage, open_external},
+    {"overrides_set", kSync, kMain, kOwnPage, overrides_set},
+    {"portfolio_status", kAsync, kMain, kOwnPage, portfolio_status},
+    {"price_sheet_pick", kAsync, kMain, kOwnPage, price_sheet_pick},
+    {"project_add", kAsync, kMain, kOwnPage, without_arguments<project_add>},
+    {"project_import_fastlane", kAsync, kMain, kOwnPage, project_import_fastlane},
+    {"project_init", kAsync, kMain, kOwnPage, project_init},
+    {"project_locate", kAsync, kMain, kOwnPage, project_locate},
+    {"project_remove", kSync, kMain, kOwnPage, project_remove},
+    {"project_reveal", kSync, kMain, kOwnPage, project_reveal},
+    {"project_set_accounts", kSync, kMain, kOwnPage, project_set_accounts},
+    {"projects_list", kSync, kMain, kOwnPage, without_arguments<projects_list>},
+    {"settings_set", kSync, kMain, kOwnPage, settings_set},
+    {"sidecar_call", kAsync, kMain, kOwnPage, sidecar_call},
+    {"sidecar_status", kAsync, kMain, kOwnPage, without_arguments<sidecar_status>},
+    {"state_reset", kAsync, kMain, kOwnPage, without_arguments<run_state_reset>},
+    {"store_apps_cached", kSync, kMain, kOwnPage, without_arguments<store_apps_cached>},
+    {"store_apps_refresh", kAsync, kMain, kOwnPage, store_apps_refresh},
+    {"studio_logo", kAsync, kMain, kOwnPage, studio_logo},
+    {"studio_remove", kSync, kMain, kOwnPage, studio_remove},
+    {"studio_save", kSync, kMain, kOwnPage, studio_save},
+    {"workspace_get", kSync, kMain, kOwnPage, without_arguments<workspace_get>},
+    {"write_with_confirm", kAsync, kMain, kOwnPage, write_with_confirm},
+};
+
+}  // namespace
+
+CommandTable program_commands() {
+  CommandTable table;
+  table.add(kProgramCommands);
+  return table;
+}
+
+}  // namespace fq::commands

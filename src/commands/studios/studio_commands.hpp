@@ -1,0 +1,14 @@
+#pragma once
+
+#include "commands/command_table.hpp"
+
+namespace fq::commands {
+
+// The studio commands. `studio_save` creates a studio (no id) or renames and recolours the one
+// with the id, and saves; a failed save is reported while the change stays in memory, as for
+// every record.
+CommandWork studio_save(const Args& args);
+CommandWork studio_remove(const Args& args);
+CommandWork studio_logo(const Args& args);
+
+}  // namespace fq::commands

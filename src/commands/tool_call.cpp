@@ -1,0 +1,36 @@
+#include "commands/tool_call.hpp"
+
+#include "app/app_state.hpp"
+#include "tool/sidecar_ensure.hpp"
+
+namespace fq::commands {
+
+CommandError command_error_from_tool(const tool::ToolError& error) {
+  return CommandError(error.message(), error.code(), error.data());
+}
+
+ToolSession ToolSession::open(AppState& state) {
+  try {
+    return ToolSession(tool::sidecar_ensure(state.sidecar_slot, state.data_dir, state.shell));
+  } catch (const tool::ToolError& error) {
+    throw command_error_from_tool(error);
+  }
+}
+
+nlohmann::json ToolSession::call(const std::string& method, const nlohmann::json& params,
+                                 const std::optional<std::string>& job) const {
+  try {
+    return tool::sidecar_request(*sidecar_, method, params, job);
+  } catch (const tool::ToolError& error) {
+    throw command_error_from_tool(error);
+  }
+}
+
+ToolCall sidecar_tool_call(AppState& state) {
+  return [&state](const std::string& method, const nlohmann::json& params,
+                  const std::optional<std::string>& job) {
+    return ToolSession::open(state).call(method, params, job);
+  };
+}
+
+}  // namespace fq::commands

@@ -1,0 +1,183 @@
+#include "registry/sync_registry.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "logs/host_log.hpp"
+#include "registry/project_id.hpp"
+#include "registry/project_registry.hpp"
+#include "registry/registry_document.hpp"
+#include "registry/registry_ignored.hpp"
+#include "util/json_member.hpp"
+#include "util/list_edits.hpp"
+
+namespace fq::registry {
+namespace {
+
+using nlohmann::json;
+using registry::RegistryEntry;
+using registry::RegistryRead;
+
+void warn_not_synced(const std::string& problem) {
+  logs::host_log("warn", "app folder list not synced: " + problem);
+}
+
+std::vector<RegistryEntry> registry_entries(const std::vector<state::Project>& projects) {
+  std::vector<RegistryEntry> entries;
+  entries.reserve(projects.size());
+  for (const state::Project& project : projects) {
+    entries.push_back({project.id, project.path, project.name, project.added});
+  }
+  return entries;
+}
+
+template <class Record, class Member>
+const Record* find_by(const std::vector<Record>& records, Member member, const std::string& value) {
+  const auto found = std::find_if(records.begin(), records.end(),
+                                  [&](const Record& record) { return record.*member == value; });
+  return found != records.end() ? &*found : nullptr;
+}
+
+// What a folder gone from the registry leaves behind in the overrides; hide entries of one
+// store side of it stay.
+void forget_project(state::Overrides& overrides, const std::string& id) {
+  const std::string whole = "project:" + id;
+  std::erase_if(overrides.links, [&](const state::Link& link) { return link.project == id; });
+  util::remove_string(overrides.ignored, whole);
+  std::erase_if(overrides.app_studio,
+                [&](const state::AppStudio& entry) { return entry.key == whole; });
+}
+
+bool marks_contain(const json& object, std::string_view word) {
+  const auto marks = object.find("ignored");
+  if (marks == object.end() || !marks->is_array()) return false;
+  return std::any_of(marks->begin(), marks->end(), [word](const json& mark) {
+    return mark.is_string() && mark.get_ref<const std::string&>() == word;
+  });
+}
+
+const json& array_member(const json& object, const char* name) {
+  static const json kEmpty = json::array();
+  const auto member = object.find(name);
+  return member != object.end() && member->is_array() ? *member : kEmpty;
+}
+
+void take_folder_marks(const json& document, const std::vector<state::Project>& projects,
+                       std::vector<std::string>& ignored) {
+  for (const json& folder : array_member(document, "projects")) {
+    if (!folder.is_object()) continue;
+    const std::string* path = util::text_member(folder, "path");
+    const state::Project* project =
+        path ? find_by(projects, &state::Project::path, *path) : nullptr;
+    if (project == nullptr) continue;
+    const std::string whole = "project:" + project->id;
+    std::erase_if(ignored, [&](const std::string& entry) {
+      return entry == whole || entry.starts_with(whole + ":");
+    });
+    const bool apple = marks_contain(folder, "apple");
+    const bool play = marks_contain(folder, "play");
+    if (apple && play) {
+      ignored.push_back(whole);
+    } else if (apple) {
+      ignored.push_back(whole + ":ios");
+    } else if (play) {
+      ignored.push_back(whole + ":android");
+    }
+  }
+}
+
+void take_store_app_marks(const json& document, const std::vector<state::Account>& accounts,
+                          std::vector<std::string>& ignored) {
+  for (const json& app : array_member(document, "storeApps")) {
+    if (!app.is_object()) continue;
+    const std::string* store = util::text_member(app, "store");
+    const std::string* app_id = util::text_member(app, "appId");
+    if (store == nullptr || app_id == nullptr) continue;
+    const bool apple = *store == "apple";
+    const state::Account* account = registry::account_of_store_app(
+        app, apple ? state::AccountKind::apple : state::AccountKind::play, accounts);
+    if (account == nullptr) continue;
+    std::erase_if(ignored, [&](const std::string& entry) {
+      return registry::hides_store_app(entry, apple, *app_id);
+    });
+    if (marks_contain(app, *store)) {
+      ignored.push_back(std::string("app:") + (apple ? "ios" : "android") + ":" + account->id +
+                        ":" + *app_id);
+    }
+  }
+}
+
+// Keeps the first of repeated texts.
+void drop_repeats(std::vector<std::string>& list) {
+  std::unordered_set<std::string> seen;
+  std::erase_if(list, [&seen](const std::string& text) { return !seen.insert(text).second; });
+}
+
+}  // namespace
+
+bool sync_projects_from_registry(state::SavedState& saved,
+                                 const std::filesystem::path& registry_path) {
+  const RegistryRead registry = registry::read_project_registry(registry_path);
+  if (registry.status == RegistryRead::Status::missing) {
+    if (auto error =
+            registry::save_project_registry(registry_path, registry_entries(saved.projects))) {
+      warn_not_synced(*error);
+    }
+    return false;
+  }
+  if (registry.status == RegistryRead::Status::unreadable) {
+    // The tool's own folders are only in that file: neither it nor ours may be dropped for it.
+    warn_not_synced(registry.problem);
+    return false;
+  }
+
+  std::vector<state::Project> projects;
+  bool rewrite = false;
+  for (const RegistryEntry& entry : registry.entries) {
+    if (const state::Project* known = find_by(saved.projects, &state::Project::path, entry.path)) {
+      projects.push_back(*known);
+      rewrite = rewrite || known->id != entry.id || known->name != entry.name;
+      continue;
+    }
+    std::string id = find_by(saved.projects, &state::Project::id, entry.id)
+                         ? registry::project_id_for_path(entry.path)
+                         : entry.id;
+    rewrite = rewrite || id != entry.id;
+    projects.push_back({std::move(id), entry.path, entry.name, {}, {}, entry.added});
+  }
+  bool changed = projects != saved.projects;
+  for (const state::Project& old : saved.projects) {
+    if (!find_by(projects, &state::Project::id, old.id)) forget_project(saved.overrides, old.id);
+  }
+  saved.projects = std::move(projects);
+
+  if (rewrite) {
+    if (auto error =
+            registry::save_project_registry(registry_path, registry_entries(saved.projects))) {
+      warn_not_synced(*error);
+      changed = false;
+    }
+  }
+  return changed;
+}
+
+bool sync_ignored_from_registry(state::SavedState& saved,
+                                const std::filesystem::path& registry_path) {
+  const registry::RegistryDocument document = registry::load_registry_document(registry_path);
+  if (document.status != registry::RegistryDocument::Status::parsed ||
+      !document.value.is_object()) {
+    return false;
+  }
+  std::vector<std::string> ignored = saved.overrides.ignored;
+  take_folder_marks(document.value, saved.projects, ignored);
+  take_store_app_marks(document.value, saved.accounts, ignored);
+  drop_repeats(ignored);
+  if (ignored == saved.overrides.ignored) return false;
+  saved.overrides.ignored = std::move(ignored);
+  return true;
+}
+
+}  // namespace fq::registry

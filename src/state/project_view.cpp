@@ -1,0 +1,95 @@
+#include "state/project_view.hpp"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "config/app_identity.hpp"
+#include "util/json_document.hpp"
+#include "util/json_member.hpp"
+#include "util/white_space.hpp"
+
+namespace fq::state {
+namespace {
+
+std::optional<std::string> read_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// The "ferroquill" text under "devDependencies", else under "dependencies".
+std::optional<std::string> pinned_text(const nlohmann::json& document) {
+  if (!document.is_object()) return std::nullopt;
+  for (const char* list : {"devDependencies", "dependencies"}) {
+    const auto dependencies = document.find(list);
+    if (dependencies == document.end()) continue;
+    if (const std::string* pin = util::text_member(*dependencies, "ferroquill")) return *pin;
+  }
+  return std::nullopt;
+}
+
+bool is_digits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Three numbers joined by dots, optionally followed by a '-' suffix without further dots.
+bool is_plain_version(std::string_view text) {
+  if (std::count(text.begin(), text.end(), '.') != 2) return false;
+  std::size_t start = 0;
+  for (int piece = 0; piece < 3; ++piece) {
+    const std::size_t end = text.find_first_of(".-", start);
+    if (!is_digits(text.substr(start, end - start))) return false;
+    if (end == std::string_view::npos) return piece == 2;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ferroquill_pin(std::string_view package_json,
+                                          std::string_view own_version) {
+  const auto document = util::parse_json_document(package_json);
+  if (!document) return std::nullopt;
+  auto pin = pinned_text(document->value);
+  if (!pin) return std::nullopt;
+  std::string_view version = util::trim_white_space(*pin);
+  version.remove_prefix(std::min(version.find_first_not_of("^~=v"), version.size()));
+  if (!is_plain_version(version) || version == own_version) return std::nullopt;
+  return pin;
+}
+
+ProjectView project_view(const Project& project) {
+  ProjectView view{.project = project, .missing = false, .ferroquill_pin = std::nullopt};
+  std::error_code error;
+  const std::filesystem::path folder = project.path;
+  view.missing = !std::filesystem::is_directory(folder, error);
+  if (const auto package = read_text(folder / "package.json")) {
+    view.ferroquill_pin = ferroquill_pin(*package, config::kVersion);
+  }
+  return view;
+}
+
+nlohmann::ordered_json write_project_view(const ProjectView& view) {
+  const Project& project = view.project;
+  const auto text_or_null = [](const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json();
+  };
+  return {{"id", project.id},
+          {"path", project.path},
+          {"name", project.name},
+          {"playAccount", text_or_null(project.play_account)},
+          {"appleAccount", text_or_null(project.apple_account)},
+          {"added", project.added},
+          {"missing", view.missing},
+          {"ferroquillPin", text_or_null(view.ferroquill_pin)}};
+}
+
+}  // namespace fq::state

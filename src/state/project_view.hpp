@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "state/saved_state.hpp"
+
+namespace fq::state {
+
+// One app folder as the main page lists it: the record and what the disk shows of it.
+struct ProjectView {
+  Project project;
+  bool missing = false;  // the path is not an existing folder
+  // The tool version the folder's "package.json" pins, as written there, when it is a plain
+  // version other than the program's own.
+  std::optional<std::string> ferroquill_pin;
+
+  bool operator==(const ProjectView&) const = default;
+};
+
+// The pin of a "package.json" text; none for anything that is not a plain version or names the
+// program's own version.
+std::optional<std::string> ferroquill_pin(std::string_view package_json,
+                                          std::string_view own_version);
+
+// Reads the disk; never fails.
+ProjectView project_view(const Project& project);
+
+// {"id", "path", "name", "playAccount", "appleAccount", "added", "missing", "ferroquillPin"}.
+nlohmann::ordered_json write_project_view(const ProjectView& view);
+
+}  // namespace fq::state

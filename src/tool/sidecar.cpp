@@ -1,0 +1,152 @@
+#include "tool/sidecar.hpp"
+
+#include <utility>
+
+#include "tool/tool_error.hpp"
+
+namespace fq::tool {
+namespace {
+
+using nlohmann::json;
+
+ToolError stopped_error() {
+  return ToolError(std::string(kStoppedMessage));
+}
+
+// Keeps the request's job name reachable for cancellation while the request is open.
+class JobEntry {
+ public:
+  JobEntry(Wire& wire, std::uint64_t id, const std::optional<std::string>& job)
+      : wire_(job ? &wire : nullptr), id_(id) {
+    if (job) wire.jobs.lock()->emplace(id, *job);
+  }
+  ~JobEntry() {
+    if (wire_) wire_->jobs.lock()->erase(id_);
+  }
+  JobEntry(const JobEntry&) = delete;
+  JobEntry& operator=(const JobEntry&) = delete;
+
+ private:
+  Wire* wire_;
+  std::uint64_t id_;
+};
+
+void forget_pending(Wire& wire, std::uint64_t id) {
+  wire.pending.lock()->erase(id);
+}
+
+// The tool reads strict UTF-8; a text that is not is sent with U+FFFD in place of the bad bytes
+// rather than failing the program.
+std::string compact(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json await_reply(std::future<json>& reply) {
+  try {
+    return reply.get();
+  } catch (const std::future_error&) {
+    throw stopped_error();  // the reader let go of the request without an answer
+  }
+}
+
+}  // namespace
+
+Sidecar::Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
+                 const confirm::HandshakeKey& secret)
+    : wire_(std::move(wire)), child_(std::move(child)), secret_(secret) {}
+
+Sidecar::~Sidecar() {
+  // The reader keeps the process handle until the output ends, so the input is closed here:
+  // the tool answers what it has read and exits.
+  if (child_) child_->close_input();
+}
+
+void Sidecar::set_greeting(std::string version, std::string protocol,
+                           std::vector<MethodInfo> methods) {
+  version_ = std::move(version);
+  protocol_ = std::move(protocol);
+  methods_ = std::move(methods);
+}
+
+bool Sidecar::wait_ended(std::chrono::milliseconds limit) const {
+  return wire_->ended_future.wait_for(limit) == std::future_status::ready;
+}
+
+std::shared_ptr<platform::ChildProcess> Sidecar::current_child() {
+  const std::scoped_lock lock(child_mutex_);
+  return child_;
+}
+
+std::optional<json> sidecar_request_within(Sidecar& sidecar, std::string_view method,
+                                           const json& params,
+                                           const std::optional<std::string>& job,
+                                           std::optional<std::chrono::milliseconds> limit) {
+  Wire& wire = *sidecar.wire_;
+  const std::uint64_t id = sidecar.next_id_.fetch_add(1);
+  const JobEntry job_entry(wire, id, job);
+
+  std::promise<json> promise;
+  std::future<json> reply = promise.get_future();
+  wire.pending.lock()->emplace(id, std::move(promise));
+  // Checked after the entry is in: the reader clears the flag before it fails the open
+  // requests, so a request can never slip in behind that and wait forever.
+  if (!wire.alive.load()) {
+    forget_pending(wire, id);
+    throw stopped_error();
+  }
+
+  const std::string line = compact(
+      {{"id", id}, {"jsonrpc", "2.0"}, {"method", std::string(method)}, {"params", params}});
+  // The process handle is copied out so that a write stuck on a full pipe never keeps
+  // sidecar_stop from killing the child; the handle's own lock keeps lines whole.
+  const std::shared_ptr<platform::ChildProcess> child = sidecar.current_child();
+  if (!child) {
+    forget_pending(wire, id);
+    throw stopped_error();
+  }
+  if (const util::ErrorText error = child->write_line(line)) {
+    forget_pending(wire, id);
+    throw ToolError("sidecar write: " + *error);
+  }
+
+  if (limit && reply.wait_for(*limit) != std::future_status::ready) {
+    forget_pending(wire, id);
+    return std::nullopt;
+  }
+  return await_reply(reply);
+}
+
+json sidecar_request(Sidecar& sidecar, std::string_view method, const json& params,
+                     const std::optional<std::string>& job) {
+  return *sidecar_request_within(sidecar, method, params, job, std::nullopt);
+}
+
+std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job) {
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, name] : *sidecar.wire_->jobs.lock()) {
+    if (name == job) ids.push_back(id);
+  }
+  const std::shared_ptr<platform::ChildProcess> child = sidecar.current_child();
+  for (const std::uint64_t id : ids) {
+    if (!child) break;
+    // Members in this order, as the tool expects a notification: no "id" at the top.
+    const nlohmann::ordered_json notice = {
+        {"jsonrpc", "2.0"}, {"method", "$/cancelRequest"}, {"params", {{"id", id}}}};
+    (void)child->write_line(notice.dump());
+  }
+  return ids.size();
+}
+
+void sidecar_stop(Sidecar& sidecar) {
+  sidecar.wire_->alive.store(false);
+  std::shared_ptr<platform::ChildProcess> child;
+  {
+    const std::scoped_lock lock(sidecar.child_mutex_);
+    child = std::exchange(sidecar.child_, nullptr);
+  }
+  if (!child) return;
+  (void)child->kill();
+  child->close_input();
+}
+
+}  // namespace fq::tool

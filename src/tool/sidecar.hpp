@@ -1,0 +1,87 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "confirm/confirm_token.hpp"
+#include "platform/child_process.hpp"
+#include "tool/method_info.hpp"
+#include "tool/wire.hpp"
+
+namespace fq::tool {
+
+// One running `ferroquill serve --stdio` child and what its greeting told: shared by the slot
+// and the commands that use it. Letting go of the last handle closes the child's input, which
+// asks the tool to end; only sidecar_stop kills it.
+class Sidecar {
+ public:
+  Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
+          const confirm::HandshakeKey& secret);
+  ~Sidecar();
+  Sidecar(const Sidecar&) = delete;
+  Sidecar& operator=(const Sidecar&) = delete;
+
+  // From the greeting; set once, before the handle is shared.
+  void set_greeting(std::string version, std::string protocol, std::vector<MethodInfo> methods);
+  const std::string& version() const { return version_; }
+  const std::string& protocol() const { return protocol_; }
+  const std::vector<MethodInfo>& methods() const { return methods_; }
+
+  // The key sent in this child's greeting: the key of its confirm tokens. Never stored or logged.
+  const confirm::HandshakeKey& secret() const { return secret_; }
+
+  bool alive() const { return wire_->alive.load(); }
+  // Waits until the child's end has been handled (logged, open requests failed); false when
+  // the time ran out first.
+  bool wait_ended(std::chrono::milliseconds limit) const;
+
+ private:
+  friend std::optional<nlohmann::json> sidecar_request_within(
+      Sidecar& sidecar, std::string_view method, const nlohmann::json& params,
+      const std::optional<std::string>& job, std::optional<std::chrono::milliseconds> limit);
+  friend std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job);
+  friend void sidecar_stop(Sidecar& sidecar);
+
+  std::shared_ptr<platform::ChildProcess> current_child();
+
+  std::string version_;
+  std::string protocol_;
+  std::vector<MethodInfo> methods_;
+  std::shared_ptr<Wire> wire_;
+  std::mutex child_mutex_;
+  std::shared_ptr<platform::ChildProcess> child_;  // empty once stopped
+  confirm::HandshakeKey secret_;
+  std::atomic<std::uint64_t> next_id_{1};
+};
+
+// Sends one request and waits for its reply without a time limit: the result, or a thrown
+// ToolError (the tool's own error keeps its code, message and data). A job name
+// makes the request reachable by sidecar_cancel_job while it is open.
+nlohmann::json sidecar_request(Sidecar& sidecar, std::string_view method,
+                               const nlohmann::json& params,
+                               const std::optional<std::string>& job = std::nullopt);
+
+// The same with a limit on the wait: none when the limit passed first (the request is then
+// abandoned and a late reply ignored).
+std::optional<nlohmann::json> sidecar_request_within(
+    Sidecar& sidecar, std::string_view method, const nlohmann::json& params,
+    const std::optional<std::string>& job, std::optional<std::chrono::milliseconds> limit);
+
+// Asks the tool to end every open request of the job ("$/cancelRequest"); answers how many
+// there were, whether or not the notices could be written. The requests end with the tool's
+// replies.
+std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job);
+
+// Marks the sidecar dead and kills the child with everything it started. Never fails; the
+// reader then fails every open request with kStoppedMessage.
+void sidecar_stop(Sidecar& sidecar);
+
+}  // namespace fq::tool

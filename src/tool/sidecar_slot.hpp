@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "tool/sidecar.hpp"
+
+namespace fq::tool {
+
+inline constexpr std::chrono::milliseconds kHelloLimit = std::chrono::seconds(20);
+
+// How sidecars are started: the program's defaults, which tests point elsewhere.
+struct SidecarLaunch {
+  // None: kToolName in the folder of the program's own executable.
+  std::optional<std::filesystem::path> tool;
+  std::chrono::milliseconds hello_limit = kHelloLimit;
+};
+
+// At most one shared sidecar, behind a lock that a start holds through the greeting: callers
+// that come while a start runs wait for it and share its child. Empty until a start succeeds;
+// a dead sidecar stays until the next start replaces it.
+class SidecarSlot {
+ public:
+  class Guard {
+   public:
+    std::shared_ptr<Sidecar>& operator*() const { return *sidecar_; }
+    std::shared_ptr<Sidecar>* operator->() const { return sidecar_; }
+
+   private:
+    friend class SidecarSlot;
+    Guard(std::unique_lock<std::mutex> lock, std::shared_ptr<Sidecar>& sidecar)
+        : lock_(std::move(lock)), sidecar_(&sidecar) {}
+    std::unique_lock<std::mutex> lock_;
+    std::shared_ptr<Sidecar>* sidecar_;
+  };
+
+  Guard lock() { return Guard(std::unique_lock(mutex_), sidecar_); }
+  // None while a start holds the slot: for the exit, which must not wait for a greeting.
+  std::optional<Guard> try_lock() {
+    std::unique_lock lock(mutex_, std::try_to_lock);
+    if (!lock.owns_lock()) return std::nullopt;
+    return Guard(std::move(lock), sidecar_);
+  }
+
+  // Set before the first start.
+  SidecarLaunch launch;
+
+ private:
+  std::mutex mutex_;
+  std::shared_ptr<Sidecar> sidecar_;
+};
+
+}  // namespace fq::tool

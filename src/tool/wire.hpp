@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "util/locked.hpp"
+
+namespace fq::tool {
+
+inline constexpr std::string_view kStoppedMessage = "the ferroquill sidecar stopped";
+
+// What one child's requests share with its reader threads and with job cancellation. The reader
+// holds this and never the Sidecar itself: letting go of the last Sidecar handle must still
+// close the tool's input so that it can end.
+struct Wire {
+  // Open requests by id; the reader completes each with the reply's result, or with a
+  // ToolError as the exception.
+  util::Locked<std::map<std::uint64_t, std::promise<nlohmann::json>>> pending;
+  // The job name of every open request that has one.
+  util::Locked<std::map<std::uint64_t, std::string>> jobs;
+  // Set from the start; cleared by sidecar_stop or by the reader when the child ends.
+  std::atomic<bool> alive{true};
+  // Ready once the reader has logged the end and failed every open request.
+  std::promise<void> ended;
+  std::shared_future<void> ended_future = ended.get_future().share();
+};
+
+}  // namespace fq::tool

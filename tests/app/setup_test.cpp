@@ -1,0 +1,211 @@
+#include "app/setup.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "app/main_window.hpp"
+#include "cache/read_cache.hpp"
+#include "config/app_config.hpp"
+#include "credentials/secret_store.hpp"
+#include "platform/headless/headless_shell.hpp"
+#include "support/temp_dir.hpp"
+
+namespace fq::app {
+namespace {
+
+using fq::testing::read_file;
+using fq::testing::write_file;
+using platform::headless::ShellStep;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// The environment setup reads, pointed at a fresh user's folders and put back afterwards.
+class UserFolders {
+ public:
+  UserFolders() {
+    set("HOME", dir / "home");
+    set("XDG_DATA_HOME", dir / "data");
+    set("XDG_CONFIG_HOME", dir / "config");
+    set("FERROQUILL_CREDENTIALS_DIR", std::nullopt);
+    set("FERROQUILL_REGISTRY", std::nullopt);
+    std::filesystem::create_directories(dir / "home");
+  }
+  ~UserFolders() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  UserFolders(const UserFolders&) = delete;
+  UserFolders& operator=(const UserFolders&) = delete;
+
+  void set(const std::string& name, const std::optional<std::filesystem::path>& value) {
+    if (!saved_.contains(name)) {
+      const char* old = std::getenv(name.c_str());
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+
+  std::filesystem::path data_dir() const { return dir / "data" / "dev.ferroquill.desktop"; }
+  std::filesystem::path home() const { return dir / "home"; }
+  std::string host_log() const { return read_file(data_dir() / "logs" / "host.log"); }
+
+  fq::testing::TempDir dir;
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// The program as the shell hands it to setup: the main window made, hidden, nothing else.
+// The log folder is fixed once per process, so these tests expect CTest's one process per test.
+struct Start {
+  explicit Start(std::vector<std::string> args)
+      : shell(std::make_shared<platform::headless::HeadlessShell>(args)),
+        options{std::move(args), std::make_shared<credentials::MemorySecretStore>()} {
+    shell->create_window(main_window_options());
+    state.shell = shell;
+  }
+  util::ErrorText run() { return setup(state, options); }
+  std::vector<ShellStep> steps_after_main() const {
+    auto steps = shell->steps();
+    steps.erase(steps.begin());  // the shell's own "create_window main"
+    return steps;
+  }
+
+  std::shared_ptr<platform::headless::HeadlessShell> shell;
+  SetupOptions options;
+  app::AppState state;
+};
+
+TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop"});
+  ASSERT_FALSE(start.run());
+
+  EXPECT_EQ(start.steps_after_main(), (std::vector<ShellStep>{
+                                          {"create_tray_icon", "main"},
+                                          {"create_window", "card"},
+                                          {"unminimize_window", "main"},
+                                          {"show_window", "main"},
+                                          {"focus_window", "main"},
+                                          {"listen_deep_links", ""},
+                                          {"start_deep_links", ""},
+                                      }));
+  EXPECT_EQ(start.shell->tray_icons(),
+            (std::vector<platform::TrayIconOptions>{{"main", "ferroquill"}}));
+  const auto card = start.shell->window("card");
+  ASSERT_TRUE(card);
+  EXPECT_FALSE(card->visible);
+  EXPECT_EQ(card->url, "fqapp://localhost/card.html");
+  EXPECT_EQ(card->options.title, "ferroquill");
+  EXPECT_EQ(card->rect.width, 360u);
+  EXPECT_EQ(card->rect.height, 480u);
+  EXPECT_TRUE(start.shell->window("main")->visible);
+  EXPECT_TRUE(start.shell->events().empty());
+
+  // The shared state, and the files of a first start.
+  EXPECT_EQ(start.state.data_dir, folders.data_dir());
+  EXPECT_EQ(start.state.home_dir, folders.home());
+  EXPECT_EQ(start.state.credentials_dir, folders.home() / ".ferroquill" / "credentials");
+  EXPECT_EQ(start.state.registry_path, folders.home() / ".ferroquill" / "projects.json");
+  EXPECT_TRUE(std::filesystem::exists(folders.data_dir() / "cache.sqlite"));
+  EXPECT_TRUE(std::filesystem::exists(folders.home() / ".ferroquill" / "projects.json"));
+  const auto autostart = folders.dir / "config" / "autostart" / "dev.ferroquill.desktop.desktop";
+  EXPECT_THAT(read_file(autostart), HasSubstr("--hidden"));
+
+  const std::string log = folders.host_log();
+  const auto starting = log.find("ferroquill desktop 0.8.77 starting (linux ");
+  const auto autostart_line = log.find("autostart at logon set (--hidden, tray)");
+  ASSERT_NE(starting, std::string::npos) << log;
+  ASSERT_NE(autostart_line, std::string::npos) << log;
+  EXPECT_LT(starting, autostart_line);
+  EXPECT_THAT(log, Not(HasSubstr("warn")));
+}
+
+TEST(Setup, AHiddenStartShowsNothingButKeepsTheTrayAndCard) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  EXPECT_EQ(start.steps_after_main(), (std::vector<ShellStep>{
+                                          {"create_tray_icon", "main"},
+                                          {"create_window", "card"},
+                                          {"listen_deep_links", ""},
+                                          {"start_deep_links", ""},
+                                      }));
+  EXPECT_FALSE(start.shell->window("main")->visible);
+  EXPECT_FALSE(start.shell->window("card")->visible);
+}
+
+TEST(Setup, AStartLinkIsHandledLastAndLaterLinksReachTheListener) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop", "ferroquill://settings"});
+  ASSERT_FALSE(start.run());
+  auto steps = start.steps_after_main();
+  const std::vector<ShellStep> tail(steps.end() - 6, steps.end());
+  EXPECT_EQ(tail, (std::vector<ShellStep>{
+                      {"listen_deep_links", ""},
+                      {"start_deep_links", ""},
+                      {"unminimize_window", "main"},
+                      {"show_window", "main"},
+                      {"focus_window", "main"},
+                      {"emit_to", "main deep-link"},
+                  }));
+  EXPECT_EQ(start.shell->events().back().payload, "settings");
+
+  // A second start hands its one link over to the listener setup registered.
+  start.shell->hand_over_deep_links({"/usr/bin/ferroquill-desktop", "ferroquill://accounts"});
+  EXPECT_EQ(start.shell->events().back().payload, "accounts");
+}
+
+TEST(Setup, EmptyOverridesAreIgnoredAndSetOnesWin) {
+  UserFolders folders;
+  folders.set("FERROQUILL_CREDENTIALS_DIR", std::filesystem::path());
+  folders.set("FERROQUILL_REGISTRY", folders.dir / "shared" / "registry.json");
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  EXPECT_EQ(start.state.credentials_dir, folders.home() / ".ferroquill" / "credentials");
+  EXPECT_EQ(start.state.registry_path, folders.dir / "shared" / "registry.json");
+  EXPECT_TRUE(std::filesystem::exists(folders.dir / "shared" / "registry.json"));
+}
+
+TEST(Setup, AnUnusableDataFolderStartsWithAnInMemoryCache) {
+  UserFolders folders;
+  // The data folder's parent is a file: nothing can be made there, not even the logs.
+  write_file(folders.dir / "blocked", "");
+  folders.set("XDG_DATA_HOME", folders.dir / "blocked");
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  EXPECT_FALSE(std::filesystem::exists(folders.dir / "blocked" / "dev.ferroquill.desktop"));
+  // The cache works, in memory.
+  EXPECT_FALSE(cache::cache_put_read(start.state.reads_cache, "p", "m", {}, 1, "t"));
+  EXPECT_TRUE(cache::cache_get_read(start.state.reads_cache, "p", "m", {}).found);
+  EXPECT_TRUE(start.shell->window("card"));
+}
+
+TEST(Setup, TheUsersOffSwitchForStartAtLogonIsKept) {
+  UserFolders folders;
+  const auto entry = folders.dir / "config" / "autostart" / "dev.ferroquill.desktop.desktop";
+  std::filesystem::create_directories(entry.parent_path());
+  write_file(entry, "[Desktop Entry]\nExec=old\nHidden=true\n");
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  EXPECT_EQ(read_file(entry), "[Desktop Entry]\nExec=old\nHidden=true\n");
+  EXPECT_THAT(folders.host_log(),
+              HasSubstr("autostart at logon left off (turned off in the desktop's startup "
+                        "settings)"));
+}
+
+}  // namespace
+}  // namespace fq::app

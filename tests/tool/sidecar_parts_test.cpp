@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.hpp"
+#include "tool/method_info.hpp"
+#include "tool/reader.hpp"
+#include "tool/tool_environment.hpp"
+#include "tool/tool_error.hpp"
+
+namespace fq::tool {
+namespace {
+
+using nlohmann::json;
+
+TEST(SidecarParts, MethodListTakesEveryElementWithCautiousDefaults) {
+  const json methods = json::parse(R"([
+    {"method": "apps.list", "title": "Apps", "description": "d", "kind": "account",
+     "network": false, "destructive": false, "json": true, "scope": "x"},
+    {"method": "only.name"},
+    {"method": 7, "title": 1, "network": "no", "destructive": 0, "json": "yes"},
+    "not an object"
+  ])");
+  EXPECT_EQ(parse_method_list(methods),
+            (std::vector<MethodInfo>{{"apps.list", "Apps", "d", "account", false, false, true},
+                                     {"only.name", "", "", "", true, true, false},
+                                     {"", "", "", "", true, true, false},
+                                     {"", "", "", "", true, true, false}}));
+  EXPECT_TRUE(parse_method_list(json::object()).empty());
+}
+
+TEST(SidecarParts, ToolErrorsOfEveryShape) {
+  struct Case {
+    const char* error;
+    std::int64_t code;
+    std::string message;
+    json data;
+  };
+  const std::vector<Case> cases = {
+      {R"({"code": -32010, "message": "confirm token expired", "data": {"reason": "expired"}})",
+       -32010,
+       "confirm token expired",
+       {{"reason", "expired"}}},
+      {R"({"code": 42, "message": "m"})", 42, "m", nullptr},
+      {R"({"code": 1.5, "message": "m"})", -32603, "m", nullptr},
+      {R"({"code": 9223372036854775807, "message": "m"})", std::numeric_limits<std::int64_t>::max(),
+       "m", nullptr},
+      {R"({"code": 9223372036854775808, "message": "m"})", -32603, "m", nullptr},
+      {R"({"code": "-32000", "message": ["m"], "data": [1]})", -32603, "error", json::array({1})},
+      {R"({})", -32603, "error", nullptr},
+      {"null", -32603, "error", nullptr},
+      {R"("went wrong")", -32603, "error", nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto error = tool_error(json::parse(c.error));
+    EXPECT_EQ(error.code(), c.code) << c.error;
+    EXPECT_EQ(error.message(), c.message) << c.error;
+    EXPECT_EQ(error.data(), c.data) << c.error;
+  }
+}
+
+TEST(SidecarParts, ExitReasonsNameCodeAndSignal) {
+  EXPECT_EQ(exit_reason({70, std::nullopt}), "exit code Some(70), signal None");
+  EXPECT_EQ(exit_reason({std::nullopt, 9}), "exit code None, signal Some(9)");
+  EXPECT_EQ(stop_message("closed", {"a", ""}), "sidecar stopped (closed)\na\n");
+}
+
+TEST(SidecarParts, OnlyInstalledToolsAreNamedToTheTool) {
+  namespace fs = std::filesystem;
+  fq::testing::TempDir data;
+  using Environment = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(tool_environment({}), Environment{});
+  EXPECT_EQ(tool_environment(data.path()), Environment{});
+
+  // The wrong kinds: a "bin" that is a file, a "chrome" that is a folder.
+  fs::create_directories(data / "tools" / "chrome" / "chrome");
+  fq::testing::write_file(data / "tools" / "bin", "");
+  EXPECT_EQ(tool_environment(data.path()), Environment{});
+
+  fs::remove(data / "tools" / "bin");
+  fs::remove(data / "tools" / "chrome" / "chrome");
+  fs::create_directories(data / "tools" / "bin");
+  fq::testing::write_file(data / "tools" / "chrome" / "chrome", "");
+  EXPECT_EQ(tool_environment(data.path()),
+            (Environment{{"FERROQUILL_TOOL_PATH", (data / "tools" / "bin").string()},
+                         {"FERROQUILL_CHROME", (data / "tools" / "chrome" / "chrome").string()}}));
+}
+
+}  // namespace
+}  // namespace fq::tool

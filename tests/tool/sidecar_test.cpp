@@ -1,0 +1,335 @@
+#include "tool/sidecar.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "commands/command_error.hpp"
+#include "support/headless_app.hpp"
+#include "support/log_folder.hpp"
+#include "support/tool_launcher.hpp"
+#include "tool/sidecar_ensure.hpp"
+#include "util/random.hpp"
+
+namespace fq::tool {
+namespace {
+
+using fq::testing::last_log_entry;
+using fq::testing::process_gone;
+using fq::testing::ToolLauncher;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+const json kStarRun = {
+    {"virtual",
+     {{"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
+      {"name", "com.demostudio.starrun"}}}};
+
+// The headless program with the tool behind a launcher.
+struct SidecarApp {
+  explicit SidecarApp(ToolLauncher::Switches switches = {}) : tool(std::move(switches)) {
+    fq::testing::test_log_folder();
+    app.state.sidecar_slot.launch.tool = tool.path();
+  }
+  ~SidecarApp() {
+    // No child outlives the test, and each reader has logged its child's end (it lets go of the
+    // child, which collects it, only after that) before the process may end.
+    if (auto sidecar = *app.state.sidecar_slot.lock()) sidecar_stop(*sidecar);
+    for (const pid_t pid : tool.starts()) EXPECT_TRUE(process_gone(pid));
+  }
+
+  std::shared_ptr<Sidecar> ensure() {
+    return sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
+  }
+
+  // Runs the request on a worker, as a command would.
+  std::future<json> request_async(std::shared_ptr<Sidecar> sidecar, std::string method,
+                                  json params = json::object(),
+                                  std::optional<std::string> job = std::nullopt) {
+    return app.state.runtime.spawn_task(
+        [=] { return sidecar_request(*sidecar, method, params, job); });
+  }
+
+  std::vector<fq::platform::headless::SentEvent> progress_events() const {
+    std::vector<fq::platform::headless::SentEvent> found;
+    for (auto& event : app.shell->events()) {
+      if (event.event == "sidecar-progress") found.push_back(event);
+    }
+    return found;
+  }
+
+  ToolLauncher tool;
+  fq::testing::HeadlessApp app;
+};
+
+ToolError error_of(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const ToolError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "no error";
+  return ToolError("");
+}
+
+template <class T>
+ToolError error_of(std::future<T>& answer) {
+  return error_of([&] { answer.get(); });
+}
+
+TEST(Sidecar, ConcurrentFirstCallersShareOneGreetedChild) {
+  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_HELLO_DELAY_MS", "300"}});
+  std::vector<std::future<std::shared_ptr<Sidecar>>> callers;
+  for (int i = 0; i < 8; ++i) {
+    callers.push_back(
+        sidecar_app.app.state.runtime.spawn_task([&] { return sidecar_app.ensure(); }));
+  }
+  std::set<Sidecar*> handles;
+  for (auto& caller : callers) handles.insert(caller.get().get());
+
+  ASSERT_EQ(handles.size(), 1u);
+  EXPECT_EQ(sidecar_app.tool.starts().size(), 1u);
+  const Sidecar& sidecar = **handles.begin();
+  EXPECT_TRUE(sidecar.alive());
+  EXPECT_EQ(sidecar.protocol(), "ferroquill-desktop/1");
+  EXPECT_FALSE(sidecar.version().empty());
+  ASSERT_GT(sidecar.methods().size(), 100u);
+  EXPECT_EQ(sidecar.methods().front().method, "session.hello");
+  EXPECT_EQ(sidecar.methods().front().kind, "session");
+  EXPECT_EQ(*sidecar_app.app.state.sidecar_slot.lock(), sidecar_app.ensure());
+  EXPECT_NE(
+      last_log_entry("sidecar started: ferroquill " + sidecar.version() + " (ferroquill-desktop/1)")
+          .find("info  [host]"),
+      std::string::npos);
+}
+
+TEST(Sidecar, RepliesCompleteTheirOwnRequestsInAnyOrderThroughNoise) {
+  for (const ToolLauncher::Switches& switches :
+       std::vector<ToolLauncher::Switches>{{{"FERROQUILL_SIM_REORDER", "1"}},
+                                           {{"FERROQUILL_SIM_MALFORMED", "1"},
+                                            {"FERROQUILL_SIM_NOISE", "1"},
+                                            {"FERROQUILL_SIM_SPLIT", "1"}}}) {
+    SidecarApp sidecar_app(switches);
+    auto sidecar = sidecar_app.ensure();
+    std::vector<std::future<json>> tools, methods;
+    for (int i = 0; i < 3; ++i) {
+      tools.push_back(sidecar_app.request_async(sidecar, "system.tools"));
+      methods.push_back(sidecar_app.request_async(sidecar, "system.methods"));
+    }
+    for (auto& answer : tools) EXPECT_TRUE(answer.get().contains("tools"));
+    for (auto& answer : methods) EXPECT_TRUE(answer.get().contains("methods"));
+    EXPECT_TRUE(sidecar->alive());
+  }
+}
+
+TEST(Sidecar, ToolErrorsKeepTheirCodeMessageAndData) {
+  SidecarApp sidecar_app;
+  auto sidecar = sidecar_app.ensure();
+
+  const ToolError unknown = error_of([&] { sidecar_request(*sidecar, "no.such_method", {}); });
+  EXPECT_EQ(unknown.code(), -32601);
+  EXPECT_EQ(unknown.message(), "unknown method: no.such_method");
+  EXPECT_TRUE(unknown.data().is_null());
+
+  json params = kStarRun;
+  params["args"] = {{"locale", "en-US"}, {"field", "name"}, {"value", "Star Run"}};
+  params["dryRun"] = false;
+  params["confirmToken"] = "not-a-token";
+  const ToolError refused = error_of([&] { sidecar_request(*sidecar, "listing.set", params); });
+  EXPECT_EQ(refused.code(), -32010);
+  EXPECT_EQ(refused.message(), "confirm token malformed");
+  EXPECT_TRUE(refused.data().is_object() && refused.data().contains("reason"))
+      << refused.data().dump();
+}
+
+TEST(Sidecar, ProgressGoesToTheMainWindowWithTheRequestsJob) {
+  SidecarApp sidecar_app;
+  auto sidecar = sidecar_app.ensure();
+  const json with_job = sidecar_request(*sidecar, "apple.testflight_status", kStarRun, "read-7");
+  const std::size_t with_job_events = sidecar_app.progress_events().size();
+  sidecar_request(*sidecar, "apple.testflight_status", kStarRun);
+  const auto events = sidecar_app.progress_events();
+
+  ASSERT_GT(with_job_events, 0u);
+  ASSERT_GT(events.size(), with_job_events);
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    EXPECT_EQ(events[i].target, "main");
+    const auto& payload = events[i].payload;
+    EXPECT_TRUE(payload["params"]["requestId"].is_number_unsigned());
+    EXPECT_EQ(payload.begin().key(), "params");
+    if (i < with_job_events) {
+      ASSERT_EQ(payload.size(), 2u) << payload.dump();
+      EXPECT_EQ(std::next(payload.begin()).key(), "job");
+      EXPECT_EQ(payload["job"], "read-7");
+    } else {
+      EXPECT_EQ(payload.size(), 1u) << payload.dump();
+    }
+  }
+  EXPECT_EQ(with_job["ok"], true);
+}
+
+TEST(Sidecar, CancellingAJobEndsOnlyItsOpenRequests) {
+  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_STEP_MS", "3000"}});
+  auto sidecar = sidecar_app.ensure();
+  auto first = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun, "slow");
+  auto second = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun, "slow");
+  auto other = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun, "other");
+  // Each request's first progress line shows it is open.
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (sidecar_app.progress_events().size() < 3 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_EQ(sidecar_app.progress_events().size(), 3u);
+
+  EXPECT_EQ(sidecar_cancel_job(*sidecar, "nobody"), 0u);
+  EXPECT_EQ(sidecar_cancel_job(*sidecar, "slow"), 2u);
+  for (auto* cancelled : {&first, &second}) {
+    ASSERT_EQ(cancelled->wait_for(2s), std::future_status::ready);
+    const ToolError error = error_of(*cancelled);
+    EXPECT_EQ(error.code(), -32800);
+    EXPECT_EQ(error.message(), "request cancelled");
+  }
+  EXPECT_EQ(other.wait_for(100ms), std::future_status::timeout);
+  EXPECT_EQ(sidecar_cancel_job(*sidecar, "other"), 1u);
+  EXPECT_EQ(error_of(other).code(), -32800);
+}
+
+TEST(Sidecar, StopFailsOpenRequestsAndLogsTheEndWithTheLastTwentyErrorLines) {
+  SidecarApp sidecar_app(
+      {{"FERROQUILL_SIM_STDERR_LINES", "25"}, {"FERROQUILL_SIM_REPLY_DELAY_MS", "10000"}});
+  auto sidecar = sidecar_app.ensure();
+  auto waiting = sidecar_app.request_async(sidecar, "system.tools");
+  std::this_thread::sleep_for(50ms);
+  sidecar_stop(*sidecar);
+
+  ASSERT_EQ(waiting.wait_for(3s), std::future_status::ready);
+  EXPECT_EQ(error_of(waiting).message(), "the ferroquill sidecar stopped");
+  ASSERT_TRUE(sidecar->wait_ended(3s));
+  EXPECT_FALSE(sidecar->alive());
+  EXPECT_EQ(error_of([&] { sidecar_request(*sidecar, "system.tools", {}); }).message(),
+            "the ferroquill sidecar stopped");
+
+  const std::string entry = last_log_entry("sidecar stopped (");
+  std::string expected = "info  [host] sidecar stopped (exit code None, signal Some(9))";
+  for (int line = 6; line <= 25; ++line) {
+    expected += "\n    ferroquill: stderr line " + std::to_string(line) + " of 25";
+  }
+  ASSERT_GE(entry.size(), expected.size());
+  EXPECT_EQ(entry.substr(entry.find(" info ") + 1), expected);
+  // Nothing of the greeting's key reaches the log.
+  EXPECT_EQ(fq::testing::read_file(fq::testing::test_log_folder() / "host.log")
+                .find(fq::util::to_hex(sidecar->secret())),
+            std::string::npos);
+
+  // The slot keeps the dead handle until the next start replaces it.
+  EXPECT_EQ(*sidecar_app.app.state.sidecar_slot.lock(), sidecar);
+  auto next = sidecar_app.ensure();
+  EXPECT_NE(next, sidecar);
+  EXPECT_TRUE(next->alive());
+  EXPECT_EQ(sidecar_app.tool.starts().size(), 2u);
+}
+
+TEST(Sidecar, AChildThatDiesFailsItsRequestsLogsAWarningAndIsReplacedNextTime) {
+  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_CRASH", "any"}});
+  auto sidecar = sidecar_app.ensure();
+  EXPECT_EQ(error_of([&] { sidecar_request(*sidecar, "system.tools", {}); }).message(),
+            "the ferroquill sidecar stopped");
+  ASSERT_TRUE(sidecar->wait_ended(3s));
+  EXPECT_NE(last_log_entry("sidecar stopped (")
+                .find("warn  [host] sidecar stopped (exit code Some(70), signal None)"),
+            std::string::npos);
+
+  auto next = sidecar_app.ensure();
+  EXPECT_NE(next, sidecar);
+  EXPECT_TRUE(next->alive());
+}
+
+TEST(Sidecar, AWriteToAChildThatClosedItsInputFailsWithoutEndingTheProgram) {
+  ToolLauncher tool = ToolLauncher::script(
+      "read hello\nexec 0<&-\n"
+      R"(echo '{"id":1,"result":{"protocol":"ferroquill-desktop/1","methods":[{"method":"x"}]}}')"
+      "\nexec sleep 30\n");
+  fq::testing::HeadlessApp app;
+  app.state.sidecar_slot.launch.tool = tool.path();
+  auto sidecar = sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
+  ASSERT_EQ(sidecar->methods().size(), 1u);
+  EXPECT_EQ(sidecar->methods()[0], (MethodInfo{"x", "", "", "", true, true, false}));
+
+  const ToolError error = error_of([&] { sidecar_request(*sidecar, "system.tools", {}); });
+  EXPECT_EQ(error.message(), "sidecar write: Broken pipe (os error 32)");
+  EXPECT_EQ(error.code(), -1);
+  EXPECT_TRUE(sidecar->alive());
+  sidecar_stop(*sidecar);
+  EXPECT_TRUE(process_gone(tool.starts().at(0)));
+}
+
+struct HandshakeCase {
+  ToolLauncher::Switches switches;
+  std::string message;
+  // Short for the tools that never answer; the tool's own start takes a moment.
+  std::chrono::milliseconds limit = 10s;
+};
+
+TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
+  const std::vector<HandshakeCase> cases = {
+      {{{"FERROQUILL_SIM_HELLO", "silent"}},
+       "the ferroquill sidecar did not answer session.hello",
+       1500ms},
+      // Still busy with the greeting when the limit passes: only a kill ends it.
+      {{{"FERROQUILL_SIM_HELLO_DELAY_MS", "20000"}},
+       "the ferroquill sidecar did not answer session.hello",
+       1500ms},
+      {{{"FERROQUILL_SIM_HELLO", "wrong-protocol"}},
+       "unsupported sidecar protocol 'ferroquill-desktop/0'"},
+      {{{"FERROQUILL_SIM_HELLO", "no-protocol"}}, "unsupported sidecar protocol ''"},
+      {{{"FERROQUILL_SIM_CRASH", "session.hello"}}, "the ferroquill sidecar stopped"},
+  };
+  for (const HandshakeCase& c : cases) {
+    SidecarApp sidecar_app(c.switches);
+    sidecar_app.app.state.sidecar_slot.launch.hello_limit = c.limit;
+    const auto started = std::chrono::steady_clock::now();
+    const ToolError error = error_of([&] { sidecar_app.ensure(); });
+    EXPECT_EQ(error.message(), c.message);
+    EXPECT_EQ(error.code(), -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.message;
+    EXPECT_EQ(*sidecar_app.app.state.sidecar_slot.lock(), nullptr);
+    EXPECT_NE(last_log_entry("sidecar did not start: " + c.message).find("error [host]"),
+              std::string::npos)
+        << c.message;
+    ASSERT_EQ(sidecar_app.tool.starts().size(), 1u);
+    EXPECT_TRUE(process_gone(sidecar_app.tool.starts()[0])) << c.message;
+  }
+}
+
+TEST(Sidecar, AToolThatEndsAtOnceFailsTheGreetingAtOnce) {
+  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_CRASH", "start"}});
+  const auto started = std::chrono::steady_clock::now();
+  const std::string message = error_of([&] { sidecar_app.ensure(); }).message();
+  EXPECT_TRUE(message == "the ferroquill sidecar stopped" || message.starts_with("sidecar write: "))
+      << message;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+TEST(Sidecar, AMissingToolOrAnEmptyMethodList) {
+  fq::testing::HeadlessApp app;
+  fq::testing::TempDir dir;
+  app.state.sidecar_slot.launch.tool = dir / "ferroquill";
+  EXPECT_EQ(error_of([&] {
+              sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
+            }).message(),
+            "sidecar did not start: No such file or directory (os error 2)");
+
+  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_HELLO", "no-methods"}});
+  auto sidecar = sidecar_app.ensure();
+  EXPECT_TRUE(sidecar->alive());
+  EXPECT_TRUE(sidecar->methods().empty());
+}
+
+}  // namespace
+}  // namespace fq::tool

@@ -1,0 +1,158 @@
+#include "util/file_io.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.hpp"
+#include "util/white_space.hpp"
+
+namespace fq::util {
+
+namespace {
+
+using fq::testing::read_file;
+using fq::testing::TempDir;
+
+TEST(AtomicWrite, TemporaryNameReplacesTheExtension) {
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(atomic_temp_path("/c/work.json"), "/c/work.tmp-" + pid);
+  EXPECT_EQ(atomic_temp_path("/c/work"), "/c/work.tmp-" + pid);
+  EXPECT_EQ(atomic_temp_path("/c/.removed"), "/c/.removed.tmp-" + pid);
+}
+
+TEST(AtomicWrite, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  const auto target = dir / "state.json";
+  ASSERT_FALSE(write_file_atomic(target, "old"));
+  ASSERT_FALSE(write_file_atomic(target, "new contents"));
+  EXPECT_EQ(read_file(target), "new contents");
+  EXPECT_FALSE(std::filesystem::exists(atomic_temp_path(target)));
+}
+
+TEST(AtomicWrite, MissingFolderNamesTheTemporaryPath) {
+  TempDir dir;
+  const auto target = dir / "nowhere" / "profile.json";
+  const auto error = write_file_atomic(target, "x");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(*error, atomic_temp_path(target).string() + ": No such file or directory (os error 2)");
+  EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+}
+
+TEST(AtomicWrite, PrivateFilesStayPrivateOverAStaleTemporaryFile) {
+  TempDir dir;
+  const auto target = dir / "key.json";
+  fq::testing::write_file(atomic_temp_path(target), "stale");
+  ::chmod(atomic_temp_path(target).c_str(), 0666);
+  ASSERT_FALSE(write_file_atomic(target, "secret", 0600));
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(AtomicWrite, ConcurrentWritersOfOneTargetNeverMix) {
+  TempDir dir;
+  const auto target = dir / "shared.json";
+  std::vector<std::thread> writers;
+  for (char c = 'a'; c < 'a' + 8; ++c) {
+    writers.emplace_back([&, c] {
+      for (int i = 0; i < 50; ++i) ASSERT_FALSE(write_file_atomic(target, std::string(4096, c)));
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  const std::string contents = read_file(target);
+  ASSERT_EQ(contents.size(), 4096u);
+  EXPECT_EQ(contents, std::string(4096, contents.front()));
+}
+
+TEST(EnsureDir, CreatesParentsAndReportsAFileInTheWay) {
+  TempDir dir;
+  EXPECT_FALSE(ensure_dir(dir / "a/b/c"));
+  EXPECT_FALSE(ensure_dir(dir / "a/b/c"));
+  fq::testing::write_file(dir / "file", "x");
+  const auto error = ensure_dir(dir / "file" / "sub");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("(os error "), std::string::npos);
+}
+
+using fq::testing::write_file;
+
+TEST(ExclusiveFiles, NeverReplaceAnExistingTarget) {
+  const TempDir dir;
+  write_file(dir / "from", "new");
+  write_file(dir / "kept", "old");
+  EXPECT_EQ(copy_file_exclusive(dir / "from", dir / "kept"), "File exists (os error 17)");
+  EXPECT_EQ(rename_exclusive(dir / "from", dir / "kept"), "File exists (os error 17)");
+  EXPECT_EQ(read_file(dir / "kept"), "old");
+
+  EXPECT_EQ(copy_file_exclusive(dir / "from", dir / "copy"), std::nullopt);
+  EXPECT_EQ(read_file(dir / "copy"), "new");
+  EXPECT_EQ(rename_exclusive(dir / "from", dir / "moved"), std::nullopt);
+  EXPECT_EQ(read_file(dir / "moved"), "new");
+  EXPECT_FALSE(std::filesystem::exists(dir / "from"));
+}
+
+TEST(ExclusiveFiles, FailedCopyLeavesNoPartialTarget) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_EQ(copy_file_exclusive(dir / "folder", dir / "copy"), "Is a directory (os error 21)");
+  EXPECT_FALSE(std::filesystem::exists(dir / "copy"));
+  EXPECT_EQ(copy_file_exclusive(dir / "missing", dir / "copy"),
+            "No such file or directory (os error 2)");
+}
+
+TEST(ReadWholeFile, BytesOrTheErrorNumber) {
+  const TempDir dir;
+  write_file(dir / "f", std::string("a\0b", 3));
+  EXPECT_EQ(read_whole_file(dir / "f").bytes, std::string("a\0b", 3));
+  EXPECT_EQ(read_whole_file(dir / "none").error_number, ENOENT);
+  EXPECT_EQ(read_whole_file(dir.path()).error_number, EISDIR);
+}
+
+TEST(WhiteSpace, BlankTexts) {
+  const struct {
+    const char* text;
+    bool blank;
+  } cases[] = {
+      {"", true},
+      {" \t\n\v\f\r", true},
+      {"\xC2\xA0\xE3\x80\x80\xE2\x80\xAF\xE2\x81\x9F\xC2\x85\xE1\x9A\x80", true},
+      {"\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xA8\xE2\x80\xA9", true},
+      {" a ", false},
+      {"\xE2\x80\x8B", false},  // zero-width space has no White_Space property
+      {"\xE2\x80\x8C", false},
+      {"\xC2", false},
+      {"\x1f", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_blank(c.text), c.blank) << c.text;
+}
+
+TEST(WhiteSpace, TrimEndStopsAtTheLastOtherCharacter) {
+  EXPECT_EQ(trim_end("line \r\n"), "line");
+  EXPECT_EQ(trim_end(" a\xC2\xA0\xE3\x80\x80\t"), " a");
+  EXPECT_EQ(trim_end("a\xE2\x80\x8B"), "a\xE2\x80\x8B");
+  EXPECT_EQ(trim_end(" \n"), "");
+}
+
+TEST(WhiteSpace, TrimsBothEndsOnly) {
+  const struct {
+    const char* text;
+    const char* trimmed;
+  } cases[] = {
+      {"", ""},
+      {" \t\n", ""},
+      {" a b\r\n", "a b"},
+      {"\xE3\x80\x80x\xC2\xA0", "x"},
+      {"\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B"},
+      {"\xC2\xA0\xC2", "\xC2"},  // a broken sequence is not white space
+  };
+  for (const auto& c : cases) EXPECT_EQ(trim_white_space(c.text), c.trimmed) << c.text;
+}
+
+}  // namespace
+
+}  // namespace fq::util
