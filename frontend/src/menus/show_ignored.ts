@@ -3,7 +3,7 @@
 import { useEffect, useState } from "preact/hooks";
 
 const STORAGE_KEY = "ferroquill.showIgnored";
-export const SHOW_IGNORED_EVENT = "ferroquill:show-ignored";
+const SHOW_IGNORED_EVENT = "ferroquill:show-ignored";
 
 /** Off when storage cannot be read. */
 export function read_show_ignored(): boolean {
@@ -14,7 +14,7 @@ export function read_show_ignored(): boolean {
   }
 }
 
-export function write_show_ignored(on: boolean): void {
+function write_show_ignored(on: boolean): void {
   try {
     localStorage.setItem(STORAGE_KEY, on ? "1" : "0");
   } catch {
