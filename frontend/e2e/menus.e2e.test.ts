@@ -127,7 +127,7 @@ describe("a context menu driven by the keyboard alone", () => {
     const page = await open_menus_page();
     await page.focus("#actions");
     await page.keyboard.press("Enter");
-    expect(await focus_and_cursor(page)).toEqual({ focus: "menu", cursor: "Refresh" });
+    expect(await focus_and_cursor(page)).toEqual({ focus: "menu Actions", cursor: "Refresh" });
     const button = await page.locator("#actions").boundingBox();
     const menu = await page.locator(".ds-menu").boundingBox();
     expect([menu?.x, menu?.y]).toEqual([Math.round(button?.x ?? 0), Math.round((button?.y ?? 0) + (button?.height ?? 0) + 4)]);

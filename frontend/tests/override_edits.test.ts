@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { Overrides, Store } from "../src/host/host_records";
 import type { AppRecord } from "../src/lib/app_record";
-import { ignore_side, pair_apps, set_ignored, unpair_apps } from "../src/lib/override_edits";
-import { android_app, app_list, APPLE, folder, ios_app, overrides, PLAY } from "./support/app_list_inputs";
+import { ignore_side, link_to_folder, pair_apps, set_app_studio, set_ignored, unpair_apps } from "../src/lib/override_edits";
+import { android_app, app_list, APPLE, folder, ios_app, outline, overrides, PLAY } from "./support/app_list_inputs";
 
 const IOS = `ios:${APPLE}:1`;
 const ANDROID = `android:${PLAY}:com.x`;
@@ -99,5 +99,48 @@ describe("ignore_side", () => {
     if (!single) throw new Error("no app");
     const before: Overrides = overrides({ ignored: ["app:other"] });
     expect(ignore_side(before, single, "android", true)).toBe(before);
+  });
+});
+
+describe("studios of apps and links to folders", () => {
+  const apps = { [APPLE]: [ios_app("1", "com.x")], [PLAY]: [android_app("com.x")] };
+  const pair = () => app_list({ apps, folders: [folder("f")] }).find((record) => record.project === null) as AppRecord;
+  const folder_app = () => app_list({ apps: {}, folders: [folder("f")] })[0] as AppRecord;
+  const others = { key: `ios:${APPLE}:9`, studio: "s0" };
+
+  it.each<[string, () => AppRecord, Overrides, string | null, Overrides["appStudio"]]>([
+    ["files a folder app under its folder", folder_app, overrides({ appStudio: [others] }), "s1", [others, { key: "project:f", studio: "s1" }]],
+    [
+      "moves a pair with both its store apps",
+      pair,
+      overrides({ appStudio: [{ key: IOS, studio: "s0" }, others] }),
+      "s1",
+      [others, { key: IOS, studio: "s1" }, { key: ANDROID, studio: "s1" }],
+    ],
+    [
+      "takes a pair out of its studio on both store apps",
+      pair,
+      overrides({ appStudio: [{ key: ANDROID, studio: "s0" }, { key: IOS, studio: "s0" }, others] }),
+      null,
+      [others],
+    ],
+  ])("set_app_studio %s", (_case, record, before, studio, expected) => {
+    expect(set_app_studio(before, record(), studio).appStudio).toEqual(expected);
+  });
+
+  it("a pair moved to a studio shows in it once the list is built again", () => {
+    const moved = set_app_studio(overrides(), pair(), "s1");
+    expect(app_list({ apps, folders: [folder("f")], overrides: moved }).map((record) => record.studio)).toEqual([null, "s1"]);
+  });
+
+  it("link_to_folder ties each store app to the folder in place of its earlier link, and the folder takes them", () => {
+    const before = overrides({ links: [{ key: ANDROID, project: "old" }, { key: "ios:x:2", project: "old" }] });
+    const linked = link_to_folder(before, pair(), "f");
+    expect(linked.links).toEqual([
+      { key: "ios:x:2", project: "old" },
+      { key: IOS, project: "f" },
+      { key: ANDROID, project: "f" },
+    ]);
+    expect(outline(app_list({ apps, folders: [folder("f")], overrides: linked }))).toEqual([["f", "folder", IOS, ANDROID]]);
   });
 });

@@ -52,3 +52,34 @@ export function ignore_side(overrides: Overrides, record: AppRecord, side: Store
   if (side_keys.every((key) => ignored.includes(key))) ignored = edit_ignored(ignored, side_keys, [whole]);
   return { ...overrides, ignored };
 }
+
+/** The keys that stand for an app's store apps: those of the sides it has now. */
+function store_app_keys(record: AppRecord): string[] {
+  return [record.ios?.key, record.android?.key].filter((key): key is string => key !== undefined);
+}
+
+/**
+ * Moves an app to a studio, or out of every studio with null. A folder app is filed under its
+ * folder, a store-only app under each of its store apps, so a pair moves as one.
+ */
+export function set_app_studio(overrides: Overrides, record: AppRecord, studio: string | null): Overrides {
+  const keys = record.project ? [project_ignore_key(record.project.id)] : store_app_keys(record);
+  const owned = new Set(keys);
+  return {
+    ...overrides,
+    appStudio: [
+      ...overrides.appStudio.filter((entry) => !owned.has(entry.key)),
+      ...(studio === null ? [] : keys.map((key) => ({ key, studio }))),
+    ],
+  };
+}
+
+/** Ties the app's store apps to an app folder, in place of any folder they were tied to before. */
+export function link_to_folder(overrides: Overrides, record: AppRecord, project: string): Overrides {
+  const keys = store_app_keys(record);
+  const owned = new Set(keys);
+  return {
+    ...overrides,
+    links: [...overrides.links.filter((entry) => !owned.has(entry.key)), ...keys.map((key) => ({ key, project }))],
+  };
+}

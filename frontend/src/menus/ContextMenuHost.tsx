@@ -39,10 +39,10 @@ function useMenuHostApi(): { api: MenuHostApi; menus: readonly OpenMenu[]; memos
     };
     const host: MenuHostApi = {
       registry: new MenuBuilderRegistry(),
-      open({ entries, opener, keyboard, source, x, y }) {
+      open({ entries, opener, keyboard, source, x, y, label = "" }) {
         if (entries.length === 0) return;
         const uid = next_menu_uid();
-        memos.set(uid, { entries, opener, keyboard, live: false });
+        memos.set(uid, { entries, opener, keyboard, live: false, label });
         update(with_opened(latest.current, { uid, source, path: [], pinned: false, x, y }));
       },
       close_transient(refocus) {
@@ -60,7 +60,7 @@ function useMenuHostApi(): { api: MenuHostApi; menus: readonly OpenMenu[]; memos
       tear_off({ source, path, entries, opener, at, close_transient }) {
         if (close_transient) host.close_transient(true);
         const uid = next_menu_uid();
-        memos.set(uid, { entries, opener, keyboard: false, live: true });
+        memos.set(uid, { entries, opener, keyboard: false, live: true, label: "" });
         update(with_torn_off(latest.current, { uid, source, path, pinned: true, ...at }));
       },
       unpin: (uid) => update(with_unpinned(latest.current, uid)),

@@ -14,7 +14,10 @@ interface MenuItemRowProps {
   on_activate: (index: number, event: MouseEvent) => void;
 }
 
-/** One item: the icon column (a check mark for checked check items), the label, the shortcut and a chevron for submenus. */
+/**
+ * One item: the icon column (a check mark for checked check items), the label with its note under
+ * it, the shortcut and a chevron for submenus.
+ */
 export function MenuItemRow({ id, index, item, cursor, expanded, can_tear_off, on_enter, on_activate }: MenuItemRowProps) {
   const disabled = Boolean(item.disabled);
   const has_submenu = item.submenu !== undefined;
@@ -45,7 +48,17 @@ export function MenuItemRow({ id, index, item, cursor, expanded, can_tear_off, o
       <span class="ds-menu-icon">
         {item.checked ? <Icon name="check" weight="bold" /> : item.icon ? <Icon name={item.icon} /> : null}
       </span>
-      <span class="ds-menu-label">{item.label}</span>
+      {item.note === undefined ? (
+        <span class="ds-menu-label">{item.label}</span>
+      ) : (
+        <span class="ds-menu-text">
+          <span class="ds-menu-label">{item.label}</span>
+          <span class="ds-menu-note">
+            {item.note}
+            {item.noteIcon ? <Icon name={item.noteIcon} size={12} /> : null}
+          </span>
+        </span>
+      )}
       {item.shortcut ? <span class="ds-menu-shortcut">{item.shortcut}</span> : null}
       {has_submenu ? <Icon name="chevronRight" class="ds-menu-chevron" /> : null}
     </div>

@@ -30,6 +30,8 @@ interface MenuSurfaceProps {
   entries: NormalMenu | null;
   placement: Placement;
   title: string;
+  /** The list's accessible name when the title is empty. */
+  label?: string;
   tree: MenuTree;
   /** Labels of the submenus from the builder's root list down to this list. */
   path: readonly string[];
@@ -246,7 +248,7 @@ export function MenuSurface(props: MenuSurfaceProps) {
           id={id}
           role="menu"
           tabIndex={-1}
-          aria-label={props.title || undefined}
+          aria-label={props.title || props.label || undefined}
           aria-activedescendant={cursor === null ? undefined : `${id}-${cursor}`}
           class="ds-menu-list"
           onKeyDown={on_key}

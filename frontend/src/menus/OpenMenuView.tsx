@@ -13,6 +13,8 @@ export interface MenuMemo {
   keyboard: boolean;
   /** Once pinned, a menu shows its builder's live list, also after it is unpinned. */
   live: boolean;
+  /** The accessible name of a menu without a title. */
+  label: string;
 }
 
 /** What a pinned panel with a source shows now: its builder's list at its path, or null when either is gone. */
@@ -61,6 +63,7 @@ export function OpenMenuView({ menu, memo, host }: { menu: OpenMenu; memo: MenuM
       entries={entries}
       placement={menu.pinned ? { pinned: { x: menu.x, y: menu.y } } : { at: { x: menu.x, y: menu.y } }}
       title={title}
+      label={memo.label}
       tree={tree}
       path={menu.path}
       header={{

@@ -8,6 +8,9 @@ export interface MenuItem {
   icon?: IconName;
   /** Shown at the right, e.g. "Ctrl C". */
   shortcut?: string;
+  /** A second, smaller line under the label, with an optional mark after it. */
+  note?: string;
+  noteIcon?: IconName;
   /** A text also becomes the item's hover title. */
   disabled?: boolean | string;
   /** Given, the item is a check item. */

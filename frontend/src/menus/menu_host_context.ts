@@ -10,6 +10,8 @@ export interface OpenRequest extends Point {
   opener: HTMLElement | null;
   keyboard: boolean;
   source: string | null;
+  /** The menu's accessible name while it has no title of its own: a button's menu takes the button's. */
+  label?: string;
 }
 
 export interface TearOffRequest {

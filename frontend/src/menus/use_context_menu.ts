@@ -119,6 +119,7 @@ export function useMenuButton(): MenuAttacher<MenuButtonProps> {
           // A click without a pointer is the keyboard's Enter or Space.
           keyboard: event.detail === 0,
           source,
+          label: button.getAttribute("aria-label") ?? button.textContent?.trim() ?? "",
         });
       },
     };

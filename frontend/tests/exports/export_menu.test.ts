@@ -1,13 +1,14 @@
 // @vitest-environment happy-dom
 import { h, render } from "preact";
 import { act } from "preact/test-utils";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { DataContext, type ReadServices, type ToastRecord } from "../../src/data/data_context";
 import { ExportMenu } from "../../src/exports/ExportMenu";
 import type { ExportItem } from "../../src/exports/export_item";
 import { ExportRegistry } from "../../src/exports/export_registry";
 import { register_exports } from "../../src/exports/register_exports";
 import type { PageHost } from "../../src/host/page_host";
+import { ContextMenuHost } from "../../src/menus/ContextMenuHost";
 
 let mount: HTMLElement;
 let registry: ExportRegistry;
@@ -52,10 +53,14 @@ const services = { toast: (record: ToastRecord) => (toasts.push(record), "t") } 
 async function show(screens: { scope: string; items: ExportItem[] }[]) {
   await act(() => {
     render(
-      h(DataContext.Provider, { value: services }, [
-        ...screens.map((screen) => h(Screen, { key: screen.scope, ...screen })),
-        h(ExportMenu, { registry }),
-      ]),
+      h(
+        DataContext.Provider,
+        { value: services },
+        h(ContextMenuHost, null, [
+          ...screens.map((screen) => h(Screen, { key: screen.scope, ...screen })),
+          h(ExportMenu, { registry }),
+        ]),
+      ),
       mount,
     );
   });
@@ -64,6 +69,11 @@ async function show(screens: { scope: string; items: ExportItem[] }[]) {
 const button = () => mount.querySelector<HTMLButtonElement>("button.export-button");
 const entries = () => [...mount.querySelectorAll<HTMLElement>('[role="menuitem"]')];
 const key = (name: string) => act(() => void document.activeElement?.dispatchEvent(new KeyboardEvent("keydown", { key: name, bubbles: true })));
+/** The entry the menu's cursor is on; the list keeps the focus and points at it. */
+const cursor = () => {
+  const id = document.activeElement?.getAttribute("aria-activedescendant");
+  return id ? document.getElementById(id) : null;
+};
 
 describe("register_exports", () => {
   it("offers a screen's items while it is mounted", async () => {
@@ -97,26 +107,28 @@ describe("ExportMenu", () => {
     ]);
     expect(button()?.textContent).toBe("Export");
     expect(button()?.title).toBe("Save what this screen shows as a file (CSV or Markdown)");
+    expect(button()?.getAttribute("aria-haspopup")).toBe("menu");
     await act(() => button()?.click());
     expect(mount.querySelector('[role="menu"]')?.getAttribute("aria-label")).toBe("Export");
-    expect(entries().map((entry) => [entry.textContent, entry.getAttribute("aria-disabled")])).toEqual([
-      ["Reviews (CSV).csv · personal data ", "false"],
-      ["Health report (Markdown)Read it first", "true"],
+    expect(entries().map((entry) => [entry.textContent, entry.getAttribute("aria-disabled"), entry.title])).toEqual([
+      ["Reviews (CSV).csv · personal data", null, ""],
+      ["Health report (Markdown)Read it first", "true", "Read it first"],
     ]);
-    expect(entries()[0]?.querySelector('[data-icon="lock"]')).not.toBeNull();
+    expect(entries()[0]?.querySelector('.ds-menu-note [data-icon="lock"]')).not.toBeNull();
   });
 
-  it("focuses the first entry, moves with the arrow keys around the ends, and gives focus back on Escape", async () => {
+  it("puts the cursor on the first entry, moves it with the arrow keys around the ends, and gives focus back on Escape", async () => {
     await show([{ scope: "a", items: [item("one"), item("two"), item("three")] }]);
     await act(() => button()?.click());
     const [one, two, three] = entries();
-    expect(document.activeElement).toBe(one);
+    expect(document.activeElement?.getAttribute("role")).toBe("menu");
+    expect(cursor()).toBe(one);
     await key("ArrowUp");
-    expect(document.activeElement).toBe(three);
+    expect(cursor()).toBe(three);
     await key("ArrowDown");
-    expect(document.activeElement).toBe(one);
+    expect(cursor()).toBe(one);
     await key("ArrowDown");
-    expect(document.activeElement).toBe(two);
+    expect(cursor()).toBe(two);
     await key("Escape");
     expect(entries()).toEqual([]);
     expect(document.activeElement).toBe(button());
@@ -134,13 +146,14 @@ describe("ExportMenu", () => {
     await act(() => button()?.click());
     await act(() => entries()[1]?.click());
     expect(entries()).toEqual([]);
-    expect(saved).toEqual([{ name: "two file", kind: "md", content: "two content", personal: false }]);
+    await vi.waitFor(() => expect(saved).toEqual([{ name: "two file", kind: "md", content: "two content", personal: false }]));
   });
 
-  it("saves nothing for a disabled item and says why", async () => {
-    await show([{ scope: "a", items: [item("one", { disabled: "No apps yet" })] }]);
+  it("cannot choose a disabled item: it stays open and saves nothing", async () => {
+    await show([{ scope: "a", items: [item("one", { disabled: "No apps yet" }), item("two")] }]);
     await act(() => button()?.click());
     await act(() => entries()[0]?.click());
-    expect([saved, toasts]).toEqual([[], [{ kind: "info", title: "one", detail: "No apps yet" }]]);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+    expect([entries().length, saved, toasts]).toEqual([2, [], []]);
   });
 });

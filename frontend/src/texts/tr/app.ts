@@ -3,4 +3,8 @@ import type { NamespaceTexts } from "../dictionaries";
 export default {
   notOnStore: "Bu mağazada yok",
   notSetUp: "kurulu değil",
+  unignore: "Yok saymayı bırak",
+  ignoreSide: "{store} tarafını yok say",
+  unignoreSide: "{store} tarafını yok saymayı bırak",
+  unpair: "Eşleştirmeyi kaldır",
 } satisfies NamespaceTexts;

@@ -1,0 +1,90 @@
+// The app context menu over the sample store's apps: what its ignore items send to the host, and
+// the open menu under axe-core.
+import { readFile } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Overrides, Settings } from "../src/host/host_records";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import type { StaticServer } from "./static_server";
+import { serve_test_page } from "./test_pages";
+
+const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("appmenu")]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+/** The page with the sample store's apps, reading nothing by itself; the host saves what it is sent. */
+async function open_app_page(saved: Overrides): Promise<Page> {
+  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+  const host = fixture_host(fixture, {
+    answers: { workspace_get: { value: { ...fixture.workspace, settings } }, overrides_set: { value: saved } },
+  });
+  session = await open_session(browser, { host });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector("button[data-key]");
+  return session.page;
+}
+
+/** The first app folder whose app is on both stores, as the page lists it. */
+async function folder_app_on_both_stores(page: Page): Promise<string> {
+  const key = await page.locator('button[data-folder="yes"][data-sides="ios android"]').first().getAttribute("data-key");
+  if (!key) throw new Error("the sample store has no app folder on both stores");
+  return key;
+}
+
+async function open_ignore_submenu(page: Page, key: string): Promise<void> {
+  await page.click(`button[data-key="${key}"]`, { button: "right" });
+  await page.click('.ds-menu [role=menuitem]:has(.ds-menu-label:text-is("Ignore"))');
+  await page.waitForSelector(".ds-menu .ds-menu [role=menuitem]");
+}
+
+const overrides_sent = async () =>
+  ((await session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
+
+describe("the app context menu", () => {
+  it.each<[string, string, (folder: string) => string[]]>([
+    ["ignores the whole app", "Ignore", (folder) => [`project:${folder}`, `project:${folder}:ios`, `project:${folder}:android`]],
+    ["ignores its App Store side", "Ignore App Store", (folder) => [`project:${folder}:ios`]],
+  ])("%s with exactly one overrides_set of the new overrides", async (_case, label, ignored) => {
+    const page = await open_app_page(fixture.workspace.overrides);
+    const folder = await folder_app_on_both_stores(page);
+    const expected: Overrides = { ...fixture.workspace.overrides, ignored: [...fixture.workspace.overrides.ignored, ...ignored(folder)] };
+    await session?.answer("overrides_set", { value: expected });
+    await open_ignore_submenu(page, folder);
+    await page.click(`.ds-menu .ds-menu [role=menuitem]:has(.ds-menu-label:text-is("${label}"))`);
+    await expect.poll(overrides_sent).toEqual([{ overrides: expected }]);
+    expect(await page.locator(".ds-menu").count()).toBe(0);
+    // From the portfolio the screen stays where it is.
+    expect(await page.locator("#route").textContent()).toBe('{"screen":"portfolio"}');
+  });
+
+  it("has no accessibility violations that axe-core finds in the open menu and its submenu", async () => {
+    const page = await open_app_page(fixture.workspace.overrides);
+    await open_ignore_submenu(page, await folder_app_on_both_stores(page));
+    await page.evaluate(await readFile(AXE, "utf8"));
+    const violations = await page.evaluate(async () => {
+      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
+      const result = await axe.run();
+      return result.violations.map((violation) => ({ id: violation.id, nodes: violation.nodes.length }));
+    });
+    expect(violations).toEqual([]);
+  });
+});

@@ -1,0 +1,17 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  releases: "Sürümler",
+  testflight: "TestFlight",
+  listings: "Mağaza metinleri",
+  art: "Mağaza görselleri",
+  appinfo: "Uygulama bilgileri",
+  catalog: "Katalog",
+  prices: "Fiyatlar",
+  reviews: "Yorumlar",
+  games: "Oyun hizmetleri",
+  health: "Sağlık",
+  growth: "Büyüme",
+  checks: "Kontroller",
+  tools: "Diğer araçlar",
+} satisfies NamespaceTexts;
