@@ -68,7 +68,6 @@ class UserFolders {
 };
 
 // The program as the shell hands it to setup: the main window made, hidden, nothing else.
-// The log folder is fixed once per process, so these tests expect CTest's one process per test.
 struct Start {
   explicit Start(std::vector<std::string> args)
       : shell(std::make_shared<platform::headless::HeadlessShell>(args)),
