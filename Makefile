@@ -33,15 +33,22 @@ test-frontend: frontend
 	cd frontend && npm test
 	cd frontend && npm run test:e2e
 
-# A bounded smoke run of the state-file fuzzer, seeded with the state fixtures; new inputs it
-# finds stay in the build folder, a crashing one lands there too.
+# A bounded smoke run of every fuzzer (FUZZ_SECONDS each), seeded with the test fixtures or
+# fuzz/seeds; new inputs they find stay in the build folder, a crashing one lands there too.
+FUZZERS := saved_state deep_link page_message tool_line registry profile
+FUZZ_SECONDS ?= 8
+
 test-fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DFQ_TESTS=OFF -DFQ_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fq_state_fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus
-	$(FUZZ_BUILD)/fq_state_fuzz -runs=50000 -max_total_time=60 -artifact_prefix=$(FUZZ_BUILD)/ \
-	  $(FUZZ_BUILD)/corpus tests/fixtures/state
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS:%=fq_%_fuzz)
+	set -e; for fuzzer in $(FUZZERS); do \
+	  case $$fuzzer in saved_state) seeds=tests/fixtures/state;; registry) seeds=tests/fixtures/registry;; \
+	    *) seeds=fuzz/seeds/$$fuzzer;; esac; \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$fuzzer; \
+	  $(FUZZ_BUILD)/fq_$${fuzzer}_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$fuzzer- $(FUZZ_BUILD)/corpus/$$fuzzer $$seeds; \
+	done
 
 test: test-cpp test-frontend test-fuzz
 

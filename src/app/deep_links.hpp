@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "app/app_state.hpp"
+#include "app/deep_link_reading.hpp"
 
 namespace fq::app {
-
-// The folder an "open" link names ("ferroquill://open?path=..."), when the link passes every
-// check: no user info, port or fragment, no path beyond "/", exactly one query pair "path" whose
-// value is an absolute path of 1 to 4096 bytes without control characters and without "." or
-// ".." parts. None otherwise.
-std::optional<std::string> open_link_folder(std::string_view url);
-
-// The screen a screen link names ("ferroquill://settings"), host compared exactly.
-std::optional<std::string> screen_link(std::string_view url);
 
 // Acts on the first valid "open" link of the list (shows the main window and starts the folder
 // task), else on the first screen link (shows the main window and sends "deep-link" to it);

@@ -24,13 +24,12 @@ struct LogFolder {
   std::optional<std::string> home;
 };
 
-// Written once before other threads log, read without a lock afterwards.
-std::once_flag folder_once;
-std::atomic<const LogFolder*> log_folder{nullptr};
-
 // A timed lock with a known owner, so the crash hook can tell whether its own thread holds it.
 std::timed_mutex log_lock;
 std::atomic<std::thread::id> log_lock_owner{};
+
+// Guarded by log_lock: the folder can be set again while other threads log.
+std::optional<LogFolder> log_folder;
 
 class LogLockHolder {
  public:
@@ -81,16 +80,19 @@ void write_log_unlocked(const LogFolder& state, std::string_view file, std::stri
               format_log_line(util::utc_now_text(), source, known_level(level), cleaned));
 }
 
+// The caller holds log_lock.
+void write_panic_line(const util::PanicInfo& info) {
+  if (!log_folder) return;
+  write_log_unlocked(*log_folder, "host.log", "host", "error", "panic: " + util::panic_text(info));
+}
+
 void log_panic(const util::PanicInfo& info, const util::PanicHook& previous) {
-  if (const LogFolder* state = log_folder.load()) {
-    const std::string message = "panic: " + util::panic_text(info);
-    if (log_lock_owner.load() == std::this_thread::get_id()) {
-      // This thread crashed inside write_log: waiting for the lock would wait forever.
-      write_log_unlocked(*state, "host.log", "host", "error", message);
-    } else if (log_lock.try_lock_for(std::chrono::seconds(2))) {
-      write_log_unlocked(*state, "host.log", "host", "error", message);
-      log_lock.unlock();
-    }
+  if (log_lock_owner.load() == std::this_thread::get_id()) {
+    // This thread crashed inside write_log: waiting for the lock would wait forever.
+    write_panic_line(info);
+  } else if (log_lock.try_lock_for(std::chrono::seconds(2))) {
+    write_panic_line(info);
+    log_lock.unlock();
   }
   if (previous) previous(info);
 }
@@ -98,10 +100,13 @@ void log_panic(const util::PanicInfo& info, const util::PanicHook& previous) {
 }  // namespace
 
 void set_log_folder(std::filesystem::path folder, std::optional<std::string> home) {
-  std::call_once(folder_once, [&] {
-    static const LogFolder state{std::move(folder), std::move(home)};
-    log_folder = &state;
-  });
+  const LogLockHolder hold;
+  log_folder = LogFolder{std::move(folder), std::move(home)};
+}
+
+void clear_log_folder() {
+  const LogLockHolder hold;
+  log_folder.reset();
 }
 
 std::string format_log_line(std::string_view time_text, std::string_view source,
@@ -131,10 +136,8 @@ std::string rotated_log_name(std::string_view file) {
 
 void write_log(std::string_view file, std::string_view source, std::string_view level,
                std::string_view message) {
-  const LogFolder* state = log_folder.load();
-  if (!state) return;
   const LogLockHolder hold;
-  write_log_unlocked(*state, file, source, level, message);
+  if (log_folder) write_log_unlocked(*log_folder, file, source, level, message);
 }
 
 void host_log(std::string_view level, std::string_view message) {
@@ -142,9 +145,13 @@ void host_log(std::string_view level, std::string_view message) {
 }
 
 void install_log_panic() {
-  static util::PanicHook previous;
-  previous =
-      util::replace_panic_hook([](const util::PanicInfo& info) { log_panic(info, previous); });
+  // A second install would make the hook its own "previous" and recurse until the stack ends.
+  static std::once_flag installed;
+  std::call_once(installed, [] {
+    static util::PanicHook previous;
+    previous =
+        util::replace_panic_hook([](const util::PanicInfo& info) { log_panic(info, previous); });
+  });
 }
 
 }  // namespace fq::logs

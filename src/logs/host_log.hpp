@@ -11,9 +11,13 @@ namespace fq::logs {
 inline constexpr std::uint64_t kMaxLogBytes = 524288;
 inline constexpr std::size_t kMaxMessageChars = 16384;
 
-// Fixes where the logs go and which home folder they hide. Only the first call counts; until
-// then every line is dropped.
+// Sets where the logs go and which home folder they hide; a later call replaces both. Until
+// the first call every line is dropped.
 void set_log_folder(std::filesystem::path folder, std::optional<std::string> home);
+
+// Drops every line again until the next set_log_folder, so tests sharing a process each start
+// as a fresh program does.
+void clear_log_folder();
 
 // Appends one cleaned, time-stamped line to FILE in the log folder, rotating the file into its
 // ".1.log" copy first when the line would take it past 512 KiB. Never fails: a line that
@@ -33,7 +37,8 @@ std::string format_log_line(std::string_view time_text, std::string_view source,
 std::string rotated_log_name(std::string_view file);
 
 // The crash hook: writes "panic: ..." at level "error" to host.log, then runs the hook that was
-// installed before. Safe when the crashing thread holds the log lock itself.
+// installed before. Safe when the crashing thread holds the log lock itself. Installed once:
+// later calls change nothing.
 void install_log_panic();
 
 }  // namespace fq::logs

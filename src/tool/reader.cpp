@@ -11,6 +11,7 @@
 #include "platform/caller.hpp"
 #include "tool/progress_event.hpp"
 #include "tool/tool_error.hpp"
+#include "tool/tool_line.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 
@@ -21,16 +22,6 @@ using nlohmann::json;
 
 std::string optional_number(const std::optional<int>& value) {
   return value ? "Some(" + std::to_string(*value) + ")" : "None";
-}
-
-// A JSON-RPC id: a non-negative integer that fits in 64 bits; null, texts, fractions and
-// negative numbers name no request.
-std::optional<std::uint64_t> request_id(const json& value) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) {
-    return static_cast<std::uint64_t>(value.get<std::int64_t>());
-  }
-  return std::nullopt;
 }
 
 // Whole lines, line feed included, taken off the front of the buffer; the rest waits for the
@@ -82,18 +73,16 @@ void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notificati
 // Anything that is not a reply to an open request or a progress notification is the tool's
 // business (banners, other notifications, stray replies) and is passed over in silence.
 void handle_output_line(Wire& wire, platform::Shell* shell, std::string_view line) {
-  const json message = json::parse(line, nullptr, false);
-  if (!message.is_object()) return;
-  const auto id = message.find("id");
-  if (id != message.end()) {
-    if (const auto number = request_id(*id)) {
-      complete_request(wire, *number, message);
-      return;
-    }
-  }
-  const auto method = message.find("method");
-  if (method != message.end() && method->is_string() && *method == "progress") {
-    pass_on_progress(wire, shell, message);
+  const ToolLine read = read_tool_line(line);
+  switch (read.kind) {
+    case ToolLine::Kind::reply:
+      complete_request(wire, read.id, read.message);
+      break;
+    case ToolLine::Kind::progress:
+      pass_on_progress(wire, shell, read.message);
+      break;
+    case ToolLine::Kind::other:
+      break;
   }
 }
 

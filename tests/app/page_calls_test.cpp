@@ -107,7 +107,7 @@ TEST(PageCalls, AppInfoAnswersItsMembersInOrder) {
 #else
   const char* debug = "true";
 #endif
-  EXPECT_EQ(answer.value.dump(), std::string(R"({"version":"0.8.77","identifier":)") +
+  EXPECT_EQ(answer.value.dump(), std::string(R"({"version":")" FQ_VERSION R"(","identifier":)") +
                                      R"("dev.ferroquill.desktop","platform":"linux","debug":)" +
                                      debug + R"(,"home":)" + json(home.path().string()).dump() +
                                      "}");

@@ -69,7 +69,6 @@ class UserFolders {
 };
 
 // The program as the shell hands it to setup: the main window made, hidden, nothing else.
-// The log folder is fixed once per process, so these tests expect CTest's one process per test.
 struct Start {
   explicit Start(std::vector<std::string> args)
       : shell(std::make_shared<platform::headless::HeadlessShell>(args)),
@@ -126,7 +125,7 @@ TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
   EXPECT_THAT(read_file(autostart), HasSubstr("--hidden"));
 
   const std::string log = folders.host_log();
-  const auto starting = log.find("ferroquill desktop 0.8.77 starting (linux ");
+  const auto starting = log.find("ferroquill desktop " FQ_VERSION " starting (linux ");
   const auto autostart_line = log.find("autostart at logon set (--hidden, tray)");
   ASSERT_NE(starting, std::string::npos) << log;
   ASSERT_NE(autostart_line, std::string::npos) << log;

@@ -9,10 +9,10 @@ namespace {
 
 TEST(StartLog, LineQuotesEveryArgument) {
   EXPECT_EQ(start_log_line(1700000000, {}, "/home/al", 42),
-            "1700000000 start 0.8.77 args=[] cwd=/home/al pid=42\n");
-  EXPECT_EQ(
-      start_log_line(5, {"--hidden", "say \"hi\"\\", "a\nb\tc"}, "", 7),
-      "5 start 0.8.77 args=[\"--hidden\", \"say \\\"hi\\\"\\\\\", \"a\\nb\\tc\"] cwd= pid=7\n");
+            "1700000000 start " FQ_VERSION " args=[] cwd=/home/al pid=42\n");
+  EXPECT_EQ(start_log_line(5, {"--hidden", "say \"hi\"\\", "a\nb\tc"}, "", 7),
+            "5 start " FQ_VERSION
+            " args=[\"--hidden\", \"say \\\"hi\\\"\\\\\", \"a\\nb\\tc\"] cwd= pid=7\n");
 }
 
 class Environment {

@@ -68,6 +68,23 @@ TEST(HostLog, RotatesBeforeTheFileWouldPassTheLimit) {
   EXPECT_FALSE(std::filesystem::exists(folder / "edge.1.log"));
 }
 
+TEST(HostLog, AFolderSetAgainTakesTheLaterLinesAndClearingDropsThem) {
+  const fq::testing::TempDir first;
+  const fq::testing::TempDir second;
+  set_log_folder(first.path(), std::nullopt);
+  write_log("moved.log", "host", "info", "one");
+  set_log_folder(second.path(), "/home/al");
+  write_log("moved.log", "host", "info", "two at /home/al/x");
+  clear_log_folder();
+  write_log("moved.log", "host", "info", "three");
+  const std::string before = read_file(first.path() / "moved.log");
+  const std::string after = read_file(second.path() / "moved.log");
+  EXPECT_NE(before.find("] one\n"), std::string::npos) << before;
+  EXPECT_EQ(before.find("two"), std::string::npos) << before;
+  EXPECT_NE(after.find("] two at ~/x\n"), std::string::npos) << after;
+  EXPECT_EQ(after.find("three"), std::string::npos) << after;
+}
+
 TEST(PageLog, AdmitsSixtyLinesAMinute) {
   PageLogLimiter limiter;
   for (int i = 0; i < 60; ++i) EXPECT_TRUE(limiter.admit(7));
@@ -112,6 +129,22 @@ TEST_F(CrashHook, WritesThePanicLineAndEndsTheProcess) {
   const std::string text = read_file(folder / "host.log");
   EXPECT_NE(text.find("error [host] panic: panicked at "), std::string::npos) << text;
   EXPECT_NE(text.find(":\n    state lost\n"), std::string::npos) << text;
+}
+
+TEST_F(CrashHook, InstalledTwiceWritesOneLine) {
+  const auto& folder = log_folder();
+  EXPECT_DEATH(
+      {
+        install_log_panic();
+        install_log_panic();
+        util::panic("asked twice");
+      },
+      "panicked at .*host_log_test.cpp:[0-9]+:[0-9]+:\nasked twice");
+  const std::string text = read_file(folder / "host.log");
+  const std::string line = ":\n    asked twice\n";
+  const auto first = text.find(line);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_EQ(text.find("asked twice", first + line.size()), std::string::npos) << text;
 }
 
 // Crashes on its first reading, which write_log takes while it holds the log lock; the panic

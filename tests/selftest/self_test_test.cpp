@@ -42,7 +42,7 @@ TEST(SelfTest, ReportsTheGreetingOnOneLine) {
   for (const auto& member : report.items()) members.push_back(member.key());
   EXPECT_EQ(members, (std::vector<std::string>{"app", "arch", "methods", "ms", "ok", "os",
                                                "protocol", "sidecar"}));
-  EXPECT_EQ(report["app"], "0.8.77");
+  EXPECT_EQ(report["app"], FQ_VERSION);
   EXPECT_EQ(report["arch"], fq::platform::machine_architecture());
   EXPECT_GT(report["methods"].get<int>(), 100);
   EXPECT_TRUE(report["ms"].is_number_unsigned());

@@ -2,7 +2,8 @@
 // shows the window, links handed over by second starts, a real invoke round trip inside the page, refusals of other commands and
 // other origins, a screenshot kept in the build folder, and localStorage across a restart.
 //
-//   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
+//   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
+//     --version VERSION
 import assert from "node:assert/strict";
 import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -25,9 +26,14 @@ const OVERALL_LIMIT_MS = 240_000;
 const MAIN_PAGE = "fqapp://localhost/index.html";
 
 const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
+  options: {
+    program: { type: "string" },
+    driver: { type: "string" },
+    artifacts: { type: "string" },
+    version: { type: "string" },
+  },
 });
-for (const name of ["program", "driver", "artifacts"]) {
+for (const name of ["program", "driver", "artifacts", "version"]) {
   if (!options[name]) throw new Error(`--${name} is required`);
 }
 mkdirSync(options.artifacts, { recursive: true });
@@ -96,7 +102,7 @@ async function first_run() {
   const info = await invoke_in_page(session, "app_info");
   assert.equal(info.ok, true, JSON.stringify(info));
   assert.deepEqual(Object.keys(info.value), ["version", "identifier", "platform", "debug", "home"]);
-  assert.equal(info.value.version, "0.8.77");
+  assert.equal(info.value.version, options.version);
   assert.equal(info.value.identifier, "dev.ferroquill.desktop");
   assert.equal(info.value.platform, "linux");
   assert.equal(info.value.home, profile.env.HOME);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "commands/command_table.hpp"
 #include "commands/program_commands.hpp"
 #include "platform/headless/headless_shell.hpp"
+#include "tool/sidecar.hpp"
 
 namespace fq::testing {
 
@@ -25,6 +27,17 @@ class HeadlessApp {
     shell->create_window(page_window("card", "card.html", false));
     shell->create_window(page_window("menu-1", "tray-menu.html", false));
   }
+
+  // A tool that a call started ends with the test that started it: its reader logs the end,
+  // which would otherwise land in the log folder of a later test in the same process.
+  ~HeadlessApp() {
+    if (const auto sidecar = *state.sidecar_slot.lock()) {
+      tool::sidecar_stop(*sidecar);
+      sidecar->wait_ended(std::chrono::seconds(3));
+    }
+  }
+  HeadlessApp(const HeadlessApp&) = delete;
+  HeadlessApp& operator=(const HeadlessApp&) = delete;
 
   static platform::WindowOptions page_window(std::string label, std::string page, bool visible) {
     platform::WindowOptions options;

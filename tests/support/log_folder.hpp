@@ -7,12 +7,12 @@
 
 namespace fq::testing {
 
-// The log folder is fixed once per process, so every test that reads log files shares this
-// one (home folder "/home/al") and writes or looks for its own lines.
+// Every test that reads log files shares this one folder (home folder "/home/al") and writes or
+// looks for its own lines. Each call points the logs here again: tests run in one process, and
+// another test may have pointed them elsewhere (setup does).
 inline const std::filesystem::path& test_log_folder() {
   static const TempDir dir;
-  static const bool set = (logs::set_log_folder(dir.path(), "/home/al"), true);
-  (void)set;
+  logs::set_log_folder(dir.path(), "/home/al");
   return dir.path();
 }
 
