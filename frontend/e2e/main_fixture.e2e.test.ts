@@ -96,7 +96,7 @@ describe("the main page under the fixture", () => {
       [["Star Run", "config"], ["Pocket Ledger", "config"], ["Tide Notes", "config"]]],
     ["the live portfolio with the releases on sale and next", "portfolio_status", { live: true, stores: [], job: "pf-1" },
       (answer) => answer.apps.map((app: any) => [app.app.name, app.release.current?.version ?? null, app.release.next?.version ?? null]),
-      [["Star Run", "2.5.0", "2.5.1"], ["Pocket Ledger", "1.8.2", "1.9.0"], ["Tide Notes", "3.2.0", "3.2.1"], ["Word Garden", "1.3.0", null], ["Word Garden", "1.3.0", null]]],
+      [["Star Run", "2.5.0", "2.5.1"], ["Pocket Ledger", "1.8.2", "1.9.0"], ["Tide Notes", "3.2.0", "3.2.1"], ["Word Garden", "1.3.0", "1.4.0"], ["Word Garden", "1.3.0", null]]],
   ])("answers %s", async (_case, command, args, pick, expected) => {
     const target = typeof args["projectId"] === "string" ? { projectId: app_target(args["projectId"]) } : {};
     const answer = await page_invoke(command, { ...args, ...target });
