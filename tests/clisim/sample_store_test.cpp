@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "sample_data.hpp"
 #include "sample_keys.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_process.hpp"
@@ -131,6 +132,18 @@ TEST(ToolSampleStore, PortfolioReadsFoldersFromTheirConfigsAndLiveFromTheStores)
   EXPECT_EQ(read["release"]["current"]["version"], "2.5.0");  // rolling out counts as on sale
   EXPECT_EQ(read["release"]["next"]["version"], "2.5.1");
   for (const auto& release : read["release"]["all"]) EXPECT_EQ(release["store"], "android");
+}
+
+TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembers) {
+  const Json stored = sample_app("star-run")["reads"]["report"]["data"];
+  ASSERT_TRUE(stored.contains("path"));
+  ToolProcess tool;
+  tool.hello();
+  const Json report = tool.call("report", {{"project", demo_folder("star-run")}});
+  EXPECT_EQ(report["ok"], true);
+  EXPECT_EQ(report["command"], "ferroquill report");
+  EXPECT_EQ(report["data"], stored);
+  for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
 }
 
 TEST(ToolSampleStore, GooglePlayReviewsGoBackSevenDaysAndTheAppStoreThirty) {
