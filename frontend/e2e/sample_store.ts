@@ -45,8 +45,8 @@ export interface SampleApp {
   slug: string;
   name: string;
   color: string;
-  apple?: { account: string; appId: string; bundleId: string; sku?: string; primaryLocale?: string };
-  play?: { account: string; packageName: string; appId?: string; category?: string; primaryLocale?: string };
+  apple?: { account: string; appId: string; bundleId: string; sku?: string; primaryLocale?: string; sharedWith?: string[] };
+  play?: { account: string; packageName: string; appId?: string; category?: string; primaryLocale?: string; sharedWith?: string[] };
   releases: SampleRelease[];
   reads: Record<string, StoredRead>;
   portfolio: { catalog?: JsonObject };

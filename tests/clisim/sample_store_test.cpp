@@ -47,6 +47,34 @@ TEST(ToolSampleStore, EachKeySeesTheAppsOfItsAccount) {
   EXPECT_EQ(none["error"]["code"], -32602);
 }
 
+TEST(ToolSampleStore, AnAppSharedWithASecondAccountIsReachedThroughEitherKey) {
+  const Json shared = sample_app("star-run")["apple"];
+  const Json own = sample_app("moon-maps")["apple"];
+  const Json other = sample_app("pocket-ledger")["apple"];
+  ASSERT_EQ(shared["sharedWith"], Json::array({own["account"]}));
+  const std::string agency_key = "NWAGENCY03";
+  ToolProcess tool;
+  tool.hello();
+
+  const Json listed = tool.call("apps.list", {{"credentials", apple_credentials(agency_key)}});
+  EXPECT_EQ(app_ids(listed), (std::set<std::string>{own["appId"], shared["appId"]}));
+
+  struct Case {
+    const char* key_id;
+    Json side;
+    bool reached;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"DEMOKEY001", shared, true},
+                                                   {agency_key.c_str(), shared, true},
+                                                   {agency_key.c_str(), own, true},
+                                                   {agency_key.c_str(), other, false}}) {
+    const Json app = {{"apple", {{"appId", c.side["appId"]}, {"bundleId", c.side["bundleId"]}}}};
+    const Json status =
+        tool.call("apple.status", {{"virtual", app}, {"credentials", apple_credentials(c.key_id)}});
+    EXPECT_EQ(status["ok"], c.reached) << c.key_id << " " << c.side["bundleId"] << status;
+  }
+}
+
 TEST(ToolSampleStore, KeyChecksTellWorkingKeysFromEveryKindOfBrokenOne) {
   ToolProcess tool;
   tool.hello();
