@@ -48,7 +48,9 @@ describe("the fixture workspace", () => {
       ["Star Run", true, true],
       ["Pocket Ledger", true, false],
       ["Tide Notes", false, true],
+      ["Orbit Golf", false, false],
     ]);
+    expect(fixture.projects.filter(({ missing }) => missing).map(({ name }) => name)).toEqual(["Orbit Golf"]);
     expect(fixture.accounts.map(({ label, kind, studio }) => [label, kind, studio])).toEqual([
       ["Demo Studio App Store", "apple", fixture.studios[0]?.id],
       ["Demo Studio Google Play", "play", fixture.studios[0]?.id],
