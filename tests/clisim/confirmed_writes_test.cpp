@@ -145,7 +145,7 @@ TEST(ToolConfirmedWrites, AConfirmedRunThatStopsForTheOwnersDecisionEndsWithExit
   EXPECT_EQ(run["exitCode"], 3);
   EXPECT_FALSE(run.contains("error")) << run;
   EXPECT_EQ(run["data"], stored["result"]);
-  const std::string output = run["output"];
+  const auto output = run["output"].get<std::string>();
   const std::string last_line = output.substr(output.rfind('\n', output.size() - 2) + 1);
   EXPECT_NE(last_line.find(stored["lines"].back().get<std::string>()), std::string::npos) << output;
 }

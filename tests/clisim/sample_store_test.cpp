@@ -57,7 +57,8 @@ TEST(ToolSampleStore, AnAppSharedWithASecondAccountIsReachedThroughEitherKey) {
   tool.hello();
 
   const Json listed = tool.call("apps.list", {{"credentials", apple_credentials(agency_key)}});
-  EXPECT_EQ(app_ids(listed), (std::set<std::string>{own["appId"], shared["appId"]}));
+  EXPECT_EQ(app_ids(listed), (std::set<std::string>{own["appId"].get<std::string>(),
+                                                    shared["appId"].get<std::string>()}));
 
   struct Case {
     const char* key_id;

@@ -28,7 +28,7 @@ EffectOutcome generic_effect(const EffectInput& input, nlohmann::json& app) {
             input.declared.title + ": done for " + name);
   }
   for (const auto& line : stored_lines) {
-    if (line.is_string()) out.say(line_tag(input.declared), line.get<std::string>());
+    if (line.is_string()) out.say(std::string(line_tag(input.declared)), line.get<std::string>());
   }
   out.data = member(stored, "result") ? stored["result"] : json{{"applied", true}};
   out.waits_for_owner = bool_member(stored, "waitsForOwner") == true;
