@@ -90,8 +90,11 @@ describe("the data provider on the main page", () => {
     const planned = (folder: boolean, apple: boolean, play: boolean) =>
       auto_read_plan(folder, apple, play).map(({ method, args }) => [method, args]).sort();
     for (const project of fixture.projects) {
-      expect(read_of(project.id)).toEqual(planned(true, project.appleAccount !== null, project.playAccount !== null));
+      // A registry entry whose folder is gone has nothing to read.
+      const expected = project.missing ? [] : planned(true, project.appleAccount !== null, project.playAccount !== null);
+      expect(read_of(project.id), project.name).toEqual(expected);
     }
+    expect(fixture.projects.some(({ missing }) => missing)).toBe(true);
     // The store-only apps of the imported lists, under the targets the page made for them.
     const store_targets = [...new Set(parsed.map(([target]) => target).filter((target) => target.startsWith("store:")))];
     expect(store_targets.length).toBeGreaterThan(0);

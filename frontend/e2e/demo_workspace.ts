@@ -68,7 +68,7 @@ export function workspace_accounts(store: SampleStore, created: string): { accou
 export function folder_project(folder: DemoFolder, accounts: Account[], added: string): ProjectView {
   const path = `${FIXTURE_WORKSPACE}/${folder.folder}`;
   // The folder's config names the credential profiles it uses; the fixture maps them as a user would.
-  const profiles = folder.config["accounts"] as JsonObject | undefined;
+  const profiles = folder.config?.["accounts"] as JsonObject | undefined;
   const account_for = (kind: Account["kind"]) =>
     accounts.find((account) => account.kind === kind && account.profile === profiles?.[kind])?.id ?? null;
   return {
@@ -78,7 +78,7 @@ export function folder_project(folder: DemoFolder, accounts: Account[], added: s
     playAccount: account_for("play"),
     appleAccount: account_for("apple"),
     added,
-    missing: false,
+    missing: folder.config === null,
     ferroquillPin: null,
   };
 }

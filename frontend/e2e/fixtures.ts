@@ -67,7 +67,7 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
   const folder_apps: FixtureApp[] = store.folders.flatMap((folder, n) => {
     const app = app_of_folder(store, folder);
     const project = projects[n];
-    if (!app || !project) return [];
+    if (!app || !project || !folder.config) return [];
     const name = folder_app_name(folder.config, project.path);
     return [{ target: project.id, app, portfolio: { kind: "folder", path: project.path, name, config: folder.config, app } }];
   });

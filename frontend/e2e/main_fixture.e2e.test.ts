@@ -43,25 +43,32 @@ function app_target(name: string): string {
 }
 
 describe("the fixture workspace", () => {
-  it("holds the demo's app folders, accounts and studio, and the store-only app of the imported lists", () => {
+  it("holds the demo's app folders, accounts and studios, and the store-only apps of the imported lists", () => {
     expect(fixture.projects.map(({ name, appleAccount, playAccount }) => [name, appleAccount !== null, playAccount !== null])).toEqual([
       ["Star Run", true, true],
       ["Pocket Ledger", true, false],
       ["Tide Notes", false, true],
+      ["Orbit Golf", false, false],
     ]);
+    expect(fixture.projects.filter(({ missing }) => missing).map(({ name }) => name)).toEqual(["Orbit Golf"]);
     expect(fixture.accounts.map(({ label, kind, studio }) => [label, kind, studio])).toEqual([
       ["Demo Studio App Store", "apple", fixture.studios[0]?.id],
       ["Demo Studio Google Play", "play", fixture.studios[0]?.id],
+      ["Northwind Agency App Store", "apple", fixture.studios[1]?.id],
     ]);
-    expect(fixture.studios.map(({ name, color }) => [name, color])).toEqual([["Demo Studio", "indigo"]]);
+    expect(fixture.studios.map(({ name }) => name)).toEqual(["Demo Studio", "Northwind Agency"]);
+    expect(fixture.studios[0]?.color).toBe("indigo");
     expect(fixture.apps.filter(({ target }) => !/^[0-9a-f]{16}$/.test(target)).map(({ target, app }) => [target.split(":")[0], app.name])).toEqual([
       ["ios", "Word Garden"],
       ["android", "Word Garden"],
+      ["ios", "Moon Maps"],
     ]);
     const lists = fixture.storeApps.map(({ entry }) => entry?.value.apps.map((app) => `${app.store} ${app.name}`));
     expect(lists).toEqual([
       ["ios Star Run", "ios Pocket Ledger", "ios Word Garden"].sort(),
       ["android Star Run", "android Tide Notes", "android Word Garden"].sort(),
+      // The agency's key sees its own app and the bundle it shares with Demo Studio.
+      ["ios Moon Maps", "ios Star Run"],
     ]);
   });
 });
@@ -73,7 +80,7 @@ describe("the main page under the fixture", () => {
   });
 
   it.each<[string, string, Record<string, unknown>, (value: any) => unknown, unknown]>([
-    ["the workspace", "workspace_get", {}, (answer) => answer.studios.map((studio: { name: string }) => studio.name), ["Demo Studio"]],
+    ["the workspace", "workspace_get", {}, (answer) => answer.studios.map((studio: { name: string }) => studio.name), ["Demo Studio", "Northwind Agency"]],
     ["an App Store read with its versions from the releases", "sidecar_call",
       { method: "apple.status", projectId: "Star Run", params: null, job: null },
       (result) => [result.ok, result.quota.store, result.data.versions.map((version: any) => version.attributes.versionString)],
@@ -96,7 +103,7 @@ describe("the main page under the fixture", () => {
       [["Star Run", "config"], ["Pocket Ledger", "config"], ["Tide Notes", "config"]]],
     ["the live portfolio with the releases on sale and next", "portfolio_status", { live: true, stores: [], job: "pf-1" },
       (answer) => answer.apps.map((app: any) => [app.app.name, app.release.current?.version ?? null, app.release.next?.version ?? null]),
-      [["Star Run", "2.5.0", "2.5.1"], ["Pocket Ledger", "1.8.2", "1.9.0"], ["Tide Notes", "3.2.0", "3.2.1"], ["Word Garden", "1.3.0", null], ["Word Garden", "1.3.0", null]]],
+      [["Star Run", "2.5.0", "2.5.1"], ["Pocket Ledger", "1.8.2", "1.9.0"], ["Tide Notes", "3.2.0", "3.2.1"], ["Word Garden", "1.3.0", "1.4.0"], ["Word Garden", "1.3.0", null], ["Moon Maps", "4.2.0", "4.3.0"]]],
   ])("answers %s", async (_case, command, args, pick, expected) => {
     const target = typeof args["projectId"] === "string" ? { projectId: app_target(args["projectId"]) } : {};
     const answer = await page_invoke(command, { ...args, ...target });

@@ -1,6 +1,6 @@
 // The stand-in tool's sample store (cli-sim/data) and the demo workspace beside it (examples/demo),
 // read as they are on disk, so the page tests and the stand-in tool answer from the same data.
-import { readFileSync, readdirSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 
 const REPOSITORY = new URL("../../", import.meta.url);
@@ -45,8 +45,8 @@ export interface SampleApp {
   slug: string;
   name: string;
   color: string;
-  apple?: { account: string; appId: string; bundleId: string; sku?: string; primaryLocale?: string };
-  play?: { account: string; packageName: string; appId?: string; category?: string; primaryLocale?: string };
+  apple?: { account: string; appId: string; bundleId: string; sku?: string; primaryLocale?: string; sharedWith?: string[] };
+  play?: { account: string; packageName: string; appId?: string; category?: string; primaryLocale?: string; sharedWith?: string[] };
   releases: SampleRelease[];
   reads: Record<string, StoredRead>;
   portfolio: { catalog?: JsonObject };
@@ -64,7 +64,8 @@ export interface DemoFolder {
   name: string;
   /** The folder below examples/demo, e.g. "apps/star-run". */
   folder: string;
-  config: JsonObject;
+  /** Null for a registry entry whose folder is gone. */
+  config: JsonObject | null;
 }
 
 export interface SampleStore {
@@ -119,7 +120,8 @@ function demo_folders(): DemoFolder[] {
     .filter((line) => line.trim() !== "" && !line.startsWith("#"))
     .map((line) => {
       const [name = "", folder = ""] = line.split("\t");
-      return { name, folder, config: read_json<JsonObject>(new URL(`${folder}/ferroquill.config.json`, DEMO)) };
+      const config = new URL(`${folder}/ferroquill.config.json`, DEMO);
+      return { name, folder, config: existsSync(fileURLToPath(config)) ? read_json<JsonObject>(config) : null };
     });
 }
 

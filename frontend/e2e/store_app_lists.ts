@@ -16,8 +16,11 @@ export interface AccountApp {
 /** The sample apps on the account's store that its key reaches, in the store's order. */
 export function account_apps(store: SampleStore, { account, sample_id }: WorkspaceAccount): AccountApp[] {
   const side = account.kind === "apple" ? "ios" : "android";
+  // A side is reached through its own account or one it is shared with.
+  const reaches = (entry: { account: string; sharedWith?: string[] } | undefined): boolean =>
+    entry !== undefined && sample_id !== null && (entry.account === sample_id || (entry.sharedWith ?? []).includes(sample_id));
   return store.apps.flatMap((app) => {
-    const id = side === "ios" ? app.apple?.account === sample_id && app.apple.appId : app.play?.account === sample_id && app.play.packageName;
+    const id = side === "ios" ? reaches(app.apple) && app.apple?.appId : reaches(app.play) && app.play?.packageName;
     return id ? [{ app, store: side, key: `${side}:${account.id}:${id}` }] : [];
   });
 }

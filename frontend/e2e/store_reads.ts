@@ -52,6 +52,9 @@ function without_store(data: Json, part: "apple" | "play"): Json {
   return kept;
 }
 
+// Reads whose data members the tool also puts beside the result's own.
+const BESIDE = new Set(["report"]);
+
 function stored_result(now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp, read: StoredRead, args: JsonObject): ToolRunResult {
   const run: RunParts = { command: command_line(declared.method, args), lines: stored_lines(declared, target, read) };
   const extra = run_extra(declared, target, app);
@@ -61,7 +64,8 @@ function stored_result(now: Date, declared: MethodDeclaration, target: ToolTarge
     if (!target.ios) data = without_store(data, "apple");
     if (!target.android) data = without_store(data, "play");
   }
-  return succeeded(now, run, data, read.exitCode ?? 0);
+  const result = succeeded(now, run, data, read.exitCode ?? 0);
+  return BESIDE.has(declared.method) && is_object(data) ? { ...data, ...result } : result;
 }
 
 function releases_of(app: SampleApp, store: SampleRelease["store"]): SampleRelease[] {

@@ -15,6 +15,7 @@ describe("the demo workspace's app list", () => {
     ),
   );
   const apple = fixture.accounts.find((account) => account.kind === "apple")?.id ?? "";
+  const agency = fixture.accounts.find((account) => account.label.startsWith("Northwind"))?.id ?? "";
   const play = fixture.accounts.find((account) => account.kind === "play")?.id ?? "";
   const folder_id = (name: string) => fixture.projects.find((project) => project.name === name)?.id ?? "";
 
@@ -31,6 +32,8 @@ describe("the demo workspace's app list", () => {
       [folder_id("Star Run"), "Star Run", "folder", `ios:${apple}:6450001234`, `android:${play}:com.demostudio.starrun`],
       [folder_id("Pocket Ledger"), "Pocket Ledger", "folder", `ios:${apple}:6450005678`, null],
       [folder_id("Tide Notes"), "Tide Notes", "folder", null, `android:${play}:com.demostudio.tidenotes`],
+      // Its folder is gone: no summary names a store app for it.
+      [folder_id("Orbit Golf"), "Orbit Golf", "folder", null, null],
       [
         `store:ios:${apple}:6450009012:com.demostudio.wordgarden;android:${play}:com.demostudio.wordgarden`,
         "Word Garden",
@@ -38,13 +41,16 @@ describe("the demo workspace's app list", () => {
         `ios:${apple}:6450009012`,
         `android:${play}:com.demostudio.wordgarden`,
       ],
+      [`store:ios:${agency}:6450007777:com.northwind.moonmaps`, "Moon Maps", "single", `ios:${agency}:6450007777`, null],
     ]);
   });
 
   it("puts every app in its accounts' studio and ignores none", () => {
-    const [studio] = fixture.studios;
-    expect(records.map((record) => [record.studio, record.ignored, record.ignoredStores])).toEqual(
-      records.map(() => [studio?.id, false, []]),
+    const [demo, northwind] = fixture.studios.map((studio) => studio.id);
+    // A folder without accounts has no studio; the agency's app is in the agency's.
+    const studio_of: Record<string, string | null | undefined> = { "Orbit Golf": null, "Moon Maps": northwind };
+    expect(records.map((record) => [record.name, record.studio, record.ignored, record.ignoredStores])).toEqual(
+      records.map((record) => [record.name, record.name in studio_of ? studio_of[record.name] : demo, false, []]),
     );
   });
 });

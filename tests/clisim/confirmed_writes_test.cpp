@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "confirm/confirm_token.hpp"
+#include "sample_data.hpp"
 #include "sample_keys.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_process.hpp"
@@ -123,6 +124,30 @@ TEST(ToolConfirmedWrites, AConfirmedCallThatTheStoreRefusesIsAFailedResult) {
   EXPECT_EQ(result["ok"], false);
   EXPECT_EQ(result["outcome"], "failed");
   EXPECT_NE(result["error"].get<std::string>().find("above the current 20 %"), std::string::npos);
+}
+
+TEST(ToolConfirmedWrites, AConfirmedRunThatStopsForTheOwnersDecisionEndsWithExitCodeThree) {
+  constexpr const char* kImport = "owner.prices_import";
+  const Json stored = sample_app("star-run")["writes"][kImport];
+  ASSERT_EQ(stored["waitsForOwner"], true);
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {{"args", {{"csv", "store/prices.csv"}}},
+                       {"project", demo_folder("star-run")}};
+
+  const Json plan = tool.call(kImport, params);
+  EXPECT_EQ(plan["ok"], true);
+  EXPECT_EQ(plan["exitCode"], 0);
+
+  const Json run = tool.call(kImport, confirmed(params, token_for(tool, kImport, params)));
+  EXPECT_EQ(run["ok"], false);
+  EXPECT_EQ(run["outcome"], "declined");
+  EXPECT_EQ(run["exitCode"], 3);
+  EXPECT_FALSE(run.contains("error")) << run;
+  EXPECT_EQ(run["data"], stored["result"]);
+  const auto output = run["output"].get<std::string>();
+  const std::string last_line = output.substr(output.rfind('\n', output.size() - 2) + 1);
+  EXPECT_NE(last_line.find(stored["lines"].back().get<std::string>()), std::string::npos) << output;
 }
 
 TEST(ToolConfirmedWrites, ProjectInitWritesTheTemplatesOnlyWhenConfirmedAndKeepsExistingFiles) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "sample_data.hpp"
 #include "sample_keys.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_process.hpp"
@@ -44,6 +45,35 @@ TEST(ToolSampleStore, EachKeySeesTheAppsOfItsAccount) {
 
   const Json none = tool.reply(tool.request("apps.list", Json::object()));
   EXPECT_EQ(none["error"]["code"], -32602);
+}
+
+TEST(ToolSampleStore, AnAppSharedWithASecondAccountIsReachedThroughEitherKey) {
+  const Json shared = sample_app("star-run")["apple"];
+  const Json own = sample_app("moon-maps")["apple"];
+  const Json other = sample_app("pocket-ledger")["apple"];
+  ASSERT_EQ(shared["sharedWith"], Json::array({own["account"]}));
+  const std::string agency_key = "NWAGENCY03";
+  ToolProcess tool;
+  tool.hello();
+
+  const Json listed = tool.call("apps.list", {{"credentials", apple_credentials(agency_key)}});
+  EXPECT_EQ(app_ids(listed), (std::set<std::string>{own["appId"].get<std::string>(),
+                                                    shared["appId"].get<std::string>()}));
+
+  struct Case {
+    const char* key_id;
+    Json side;
+    bool reached;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"DEMOKEY001", shared, true},
+                                                   {agency_key.c_str(), shared, true},
+                                                   {agency_key.c_str(), own, true},
+                                                   {agency_key.c_str(), other, false}}) {
+    const Json app = {{"apple", {{"appId", c.side["appId"]}, {"bundleId", c.side["bundleId"]}}}};
+    const Json status =
+        tool.call("apple.status", {{"virtual", app}, {"credentials", apple_credentials(c.key_id)}});
+    EXPECT_EQ(status["ok"], c.reached) << c.key_id << " " << c.side["bundleId"] << status;
+  }
 }
 
 TEST(ToolSampleStore, KeyChecksTellWorkingKeysFromEveryKindOfBrokenOne) {
@@ -131,6 +161,18 @@ TEST(ToolSampleStore, PortfolioReadsFoldersFromTheirConfigsAndLiveFromTheStores)
   EXPECT_EQ(read["release"]["current"]["version"], "2.5.0");  // rolling out counts as on sale
   EXPECT_EQ(read["release"]["next"]["version"], "2.5.1");
   for (const auto& release : read["release"]["all"]) EXPECT_EQ(release["store"], "android");
+}
+
+TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembers) {
+  const Json stored = sample_app("star-run")["reads"]["report"]["data"];
+  ASSERT_TRUE(stored.contains("path"));
+  ToolProcess tool;
+  tool.hello();
+  const Json report = tool.call("report", {{"project", demo_folder("star-run")}});
+  EXPECT_EQ(report["ok"], true);
+  EXPECT_EQ(report["command"], "ferroquill report");
+  EXPECT_EQ(report["data"], stored);
+  for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
 }
 
 TEST(ToolSampleStore, GooglePlayReviewsGoBackSevenDaysAndTheAppStoreThirty) {

@@ -30,7 +30,7 @@ std::size_t apps_on(const std::vector<json>& apps, bool apple, const std::string
   std::size_t count = 0;
   for (const auto& app : apps) {
     const json* side = apple ? apple_side(app) : play_side(app);
-    if (side != nullptr && text_member(*side, "account") == account) ++count;
+    if (side != nullptr && side_reached_by(*side, account)) ++count;
   }
   return count;
 }
@@ -162,10 +162,10 @@ nlohmann::json list_apps(Call& call) {
     for (const auto& app : store->apps) {
       const json* apple_part = apple_side(app);
       const json* play_part = play_side(app);
-      if (apple && apple_part && text_member(*apple_part, "account") == apple->id) {
+      if (apple && apple_part && side_reached_by(*apple_part, apple->id)) {
         apps.push_back(listed_app(app, true, with_icons));
       }
-      if (play && play_part && text_member(*play_part, "account") == play->id) {
+      if (play && play_part && side_reached_by(*play_part, play->id)) {
         apps.push_back(listed_app(app, false, with_icons));
       }
     }

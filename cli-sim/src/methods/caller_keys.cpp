@@ -65,7 +65,7 @@ std::string apple_access_problem(const CallerKeys& keys, const Accounts& account
   if (account == nullptr || !account->check.empty()) {
     return "App Store Connect answered 401 NOT_AUTHORIZED for this key";
   }
-  if (account->id != text_or_empty(side, "account")) {
+  if (!side_reached_by(side, account->id)) {
     return "App Store Connect answered 403 FORBIDDEN: this key's team cannot see " + app;
   }
   return {};
@@ -78,7 +78,7 @@ std::string play_access_problem(const CallerKeys& keys, const Accounts& accounts
   if (!keys.play_given) return "no Google Play service account came with the call for " + app;
   if (!keys.play_problem.empty()) return keys.play_problem;
   const PlayAccount* account = keys.play_account(accounts);
-  if (account == nullptr || account->id != text_or_empty(side, "account")) {
+  if (account == nullptr || !side_reached_by(side, account->id)) {
     return "Google Play answered 403 PERMISSION_DENIED: the service account has no access to " +
            app;
   }

@@ -35,6 +35,7 @@ Handler handler_for(const MethodDeclaration& declared) {
       {"project.editable", read_editable},
       {"project.render", read_render},
       {"project.icon", read_icon},
+      {"report", stored_read_beside},
   };
   if (const auto found = kOwnHandlers.find(declared.method); found != kOwnHandlers.end()) {
     return found->second;

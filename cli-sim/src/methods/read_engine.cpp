@@ -112,4 +112,13 @@ nlohmann::json stored_read(Call& call) {
   return call.run.succeeded(std::move(answer.data), answer.exit_code);
 }
 
+nlohmann::json stored_read_beside(Call& call) {
+  json result = stored_read(call);
+  const json data = object_member(result, "data");
+  for (const auto& [key, value] : data.items()) {
+    if (!result.contains(key)) result[key] = value;
+  }
+  return result;
+}
+
 }  // namespace fq::clisim

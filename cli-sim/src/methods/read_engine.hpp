@@ -38,4 +38,8 @@ void add_apple_quota(Call& call, const AppView& view);
 // the caller can see.
 nlohmann::json stored_read(Call& call);
 
+// A stored read whose answer the desktop takes from the result's top level: the data's members
+// also stand beside the result's own ("report"), never in place of them.
+nlohmann::json stored_read_beside(Call& call);
+
 }  // namespace fq::clisim

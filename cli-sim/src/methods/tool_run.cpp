@@ -64,6 +64,12 @@ nlohmann::json ToolRun::failed(const std::string& error, int exit_code) {
   return out;
 }
 
+nlohmann::json ToolRun::declined(nlohmann::json data) {
+  json out = result(false, kWaitsForOwner, "declined");
+  if (!data.is_null()) out["data"] = std::move(data);
+  return out;
+}
+
 nlohmann::json ToolRun::result(bool ok, int exit_code, std::string_view outcome) {
   json out = extra_;
   out["ok"] = ok;

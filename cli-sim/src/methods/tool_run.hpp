@@ -12,6 +12,9 @@
 
 namespace fq::clisim {
 
+// The exit code of a run that stopped to wait for the owner's decision.
+inline constexpr int kWaitsForOwner = 3;
+
 // A run that stops with a failed tool result ("ok": false, the error and the exit code), the
 // way the command-line tool reports a store or folder problem: not a JSON-RPC error.
 class ToolFailure : public std::runtime_error {
@@ -52,6 +55,9 @@ class ToolRun {
   nlohmann::json succeeded(nlohmann::json data, int exit_code = 0);
   // The result of a run that failed: "ok" false, "outcome" "failed", "error".
   nlohmann::json failed(const std::string& error, int exit_code);
+  // The result of a run the tool stopped to wait for the owner's decision: "ok" false,
+  // "outcome" "declined", exit code 3, and what it found so far as "data".
+  nlohmann::json declined(nlohmann::json data);
 
  private:
   nlohmann::json result(bool ok, int exit_code, std::string_view outcome);

@@ -22,8 +22,16 @@ EffectOutcome generic_effect(const EffectInput& input, nlohmann::json& app) {
                           {"blockers", json::array()}};
     return out;
   }
-  out.say(input.declared.network ? "store" : "local", input.declared.title + ": done for " + name);
+  const json stored_lines = array_member(stored, "lines");
+  if (stored_lines.empty()) {
+    out.say(input.declared.network ? "store" : "local",
+            input.declared.title + ": done for " + name);
+  }
+  for (const auto& line : stored_lines) {
+    if (line.is_string()) out.say(std::string(line_tag(input.declared)), line.get<std::string>());
+  }
   out.data = member(stored, "result") ? stored["result"] : json{{"applied", true}};
+  out.waits_for_owner = bool_member(stored, "waitsForOwner") == true;
   if (app.is_object()) {
     app["history"].push_back(
         {{"method", input.declared.method}, {"args", input.args}, {"at", util::utc_now_text()}});

@@ -15,6 +15,7 @@ struct EffectOutcome {
   std::vector<std::string> blockers;                       // what stops it until fixed
   std::vector<std::pair<std::string, std::string>> lines;  // (tag, text) output lines
   nlohmann::json data = nlohmann::json::object();
+  bool waits_for_owner = false;  // applied as far as it goes, then stopped (exit code 3)
 
   void say(std::string tag, std::string text) {
     lines.emplace_back(std::move(tag), std::move(text));
@@ -36,7 +37,8 @@ using Effect = EffectOutcome (*)(const EffectInput& input, nlohmann::json& app);
 bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome& out);
 
 // The effect of a write or owner method: one of the effects below, or the generic one, which
-// plans from the method's title and records a confirmed call in the app's "history".
+// plans from the method's title (or the app's "writes" entry: "plan", "result", "lines" and
+// "waitsForOwner") and records a confirmed call in the app's "history".
 Effect effect_for(const std::string& method);
 
 // Release effects (write_effects_releases.cpp).

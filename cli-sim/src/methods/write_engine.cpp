@@ -47,6 +47,7 @@ nlohmann::json store_write(Call& call) {
     throw ToolFailure("blocked: " + outcome.blockers.front(), 2);
   }
   add_apple_quota(call, view);
+  if (!dry_run && outcome.waits_for_owner) return call.run.declined(std::move(outcome.data));
   return call.run.succeeded(std::move(outcome.data));
 }
 

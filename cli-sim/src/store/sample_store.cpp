@@ -128,4 +128,12 @@ const nlohmann::json* play_side(const nlohmann::json& app) {
   return side != nullptr && side->is_object() ? side : nullptr;
 }
 
+bool side_reached_by(const nlohmann::json& side, const std::string& account_id) {
+  if (text_or_empty(side, "account") == account_id) return true;
+  for (const auto& shared : array_member(side, "sharedWith")) {
+    if (shared.is_string() && shared.get<std::string>() == account_id) return true;
+  }
+  return false;
+}
+
 }  // namespace fq::clisim

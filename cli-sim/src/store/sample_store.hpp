@@ -73,4 +73,8 @@ class SampleStore {
 const nlohmann::json* apple_side(const nlohmann::json& app);
 const nlohmann::json* play_side(const nlohmann::json& app);
 
+// Whether the store account reaches that side of an app: the side's own "account", or one the app
+// is shared with ("sharedWith": an agency's key sees a client's app as well).
+bool side_reached_by(const nlohmann::json& side, const std::string& account_id);
+
 }  // namespace fq::clisim
