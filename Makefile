@@ -4,8 +4,9 @@ JOBS ?= $(shell nproc)
 TEST_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
 RUN_BUILD := build/release
+DEV_BUILD := build/dev
 
-.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run bench bench-window format clean
+.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run dev bench bench-window format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -55,6 +56,16 @@ test: test-cpp test-frontend test-fuzz
 # The program on the demo workspace (a copy under build/demo) with the stand-in tool beside it.
 run: build-release
 	eval "$$(scripts/demo-workspace.sh)" && $(RUN_BUILD)/ferroquill-desktop
+
+# Development: Vite's server on 127.0.0.1:1420 and a debug build that loads its pages from it (live
+# reload), on the demo workspace; the server stops with the program. The asset table is still
+# built from frontend/dist, which this build never serves. Like the test build it may be driven
+# by WebDriver when started with FERROQUILL_WEBDRIVER=1.
+dev: deps frontend
+	cmake -S . -B $(DEV_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFQ_TESTS=OFF -DFQ_DEV_SERVER=ON \
+	  -DFQ_WEBDRIVER=ON
+	cmake --build $(DEV_BUILD) -j $(JOBS) --target ferroquill-desktop ferroquill
+	scripts/dev.sh $(DEV_BUILD)
 
 # The benchmark build is optimised and, being a test build, may be driven by WebDriver: the
 # window benchmark measures the real program's start under Xvfb.

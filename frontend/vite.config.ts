@@ -1,6 +1,8 @@
 import { defineConfig } from "vite";
 import { boot_script } from "./tooling/boot_script_plugin.ts";
+import { DEVELOPMENT_POLICY, policy_header } from "./tooling/csp.ts";
 import { csp_file } from "./tooling/csp_plugin.ts";
+import { DEV_HOST, DEV_PORT } from "./tooling/dev_server.ts";
 import { icon_set } from "./tooling/icon_set_plugin.ts";
 
 // Shared modules get chunks of their own so each page preloads only what it uses; anything shared
@@ -17,7 +19,13 @@ const CHUNK_GROUPS = [
 
 export default defineConfig({
   plugins: [icon_set(), boot_script(), csp_file()],
-  server: { host: "127.0.0.1", port: 1420, strictPort: true },
+  server: {
+    host: DEV_HOST,
+    port: DEV_PORT,
+    strictPort: true,
+    // The pages have no inline code of their own, so the policy needs no page hashes.
+    headers: { "Content-Security-Policy": policy_header(DEVELOPMENT_POLICY, { scripts: [], styles: [] }) },
+  },
   build: {
     outDir: "dist",
     emptyOutDir: true,

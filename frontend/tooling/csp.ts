@@ -1,10 +1,11 @@
 // The pages' content security policies. The build writes them to dist/csp.json, from which the
 // program's build takes the header it sends with every page; the page tests send the same header.
 import { createHash } from "node:crypto";
+import { DEV_HOST, DEV_PORT } from "./dev_server.ts";
 
 export type Policy = Record<string, string[]>;
 
-const DEV_SERVER = "127.0.0.1:1420";
+const DEV_SERVER = `${DEV_HOST}:${DEV_PORT}`;
 
 // Our page-to-host channel is a script message handler of the web view, not a network origin, so a
 // production page has nothing at all to connect to.

@@ -17,7 +17,6 @@
 #include "app/setup.hpp"
 #include "app/start_log.hpp"
 #include "commands/program_commands.hpp"
-#include "config/app_config.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
 #include "credentials/libsecret_store.hpp"

@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "config/app_identity.hpp"
-#include "config/window_labels.hpp"
+#include "config/app_config.hpp"
 
 namespace fq::app {
 
 platform::WindowOptions main_window_options() {
+  const config::MainWindowConfig& window = config::app_config().main_window;
   platform::WindowOptions options;
-  options.label = std::string(config::kMainWindow);
-  options.page = "index.html";
-  options.title = std::string(config::kProductName);
-  options.width = 1200;
-  options.height = 780;
-  options.min_width = 880;
-  options.min_height = 560;
-  options.centred = true;
-  options.visible = false;
-  options.browser_menus = false;
+  options.label = std::string(window.label);
+  options.page = std::string(window.page);
+  options.title = std::string(window.title);
+  options.width = window.width;
+  options.height = window.height;
+  options.min_width = window.min_width;
+  options.min_height = window.min_height;
+  options.centred = window.centred;
+  options.visible = window.visible;
+  options.browser_menus = window.browser_menus;
   return options;
 }
 

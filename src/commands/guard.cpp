@@ -2,12 +2,15 @@
 
 #include "commands/command_error.hpp"
 #include "config/app_identity.hpp"
+#include "config/dev_server.hpp"
 #include "config/permission_table.hpp"
+#include "platform/own_pages.hpp"
 #include "util/url.hpp"
 
 namespace fq::commands {
 
 bool is_app_page_url(std::string_view url) {
+  if (config::kPagesFromDevServer && platform::is_dev_server_url(url)) return true;
   // None of our own page addresses holds a character that parsers read differently.
   if (util::has_ambiguous_url_characters(url)) return false;
   const auto parts = util::parse_url(url);

@@ -10,7 +10,8 @@
 namespace fq::commands {
 
 // True for an address of our own built-in pages: our scheme with host "localhost", or http(s)
-// with host "<scheme>.localhost"; no user info, no port other than the scheme's default.
+// with host "<scheme>.localhost"; no user info, no port other than the scheme's default. A build
+// for the development server also takes that server's pages for ours.
 bool is_app_page_url(std::string_view url);
 
 // The origin guard of the commands: the caller is a window the pattern names ("main",

@@ -1,6 +1,7 @@
 #include "config/app_config.hpp"
 
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 
 namespace fq::config {
 namespace {
@@ -12,25 +13,23 @@ constexpr std::string_view kUpdaterPublicKey =
     "SDBRdW1xVm1vUjllOW1xQTVZaEFvLzdxZnMrZ21KZXVYS3NmYzlDL05WWQo=";
 
 constexpr AppConfig kAppConfig{
-    .product_name = kProductName,
-    .executable_name = kExecutableName,
-    .version = kVersion,
-    .identifier = kAppIdentifier,
-    .description = "ferroquill desktop: every game's releases on both stores in one window",
-    .authors = "",
-    .development_url = "http://127.0.0.1:1420/",
-    .frontend_dist = "../dist",
-    .bundle_icons = {"icons/32x32.png", "icons/128x128.png", "icons/128x128@2x.png",
-                     "icons/icon.icns", "icons/icon.ico"},
-    .external_binaries = {"binaries/ferroquill"},
-    .capabilities = {"main-window", "card-window", "menu-window"},
-    .plugins =
+    .main_window =
         {
-            .deep_link_schemes = {kDeepLinkScheme},
-            .updater_endpoints = {"https://updates.ferroquill.dev/desktop/latest.json"},
-            .updater_pubkey = kUpdaterPublicKey,
-            .updater_install_mode = "quiet",
+            .label = kMainWindow,
+            .page = "index.html",
+            .title = kProductName,
+            .width = 1200,
+            .height = 780,
+            .min_width = 880,
+            .min_height = 560,
+            .centred = true,
+            .visible = false,
+            .browser_menus = false,
         },
+    .development_url = "http://127.0.0.1:1420/",
+    .tool_name = "ferroquill",
+    .updater_endpoint = "https://updates.ferroquill.dev/desktop/latest.json",
+    .updater_pubkey = kUpdaterPublicKey,
 };
 
 }  // namespace

@@ -1,34 +1,35 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace fq::config {
 
-// The shell's plugin settings, members in ascending byte order of their names.
-struct PluginSettings {
-  std::array<std::string_view, 1> deep_link_schemes;  // "deep-link"."desktop"."schemes"
-  std::array<std::string_view, 1> updater_endpoints;  // "updater"."endpoints"
-  // "updater"."pubkey": Base64 of a minisign public key file (comment line and key line).
-  std::string_view updater_pubkey;
-  std::string_view updater_install_mode;  // "updater"."windows"."installMode"
+// The one window declared up front. Plain values: the shell turns them into its own options.
+struct MainWindowConfig {
+  std::string_view label;
+  std::string_view page;  // a built-in page
+  std::string_view title;
+  double width;  // logical pixels, on the first start; later starts restore the kept size
+  double height;
+  double min_width;
+  double min_height;
+  bool centred;
+  bool visible;  // created hidden: start-up shows it unless asked to stay hidden
+  bool browser_menus;
 };
 
-// The application configuration the shell is started with. Every value is a constant; the
+// The application configuration the program is started with. Every value is a constant; the
 // user's own settings live in the saved state.
 struct AppConfig {
-  std::string_view product_name;
-  std::string_view executable_name;
-  std::string_view version;
-  std::string_view identifier;
-  std::string_view description;
-  std::string_view authors;
-  std::string_view development_url;  // development builds only
-  std::string_view frontend_dist;    // relative to the configuration's folder
-  std::array<std::string_view, 5> bundle_icons;
-  std::array<std::string_view, 1> external_binaries;
-  std::array<std::string_view, 3> capabilities;
-  PluginSettings plugins;
+  MainWindowConfig main_window;
+  // The front end's development server, from which only development builds load their pages.
+  std::string_view development_url;
+  // The command-line tool, shipped in the folder of the program's own executable.
+  std::string_view tool_name;
+  std::string_view updater_endpoint;  // the stable channel's release manifest
+  // Base64 of a minisign public key file (comment line and key line) that update packages are
+  // verified against.
+  std::string_view updater_pubkey;
 };
 
 const AppConfig& app_config();

@@ -1,6 +1,8 @@
 #include "platform/own_pages.hpp"
 
+#include "config/app_config.hpp"
 #include "config/app_identity.hpp"
+#include "config/dev_server.hpp"
 
 namespace fq::platform {
 namespace {
@@ -12,6 +14,9 @@ std::string own_origin() {
 }  // namespace
 
 std::string own_page_url(std::string_view page) {
+  if (config::kPagesFromDevServer) {
+    return std::string(config::app_config().development_url) + std::string(page);
+  }
   return own_origin() + "/" + std::string(page);
 }
 
@@ -26,8 +31,16 @@ std::optional<std::string> asset_key_for_url(std::string_view url) {
   return std::string(path);
 }
 
+bool is_dev_server_url(std::string_view url) {
+  // The configured address ends with the "/" after the port, so the prefix fixes scheme, host
+  // and port, and leaves no room for user info.
+  return url.starts_with(config::app_config().development_url);
+}
+
 bool allows_navigation(NavigationRequest request, std::string_view url) {
-  return request == NavigationRequest::navigate && asset_key_for_url(url).has_value();
+  if (request != NavigationRequest::navigate) return false;
+  return asset_key_for_url(url).has_value() ||
+         (config::kPagesFromDevServer && is_dev_server_url(url));
 }
 
 }  // namespace fq::platform

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "config/app_config.hpp"
 #include "config/app_identity.hpp"
 #include "platform/caller.hpp"
 #include "platform/child_process.hpp"
@@ -39,7 +40,7 @@ std::filesystem::path tool_beside_executable() {
     throw Failure("current_exe: " + std::string(error.what()));
   }
   if (!executable.has_parent_path()) throw Failure("the executable has no folder");
-  return executable.parent_path() / tool::kToolName;
+  return executable.parent_path() / config::app_config().tool_name;
 }
 
 bool is_hello_reply(const json& message) {

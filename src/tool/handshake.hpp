@@ -9,8 +9,6 @@
 
 namespace fq::tool {
 
-// The command-line tool, shipped in the folder of the program's own executable.
-inline constexpr std::string_view kToolName = "ferroquill";
 // The one dialect of the sidecar protocol this program speaks.
 inline constexpr std::string_view kProtocol = "ferroquill-desktop/1";
 inline constexpr std::string_view kHelloMethod = "session.hello";

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "config/app_config.hpp"
 #include "logs/host_log.hpp"
 #include "platform/caller.hpp"
 #include "platform/child_process.hpp"
@@ -33,7 +34,7 @@ std::filesystem::path tool_beside_executable() {
   if (!executable.has_parent_path()) {
     throw ToolError("sidecar missing: the executable has no folder" + std::string(kBuildHint));
   }
-  return executable.parent_path() / kToolName;
+  return executable.parent_path() / config::app_config().tool_name;
 }
 
 std::string server_version(const json& greeting) {

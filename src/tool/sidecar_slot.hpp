@@ -14,7 +14,7 @@ inline constexpr std::chrono::milliseconds kHelloLimit = std::chrono::seconds(20
 
 // How sidecars are started: the program's defaults, which tests point elsewhere.
 struct SidecarLaunch {
-  // None: kToolName in the folder of the program's own executable.
+  // None: the configured tool in the folder of the program's own executable.
   std::optional<std::filesystem::path> tool;
   std::chrono::milliseconds hello_limit = kHelloLimit;
 };

@@ -71,11 +71,15 @@ TEST(PageCalls, RefusesMisspeltNamesOddWindowsAndForeignPages) {
   // The table passes any label of the panels' pattern; the panels' own commands judge it.
   EXPECT_EQ(refusal(app.call("menu-x", "menu_state")), "Command menu_state not found");
 
-  // Only our own pages get anything, whatever the window.
-  app.shell->set_window_url("main", "https://evil.example/index.html");
-  EXPECT_EQ(refusal(app.call("main", "app_info")), "Command app_info not allowed by ACL");
-  EXPECT_EQ(refusal(app.call("main", "plugin:event|listen", json{{"event", "deep-link"}})),
-            "Command plugin:event|listen not allowed by ACL");
+  // Only our own pages get anything, whatever the window; the development server's pages are
+  // ours only in `make dev`'s build.
+  for (const char* page : {"https://evil.example/index.html", "http://127.0.0.1:1420/index.html"}) {
+    app.shell->set_window_url("main", page);
+    EXPECT_EQ(refusal(app.call("main", "app_info")), "Command app_info not allowed by ACL") << page;
+    EXPECT_EQ(refusal(app.call("main", "plugin:event|listen", json{{"event", "deep-link"}})),
+              "Command plugin:event|listen not allowed by ACL")
+        << page;
+  }
   EXPECT_TRUE(app.shell->shell_commands().empty());
 }
 

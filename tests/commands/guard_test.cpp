@@ -30,6 +30,9 @@ TEST(AppPageUrl, AcceptsOnlyOurTwoOrigins) {
       {"ftp://fqapp.localhost/", false},
       {"fqapp://fqapp.localhost/", false},
       {"https://localhost/", false},
+      // The development server's pages are ours only in `make dev`'s build, never in this one.
+      {"http://127.0.0.1:1420/index.html", false},
+      {"http://127.0.0.1:1420/", false},
       {"ferroquill://localhost/", false},
       {"https://fqapp.localhost\\@evil.example/", false},
       {"https:\\\\fqapp.localhost\\", false},

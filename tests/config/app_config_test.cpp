@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include "config/content_policy.hpp"
 
 namespace fq::config {
 namespace {
@@ -23,7 +28,7 @@ std::string base64_decode(std::string_view text) {
 // The updater's key is a minisign public key file in Base64: a comment line naming the key id,
 // and the key line "Ed" + key id (8 bytes, little-endian) + Ed25519 public key (32 bytes).
 TEST(AppConfig, UpdaterKeyIsAMinisignPublicKeyFile) {
-  const std::string_view pubkey = app_config().plugins.updater_pubkey;
+  const std::string_view pubkey = app_config().updater_pubkey;
   EXPECT_EQ(pubkey.size(), 152u);
   std::istringstream file(base64_decode(pubkey));
   std::string comment;
@@ -40,6 +45,21 @@ TEST(AppConfig, UpdaterKeyIsAMinisignPublicKeyFile) {
   char id_text[17];
   std::snprintf(id_text, sizeof id_text, "%016llX", static_cast<unsigned long long>(key_id));
   EXPECT_EQ(comment.substr(prefix.size()), id_text);
+}
+
+// The development server lives in two places, the program's configuration and the front end's
+// tooling; a port changed on one side only would leave a development build showing an error page
+// or refused by the development policy.
+TEST(AppConfig, DevelopmentServerIsTheOneTheDevelopmentPolicyConnectsTo) {
+  std::string url(app_config().development_url);
+  ASSERT_TRUE(url.starts_with("http://") && url.ends_with("/")) << url;
+  const std::string authority = url.substr(7, url.size() - 8);
+  std::ifstream file(std::filesystem::path(FQ_FRONTEND_DIST) / "csp.json");
+  ASSERT_TRUE(file) << "build the front end first";
+  const auto connect = read_policy_file(nlohmann::json::parse(file)).development.at("connect-src");
+  for (const std::string& source : {"http://" + authority, "ws://" + authority}) {
+    EXPECT_NE(std::find(connect.begin(), connect.end(), source), connect.end()) << source;
+  }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ TEST(OwnPages, OnlyNavigationsToOurPagesPassAndNoPageOpensWindows) {
       {"fqapp://localhost/missing.html", true},  // answered with a 404 by the scheme itself
       {"https://example.com/", false},
       {"http://127.0.0.1:1420/", false},
+      {"http://127.0.0.1:1420/index.html", false},  // the development server: `make dev` only
       {"http://fqapp.localhost/index.html", false},
       {"file:///home/al/Downloads/report.html", false},
       {"data:text/html,<script>1</script>", false},
@@ -57,6 +58,28 @@ TEST(OwnPages, OnlyNavigationsToOurPagesPassAndNoPageOpensWindows) {
     EXPECT_EQ(allows_navigation(NavigationRequest::navigate, c.url), c.navigate) << c.url;
     EXPECT_FALSE(allows_navigation(NavigationRequest::open_new_window, c.url)) << c.url;
   }
+}
+
+TEST(OwnPages, TellsTheDevelopmentServerFromLookalikes) {
+  const struct {
+    const char* url;
+    bool dev_server;
+  } cases[] = {
+      {"http://127.0.0.1:1420/", true},
+      {"http://127.0.0.1:1420/index.html?x=1#y", true},
+      {"http://127.0.0.1:1420/src/main/main.tsx", true},
+      {"http://127.0.0.1:14200/index.html", false},
+      {"http://127.0.0.1:142/index.html", false},
+      {"http://127.0.0.1:1420.evil.example/", false},
+      {"http://127.0.0.1:1420@evil.example/", false},
+      {"http://user@127.0.0.1:1420/", false},
+      {"https://127.0.0.1:1420/", false},
+      {"ws://127.0.0.1:1420/", false},
+      {"http://localhost:1420/", false},
+      {"http://127.0.0.1/", false},
+      {"fqapp://localhost/index.html", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_dev_server_url(c.url), c.dev_server) << c.url;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "platform/gtk/host_script.hpp"
 
-#include "config/app_identity.hpp"
+#include "platform/own_pages.hpp"
 
 namespace fq::platform::gtk {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 // page scripts that replace globals later cannot change how calls travel.
 constexpr std::string_view kScript = R"js((() => {
   "use strict";
-  if (window.top !== window || location.protocol !== SCHEME || location.host !== "localhost") return;
+  if (window.top !== window || !location.href.startsWith(PAGES)) return;
   const channel = window.webkit.messageHandlers.CHANNEL;
   const post = channel.postMessage.bind(channel);
   const { parse, stringify } = JSON;
@@ -83,7 +83,7 @@ void replace(std::string& text, std::string_view name, const std::string& value)
 
 std::string host_script(std::string_view label) {
   std::string script(kScript);
-  replace(script, "SCHEME", nlohmann::json(std::string(config::kPageScheme) + ":").dump());
+  replace(script, "PAGES", nlohmann::json(own_page_url("")).dump());
   replace(script, "CHANNEL", kHostChannel);
   replace(script, "LABEL", nlohmann::json(label).dump());
   return script;

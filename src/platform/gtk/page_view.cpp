@@ -1,9 +1,10 @@
 #include "platform/gtk/page_view.hpp"
 
-#include "config/app_identity.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/host_script.hpp"
 #include "platform/own_pages.hpp"
+#include "util/panic.hpp"
+#include "util/url.hpp"
 
 namespace fq::platform::gtk {
 namespace {
@@ -41,7 +42,11 @@ gboolean no_history_buttons(GtkWidget*, GdkEventButton* event, gpointer) noexcep
 }
 
 void add_host_interface(WebKitUserContentManager* content, const std::string& label) {
-  const std::string allowed_pages = std::string(config::kPageScheme) + "://localhost/*";
+  // Where this build loads its pages from. The web view's patterns know no port, so the script
+  // checks the full address itself.
+  const auto pages = util::parse_url(own_page_url(""));
+  if (!pages) util::panic("the pages' own address does not parse");
+  const std::string allowed_pages = pages->scheme + "://" + pages->host + "/*";
   const char* allow_list[] = {allowed_pages.c_str(), nullptr};
   const std::string source = host_script(label);
   WebKitUserScript* script =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/app_identity.hpp"
+#include "platform/own_pages.hpp"
 #include "platform/window_caller.hpp"
 #include "util/panic.hpp"
 
@@ -59,7 +60,7 @@ void HeadlessShell::create_window(const WindowOptions& options) {
   }
   WindowRecord record;
   record.options = options;
-  record.url = std::string(config::kPageScheme) + "://localhost/" + options.page;
+  record.url = own_page_url(options.page);
   record.visible = options.visible;
   record.rect.width = static_cast<std::uint32_t>(std::lround(options.width));
   record.rect.height = static_cast<std::uint32_t>(std::lround(options.height));
