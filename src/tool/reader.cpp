@@ -11,6 +11,7 @@
 #include "platform/caller.hpp"
 #include "tool/progress_event.hpp"
 #include "tool/tool_error.hpp"
+#include "util/json_depth.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 
@@ -82,15 +83,21 @@ void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notificati
 // Anything that is not a reply to an open request or a progress notification is the tool's
 // business (banners, other notifications, stray replies) and is passed over in silence.
 void handle_output_line(Wire& wire, platform::Shell* shell, std::string_view line) {
-  const json message = json::parse(line, nullptr, false);
+  const util::BoundedJson parsed = util::parse_bounded_json(line);
+  const json& message = parsed.value;
   if (!message.is_object()) return;
   const auto id = message.find("id");
   if (id != message.end()) {
     if (const auto number = request_id(*id)) {
-      complete_request(wire, *number, message);
+      // What was left of a reply nested too deep is not its answer; its caller hears why.
+      complete_request(wire, *number,
+                       parsed.too_deep
+                           ? json{{"error", {{"code", -1}, {"message", "reply nested too deep"}}}}
+                           : message);
       return;
     }
   }
+  if (parsed.too_deep) return;
   const auto method = message.find("method");
   if (method != message.end() && method->is_string() && *method == "progress") {
     pass_on_progress(wire, shell, message);
