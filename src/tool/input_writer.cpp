@@ -44,6 +44,8 @@ struct InputWriter::Queue {
       if (broken) fail(line, *broken);
     }
     child->close_input();
+    // The handle goes with the thread: whoever holds it last collects the ended child.
+    child.reset();
   }
 };
 

@@ -56,7 +56,9 @@ TEST(PageMessage, IntegersOutsideTheSafeRangeAreRefusedNotClamped) {
     const auto call = read_page_message(std::string(R"({"command":"sidecar_call","args":{"n":)") +
                                         c.value + "}}");
     EXPECT_EQ(call.ok(), c.read) << c.value;
-    if (!c.read) EXPECT_EQ(call.error(), "`n`: the integer is outside the JSON-safe range");
+    if (!c.read) {
+      EXPECT_EQ(call.error(), "`n`: the integer is outside the JSON-safe range");
+    }
   }
 }
 
@@ -72,7 +74,9 @@ TEST(PageMessage, ArgumentsNestedTooDeepAreRefusedBeforeAnythingCopiesThem) {
                              std::string(c.depth, ']') + "}";
     const auto call = read_page_message(text);
     EXPECT_EQ(call.ok(), c.read) << c.depth;
-    if (!c.read) EXPECT_EQ(call.error(), "page call nested too deep") << c.depth;
+    if (!c.read) {
+      EXPECT_EQ(call.error(), "page call nested too deep") << c.depth;
+    }
   }
 }
 

@@ -262,7 +262,10 @@ TEST(StuckTool, CancelAndStatusAnswerAtOnceAndARestartedToolServesAgain) {
   ASSERT_TRUE(restarted.ok) << restarted.value;
   EXPECT_TRUE(restarted.value["tool"].is_object()) << restarted.value;
   EXPECT_EQ(tool.starts().size(), 2u);
-  if (auto sidecar = *app.state.sidecar_slot.lock()) tool::sidecar_stop(*sidecar);
+  if (auto sidecar = *app.state.sidecar_slot.lock()) {
+    tool::sidecar_stop(*sidecar);
+    EXPECT_TRUE(sidecar->wait_ended(3s));
+  }
 }
 
 }  // namespace
