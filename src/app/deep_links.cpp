@@ -6,6 +6,7 @@
 #include "app/link_folder.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "util/json_depth.hpp"
 #include "util/link_url.hpp"
 
 namespace fq::app {
@@ -32,7 +33,7 @@ void handle_deep_links(app::AppState& state, const std::vector<std::string>& url
 }
 
 void on_deep_link_event(app::AppState& state, const std::string& payload) {
-  const auto links = nlohmann::json::parse(payload, nullptr, false);
+  const auto links = util::parse_json_or_discarded(payload);
   if (!links.is_array()) return;
   std::vector<std::string> urls;
   for (const auto& link : links) {

@@ -1,10 +1,13 @@
 #include "app/page_calls.hpp"
 
 #include <string>
+#include <variant>
 
 #include "app/dispatcher.hpp"
 #include "commands/guard.hpp"
 #include "config/permission_table.hpp"
+#include "util/json_depth.hpp"
+#include "util/utf8.hpp"
 
 namespace fq::app {
 namespace {
@@ -25,9 +28,15 @@ void refuse(const platform::PageCall& call, std::string text) {
 
 void handle_page_call(const commands::CommandTable& table, app::AppState& state,
                       platform::PageCall call) {
+  // Arguments that arrive already parsed get the same bound as the page's message text.
+  if (const auto* args = std::get_if<nlohmann::json>(&call.args);
+      args != nullptr && util::nested_too_deep(*args)) {
+    refuse(call, "args nested too deep");
+    return;
+  }
   const std::string label = call.caller->label();
   if (!from_our_page(*call.caller) || !config::is_command_granted(call.command, label)) {
-    refuse(call, "Command " + call.command + " not allowed by ACL");
+    refuse(call, "Command " + util::quoted_name(call.command) + " not allowed by ACL");
     return;
   }
   if (std::string_view(call.command).starts_with("plugin:")) {
@@ -39,7 +48,7 @@ void handle_page_call(const commands::CommandTable& table, app::AppState& state,
     return;
   }
   if (!invoke_handler(table, state, call)) {
-    refuse(call, "Command " + call.command + " not found");
+    refuse(call, "Command " + util::quoted_name(call.command) + " not found");
   }
 }
 

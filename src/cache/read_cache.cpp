@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "confirm/canonical_json.hpp"
+#include "util/json_depth.hpp"
 #include "util/time_text.hpp"
 
 namespace fq::cache {
@@ -101,7 +102,7 @@ CacheAnswer<std::optional<CachedRead>> cache_get_read(ReadsCache& cache, std::st
     statement.bind_text(1, key);
     if (!statement.step()) return {};
     const std::string_view text = statement.column_text(0);
-    auto value = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    auto value = util::parse_json_or_discarded(text);
     if (value.is_discarded()) return {};
     return {CachedRead{std::move(value), std::string(statement.column_text(1))}, std::nullopt};
   } catch (const SqliteError& error) {

@@ -26,6 +26,16 @@ nlohmann::json ToolSession::call(const std::string& method, const nlohmann::json
   }
 }
 
+std::optional<nlohmann::json> ToolSession::call_within(const std::string& method,
+                                                       const nlohmann::json& params,
+                                                       std::chrono::milliseconds limit) const {
+  try {
+    return tool::sidecar_request_within(*sidecar_, method, params, std::nullopt, limit);
+  } catch (const tool::ToolError& error) {
+    throw command_error_from_tool(error);
+  }
+}
+
 ToolCall sidecar_tool_call(AppState& state) {
   return [&state](const std::string& method, const nlohmann::json& params,
                   const std::optional<std::string>& job) {

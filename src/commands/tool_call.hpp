@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ class ToolSession {
   const tool::Sidecar& sidecar() const { return *sidecar_; }
   nlohmann::json call(const std::string& method, const nlohmann::json& params,
                       const std::optional<std::string>& job = std::nullopt) const;
+  // None when the tool has not answered within the limit.
+  std::optional<nlohmann::json> call_within(const std::string& method, const nlohmann::json& params,
+                                            std::chrono::milliseconds limit) const;
 
  private:
   explicit ToolSession(std::shared_ptr<tool::Sidecar> sidecar) : sidecar_(std::move(sidecar)) {}

@@ -5,6 +5,7 @@
 #include "credentials/private_files.hpp"
 #include "credentials/profile_names.hpp"
 #include "util/file_io.hpp"
+#include "util/json_depth.hpp"
 #include "util/json_member.hpp"
 #include "util/os_error.hpp"
 #include "util/utf8.hpp"
@@ -15,11 +16,16 @@ namespace {
 
 constexpr std::string_view kProfileExtension = ".json";
 constexpr std::size_t kMaxDeveloperId = 25;
+// A profile is a handful of short texts; a key file one key of a few KiB.
+constexpr std::size_t kMaxProfileBytes = 1024 * 1024;
+constexpr std::size_t kMaxKeyFileBytes = 64 * 1024;
 
-// The whole file as UTF-8 text, or the reason it is not.
-util::OrError<std::string> read_text_file(const std::filesystem::path& path) {
-  util::FileBytes file = util::read_whole_file(path);
-  if (!file.bytes) return util::Failure{util::os_error_text(file.error_number)};
+// The whole file as UTF-8 text, or the reason it is not. Profiles and key paths may be links
+// (the tool's format allows it), so the last part is followed.
+util::OrError<std::string> read_text_file(const std::filesystem::path& path,
+                                          std::size_t max_bytes) {
+  util::FileBytes file = util::read_bounded_file(path, max_bytes);
+  if (!file.bytes) return util::Failure{std::move(file.error)};
   if (!util::is_valid_utf8(*file.bytes)) return util::Failure{"not valid UTF-8"};
   return std::move(*file.bytes);
 }
@@ -59,9 +65,9 @@ std::filesystem::path profile_file_path(const std::filesystem::path& credentials
 util::OrError<ProfileObject> read_profile(const std::filesystem::path& credentials_dir,
                                           std::string_view name) {
   if (!is_profile_name(name)) return util::Failure{profile_error(name, "not a profile name")};
-  auto text = read_text_file(profile_file_path(credentials_dir, name));
+  auto text = read_text_file(profile_file_path(credentials_dir, name), kMaxProfileBytes);
   if (!text.ok()) return util::Failure{profile_error(name, text.error())};
-  ProfileObject profile = ProfileObject::parse(text.value(), nullptr, false);
+  ProfileObject profile = util::parse_json_or_discarded(text.value());
   if (!profile.is_object()) return util::Failure{profile_error(name, "not a JSON object")};
   return profile;
 }
@@ -84,7 +90,8 @@ util::OrError<std::string> read_key_value(const std::filesystem::path& credentia
                                           std::string_view value) {
   if (value.find("BEGIN PRIVATE KEY") != std::string_view::npos) return std::string(value);
   if (value.starts_with('{')) return std::string(value);
-  auto key = read_text_file(resolve_profile_path(credentials_dir, home_dir, value));
+  auto key =
+      read_text_file(resolve_profile_path(credentials_dir, home_dir, value), kMaxKeyFileBytes);
   if (!key.ok()) return util::Failure{"key file: " + key.error()};
   return key;
 }
@@ -137,7 +144,7 @@ util::OrError<Secret> read_profile_secret(const std::filesystem::path& credentia
 }
 
 std::optional<std::string> service_account_email(std::string_view service_account) {
-  const nlohmann::json key = nlohmann::json::parse(service_account, nullptr, false);
+  const nlohmann::json key = util::parse_json_or_discarded(service_account);
   if (const std::string* email = util::text_member(key, "client_email")) return *email;
   return std::nullopt;
 }

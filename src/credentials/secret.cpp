@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/json_depth.hpp"
 #include "util/json_member.hpp"
 
 namespace fq::credentials {
@@ -32,7 +33,7 @@ std::string secret_json_text(const Secret& secret) {
 }
 
 std::optional<Secret> parse_secret_json(std::string_view text) {
-  const json value = json::parse(text, nullptr, false);
+  const json value = util::parse_json_or_discarded(text);
   if (!value.is_object()) return std::nullopt;
   const std::string* kind = util::text_member(value, "kind");
   if (kind == nullptr) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/page_call.hpp"
+#include "util/or_error.hpp"
 
 namespace fq::platform {
 
@@ -15,8 +16,10 @@ struct PageMessage {
   nlohmann::json args;  // an empty object when the page sent none
 };
 
-// None for anything else: text that is not JSON, not an object, or without a text "command".
-std::optional<PageMessage> read_page_message(std::string_view text);
+// For anything else the text to answer: "page call nested too deep" past the depth every
+// reader allows, the member and "the text is not valid Unicode" for half an emoji, else
+// "invalid page call" (not JSON, not an object, no text "command").
+util::OrError<PageMessage> read_page_message(std::string_view text);
 
 // The answer as the page-side interface reads it: {"ok": bool, "value": any}. Text that is not
 // valid UTF-8 is written with U+FFFD in its place.

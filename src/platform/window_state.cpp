@@ -1,13 +1,17 @@
 #include "platform/window_state.hpp"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "config/window_labels.hpp"
+#include "util/file_io.hpp"
+#include "util/json_depth.hpp"
 
 namespace fq::platform {
 namespace {
+
+// A few records per window; anything larger is not ours.
+constexpr std::size_t kMaxWindowStateBytes = 1024 * 1024;
 
 template <class Int>
 bool read_integer(const nlohmann::json& record, const char* name, Int& out) {
@@ -35,8 +39,9 @@ bool tracks_window_state(std::string_view label) {
 }
 
 WindowStates load_window_states(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const auto document = nlohmann::json::parse(in, nullptr, false);
+  const util::FileBytes text =
+      util::read_bounded_file(file, kMaxWindowStateBytes, util::Links::refuse);
+  const auto document = text.bytes ? util::parse_json_or_discarded(*text.bytes) : nlohmann::json();
   WindowStates states;
   if (!document.is_object()) return states;
   for (const auto& [label, record] : document.items()) {

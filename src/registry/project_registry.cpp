@@ -113,6 +113,7 @@ RegistryRead read_project_registry(const std::filesystem::path& path) {
     case RegistryDocument::Status::parsed:
       break;
   }
+  if (!array_member(document.value, "projects")) return {RegistryRead::Status::no_folder_list, {}, {}};
   return {RegistryRead::Status::read, entries_of(document.value), {}};
 }
 

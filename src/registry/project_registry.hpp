@@ -19,11 +19,16 @@ struct RegistryEntry {
   bool operator==(const RegistryEntry&) const = default;
 };
 
-// What the registry lists. A file that cannot be read or parsed is told apart from a missing one
-// and from one without app folders: neither the saved app folders nor the file may be dropped on
-// its account.
+// What the registry lists. A file that cannot be read or parsed, or is not shaped as a registry,
+// is told apart from a missing one and from one without a folder list: neither the saved app
+// folders nor the file may be dropped on its account.
 struct RegistryRead {
-  enum class Status { missing, unreadable, read };
+  enum class Status {
+    missing,
+    unreadable,
+    no_folder_list,  // a registry without "projects" (store apps only, say): it names no folders
+    read,
+  };
   Status status = Status::missing;
   std::vector<RegistryEntry> entries;  // read: in file order
   std::string problem;                 // unreadable: why, naming the file
@@ -32,7 +37,7 @@ struct RegistryRead {
 // The app folders of the registry file. Entries without an absolute path, and later entries
 // with a path already listed, are skipped; an id that is not 16 lower-case hex characters or is
 // taken by an earlier entry is replaced by `project_id_for_path`; a blank name by the last part
-// of the path. A JSON value without a "projects" list lists no folders.
+// of the path.
 RegistryRead read_project_registry(const std::filesystem::path& path);
 
 // Writes the entries as the registry: {"projects", "storeApps", "version": 1}. Of the old file

@@ -3,22 +3,48 @@
 #include <cerrno>
 
 #include "util/file_io.hpp"
+#include "util/json_depth.hpp"
 #include "util/os_error.hpp"
 
 namespace fq::registry {
 
+namespace {
+
+// Thousands of app folders fit in a fraction of this; the tool may link the file elsewhere.
+constexpr std::size_t kMaxRegistryBytes = 16 * 1024 * 1024;
+
+// An object whose two lists, where present, are lists. Anything else is damage: read as a
+// registry without folders it would make the start drop every app folder, and a rewrite would
+// drop what the tool keeps there.
+bool has_registry_shape(const nlohmann::json& value) {
+  if (!value.is_object()) return false;
+  for (const char* list : {"projects", "storeApps"}) {
+    const auto member = value.find(list);
+    if (member != value.end() && !member->is_array()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 RegistryDocument load_registry_document(const std::filesystem::path& path) {
-  const util::FileBytes file = util::read_whole_file(path);
+  const util::FileBytes file = util::read_bounded_file(path, kMaxRegistryBytes);
   if (!file.bytes) {
     if (file.error_number == ENOENT) return {};
-    return {RegistryDocument::Status::unreadable, nullptr,
-            util::file_error_text(path, file.error_number)};
+    return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": " + file.error};
   }
-  auto value = nlohmann::json::parse(*file.bytes, nullptr, false);
-  if (value.is_discarded()) {
+  util::BoundedJson parsed = util::parse_bounded_json(*file.bytes);
+  if (parsed.too_deep) {
+    return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": nested too deep"};
+  }
+  if (parsed.value.is_discarded()) {
     return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": not JSON"};
   }
-  return {RegistryDocument::Status::parsed, std::move(value), {}};
+  if (!has_registry_shape(parsed.value)) {
+    return {RegistryDocument::Status::unreadable, nullptr,
+            path.string() + ": not an app folder list"};
+  }
+  return {RegistryDocument::Status::parsed, std::move(parsed.value), {}};
 }
 
 util::ErrorText write_registry_document(const std::filesystem::path& path,

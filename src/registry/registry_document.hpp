@@ -13,7 +13,8 @@ namespace fq::registry {
 struct RegistryDocument {
   enum class Status {
     missing,     // there is no file
-    unreadable,  // a file is there but cannot be read or is not JSON: it must not be replaced
+    unreadable,  // a file is there but cannot be read, is not JSON or not shaped as a registry:
+                 // it must not be replaced
     parsed,
   };
   Status status = Status::missing;

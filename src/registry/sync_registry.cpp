@@ -121,7 +121,9 @@ void drop_repeats(std::vector<std::string>& list) {
 bool sync_projects_from_registry(state::SavedState& saved,
                                  const std::filesystem::path& registry_path) {
   const RegistryRead registry = registry::read_project_registry(registry_path);
-  if (registry.status == RegistryRead::Status::missing) {
+  // A file without a folder list says nothing about folders: ours are written into it.
+  if (registry.status == RegistryRead::Status::missing ||
+      registry.status == RegistryRead::Status::no_folder_list) {
     if (auto error =
             registry::save_project_registry(registry_path, registry_entries(saved.projects))) {
       warn_not_synced(*error);

@@ -17,6 +17,7 @@
 #include "platform/own_executable.hpp"
 #include "platform/system_info.hpp"
 #include "tool/handshake.hpp"
+#include "util/json_depth.hpp"
 #include "util/random.hpp"
 #include "util/utf8.hpp"
 
@@ -56,7 +57,7 @@ void read_hello_reply(std::shared_ptr<platform::ChildProcess> child,
   try {
     while (const std::optional<std::string> line = child->output().read_line()) {
       if (!util::is_valid_utf8(*line)) break;
-      json message = json::parse(*line, nullptr, false);
+      json message = util::parse_json_or_discarded(*line);
       if (is_hello_reply(message)) {
         answer.set_value(std::move(message));
         return;

@@ -8,6 +8,7 @@
 #include "state/save_state.hpp"
 #include "state/state_reading.hpp"
 #include "util/file_io.hpp"
+#include "util/json_depth.hpp"
 #include "util/os_error.hpp"
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
@@ -16,6 +17,9 @@ namespace fq::state {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Far above what years of use write; a larger file is damage, not state.
+constexpr std::size_t kMaxStateBytes = 16 * 1024 * 1024;
 
 // What one load found out, for the log lines written at its end.
 struct LoadReport {
@@ -80,7 +84,10 @@ void migrate(const fs::path& data_dir, LoadReport& report) {
 void read_state(const fs::path& data_dir, std::string_view text, LoadReport& report) {
   std::optional<StateReading> reading = read_state_text(text);
   if (!reading) {
-    report.warnings.push_back("state.json is not a JSON object: started empty");
+    // Read once more only on this path, for the one reason worth telling apart.
+    const bool too_deep = util::parse_bounded_json(text).too_deep;
+    report.warnings.push_back(too_deep ? "state.json nested too deep: started empty"
+                                       : "state.json is not a JSON object: started empty");
     report.kept = quarantine(data_dir, report.warnings);
     return;
   }
@@ -142,12 +149,13 @@ StateCopy copy_state_file(const fs::path& data_dir, const std::string& name) {
 
 StateLoad load_state_file(const fs::path& data_dir) {
   LoadReport report;
-  const util::FileBytes file = util::read_whole_file(data_dir / kStateFileName);
+  // The program's own file is never a link; one in its place is refused like any damage.
+  const util::FileBytes file =
+      util::read_bounded_file(data_dir / kStateFileName, kMaxStateBytes, util::Links::refuse);
   if (file.bytes && util::is_valid_utf8(*file.bytes)) {
     read_state(data_dir, *file.bytes, report);
   } else if (file.bytes || file.error_number != ENOENT) {
-    const std::string reason =
-        file.bytes ? "not valid UTF-8" : util::os_error_text(file.error_number);
+    const std::string reason = file.bytes ? "not valid UTF-8" : file.error;
     report.warnings.push_back("state.json unreadable (" + reason + ")");
     report.kept = quarantine(data_dir, report.warnings);
   }

@@ -1,15 +1,10 @@
 #include "state/logo_image.hpp"
 
-#include <fcntl.h>
 #include <openssl/evp.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <vector>
 
-#include "util/os_error.hpp"
-#include "util/unique_fd.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::state {
 namespace {
@@ -58,25 +53,10 @@ util::OrError<std::string> check_logo_image(std::string_view bytes) {
 }
 
 util::OrError<std::string> read_logo_file(const std::filesystem::path& path) {
-  // Without O_NONBLOCK a picked FIFO would hold the task until some writer came.
-  const util::UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file.valid()) return util::Failure{util::os_error_text(errno)};
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return util::Failure{util::os_error_text(errno)};
-  if (info.st_size > static_cast<off_t>(kMaxLogoBytes)) return util::Failure{kTooLarge};
-
-  // One byte more than the limit, so a file that grew since its size was read is still refused.
-  std::string bytes(kMaxLogoBytes + 1, '\0');
-  std::size_t count = 0;
-  while (count < bytes.size()) {
-    const ssize_t got = ::read(file.get(), bytes.data() + count, bytes.size() - count);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return util::Failure{util::os_error_text(errno)};
-    if (got == 0) break;
-    count += static_cast<std::size_t>(got);
-  }
-  bytes.resize(count);
-  return check_logo_image(bytes);
+  util::FileBytes file = util::read_bounded_file(path, kMaxLogoBytes);
+  if (file.too_large) return util::Failure{kTooLarge};
+  if (!file.bytes) return util::Failure{std::move(file.error)};
+  return check_logo_image(*file.bytes);
 }
 
 }  // namespace fq::state

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "config/app_identity.hpp"
+#include "util/file_io.hpp"
 #include "util/json_document.hpp"
 #include "util/json_member.hpp"
 #include "util/white_space.hpp"
@@ -14,13 +13,11 @@
 namespace fq::state {
 namespace {
 
+// Far above any real "package.json"; the pin is only a hint, so a larger file shows none.
+constexpr std::size_t kMaxManifestBytes = 4 * 1024 * 1024;
+
 std::optional<std::string> read_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  return util::read_bounded_file(path, kMaxManifestBytes).bytes;
 }
 
 // The "ferroquill" text under "devDependencies", else under "dependencies".

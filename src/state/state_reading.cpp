@@ -34,13 +34,18 @@ bool is_object_like(const nlohmann::json& value) {
   return value.is_object() || util::repeated_member(value).has_value();
 }
 
-// Formats 0 and 1 could hold anything in place of the two records: such a value becomes an
-// empty object, which reads as the defaults. The lists and the accounts' `studio` need no
-// conversion: their readers already take what is missing as empty or none.
+// Formats 0 and 1 could hold anything in place of the two records and the lists: such a record
+// becomes an empty object, which reads as the defaults, and such a list is left out, which reads
+// as empty (the migration's backup keeps the original). The accounts' `studio` needs no
+// conversion: its reader already takes what is missing as none.
 void convert_old_format(nlohmann::json& object) {
   for (const char* name : {"overrides", "settings"}) {
     const auto member = object.find(name);
     if (member == object.end() || !is_object_like(*member)) object[name] = nlohmann::json::object();
+  }
+  for (const char* name : {"projects", "accounts", "studios", "menuPins"}) {
+    const auto member = object.find(name);
+    if (member != object.end() && !member->is_array()) object.erase(member);
   }
 }
 
@@ -50,7 +55,12 @@ auto read_list(const nlohmann::json& object, const char* name, Read read,
   using Element = std::invoke_result_t<Read, const nlohmann::json&, const std::string&>;
   std::vector<Element> elements;
   const auto list = object.find(name);
-  if (list == object.end() || !list->is_array()) return elements;
+  if (list == object.end() || list->is_null()) return elements;
+  if (!list->is_array()) {
+    // Its records are lost at the next save: worth a warning, and with it a copy of the file.
+    warnings.push_back(std::string(name) + " dropped: not a list");
+    return elements;
+  }
   elements.reserve(list->size());
   for (std::size_t i = 0; i < list->size(); ++i) {
     try {

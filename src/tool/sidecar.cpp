@@ -1,5 +1,8 @@
 #include "tool/sidecar.hpp"
 
+#include <cstdint>
+#include <exception>
+#include <optional>
 #include <utility>
 
 #include "tool/tool_error.hpp"
@@ -35,6 +38,23 @@ void forget_pending(Wire& wire, std::uint64_t id) {
   wire.pending.lock()->erase(id);
 }
 
+// Ends the open request with the error, unless its reply came first.
+void fail_pending(Wire& wire, std::uint64_t id, const ToolError& error) {
+  std::optional<std::promise<json>> waiting;
+  {
+    auto pending = wire.pending.lock();
+    const auto entry = pending->find(id);
+    if (entry == pending->end()) return;
+    waiting = std::move(entry->second);
+    pending->erase(entry);
+  }
+  waiting->set_exception(std::make_exception_ptr(error));
+}
+
+// The code and text the tool answers a cancelled request with.
+constexpr std::int64_t kCancelledCode = -32800;
+constexpr const char* kCancelledMessage = "request cancelled";
+
 // The tool reads strict UTF-8; a text that is not is sent with U+FFFD in place of the bad bytes
 // rather than failing the program.
 std::string compact(const json& value) {
@@ -53,13 +73,11 @@ json await_reply(std::future<json>& reply) {
 
 Sidecar::Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
                  const confirm::HandshakeKey& secret)
-    : wire_(std::move(wire)), child_(std::move(child)), secret_(secret) {}
+    : wire_(std::move(wire)), child_(child), writer_(std::move(child)), secret_(secret) {}
 
-Sidecar::~Sidecar() {
-  // The reader keeps the process handle until the output ends, so the input is closed here:
-  // the tool answers what it has read and exits.
-  if (child_) child_->close_input();
-}
+// The reader keeps the process handle until the output ends; the writer closes the input once
+// its lines are out, and the tool then answers what it has read and exits.
+Sidecar::~Sidecar() = default;
 
 void Sidecar::set_greeting(std::string version, std::string protocol,
                            std::vector<MethodInfo> methods) {
@@ -97,17 +115,14 @@ std::optional<json> sidecar_request_within(Sidecar& sidecar, std::string_view me
 
   const std::string line = compact(
       {{"id", id}, {"jsonrpc", "2.0"}, {"method", std::string(method)}, {"params", params}});
-  // The process handle is copied out so that a write stuck on a full pipe never keeps
-  // sidecar_stop from killing the child; the handle's own lock keeps lines whole.
-  const std::shared_ptr<platform::ChildProcess> child = sidecar.current_child();
-  if (!child) {
+  if (!sidecar.current_child()) {
     forget_pending(wire, id);
     throw stopped_error();
   }
-  if (const util::ErrorText error = child->write_line(line)) {
-    forget_pending(wire, id);
-    throw ToolError("sidecar write: " + *error);
-  }
+  sidecar.writer_.send(line, [wire = sidecar.wire_, id](const std::string& error) {
+    fail_pending(*wire, id,
+                 wire->alive.load() ? ToolError("sidecar write: " + error) : stopped_error());
+  });
 
   if (limit && reply.wait_for(*limit) != std::future_status::ready) {
     forget_pending(wire, id);
@@ -126,13 +141,12 @@ std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job) {
   for (const auto& [id, name] : *sidecar.wire_->jobs.lock()) {
     if (name == job) ids.push_back(id);
   }
-  const std::shared_ptr<platform::ChildProcess> child = sidecar.current_child();
   for (const std::uint64_t id : ids) {
-    if (!child) break;
+    fail_pending(*sidecar.wire_, id, ToolError(kCancelledMessage, kCancelledCode));
     // Members in this order, as the tool expects a notification: no "id" at the top.
     const nlohmann::ordered_json notice = {
         {"jsonrpc", "2.0"}, {"method", "$/cancelRequest"}, {"params", {{"id", id}}}};
-    (void)child->write_line(notice.dump());
+    sidecar.writer_.send(notice.dump());
   }
   return ids.size();
 }
@@ -146,7 +160,8 @@ void sidecar_stop(Sidecar& sidecar) {
   }
   if (!child) return;
   (void)child->kill();
-  child->close_input();
+  // A write stuck on the killed child's full pipe now fails; lines still queued are dropped.
+  sidecar.writer_.close();
 }
 
 }  // namespace fq::tool

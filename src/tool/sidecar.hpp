@@ -13,6 +13,7 @@
 
 #include "confirm/confirm_token.hpp"
 #include "platform/child_process.hpp"
+#include "tool/input_writer.hpp"
 #include "tool/method_info.hpp"
 #include "tool/wire.hpp"
 
@@ -58,12 +59,14 @@ class Sidecar {
   std::shared_ptr<Wire> wire_;
   std::mutex child_mutex_;
   std::shared_ptr<platform::ChildProcess> child_;  // empty once stopped
+  InputWriter writer_;
   confirm::HandshakeKey secret_;
   std::atomic<std::uint64_t> next_id_{1};
 };
 
 // Sends one request and waits for its reply without a time limit: the result, or a thrown
-// ToolError (the tool's own error keeps its code, message and data). A job name
+// ToolError (the tool's own error keeps its code, message and data). The line is handed to the
+// sidecar's writer, so a tool that stops reading holds up no caller's thread in a write. A job name
 // makes the request reachable by sidecar_cancel_job while it is open.
 nlohmann::json sidecar_request(Sidecar& sidecar, std::string_view method,
                                const nlohmann::json& params,
@@ -75,9 +78,10 @@ std::optional<nlohmann::json> sidecar_request_within(
     Sidecar& sidecar, std::string_view method, const nlohmann::json& params,
     const std::optional<std::string>& job, std::optional<std::chrono::milliseconds> limit);
 
-// Asks the tool to end every open request of the job ("$/cancelRequest"); answers how many
-// there were, whether or not the notices could be written. The requests end with the tool's
-// replies.
+// Ends every open request of the job at once with the error -32800 "request cancelled", as the
+// tool would answer, and asks the tool to stop their work ("$/cancelRequest"); answers how
+// many there were. Nothing waits for the tool: one that no longer reads or answers cannot keep
+// the job's callers waiting.
 std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job);
 
 // Marks the sidecar dead and kills the child with everything it started. Never fails; the

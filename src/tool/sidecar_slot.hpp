@@ -17,6 +17,9 @@ struct SidecarLaunch {
   // None: the configured tool in the folder of the program's own executable.
   std::optional<std::filesystem::path> tool;
   std::chrono::milliseconds hello_limit = kHelloLimit;
+  // How long the status waits for the tool's own list of tools: a tool that stopped answering
+  // must not keep the status from showing that it runs.
+  std::chrono::milliseconds status_limit = std::chrono::seconds(2);
 };
 
 // At most one shared sidecar, behind a lock that a start holds through the greeting: callers

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "util/json_depth.hpp"
+
 namespace fq::tool {
 
 using nlohmann::json;
@@ -15,14 +17,20 @@ std::optional<std::uint64_t> request_id(const json& value) {
 }
 
 ToolLine read_tool_line(std::string_view line) {
-  json message = json::parse(line, nullptr, false);
+  util::BoundedJson parsed = util::parse_bounded_json(line);
+  json& message = parsed.value;
   if (!message.is_object()) return {};
   const auto id = message.find("id");
   if (id != message.end()) {
     if (const auto number = request_id(*id)) {
+      // What was left of a reply nested too deep is not its answer; its caller hears why.
+      if (parsed.too_deep) {
+        message = json{{"error", {{"code", -1}, {"message", "reply nested too deep"}}}};
+      }
       return {ToolLine::Kind::reply, *number, std::move(message)};
     }
   }
+  if (parsed.too_deep) return {};
   const auto method = message.find("method");
   if (method != message.end() && method->is_string() && *method == "progress") {
     return {ToolLine::Kind::progress, 0, std::move(message)};

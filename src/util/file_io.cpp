@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -115,23 +117,63 @@ int copy_stream(std::FILE* from, std::FILE* to) {
 
 }  // namespace
 
-FileBytes read_whole_file(const std::filesystem::path& path) {
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return {std::nullopt, errno};
-  std::string bytes;
-  std::array<char, 65536> buffer{};
-  while (true) {
-    const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get());
-    bytes.append(buffer.data(), count);
-    if (count < buffer.size()) break;
+namespace {
+
+FileBytes system_failure(int error_number) {
+  return {std::nullopt, error_number, os_error_text(error_number)};
+}
+
+std::string size_text(std::size_t bytes) {
+  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
+  if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+FileBytes too_large(std::size_t max_bytes) {
+  return {std::nullopt, 0, "larger than " + size_text(max_bytes), true};
+}
+
+}  // namespace
+
+FileBytes read_bounded_file(const std::filesystem::path& path, std::size_t max_bytes, Links links) {
+  const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
+  const UniqueFd file(::open(path.c_str(), flags));
+  if (!file.valid()) return system_failure(errno);
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return system_failure(errno);
+  if (S_ISDIR(info.st_mode)) return system_failure(EISDIR);
+  if (!S_ISREG(info.st_mode)) return {std::nullopt, 0, "not a regular file"};
+  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+    return too_large(max_bytes);
   }
-  if (std::ferror(file.get())) return {std::nullopt, errno};
-  return {std::move(bytes), 0};
+
+  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t count = 0;
+  while (count <= max_bytes) {
+    if (count == bytes.size()) bytes.resize(std::min(bytes.size() * 2, max_bytes + 1));
+    const ssize_t got = ::read(file.get(), bytes.data() + count, bytes.size() - count);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return system_failure(errno);
+    if (got == 0) break;
+    count += static_cast<std::size_t>(got);
+  }
+  if (count > max_bytes) return too_large(max_bytes);
+  bytes.resize(count);
+  return {std::move(bytes), 0, {}};
 }
 
 ErrorText copy_file_exclusive(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const File source(std::fopen(from.c_str(), "rb"));
+  // Only a regular file is copied, and it is opened without blocking: the copy of a FIFO or a
+  // device would wait for a writer or never end.
+  UniqueFd source_fd(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  if (!source_fd.valid()) return os_error_text(errno);
+  struct stat info {};
+  if (::fstat(source_fd.get(), &info) != 0) return os_error_text(errno);
+  if (S_ISDIR(info.st_mode)) return os_error_text(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  const File source(::fdopen(source_fd.get(), "rb"));
   if (!source) return os_error_text(errno);
+  source_fd.release();
   // "x" opens with O_EXCL: the name is claimed atomically or not at all.
   File target(std::fopen(to.c_str(), "wbx"));
   if (!target) return os_error_text(errno);

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,12 +32,26 @@ std::filesystem::path atomic_temp_path(const std::filesystem::path& target);
 [[nodiscard]] ErrorText write_file_atomic(const std::filesystem::path& target,
                                           std::string_view bytes, mode_t mode = 0644);
 
-// A whole file's bytes, or the errno of the first failure (ENOENT: there is no such file).
+// Whether the last part of a path may be a link: files shared with the command-line tool or
+// named by the user may be links; the program's own files never are.
+enum class Links { follow, refuse };
+
+// A file's bytes, or why they were not read. `error_number` is the system's errno (ENOENT: there
+// is no such file), or 0 when the file was refused for its kind or size; `error` says why either
+// way, ready for a message.
 struct FileBytes {
   std::optional<std::string> bytes;
   int error_number = 0;
+  std::string error;
+  bool too_large = false;
 };
-FileBytes read_whole_file(const std::filesystem::path& path);
+
+// Reads a regular file of at most `max_bytes`. The file is opened without blocking, so a FIFO
+// or a device in its place is refused at once instead of hanging or filling memory, and at most
+// one byte over the limit is read, so a file that grows after its size was taken is still
+// refused.
+FileBytes read_bounded_file(const std::filesystem::path& path, std::size_t max_bytes,
+                            Links links = Links::follow);
 
 // Copies a file to a name that must not exist yet: an existing target is never replaced, even
 // by a racing writer, and a copy that fails half-way is removed. Bare system error text.

@@ -3,23 +3,39 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "util/json_depth.hpp"
 
 namespace fq::util {
 namespace {
 
 using nlohmann::json;
 
+// 2^53 - 1: every integer up to it has one exact double, so every JSON reader agrees on it.
+constexpr std::int64_t kMaxSafeInteger = 9007199254740991;
+
 // Builds the DOM like nlohmann's own SAX DOM parser, noting repeated members on the way.
 class DocumentBuilder : public nlohmann::json_sax<json> {
  public:
-  explicit DocumentBuilder(JsonDocument& document) : document_(document) {}
+  DocumentBuilder(JsonDocument& document, Integers integers)
+      : document_(document), safe_only_(integers == Integers::safe_only) {}
 
   bool null() override { return add(nullptr); }
   bool boolean(bool value) override { return add(value); }
-  bool number_integer(number_integer_t value) override { return add(value); }
-  bool number_unsigned(number_unsigned_t value) override { return add(value); }
+  bool number_integer(number_integer_t value) override {
+    if (safe_only_ && (value > kMaxSafeInteger || value < -kMaxSafeInteger)) return unsafe();
+    return add(value);
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    if (safe_only_ && value > static_cast<number_unsigned_t>(kMaxSafeInteger)) return unsafe();
+    return add(value);
+  }
   bool number_float(number_float_t value, const string_t& text) override {
     if (!is_integer_literal(text)) return add(value);
+    if (safe_only_) return unsafe();
     if (text.front() == '-') return add(std::numeric_limits<std::int64_t>::min());
     return add(std::numeric_limits<std::uint64_t>::max());
   }
@@ -27,10 +43,12 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
   bool binary(binary_t& value) override { return add(std::move(value)); }
 
   bool start_object(std::size_t /*elements*/) override {
+    if (at_depth_limit()) return false;
     open(add_container(json::value_t::object));
     return true;
   }
   bool key(string_t& name) override {
+    last_key_ = name;
     Open& object = open_.back();
     const auto existing = object.value->find(name);
     if (existing != object.value->end()) {
@@ -54,6 +72,7 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
   }
 
   bool start_array(std::size_t /*elements*/) override {
+    if (at_depth_limit()) return false;
     open(add_container(json::value_t::array));
     return true;
   }
@@ -63,8 +82,19 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
   }
 
   bool parse_error(std::size_t /*position*/, const std::string& /*last_token*/,
-                   const nlohmann::json::exception& /*error*/) override {
+                   const nlohmann::json::exception& error) override {
+    // Half an emoji (a UTF-16 surrogate without its partner) is the one text fault worth naming:
+    // it comes from cutting a text, not from a broken sender.
+    lone_surrogate_ = std::string_view(error.what()).find("surrogate") != std::string_view::npos;
     return false;
+  }
+
+  // Why the text gave no document.
+  std::string failure() const {
+    if (too_deep_) return "nested too deep";
+    if (unsafe_integer_) return "`" + last_key_ + "`: the integer is outside the JSON-safe range";
+    if (lone_surrogate_) return "`" + last_key_ + "`: the text is not valid Unicode";
+    return "not JSON";
   }
 
  private:
@@ -103,6 +133,17 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
 
   void open(json* container) { open_.push_back({container, std::nullopt}); }
 
+  bool unsafe() {
+    unsafe_integer_ = true;
+    return false;
+  }
+
+  // Checked before the container is built, so no value deeper than the limit ever exists.
+  bool at_depth_limit() {
+    too_deep_ = open_.size() >= kMaxJsonDepth;
+    return too_deep_;
+  }
+
   void note_root_repeat(const std::string& name) {
     auto& names = document_.repeated_root_members;
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -111,17 +152,28 @@ class DocumentBuilder : public nlohmann::json_sax<json> {
   JsonDocument& document_;
   std::vector<Open> open_;
   json* member_ = nullptr;
+  std::string last_key_;
+  bool too_deep_ = false;
+  bool lone_surrogate_ = false;
+  bool safe_only_;
+  bool unsafe_integer_ = false;
 };
 
 constexpr auto kReplaceInvalidUtf8 = nlohmann::ordered_json::error_handler_t::replace;
 
 }  // namespace
 
-std::optional<JsonDocument> parse_json_document(std::string_view text) {
+OrError<JsonDocument> read_json_document(std::string_view text, Integers integers) {
   JsonDocument document;
-  DocumentBuilder builder(document);
-  if (!json::sax_parse(text, &builder)) return std::nullopt;
-  return document;
+  DocumentBuilder builder(document, integers);
+  if (json::sax_parse(text, &builder)) return document;
+  return Failure{builder.failure()};
+}
+
+std::optional<JsonDocument> parse_json_document(std::string_view text) {
+  OrError<JsonDocument> document = read_json_document(text);
+  if (!document.ok()) return std::nullopt;
+  return std::move(document.value());
 }
 
 std::optional<std::string> repeated_member(const nlohmann::json& value) {

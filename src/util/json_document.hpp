@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/or_error.hpp"
+
 namespace fq::util {
 
 // A parsed JSON text (RFC 8259).
@@ -25,7 +27,17 @@ struct JsonDocument {
   std::vector<std::string> repeated_root_members;
 };
 
-// None when the text is not one JSON value (or holds invalid UTF-8 inside a string).
+// The document, or why there is none: "nested too deep" past kMaxJsonDepth, "`{member}`: the text
+// is not valid Unicode" for a lone UTF-16 surrogate in a text (the member is the last one named
+// before it), else "not JSON" when the text is not one JSON value (or holds invalid UTF-8
+// inside a string).
+// With `Integers::safe_only` an integer beyond +-(2^53 - 1) fails too: "`{member}`: the integer
+// is outside the JSON-safe range", for senders (pages) whose numbers are doubles, where such an
+// integer has already lost its value.
+enum class Integers { any, safe_only };
+OrError<JsonDocument> read_json_document(std::string_view text, Integers integers = Integers::any);
+
+// None for either reason.
 std::optional<JsonDocument> parse_json_document(std::string_view text);
 
 // The member named twice, when the value is the marker of such an object.

@@ -106,4 +106,10 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
+std::string quoted_name(std::string_view text) {
+  const std::string readable = to_utf8_lossy(text);
+  if (count_scalars(readable) <= kMaxQuotedScalars) return readable;
+  return std::string(first_scalars(readable, kMaxQuotedScalars)) + "\u2026";
+}
+
 }  // namespace fq::util

@@ -20,4 +20,9 @@ std::size_t count_scalars(std::string_view text);
 std::string_view first_scalars(std::string_view text, std::size_t count);
 std::string_view last_scalars(std::string_view text, std::size_t count);
 
+// A name from outside as a message quotes it: readable (invalid UTF-8 as U+FFFD) and at most
+// kMaxQuotedScalars scalar values, cut with "…", so a huge name never fills a message or a log.
+inline constexpr std::size_t kMaxQuotedScalars = 80;
+std::string quoted_name(std::string_view text);
+
 }  // namespace fq::util

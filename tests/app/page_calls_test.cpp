@@ -44,6 +44,32 @@ TEST(PageCalls, EveryCommandFromEveryWindowMeetsThePermissionTableFirst) {
   }
 }
 
+// Every command that takes a value as it is (cache keys, tool params, confirmed args) would copy
+// it recursively; a value nested past the bound is refused before anything touches it.
+TEST(PageCalls, ArgumentsNestedTooDeepAreRefusedForEveryCommand) {
+  HeadlessApp app;
+  const struct {
+    std::size_t depth;
+    bool refused;
+  } cases[] = {{128, false}, {129, true}, {4000, true}, {10000, true}, {100000, true}};
+  for (const auto& c : cases) {
+    for (const char* command : {"cache_get", "sidecar_call", "write_with_confirm"}) {
+      const std::string value = std::string(c.depth, '[') + std::string(c.depth, ']');
+      const auto answer = app.call(
+          "main", command, json::parse(R"({"params":)" + value.substr(1, value.size() - 2) + "}"));
+      EXPECT_EQ(refusal(answer) == "args nested too deep", c.refused) << command << " " << c.depth;
+    }
+  }
+}
+
+TEST(PageCalls, AHugeOrUnreadableNameIsQuotedCut) {
+  HeadlessApp app;
+  const std::string cut = std::string(80, 'x') + "\u2026";
+  EXPECT_EQ(refusal(app.call("main", std::string(16 << 20, 'x'))),
+            "Command " + cut + " not allowed by ACL");
+  EXPECT_EQ(refusal(app.call("main", "bad\xff")), "Command bad\uFFFD not allowed by ACL");
+}
+
 TEST(PageCalls, RefusesMisspeltNamesOddWindowsAndForeignPages) {
   HeadlessApp app;
   app.shell->create_window(HeadlessApp::page_window("main2", "index.html", true));

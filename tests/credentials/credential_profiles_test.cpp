@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/credentials_folder.hpp"
+#include "support/special_files.hpp"
 
 namespace fq::credentials {
 namespace {
@@ -127,6 +128,27 @@ TEST_F(CredentialProfiles, ReadsEachKeyFromWhereItsProfileSays) {
     } else {
       EXPECT_EQ(read.error(), c.error) << c.name;
     }
+  }
+}
+
+// Every path form the tool allows for a key (absolute, "~/", relative, through a link) may name
+// something that is not a key file; neither it nor the profile itself may hang or flood the read.
+TEST_F(CredentialProfiles, SpecialFilesInPlaceOfAProfileOrAKeyAreRefusedAtOnce) {
+  const fs::path key_paths[] = {folder_.root / "outside.p8", folder_.home() / "keys/home.p8",
+                                folder_.dir() / "relative/app-store-connect.p8"};
+  for (const testing::SpecialFile kind : testing::kSpecialFiles) {
+    for (const fs::path& key : key_paths) {
+      testing::place_special_file(kind, key, 1024 * 1024);
+    }
+    for (const char* name : {"absolute", "home", "relative"}) {
+      EXPECT_EQ(secret(name, state::AccountKind::apple).error(),
+                "key file: " + testing::special_file_error(kind, "larger than 64 KiB"))
+          << name << ", " << testing::special_file_name(kind);
+    }
+    testing::place_special_file(kind, folder_.dir() / "inline.json", 2 * 1024 * 1024);
+    EXPECT_EQ(secret("inline", state::AccountKind::play).error(),
+              "profile inline: " + testing::special_file_error(kind, "larger than 1 MiB"))
+        << testing::special_file_name(kind);
   }
 }
 

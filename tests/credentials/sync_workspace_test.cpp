@@ -239,6 +239,42 @@ TEST_F(SyncWorkspace, ARegistryThatCannotBeReadChangesNothing) {
   EXPECT_FALSE(fs::exists(state_file()));
 }
 
+// A registry of the wrong shape, or one without a folder list, is no statement that there are
+// no folders: the saved folders and their account links survive, and the file is never replaced.
+TEST_F(SyncWorkspace, ARegistryOfAnotherShapeDropsNoFolderNorItsAccountLinks) {
+  state::Project linked = project("aaaaaaaaaaaaaaaa", "/srv/a", "A");
+  linked.play_account = "cccccccccccccccc";
+  linked.apple_account = "dddddddddddddddd";
+  const struct {
+    std::string registry;
+    bool replaced;
+  } cases[] = {
+      {"[]", false},
+      {R"({"projects": {"id": "aaaaaaaaaaaaaaaa"}})", false},
+      {R"({"projects": [], "storeApps": 7})", false},
+      {"{}", true},
+      {R"({"version": 1, "storeApps": [{"store": "apple", "appId": "123456789"}]})", true},
+  };
+  for (const auto& c : cases) {
+    saved().projects = {linked};
+    testing::write_file(state_.registry_path, c.registry);
+    const std::string log = sync();
+    EXPECT_EQ(saved().projects, std::vector<state::Project>{linked}) << c.registry;
+    if (c.replaced) {
+      // Written back with the saved folder beside what the tool kept there.
+      const json written = registry();
+      EXPECT_EQ(written["projects"][0]["id"], "aaaaaaaaaaaaaaaa") << c.registry;
+      EXPECT_EQ(written.contains("storeApps"), c.registry.find("storeApps") != std::string::npos);
+    } else {
+      EXPECT_NE(log.find("app folder list not synced: " + state_.registry_path.string() +
+                         ": not an app folder list"),
+                std::string::npos)
+          << log;
+      EXPECT_EQ(testing::read_file(state_.registry_path), c.registry);
+    }
+  }
+}
+
 TEST_F(SyncWorkspace, HideMarksComeFromTheRegistry) {
   saved().projects = {project("aaaaaaaaaaaaaaaa", "/srv/a", "A"),
                       project("bbbbbbbbbbbbbbbb", "/srv/b", "B")};

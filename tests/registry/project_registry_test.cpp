@@ -6,6 +6,7 @@
 #include "registry/project_id.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
+#include "support/special_files.hpp"
 
 namespace fq::registry {
 namespace {
@@ -79,11 +80,44 @@ TEST_F(ProjectRegistry, TellsAMissingFileFromOneThatCannotBeReadOrParsed) {
   EXPECT_EQ(folder.status, RegistryRead::Status::unreadable);
   EXPECT_EQ(folder.problem, registry().string() + ": Is a directory (os error 21)");
 
-  // JSON without app folders is a registry that lists none.
-  for (const char* text : {"[]", "{}", R"({"projects": {}})", "null"}) {
+  // JSON of another shape is damage, not a registry without folders.
+  for (const char* text : {"[]", "null", "5", R"({"projects": {}})", R"({"storeApps": "x"})"}) {
     fs::remove_all(registry());
     write_file(registry(), text);
-    EXPECT_EQ(entries(), std::vector<RegistryEntry>{}) << text;
+    const RegistryRead read = read_project_registry(registry());
+    EXPECT_EQ(read.status, RegistryRead::Status::unreadable) << text;
+    EXPECT_EQ(read.problem, registry().string() + ": not an app folder list");
+  }
+  // A registry without a folder list names no folders, and lists none.
+  for (const char* text : {"{}", R"({"version": 1})", R"({"storeApps": []})"}) {
+    write_file(registry(), text);
+    EXPECT_EQ(read_project_registry(registry()).status, RegistryRead::Status::no_folder_list)
+        << text;
+  }
+  write_file(registry(), R"({"projects": []})");
+  EXPECT_EQ(entries(), std::vector<RegistryEntry>{});
+}
+
+TEST_F(ProjectRegistry, SpecialFilesAreUnreadableAtOnceAndNeverReplaced) {
+  for (const fq::testing::SpecialFile kind : fq::testing::kSpecialFiles) {
+    fq::testing::place_special_file(kind, registry(), 17 * 1024 * 1024);
+    const RegistryRead read = read_project_registry(registry());
+    EXPECT_EQ(read.status, RegistryRead::Status::unreadable);
+    EXPECT_EQ(read.problem, registry().string() + ": " +
+                                fq::testing::special_file_error(kind, "larger than 16 MiB"))
+        << fq::testing::special_file_name(kind);
+    EXPECT_NE(save_project_registry(registry(), {}), std::nullopt);
+  }
+}
+
+TEST_F(ProjectRegistry, AFileNestedTooDeepIsUnreadableAndNeverReplaced) {
+  for (const std::size_t depth : {4000, 10000, 100000}) {
+    write_file(registry(),
+               R"({"projects":)" + std::string(depth, '[') + std::string(depth, ']') + "}");
+    const RegistryRead read = read_project_registry(registry());
+    EXPECT_EQ(read.status, RegistryRead::Status::unreadable) << depth;
+    EXPECT_EQ(read.problem, registry().string() + ": nested too deep");
+    EXPECT_NE(save_project_registry(registry(), {}), std::nullopt);
   }
 }
 

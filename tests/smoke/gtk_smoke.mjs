@@ -1,6 +1,7 @@
 // Smoke test of the real program under Xvfb: a hidden start, a second start that hands over and
 // shows the window, links handed over by second starts, a real invoke round trip inside the page, refusals of other commands and
-// other origins, a screenshot kept in the build folder, and localStorage across a restart.
+// other origins, a screenshot kept in the build folder, localStorage across a restart, and a
+// program that lives through 30 s without input.
 //
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --version VERSION
@@ -22,7 +23,8 @@ import {
   wait_for_boot,
 } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 240_000;
+const OVERALL_LIMIT_MS = 270_000;
+const IDLE_MS = 30_000;
 const MAIN_PAGE = "fqapp://localhost/index.html";
 
 const { values: options } = parseArgs({
@@ -157,6 +159,14 @@ async function second_run(token) {
   await wait_for_boot(session);
   assert.equal(await session.execute('return localStorage.getItem("fq.smoke");'), token);
   assert.equal(await visibility(session), "visible");
+
+  step("idle for 30 s, the program still runs and answers");
+  // The web engine's own clean-up runs a while after the page goes quiet; a program whose
+  // symbols the engine binds to can die there without any input.
+  await new Promise((resolve) => setTimeout(resolve, IDLE_MS));
+  assert.equal(program.child.exitCode, null, program.output());
+  assert.equal(program.child.signalCode, null, program.output());
+  assert.equal((await invoke_in_page(session, "app_info")).ok, true);
   await session.close();
   assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }

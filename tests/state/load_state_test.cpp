@@ -6,6 +6,7 @@
 #include "state/state_json.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
+#include "support/special_files.hpp"
 #include "support/temp_dir.hpp"
 #include "util/time_text.hpp"
 
@@ -73,6 +74,12 @@ TEST_F(LoadState, UnreadableFilesAreQuarantined) {
       {"{\"version\": 2, \"projects\": [", "state.json is not a JSON object: started empty"},
       {"{\"version\": 2, \"studios\": []}\n{}", "state.json is not a JSON object: started empty"},
       {"{\"projects\": [{\"id\": \"a\xff\"}]}", "state.json unreadable (not valid UTF-8)"},
+      {"{\"projects\": " + std::string(4000, '[') + std::string(4000, ']') + "}",
+       "state.json nested too deep: started empty"},
+      {"{\"studios\": " + std::string(10000, '[') + std::string(10000, ']') + "}",
+       "state.json nested too deep: started empty"},
+      {std::string(100000, '[') + std::string(100000, ']'),
+       "state.json nested too deep: started empty"},
   };
   const std::string quarantine = std::string("state.json.unreadable-") + kStamp;
   for (const auto& c : cases) {
@@ -122,6 +129,33 @@ TEST_F(LoadState, UnreadableFileThatCannotBeCopiedIsMovedAside) {
   EXPECT_TRUE(fs::is_directory(file(quarantine) / "inside"));
   EXPECT_EQ(names(), std::vector<std::string>{quarantine});  // no half-made copy left behind
   EXPECT_EQ(save_state(data_, load.state), std::nullopt);
+}
+
+// The program's own file is never a link and never a pipe or device: whatever stands there is
+// set aside like other damage, without blocking the start or filling memory.
+TEST_F(LoadState, SpecialFilesAreSetAsideWithoutBlocking) {
+  const std::string quarantine = std::string("state.json.unreadable-") + kStamp;
+  const struct {
+    fq::testing::SpecialFile kind;
+    std::string reason;
+  } cases[] = {
+      {fq::testing::SpecialFile::fifo, "not a regular file"},
+      {fq::testing::SpecialFile::dev_zero_link, "Too many levels of symbolic links (os error 40)"},
+      {fq::testing::SpecialFile::oversized, "larger than 16 MiB"},
+  };
+  for (const auto& c : cases) {
+    fq::testing::place_special_file(c.kind, file("state.json"), 17 * 1024 * 1024);
+    const StateLoad load = load_state_file(data_);
+    EXPECT_EQ(load.state, saved_state_default());
+    ASSERT_GE(load.log.size(), 2u);
+    EXPECT_EQ(load.log[1],
+              (LogLine{"warn", "saved state: state.json unreadable (" + c.reason + ")"}))
+        << fq::testing::special_file_name(c.kind);
+    EXPECT_EQ(load.log.back(),
+              (LogLine{"info", "saved state: original kept as " + path_text(quarantine)}));
+    EXPECT_EQ(save_state(data_, load.state), std::nullopt);
+    fs::remove(file(quarantine));
+  }
 }
 
 // A dangling link under the copy's name: nothing can be created there, and nothing is kept
@@ -234,13 +268,45 @@ TEST_F(LoadState, FileReadInPartIsCopiedBeforeASaveDropsTheRest) {
   write_state(original);
   const StateLoad load = load_state_file(data_);
   const std::string copy = std::string("state.json.unreadable-") + kStamp;
-  ASSERT_EQ(load.log.size(), 5u);
+  ASSERT_EQ(load.log.size(), 6u);
   EXPECT_EQ(load.log[0], summary("3 app folders (2 not found), 1 accounts, 0 studios, format 2"));
   EXPECT_EQ(load.log[1].message,
             "saved state: accounts[1] dropped: `kind`: expected \"play\" or \"apple\"");
-  EXPECT_EQ(load.log[4], (LogLine{"info", "saved state: original kept as " + path_text(copy)}));
+  EXPECT_EQ(load.log[4], (LogLine{"warn", "saved state: menuPins dropped: not a list"}));
+  EXPECT_EQ(load.log[5], (LogLine{"info", "saved state: original kept as " + path_text(copy)}));
   EXPECT_EQ(read_file(file(copy)), original);
   EXPECT_EQ(read_file(file("state.json")), original);
+}
+
+// A list written as something else is lost at the next save like a damaged record: it is
+// reported and the file copied first, while the lists around it are read.
+TEST_F(LoadState, AListOfTheWrongTypeIsReportedAndCopiedAside) {
+  const std::string copy = std::string("state.json.unreadable-") + kStamp;
+  const std::string account =
+      R"({"id": "cccccccccccccccc", "label": "Play", "kind": "play", "created": "x"})";
+  const struct {
+    std::string member;
+    std::string value;
+  } cases[] = {
+      {"studios", R"({"id": "s1", "name": "Studio"})"},
+      {"projects", R"("/srv/a")"},
+      {"menuPins", "7"},
+  };
+  for (const auto& c : cases) {
+    const std::string original = R"({"version": 2, "accounts": [)" + account + R"(], ")" +
+                                 c.member + R"(": )" + c.value + "}";
+    write_state(original);
+    const StateLoad load = load_state_file(data_);
+    EXPECT_EQ(load.state.accounts.size(), 1u) << c.member;
+    EXPECT_NE(std::find(load.log.begin(), load.log.end(),
+                        LogLine{"warn", "saved state: " + c.member + " dropped: not a list"}),
+              load.log.end())
+        << c.member;
+    EXPECT_EQ(load.log.back(),
+              (LogLine{"info", "saved state: original kept as " + path_text(copy)}));
+    EXPECT_EQ(read_file(file(copy)), original);
+    fs::remove(file(copy));
+  }
 }
 
 TEST_F(LoadState, CleanFileOfTheCurrentFormatIsLeftAlone) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "support/special_files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fq::state {
@@ -58,10 +59,14 @@ TEST(LogoImage, ALargeFileIsRefusedUnreadAndReadErrorsAreTheSystemsText) {
 
   EXPECT_EQ(read_logo_file(dir / "gone.png").error(), "No such file or directory (os error 2)");
   EXPECT_EQ(read_logo_file(dir.path()).error(), "Is a directory (os error 21)");
-  // A FIFO without a writer neither blocks nor passes.
-  const auto fifo = dir / "pipe.png";
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(read_logo_file(fifo).error(), "logo: a PNG, JPEG or WebP image");
+  // Neither a FIFO without a writer nor a device blocks or passes.
+  for (const testing::SpecialFile kind : testing::kSpecialFiles) {
+    const auto path = dir / "special.png";
+    testing::place_special_file(kind, path, kMaxLogoBytes + 1);
+    EXPECT_EQ(read_logo_file(path).error(),
+              testing::special_file_error(kind, "logo: at most 256 KB"))
+        << testing::special_file_name(kind);
+  }
 }
 
 }  // namespace

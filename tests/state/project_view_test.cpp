@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/special_files.hpp"
 #include "support/temp_dir.hpp"
 #include "util/json_document.hpp"
 
@@ -72,6 +73,17 @@ TEST(ProjectView, ReadsTheFolderAndWritesEveryMemberInOrder) {
   std::filesystem::create_directories(dir / "sub" / "package.json");
   gone.path = (dir / "sub").string();
   EXPECT_EQ(project_view(gone), (ProjectView{gone, false, std::nullopt}));
+}
+
+TEST(ProjectView, AManifestThatIsNoFileOrTooLargePinsNothingAndNeverBlocks) {
+  testing::TempDir dir;
+  const Project project{"0123456789abcdef", dir.path().string(), "Star Run",
+                        std::nullopt,       std::nullopt,        ""};
+  for (const testing::SpecialFile kind : testing::kSpecialFiles) {
+    testing::place_special_file(kind, dir / "package.json", 5 * 1024 * 1024);
+    EXPECT_EQ(project_view(project), (ProjectView{project, false, std::nullopt}))
+        << testing::special_file_name(kind);
+  }
 }
 
 }  // namespace

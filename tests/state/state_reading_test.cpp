@@ -115,6 +115,7 @@ TEST(StateReading, KeepsWhatCanBeReadInOrder) {
                 "accounts[2] dropped: duplicate member `label`",
                 "settings reset to defaults: `refresh.parallel`: expected an unsigned 8-bit "
                 "integer, found 300",
+                "menuPins dropped: not a list",
             }));
   const SavedState& state = reading.state;
   ASSERT_EQ(state.accounts.size(), 1u);

@@ -269,6 +269,38 @@ TEST(Sidecar, AWriteToAChildThatClosedItsInputFailsWithoutEndingTheProgram) {
   EXPECT_TRUE(process_gone(tool.starts().at(0)));
 }
 
+// What a reply nested too deep still shows is its id: its caller hears why, and the line never
+// reaches anything recursive.
+TEST(Sidecar, AReplyNestedTooDeepFailsItsRequest) {
+  const struct {
+    std::size_t depth;
+    std::string error;
+  } cases[] = {{127, ""},
+               {4000, "reply nested too deep"},
+               {10000, "reply nested too deep"},
+               {100000, "reply nested too deep"}};
+  for (const auto& c : cases) {
+    const std::string value = std::string(c.depth, '[') + std::string(c.depth, ']');
+    ToolLauncher tool = ToolLauncher::script(
+        "read hello\n"
+        R"(echo '{"id":1,"result":{"protocol":"ferroquill-desktop/1","methods":[{"method":"x"}]}}')"
+        "\nread request\necho '{\"id\":2,\"result\":" +
+        value + "}'\nexec sleep 30\n");
+    fq::testing::HeadlessApp app;
+    app.state.sidecar_slot.launch.tool = tool.path();
+    auto sidecar = sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
+    if (c.error.empty()) {
+      EXPECT_TRUE(sidecar_request(*sidecar, "x", json::object()).is_array());
+    } else {
+      const ToolError error = error_of([&] { sidecar_request(*sidecar, "x", json::object()); });
+      EXPECT_EQ(error.message(), c.error) << c.depth;
+      EXPECT_EQ(error.code(), -1);
+    }
+    sidecar_stop(*sidecar);
+    EXPECT_TRUE(process_gone(tool.starts().at(0)));
+  }
+}
+
 struct HandshakeCase {
   ToolLauncher::Switches switches;
   std::string message;

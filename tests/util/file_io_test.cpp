@@ -105,12 +105,53 @@ TEST(ExclusiveFiles, FailedCopyLeavesNoPartialTarget) {
             "No such file or directory (os error 2)");
 }
 
-TEST(ReadWholeFile, BytesOrTheErrorNumber) {
+TEST(ReadBoundedFile, BytesOrTheErrorNumber) {
   const TempDir dir;
   write_file(dir / "f", std::string("a\0b", 3));
-  EXPECT_EQ(read_whole_file(dir / "f").bytes, std::string("a\0b", 3));
-  EXPECT_EQ(read_whole_file(dir / "none").error_number, ENOENT);
-  EXPECT_EQ(read_whole_file(dir.path()).error_number, EISDIR);
+  EXPECT_EQ(read_bounded_file(dir / "f", 3).bytes, std::string("a\0b", 3));
+  EXPECT_EQ(read_bounded_file(dir / "none", 3).error_number, ENOENT);
+  EXPECT_EQ(read_bounded_file(dir.path(), 3).error_number, EISDIR);
+}
+
+TEST(ReadBoundedFile, OnlyRegularFilesWithinTheLimitAndLinksOnlyWhereAllowed) {
+  const TempDir dir;
+  write_file(dir / "four", "abcd");
+  std::filesystem::create_symlink(dir / "four", dir / "link");
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    std::size_t limit;
+    Links links;
+    std::optional<std::string> bytes;
+    std::string error;
+  } cases[] = {
+      {"four", 4, Links::refuse, "abcd", ""},
+      {"four", 3, Links::follow, std::nullopt, "larger than 3 bytes"},
+      {"link", 4, Links::follow, "abcd", ""},
+      {"link", 4, Links::refuse, std::nullopt, "Too many levels of symbolic links (os error 40)"},
+      {"zero", 1024, Links::follow, std::nullopt, "not a regular file"},
+      {"fifo", 1024, Links::follow, std::nullopt, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const FileBytes file = read_bounded_file(dir / c.name, c.limit, c.links);
+    EXPECT_EQ(file.bytes, c.bytes) << c.name;
+    EXPECT_EQ(file.error, c.error) << c.name;
+  }
+  EXPECT_EQ(read_bounded_file(dir / "four", 2048).bytes, "abcd");
+  std::filesystem::resize_file(dir / "four", 3 * 1024 * 1024);
+  EXPECT_EQ(read_bounded_file(dir / "four", 2 * 1024 * 1024).error, "larger than 2 MiB");
+  EXPECT_EQ(read_bounded_file(dir / "four", 2048 * 1024 + 1).error, "larger than 2097153 bytes");
+}
+
+TEST(ExclusiveFiles, OnlyARegularFileIsCopiedAndNothingBlocks) {
+  const TempDir dir;
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero");
+  EXPECT_EQ(copy_file_exclusive(dir / "fifo", dir / "copy"), "not a regular file");
+  EXPECT_EQ(copy_file_exclusive(dir / "zero", dir / "copy"),
+            "Too many levels of symbolic links (os error 40)");
+  EXPECT_FALSE(std::filesystem::exists(dir / "copy"));
 }
 
 TEST(WhiteSpace, BlankTexts) {

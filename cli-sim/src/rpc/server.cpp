@@ -21,6 +21,12 @@ constexpr int kCrashExitCode = 70;
   std::_Exit(kCrashExitCode);
 }
 
+// A tool that stopped (a debugger, SIGSTOP, a dead lock): it reads nothing more, so its input
+// pipe fills, and answers nothing, until it is killed.
+[[noreturn]] void hang() {
+  for (;;) ::pause();
+}
+
 bool valid_id(const json& id) {
   return id.is_string() || id.is_number_integer();
 }
@@ -45,6 +51,7 @@ int Server::run() {
     std::size_t start = 0;
     for (std::size_t end; (end = buffer.find('\n', start)) != std::string::npos; start = end + 1) {
       handle_line(std::string_view(buffer).substr(start, end - start));
+      if (tool_.switches.stuck && tool_.session.verifier) hang();
     }
     buffer.erase(0, start);
   }

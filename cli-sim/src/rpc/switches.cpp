@@ -86,6 +86,7 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.malformed = reader.flag("FERROQUILL_SIM_MALFORMED");
   switches.noise = reader.flag("FERROQUILL_SIM_NOISE");
   switches.split = reader.flag("FERROQUILL_SIM_SPLIT");
+  switches.stuck = reader.flag("FERROQUILL_SIM_STUCK");
   switches.stderr_lines = reader.count("FERROQUILL_SIM_STDERR_LINES");
   switches.reply_delay = reader.millis("FERROQUILL_SIM_REPLY_DELAY_MS", switches.reply_delay);
   switches.reorder = reader.flag("FERROQUILL_SIM_REORDER");

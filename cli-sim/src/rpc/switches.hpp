@@ -21,6 +21,7 @@ struct Switches {
   bool malformed = false;  // broken and stray JSON lines before every reply
   bool noise = false;      // plain text lines on stdout
   bool split = false;      // every line written in three pieces
+  bool stuck = false;      // after the handshake: reads nothing more and answers nothing
   int stderr_lines = 0;    // lines written to stderr at start
   std::chrono::milliseconds reply_delay{0};
   bool reorder = false;                // replies held back and sent out of order

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
+#include "util/file_io.hpp"
+#include "util/json_depth.hpp"
 #include "util/json_member.hpp"
-#include "util/os_error.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 
@@ -31,21 +30,12 @@ bool is_hex_digit(char c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// At most one byte more than the limit is read, so a huge file is refused without being read.
 std::string read_key_text(const std::filesystem::path& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw command_error(util::os_error_text(errno));
-  std::string bytes(kMaxKeyFileBytes + 1, '\0');
-  const std::size_t count = std::fread(bytes.data(), 1, bytes.size(), file.get());
-  if (std::ferror(file.get())) throw command_error(util::os_error_text(errno));
-  if (count > kMaxKeyFileBytes) throw command_error("file too large for a key");
-  bytes.resize(count);
-  if (!util::is_valid_utf8(bytes)) throw command_error("not valid UTF-8");
-  return bytes;
+  util::FileBytes file = util::read_bounded_file(path, kMaxKeyFileBytes);
+  if (file.too_large) throw command_error("file too large for a key");
+  if (!file.bytes) throw command_error(file.error);
+  if (!util::is_valid_utf8(*file.bytes)) throw command_error("not valid UTF-8");
+  return std::move(*file.bytes);
 }
 
 }  // namespace
@@ -106,7 +96,7 @@ std::string apple_private_key(std::string_view file_text) {
 }
 
 std::string play_service_account(std::string_view file_text) {
-  const nlohmann::json key = nlohmann::json::parse(file_text, nullptr, false);
+  const nlohmann::json key = util::parse_json_or_discarded(file_text);
   if (key.is_discarded()) throw command_error("not a JSON file");
   const auto text_of = [&key](const char* name) { return util::text_member(key, name); };
   const std::string* email = text_of("client_email");

@@ -16,6 +16,7 @@
 #include "tool/sidecar.hpp"
 #include "tool/tool_result.hpp"
 #include "util/time_text.hpp"
+#include "util/utf8.hpp"
 
 namespace fq::commands {
 
@@ -28,7 +29,7 @@ namespace {
 void refuse_host_only_classes(tool::MethodClass method_kind, const std::string& method) {
   switch (method_kind) {
     case tool::MethodClass::unknown:
-      throw command_error("unknown method: " + method);
+      throw command_error("unknown method: " + util::quoted_name(method));
     case tool::MethodClass::portfolio:
       throw command_error(method + ": use portfolio_status");
     case tool::MethodClass::session:
@@ -159,7 +160,9 @@ ordered_json sidecar_status(AppState& state, const Caller&) {
   const tool::Sidecar& sidecar = session.sidecar();
   ordered_json tool = nullptr;
   try {
-    tool = session.call("system.tools", json::object());
+    tool =
+        session.call_within("system.tools", json::object(), state.sidecar_slot.launch.status_limit)
+            .value_or(nullptr);
   } catch (const CommandError&) {
     // The page shows the sidecar without the tool list; the reason is the tool's to log.
   }

@@ -385,7 +385,7 @@ gboolean GtkShell::on_page_message(WebKitUserContentManager*, JSCValue* message,
 void GtkShell::deliver_page_call(Window& window, JSCValue* message,
                                  WebKitScriptMessageReply* reply) {
   auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
-  std::optional<PageMessage> call;
+  util::OrError<PageMessage> call = util::Failure{"invalid page call"};
   if (jsc_value_is_string(message)) {
     const GCharPtr text(jsc_value_to_string(message));
     call = read_page_message(text.get());
@@ -395,13 +395,13 @@ void GtkShell::deliver_page_call(Window& window, JSCValue* message,
     const std::scoped_lock lock(mutex_);
     handler = page_call_handler_;
   }
-  if (!call || !handler) {
-    page_reply->send({false, call ? "the program is not ready for calls" : "invalid page call"});
+  if (!call.ok() || !handler) {
+    page_reply->send({false, call.ok() ? "the program is not ready for calls" : call.error()});
     return;
   }
   // The caller is this web view's window, whatever the page may claim.
   handler(PageCall{
-      std::move(call->command), std::move(call->args),
+      std::move(call.value().command), std::move(call.value().args),
       std::make_shared<WindowCaller>(*this, window.label), [this, page_reply](Answer answer) {
         post_to_main([page_reply, answer = std::move(answer)] { page_reply->send(answer); });
       }});

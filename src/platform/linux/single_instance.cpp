@@ -18,6 +18,7 @@
 
 #include "config/app_identity.hpp"
 #include "logs/host_log.hpp"
+#include "util/json_depth.hpp"
 #include "util/os_error.hpp"
 
 namespace fq::platform::linux_desktop {
@@ -177,7 +178,7 @@ void SingleInstance::serve() {
     }
     const auto message = read_message(client.get());
     if (!message) continue;
-    const auto parsed = nlohmann::json::parse(*message, nullptr, false);
+    const auto parsed = util::parse_json_or_discarded(*message);
     if (!parsed.is_object() || !parsed.contains("args") || !parsed["args"].is_array() ||
         !parsed.contains("cwd") || !parsed["cwd"].is_string()) {
       continue;

@@ -1,6 +1,7 @@
 #include "commands/store/store_commands.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <fstream>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "commands/tool_call.hpp"
+#include "support/headless_app.hpp"
 #include "support/store_program.hpp"
+#include "support/tool_launcher.hpp"
 #include "tool/sidecar.hpp"
 
 namespace fq::commands {
@@ -49,6 +52,8 @@ TEST_F(StoreCalls, RefusesWhatTheWindowMayNotAsk) {
     std::string message;
   } rows[] = {
       {{{"method", "no.such"}}, "unknown method: no.such"},
+      {{{"method", std::string(1 << 20, 'm')}},
+       "unknown method: " + std::string(80, 'm') + "\u2026"},
       {{{"method", "portfolio.status"}}, "portfolio.status: use portfolio_status"},
       {{{"method", "session.hello"}}, "session.hello is the host's"},
       {{{"method", "account.check"}}, "account.check: use the account commands"},
@@ -190,6 +195,76 @@ TEST_F(SlowStoreCalls, CancelsTheJobAndItsPortfolioReads) {
     ADD_FAILURE() << "not cancelled";
   } catch (const commands::CommandError& error) {
     EXPECT_EQ(error.code(), -32800);
+  }
+}
+
+// A tool that stops reading its input right after the greeting (on its first start only), as a
+// stopped or dead-locked process does: once a request larger than the pipe is on its way, every
+// write to it would block.
+TEST(StuckTool, CancelAndStatusAnswerAtOnceAndARestartedToolServesAgain) {
+  using namespace std::chrono_literals;
+  testing::test_log_folder();
+  testing::TempDir marker_dir;
+  const std::string marker = (marker_dir / "started").string();
+  const testing::ToolLauncher tool = testing::ToolLauncher::script(
+      "if [ -e '" + marker + "' ]; then stuck=0; else stuck=1; touch '" + marker + "'; fi\n" +
+      "exec env FERROQUILL_SIM_STEP_MS=0 FERROQUILL_SIM_STUCK=$stuck '" + FQ_TOOL_PATH +
+      "' \"$@\"\n");
+  testing::HeadlessApp app;
+  app.state.sidecar_slot.launch.tool = tool.path();
+  app.state.sidecar_slot.launch.status_limit = 300ms;
+  const auto within = [](auto&& work, std::chrono::milliseconds limit) {
+    const auto started = std::chrono::steady_clock::now();
+    auto result = work();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, limit);
+    return result;
+  };
+
+  const ToolSession session = ToolSession::open(app.state);
+  const json larger_than_the_pipe = {{"args", {{"text", std::string(std::size_t{1} << 20, 'x')}}}};
+  auto stuck = app.state.runtime.spawn_task([session, larger_than_the_pipe] {
+    return session.call("system.tools", larger_than_the_pipe, "job");
+  });
+  auto behind = app.state.runtime.spawn_task(
+      [session] { return session.call("system.tools", json::object(), "job"); });
+  std::this_thread::sleep_for(500ms);
+
+  // Nothing the tool does is needed to end the job's calls, nor to tell whether it runs.
+  const auto cancel = within(
+      [&] {
+        return app.call("main", "job_cancel", json{{"job", "job"}});
+      },
+      1s);
+  EXPECT_EQ(cancel.value, true);
+  for (auto* waiting : {&stuck, &behind}) {
+    ASSERT_EQ(waiting->wait_for(1s), std::future_status::ready);
+    try {
+      waiting->get();
+      ADD_FAILURE() << "not cancelled";
+    } catch (const CommandError& error) {
+      EXPECT_EQ(error.code(), -32800);
+      EXPECT_STREQ(error.what(), "request cancelled");
+    }
+  }
+  const auto status = within([&] { return app.call("main", "sidecar_status"); }, 1s);
+  ASSERT_TRUE(status.ok) << status.value;
+  EXPECT_EQ(status.value["running"], true);
+  EXPECT_EQ(status.value["tool"], nullptr);
+  EXPECT_EQ(within([&] { return session.call_within("system.tools", json::object(), 200ms); }, 1s),
+            std::nullopt);
+
+  // Killed from outside, the tool is started afresh by the next call, which it answers.
+  app.state.sidecar_slot.launch.status_limit = 10s;
+  ASSERT_EQ(tool.starts().size(), 1u);
+  ::kill(tool.starts()[0], SIGKILL);
+  ASSERT_TRUE(session.sidecar().wait_ended(3s));
+  const auto restarted = app.call("main", "sidecar_status");
+  ASSERT_TRUE(restarted.ok) << restarted.value;
+  EXPECT_TRUE(restarted.value["tool"].is_object()) << restarted.value;
+  EXPECT_EQ(tool.starts().size(), 2u);
+  if (auto sidecar = *app.state.sidecar_slot.lock()) {
+    tool::sidecar_stop(*sidecar);
+    EXPECT_TRUE(sidecar->wait_ended(3s));
   }
 }
 
