@@ -82,8 +82,9 @@ void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notificati
 // Anything that is not a reply to an open request or a progress notification is the tool's
 // business (banners, other notifications, stray replies) and is passed over in silence.
 void handle_output_line(Wire& wire, platform::Shell* shell, std::string_view line) {
-  const json message = json::parse(line, nullptr, false);
+  json message = json::parse(line, nullptr, false);
   if (!message.is_object()) return;
+  wire.secrets.lock()->scrub(message);
   const auto id = message.find("id");
   if (id != message.end()) {
     if (const auto number = request_id(*id)) {
@@ -136,7 +137,8 @@ void read_error_tail(platform::ChildOutput& error_output, ErrorTail& tail) {
 
 void finish(Wire& wire, const std::string& reason, const std::deque<std::string>& error_tail) {
   const bool ended_on_its_own = wire.alive.exchange(false);
-  logs::host_log(ended_on_its_own ? "warn" : "info", stop_message(reason, error_tail));
+  logs::host_log(ended_on_its_own ? "warn" : "info",
+                 wire.secrets.lock()->scrub(stop_message(reason, error_tail)));
   auto open_requests = std::exchange(*wire.pending.lock(), {});
   for (auto& [id, waiting] : open_requests) {
     waiting.set_exception(std::make_exception_ptr(ToolError(std::string(kStoppedMessage))));

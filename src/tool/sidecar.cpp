@@ -61,6 +61,11 @@ Sidecar::~Sidecar() {
   if (child_) child_->close_input();
 }
 
+void Sidecar::remember_secrets(const std::vector<std::string>& texts) {
+  auto secrets = wire_->secrets.lock();
+  for (const std::string& text : texts) secrets->add(text);
+}
+
 void Sidecar::set_greeting(std::string version, std::string protocol,
                            std::vector<MethodInfo> methods) {
   version_ = std::move(version);
