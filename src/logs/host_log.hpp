@@ -21,6 +21,11 @@ void set_log_folder(std::filesystem::path folder, std::optional<std::string> hom
 void write_log(std::string_view file, std::string_view source, std::string_view level,
                std::string_view message);
 
+// Appends the line as it is to FILE in FOLDER (made 0700 when missing; the file 0600), rotating
+// the file into its ".1.log" copy first when the line would take it past 512 KiB. Never fails.
+void append_log_line(const std::filesystem::path& folder, std::string_view file,
+                     std::string_view line);
+
 // write_log to "host.log" with source "host": what every part of the program logs through.
 void host_log(std::string_view level, std::string_view message);
 

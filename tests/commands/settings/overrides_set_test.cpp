@@ -100,15 +100,16 @@ TEST_F(OverridesSet, AFailedSaveLeavesTheRegistryAlone) {
 TEST_F(OverridesSet, AFailedRegistryWriteIsOnlyLogged) {
   const fs::path log = fq::testing::test_log_folder() / "host.log";
   const std::string before = read_file(log);
-  const fs::path temp = program_.dir / ("projects.tmp-" + std::to_string(::getpid()));
-  fs::create_directory(temp);
+  // The list's own name is taken by a folder, so it can be neither read nor replaced.
+  fs::remove(program_.registry());
+  fs::create_directories(program_.registry() / "held");
 
   const auto answer = set({{"ignored", {std::string("project:") + kSpaceId}}});
   ASSERT_TRUE(answer.ok) << answer.value;
   EXPECT_EQ(state::load_state_file(program_.data_dir()).state.overrides, in_memory());
   const std::string logged = read_file(log).substr(before.size());
   EXPECT_TRUE(logged.ends_with(" warn  [host] ignored apps not written to the app list: " +
-                               temp.string() + ": Is a directory (os error 21)\n"))
+                               program_.registry().string() + ": Is a directory (os error 21)\n"))
       << logged;
 }
 
