@@ -19,7 +19,9 @@ class EchoingTool : public testing::StoreProgram,
  protected:
   EchoingTool()
       : StoreProgram(std::string("FERROQUILL_SIM_STEP_MS=0 FERROQUILL_SIM_ECHO_CREDENTIALS=") +
-                     GetParam()) {}
+                     GetParam()) {
+    state().tool_call = commands::sidecar_tool_call(state());
+  }
 
   bool answers_fail() const { return std::string(GetParam()) == "error"; }
 };

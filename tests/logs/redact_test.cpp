@@ -75,9 +75,10 @@ TEST(Redact, KeyBlocksWhoseBeginLineIsGone) {
       {"MIGTAgEAMBMGByqGSM49\n-----END PRIVATE KEY-----", "[redacted key]"},
       {"echo: MIGTAgEAMB\\nAwEHBHkwdw\\n-----END PRIVATE KEY-----\\n\" done",
        "echo: [redacted key]\\n\" done"},
-      {"tail MIGTAgEAMBMGByqGSM49\n-----END EC PRIVATE KEY-----\n-----BEGIN X-----\nAAAA\n-----END "
+      {"tail:\nMIGTAgEAMBMGByqGSM49\n-----END EC PRIVATE KEY-----\n-----BEGIN "
+       "X-----\nAAAA\n-----END "
        "X-----",
-       "tail [redacted key]\n[redacted key]"},
+       "tail:\n[redacted key]\n[redacted key]"},
   };
   for (const auto& c : cases) EXPECT_EQ(clean(c.message), c.cleaned) << c.message;
 }
