@@ -18,6 +18,7 @@
 #include "state/load_state.hpp"
 #include "state/shared_folders.hpp"
 #include "tray/card_window.hpp"
+#include "util/file_io.hpp"
 #include "util/paths.hpp"
 
 namespace fq::app {
@@ -50,10 +51,9 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   logs::install_log_panic();
   log_start();
 
-  std::error_code folder_error;
-  std::filesystem::create_directories(*data_dir, folder_error);
+  const bool data_dir_ready = !util::ensure_private_dir(*data_dir);
   try {
-    *state.reads_cache.lock() = cache::connect_reads_cache(*data_dir, !folder_error);
+    *state.reads_cache.lock() = cache::connect_reads_cache(*data_dir, data_dir_ready);
   } catch (const cache::SqliteError& error) {
     return error.what();
   }

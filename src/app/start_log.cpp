@@ -4,10 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "config/app_identity.hpp"
-#include "util/file_io.hpp"
+#include "logs/host_log.hpp"
 #include "util/time_text.hpp"
 #include "util/utf8.hpp"
 
@@ -86,12 +85,13 @@ std::string start_log_line(std::uint64_t seconds, const std::vector<std::string>
 
 void write_start_log(const std::vector<std::string>& args) {
   const auto folder = start_log_folder();
-  if (!folder || util::ensure_dir(*folder)) return;
+  if (!folder) return;
   std::error_code error;
   const auto cwd = std::filesystem::current_path(error);
   const std::string cwd_text = error ? std::string() : util::to_utf8_lossy(cwd.native());
-  std::ofstream(*folder / "start.log", std::ios::app | std::ios::binary)
-      << start_log_line(util::unix_seconds_now(), args, cwd_text, static_cast<long>(::getpid()));
+  logs::append_log_line(
+      *folder, "start.log",
+      start_log_line(util::unix_seconds_now(), args, cwd_text, static_cast<long>(::getpid())));
 }
 
 }  // namespace fq::app

@@ -16,7 +16,8 @@ std::optional<std::filesystem::path> start_log_folder();
 std::string start_log_line(std::uint64_t seconds, const std::vector<std::string>& args,
                            const std::string& cwd, long pid);
 
-// Appends this start's line. Written before anything else exists, so every failure is silent.
+// Appends this start's line, rotating the file as the host log is. Written before anything
+// else exists, so every failure is silent.
 void write_start_log(const std::vector<std::string>& args);
 
 }  // namespace fq::app

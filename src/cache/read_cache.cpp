@@ -1,11 +1,15 @@
 #include "cache/read_cache.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <initializer_list>
 #include <system_error>
 
 #include "confirm/canonical_json.hpp"
 #include "util/json_depth.hpp"
 #include "util/time_text.hpp"
+#include "util/unique_fd.hpp"
 
 namespace fq::cache {
 
@@ -37,6 +41,18 @@ std::string compact_json(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// SQLite creates the database with the umask's mode and gives the -wal and -shm files the
+// database's mode, so the database is made 0600 before SQLite opens it; files left by an older
+// version are made 0600 too. Links are not followed: only our own files change mode.
+void make_files_private(const std::filesystem::path& database) {
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::filesystem::path file = database.string() + suffix;
+    const int create = *suffix == '\0' ? O_CREAT : 0;
+    const util::UniqueFd fd(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | create, 0600));
+    if (fd.valid()) ::fchmod(fd.get(), 0600);
+  }
+}
+
 SqliteConnection open_prepared(const std::string& name) {
   auto connection = SqliteConnection::open(name, kOpenFlags);
   sqlite3_busy_timeout(connection.handle(), kBusyTimeoutMs);
@@ -66,6 +82,7 @@ util::ErrorText run_statement(ReadsCache& cache, std::string_view sql,
 SqliteConnection connect_reads_cache(const std::filesystem::path& data_dir, bool data_dir_ready) {
   if (data_dir_ready) {
     try {
+      make_files_private(data_dir / kReadsCacheFile);
       return open_prepared((data_dir / kReadsCacheFile).string());
     } catch (const SqliteError&) {
       // Cached reads only save time: the program runs on with a cache that lives until exit.

@@ -1,6 +1,7 @@
 #include "commands/tool_call.hpp"
 
 #include "app/app_state.hpp"
+#include "credentials/credential_entries.hpp"
 #include "tool/sidecar_ensure.hpp"
 
 namespace fq::commands {
@@ -19,6 +20,11 @@ ToolSession ToolSession::open(AppState& state) {
 
 nlohmann::json ToolSession::call(const std::string& method, const nlohmann::json& params,
                                  const std::optional<std::string>& job) const {
+  // Whatever the tool sends back is cut free of the keys it was handed, before any of it
+  // reaches a page, a log line or the cache.
+  if (const auto sent = params.find("credentials"); sent != params.end()) {
+    sidecar_->remember_secrets(credentials::secret_texts(*sent));
+  }
   try {
     return tool::sidecar_request(*sidecar_, method, params, job);
   } catch (const tool::ToolError& error) {

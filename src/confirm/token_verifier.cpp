@@ -13,6 +13,9 @@ namespace fq::confirm {
 
 namespace {
 
+// How far apart the host's and the tool's clocks may read.
+constexpr std::uint64_t kClockSlackMs = 5000;
+
 struct TokenParts {
   std::string_view expiry_digits;
   std::uint64_t expiry_ms = 0;
@@ -109,8 +112,12 @@ std::optional<TokenRefusal> TokenVerifier::check(std::string_view method,
     return TokenRefusal::mismatch;
   }
 
+  // A token lives one minute; one dated further ahead would stay good (and its nonce remembered)
+  // for as long as it says, so it is refused like an old one. The slack allows for the two
+  // clocks reading a little apart.
   const std::uint64_t now_ms = util::unix_millis_now();
   if (now_ms > parts->expiry_ms) return TokenRefusal::expired;
+  if (parts->expiry_ms - now_ms > kTokenLifetimeMs + kClockSlackMs) return TokenRefusal::expired;
 
   const std::lock_guard lock(spent_mutex_);
   std::erase_if(spent_nonces_, [now_ms](const auto& spent) { return now_ms > spent.second; });

@@ -17,7 +17,8 @@ enum class TokenRefusal {
   missing,    // no token came with the call
   malformed,  // not a token of this format
   mismatch,   // the MAC does not cover this method and these parameters under this key
-  expired,    // made for this call, but more than a minute ago
+  expired,    // made for this call, but more than a minute ago, or dated further ahead than a
+              // token lives
   reused,     // made for this call, but its nonce was already spent
 };
 

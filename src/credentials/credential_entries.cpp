@@ -19,4 +19,22 @@ nlohmann::json credentials_to_json(const CredentialEntries& entries) {
   return object;
 }
 
+std::vector<std::string> secret_texts(const nlohmann::json& credentials) {
+  std::vector<std::string> texts;
+  if (!credentials.is_object()) return texts;
+  for (const char* name : {"PLAY_SERVICE_ACCOUNT", "ASC_P8"}) {
+    const auto text = credentials.find(name);
+    if (text != credentials.end() && text->is_string()) texts.push_back(text->get<std::string>());
+  }
+  const auto account = credentials.find("PLAY_SERVICE_ACCOUNT");
+  if (account != credentials.end() && account->is_string()) {
+    const auto document = nlohmann::json::parse(account->get<std::string>(), nullptr, false);
+    if (document.is_object()) {
+      const auto key = document.find("private_key");
+      if (key != document.end() && key->is_string()) texts.push_back(key->get<std::string>());
+    }
+  }
+  return texts;
+}
+
 }  // namespace fq::credentials

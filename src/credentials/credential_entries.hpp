@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "credentials/secret.hpp"
 
@@ -19,5 +20,9 @@ void secret_env(const Secret& secret, CredentialEntries& entries);
 
 // One text member per entry, in ascending byte order of the names.
 nlohmann::json credentials_to_json(const CredentialEntries& entries);
+
+// The secret texts in a "credentials" parameter: the service account's JSON text and the private
+// key inside it, and the App Store key text. Key and issuer ids are names, not secrets.
+std::vector<std::string> secret_texts(const nlohmann::json& credentials);
 
 }  // namespace fq::credentials

@@ -78,7 +78,7 @@ util::ErrorText write_profile(const std::filesystem::path& credentials_dir,
                               std::string_view name, std::string_view label, const Secret& secret) {
   const std::string profile_name(name);
   if (!is_profile_name(name)) return "profile " + profile_name + ": not a profile name";
-  if (auto error = ensure_private_dir(credentials_dir)) return error;
+  if (auto error = util::ensure_private_dir(credentials_dir)) return error;
 
   ProfileObject profile = ProfileObject::object();
   struct stat info {};
@@ -89,7 +89,7 @@ util::ErrorText write_profile(const std::filesystem::path& credentials_dir,
   }
 
   const std::filesystem::path key_folder = credentials_dir / profile_name;
-  if (auto error = ensure_private_dir(key_folder)) return error;
+  if (auto error = util::ensure_private_dir(key_folder)) return error;
   if (const auto* play = std::get_if<PlaySecret>(&secret)) {
     if (auto error = write_private_file(key_folder / kPlayKeyFile, play->service_account)) {
       return error;

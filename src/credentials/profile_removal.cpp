@@ -43,7 +43,7 @@ util::ErrorText remove_profile_key(const std::filesystem::path& credentials_dir,
   const std::string profile_name(name);
   const std::filesystem::path removal_folder =
       credentials_dir / kRemovedFolder / (profile_name + "-" + std::string(stamp));
-  if (auto error = ensure_private_dir(removal_folder)) return error;
+  if (auto error = util::ensure_private_dir(removal_folder)) return error;
 
   const char* key_member = kind == state::AccountKind::apple ? "ASC_P8" : "PLAY_SERVICE_ACCOUNT";
   if (const auto value = profile_value(profile, key_member)) {

@@ -55,29 +55,11 @@ std::string cut_message(std::string text) {
   return std::string(util::first_scalars(text, kMaxMessageChars)) + " [cut]";
 }
 
-void append_line(const std::filesystem::path& folder, std::string_view file,
-                 std::string_view line) {
-  if (util::ensure_dir(folder)) return;
-  const std::filesystem::path target = folder / file;
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0 &&
-      static_cast<std::uint64_t>(info.st_size) + line.size() > kMaxLogBytes) {
-    const std::filesystem::path older = folder / rotated_log_name(file);
-    ::unlink(older.c_str());
-    if (std::rename(target.c_str(), older.c_str()) != 0) return;
-  }
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-  if (fd < 0) return;
-  const ssize_t written = ::write(fd, line.data(), line.size());
-  (void)written;  // a line that cannot be written is lost; logging never fails its caller
-  ::close(fd);
-}
-
 void write_log_unlocked(const LogFolder& state, std::string_view file, std::string_view source,
                         std::string_view level, std::string_view message) {
   const std::string cleaned = cut_message(clean_log_message(message, state.home));
-  append_line(state.folder, file,
-              format_log_line(util::utc_now_text(), source, known_level(level), cleaned));
+  append_log_line(state.folder, file,
+                  format_log_line(util::utc_now_text(), source, known_level(level), cleaned));
 }
 
 // The caller holds log_lock.
@@ -98,6 +80,25 @@ void log_panic(const util::PanicInfo& info, const util::PanicHook& previous) {
 }
 
 }  // namespace
+
+void append_log_line(const std::filesystem::path& folder, std::string_view file,
+                     std::string_view line) {
+  if (util::ensure_private_dir(folder)) return;
+  const std::filesystem::path target = folder / file;
+  struct stat info {};
+  if (::stat(target.c_str(), &info) == 0 &&
+      static_cast<std::uint64_t>(info.st_size) + line.size() > kMaxLogBytes) {
+    const std::filesystem::path older = folder / rotated_log_name(file);
+    ::unlink(older.c_str());
+    if (std::rename(target.c_str(), older.c_str()) != 0) return;
+  }
+  const int fd =
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const ssize_t written = ::write(fd, line.data(), line.size());
+  (void)written;  // a line that cannot be written is lost; logging never fails its caller
+  ::close(fd);
+}
 
 void set_log_folder(std::filesystem::path folder, std::optional<std::string> home) {
   const LogLockHolder hold;

@@ -25,6 +25,11 @@ void clear_log_folder();
 void write_log(std::string_view file, std::string_view source, std::string_view level,
                std::string_view message);
 
+// Appends the line as it is to FILE in FOLDER (made 0700 when missing; the file 0600), rotating
+// the file into its ".1.log" copy first when the line would take it past 512 KiB. Never fails.
+void append_log_line(const std::filesystem::path& folder, std::string_view file,
+                     std::string_view line);
+
 // write_log to "host.log" with source "host": what every part of the program logs through.
 void host_log(std::string_view level, std::string_view message);
 

@@ -50,16 +50,44 @@ std::string drop_control_characters(std::string_view text) {
   return out;
 }
 
+bool is_key_text_char(char c) {
+  return is_ascii_letter(c) || is_ascii_digit(c) || c == '+' || c == '/' || c == '=' || c == '\\';
+}
+
+// Where a key block whose BEGIN line is missing (cut off the front of an output tail) starts:
+// the key text right before its END mark, and the whole lines of key text above it. Escaped line
+// breaks ("\n" in a JSON text) count as key text.
+std::size_t orphan_block_start(std::string_view text, std::size_t end_mark) {
+  std::size_t start = end_mark;
+  while (start > 0 && is_key_text_char(text[start - 1])) --start;
+  while (start > 0 && text[start - 1] == '\n') {
+    std::size_t line = start - 1;
+    while (line > 0 && is_key_text_char(text[line - 1])) --line;
+    if (line == start - 1 || (line > 0 && text[line - 1] != '\n')) break;
+    start = line;
+  }
+  return start;
+}
+
 std::string redact_key_blocks(std::string_view text) {
   constexpr std::string_view kBegin = "-----BEGIN";
   constexpr std::string_view kEnd = "-----END";
   constexpr std::string_view kDashes = "-----";
+  constexpr std::string_view kRedactedKey = "[redacted key]";
   std::string out;
+  if (const std::size_t end = text.find(kEnd);
+      end != std::string_view::npos && text.substr(0, end).find(kBegin) == std::string_view::npos) {
+    out.append(text.substr(0, orphan_block_start(text, end)));
+    out += kRedactedKey;
+    const std::size_t close = text.find(kDashes, end + kEnd.size());
+    if (close == std::string_view::npos) return out;
+    text.remove_prefix(close + kDashes.size());
+  }
   for (;;) {
     const std::size_t begin = text.find(kBegin);
     if (begin == std::string_view::npos) break;
     out.append(text.substr(0, begin));
-    out += "[redacted key]";
+    out += kRedactedKey;
     const std::size_t end = text.find(kEnd, begin);
     const std::size_t close =
         end == std::string_view::npos ? end : text.find(kDashes, end + kEnd.size());

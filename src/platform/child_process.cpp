@@ -150,6 +150,8 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildCommand& command) {
   check(posix_spawn_file_actions_adddup2(actions.get(), input.read.get(), STDIN_FILENO));
   check(posix_spawn_file_actions_adddup2(actions.get(), output.write.get(), STDOUT_FILENO));
   check(posix_spawn_file_actions_adddup2(actions.get(), error.write.get(), STDERR_FILENO));
+  // Nothing else crosses over, not even what a library opened without close-on-exec.
+  check(posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1));
   if (command.working_dir) {
     check(posix_spawn_file_actions_addchdir_np(actions.get(), command.working_dir->c_str()));
   }

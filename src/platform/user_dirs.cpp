@@ -96,6 +96,10 @@ std::optional<std::filesystem::path> app_cache_folder() {
   return app_folder("XDG_CACHE_HOME", ".cache");
 }
 
+std::optional<std::filesystem::path> app_state_folder() {
+  return app_folder("XDG_STATE_HOME", ".local/state");
+}
+
 std::optional<std::filesystem::path> downloads_folder(
     const std::optional<std::filesystem::path>& home,
     const std::optional<std::filesystem::path>& config_dir) {

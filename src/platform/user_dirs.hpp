@@ -10,10 +10,12 @@ namespace fq::platform {
 std::optional<std::filesystem::path> home_folder();
 
 // The program's per-user folders: the XDG base folder ($XDG_DATA_HOME, else ~/.local/share; for
-// the cache $XDG_CACHE_HOME, else ~/.cache) joined with the application identifier. None when
-// neither the variable nor the home folder tells.
+// the cache $XDG_CACHE_HOME, else ~/.cache; for the state $XDG_STATE_HOME, else ~/.local/state)
+// joined with the application identifier. None when neither the variable nor the home folder
+// tells.
 std::optional<std::filesystem::path> app_data_folder();
 std::optional<std::filesystem::path> app_cache_folder();
+std::optional<std::filesystem::path> app_state_folder();
 
 // The user's Downloads folder: XDG_DOWNLOAD_DIR of "user-dirs.dirs" in the configuration folder
 // ($XDG_CONFIG_HOME, else ~/.config), else "Downloads" in the home folder. None unless the

@@ -70,7 +70,7 @@ util::ErrorText save_window_states(const std::filesystem::path& file, const Wind
                        {"decorations", geometry.decorations},
                        {"fullscreen", geometry.fullscreen}};
   }
-  return util::write_file_atomic(file, document.dump(2) + "\n");
+  return util::write_file_atomic(file, document.dump(2) + "\n", 0600);
 }
 
 }  // namespace fq::platform

@@ -82,7 +82,7 @@ util::ErrorText save_over(const std::filesystem::path& path, const RegistryDocum
   if (path.empty()) return std::string(state::kNoRegistry);
   if (old.status == RegistryDocument::Status::unreadable) return old.problem;
   if (path.has_parent_path()) {
-    if (auto error = util::ensure_dir(path.parent_path())) return error;
+    if (auto error = util::ensure_private_dir(path.parent_path())) return error;
   }
   Json projects = Json::array();
   for (const RegistryEntry& entry : entries) {

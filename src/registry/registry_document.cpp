@@ -51,7 +51,8 @@ util::ErrorText write_registry_document(const std::filesystem::path& path,
                                         const nlohmann::json& document) {
   std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   text += '\n';
-  return util::write_file_atomic(path, text);
+  // The folder list shows where the user works: theirs alone, like the rest of ~/.ferroquill.
+  return util::write_file_atomic(path, text, 0600);
 }
 
 }  // namespace fq::registry

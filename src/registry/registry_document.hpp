@@ -25,9 +25,9 @@ struct RegistryDocument {
 RegistryDocument load_registry_document(const std::filesystem::path& path);
 
 // Replaces the file with the document: two-space indentation, object members in ascending byte
-// order, one final line feed. The text goes to the sibling "<name>.tmp-<pid>" first and is
+// order, one final line feed, mode 0600. The text goes to a temporary sibling first and is
 // flushed to the disk before the rename, so the tool never finds a half-written or, after a
-// power cut, empty registry. A failure leaves the temporary file where it is.
+// power cut, empty registry.
 [[nodiscard]] util::ErrorText write_registry_document(const std::filesystem::path& path,
                                                       const nlohmann::json& document);
 

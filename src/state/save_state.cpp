@@ -1,8 +1,5 @@
 #include "state/save_state.hpp"
 
-#include <cerrno>
-#include <cstdio>
-
 #include "state/state_json.hpp"
 #include "util/file_io.hpp"
 #include "util/os_error.hpp"
@@ -10,14 +7,10 @@
 namespace fq::state {
 
 util::ErrorText save_state(const std::filesystem::path& data_dir, const SavedState& state) {
-  std::error_code error;
-  std::filesystem::create_directories(data_dir, error);
-  if (error) return util::os_error_text(error);
-
-  const std::filesystem::path target = data_dir / kStateFileName;
-  const std::filesystem::path temp = data_dir / (std::string(kStateFileName) + ".tmp");
-  if (auto failure = util::write_file_synced(temp, state_file_text(state))) return failure;
-  if (std::rename(temp.c_str(), target.c_str()) != 0) return util::os_error_text(errno);
+  auto failure = util::create_private_dirs(data_dir);
+  if (!failure)
+    failure = util::replace_file(data_dir / kStateFileName, state_file_text(state), 0600);
+  if (failure) return util::os_error_text(failure->error_number);
   return std::nullopt;
 }
 

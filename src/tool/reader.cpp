@@ -73,7 +73,9 @@ void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notificati
 // Anything that is not a reply to an open request or a progress notification is the tool's
 // business (banners, other notifications, stray replies) and is passed over in silence.
 void handle_output_line(Wire& wire, platform::Shell* shell, std::string_view line) {
-  const ToolLine read = read_tool_line(line);
+  ToolLine read = read_tool_line(line);
+  if (read.kind == ToolLine::Kind::other) return;
+  wire.secrets.lock()->scrub(read.message);
   switch (read.kind) {
     case ToolLine::Kind::reply:
       complete_request(wire, read.id, read.message);
@@ -125,7 +127,8 @@ void read_error_tail(platform::ChildOutput& error_output, ErrorTail& tail) {
 
 void finish(Wire& wire, const std::string& reason, const std::deque<std::string>& error_tail) {
   const bool ended_on_its_own = wire.alive.exchange(false);
-  logs::host_log(ended_on_its_own ? "warn" : "info", stop_message(reason, error_tail));
+  logs::host_log(ended_on_its_own ? "warn" : "info",
+                 wire.secrets.lock()->scrub(stop_message(reason, error_tail)));
   auto open_requests = std::exchange(*wire.pending.lock(), {});
   for (auto& [id, waiting] : open_requests) {
     waiting.set_exception(std::make_exception_ptr(ToolError(std::string(kStoppedMessage))));

@@ -79,6 +79,11 @@ Sidecar::Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<
 // its lines are out, and the tool then answers what it has read and exits.
 Sidecar::~Sidecar() = default;
 
+void Sidecar::remember_secrets(const std::vector<std::string>& texts) {
+  auto secrets = wire_->secrets.lock();
+  for (const std::string& text : texts) secrets->add(text);
+}
+
 void Sidecar::set_greeting(std::string version, std::string protocol,
                            std::vector<MethodInfo> methods) {
   version_ = std::move(version);

@@ -39,6 +39,9 @@ class Sidecar {
   // The key sent in this child's greeting: the key of its confirm tokens. Never stored or logged.
   const confirm::HandshakeKey& secret() const { return secret_; }
 
+  // Adds texts the next requests carry that must never come back out of the child's output.
+  void remember_secrets(const std::vector<std::string>& texts);
+
   bool alive() const { return wire_->alive.load(); }
   // Waits until the child's end has been handled (logged, open requests failed); false when
   // the time ran out first.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "util/locked.hpp"
+#include "util/secret_texts.hpp"
 
 namespace fq::tool {
 
@@ -23,6 +24,9 @@ struct Wire {
   util::Locked<std::map<std::uint64_t, std::promise<nlohmann::json>>> pending;
   // The job name of every open request that has one.
   util::Locked<std::map<std::uint64_t, std::string>> jobs;
+  // The key texts sent to this child: cut out of every reply, progress notice and log line its
+  // output turns into, since a tool may echo what it was given.
+  util::Locked<util::SecretTexts> secrets;
   // Set from the start; cleared by sidecar_stop or by the reader when the child ends.
   std::atomic<bool> alive{true};
   // Ready once the reader has logged the end and failed every open request.

@@ -9,55 +9,43 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
+#include <fstream>
 #include <memory>
-#include <mutex>
 #include <utility>
+#include <vector>
 
 #include "util/os_error.hpp"
+#include "util/random.hpp"
 #include "util/unique_fd.hpp"
 
 namespace fq::util {
 
 namespace {
 
-// Writers of one target share its temporary name; these stripes keep two threads of this
-// process from writing the same temporary file at once without serialising unrelated files.
-std::mutex& temp_name_lock(const std::filesystem::path& temp) {
-  static std::array<std::mutex, 64> stripes;
-  return stripes[std::hash<std::string>{}(temp.native()) % stripes.size()];
-}
-
-ErrorText write_all(int fd, std::string_view bytes) {
+// The errno of the first failure, or 0.
+int write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      return os_error_text(errno);
+      return errno;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
-  return std::nullopt;
+  return 0;
 }
 
-struct WriteFailure {
-  std::string text;
-  bool opening;  // the file could not be created at all
-};
+// Gives the open file its mode and bytes and flushes them to the disk; the errno of the first
+// failure, or 0.
+int fill_synced(int fd, std::string_view bytes, mode_t mode) {
+  if (::fchmod(fd, mode) != 0) return errno;
+  if (const int error = write_all(fd, bytes)) return error;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
 
-// Creates or empties the file, writes the bytes and flushes them to the disk before closing.
-std::optional<WriteFailure> write_synced(const std::filesystem::path& path, std::string_view bytes,
-                                         mode_t mode) {
-  UniqueFd file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-  if (!file.valid()) return WriteFailure{os_error_text(errno), true};
-  // A stale file keeps its old mode through O_CREAT; a private file must not.
-  if ((mode & 0077) == 0 && ::fchmod(file.get(), mode) != 0) {
-    return WriteFailure{os_error_text(errno), false};
-  }
-  if (auto error = write_all(file.get(), bytes)) return WriteFailure{*error, false};
-  if (::fsync(file.get()) != 0) return WriteFailure{os_error_text(errno), false};
-  if (file.close() != 0) return WriteFailure{os_error_text(errno), false};
-  return std::nullopt;
+// A hidden name no other user can guess ahead of us.
+std::string random_temp_name(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".tmp-" + random_hex_id();
 }
 
 }  // namespace
@@ -69,24 +57,77 @@ ErrorText ensure_dir(const std::filesystem::path& folder) {
   return std::nullopt;
 }
 
-std::filesystem::path atomic_temp_path(const std::filesystem::path& target) {
-  return std::filesystem::path(target).replace_extension("tmp-" + std::to_string(::getpid()));
+std::optional<FileFailure> create_private_dirs(const std::filesystem::path& folder) {
+  // The missing folders, deepest first.
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path at = folder; !at.empty(); at = at.parent_path()) {
+    struct stat info {};
+    if (::stat(at.c_str(), &info) == 0) {
+      if (!S_ISDIR(info.st_mode)) return FileFailure{folder, ENOTDIR};
+      break;
+    }
+    if (errno != ENOENT) return FileFailure{folder, errno};
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  for (auto at = missing.rbegin(); at != missing.rend(); ++at) {
+    // Another writer may have made it meanwhile; that folder is as good.
+    if (::mkdir(at->c_str(), 0700) != 0 && errno != EEXIST) return FileFailure{folder, errno};
+  }
+  return std::nullopt;
 }
 
-ErrorText write_file_synced(const std::filesystem::path& path, std::string_view bytes,
-                            mode_t mode) {
-  if (auto failure = write_synced(path, bytes, mode)) return failure->text;
+ErrorText ensure_private_dir(const std::filesystem::path& folder) {
+  if (auto failure = create_private_dirs(folder)) {
+    return file_error_text(failure->path, failure->error_number);
+  }
+  return std::nullopt;
+}
+
+mode_t usual_file_mode() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("Umask:")) {
+      return static_cast<mode_t>(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+    }
+  }
+  return 0644;
+}
+
+std::optional<FileFailure> replace_file(const std::filesystem::path& target, std::string_view bytes,
+                                        mode_t mode) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.valid()) return FileFailure{folder, errno};
+  const std::string temp = random_temp_name(target);
+  UniqueFd file(::openat(dir.get(), temp.c_str(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!file.valid()) return FileFailure{folder / temp, errno};
+  std::optional<FileFailure> failure;
+  if (const int error = fill_synced(file.get(), bytes, mode)) {
+    failure = FileFailure{{}, error};
+  } else if (file.close() != 0) {
+    failure = FileFailure{{}, errno};
+  } else if (::renameat(dir.get(), temp.c_str(), dir.get(), target.filename().c_str()) != 0) {
+    failure = FileFailure{target, errno};
+  }
+  if (failure) {
+    ::unlinkat(dir.get(), temp.c_str(), 0);
+    return failure;
+  }
+  // The rename itself lives in the folder: flushed too, or a power cut may undo it.
+  ::fsync(dir.get());
   return std::nullopt;
 }
 
 ErrorText write_file_atomic(const std::filesystem::path& target, std::string_view bytes,
                             mode_t mode) {
-  const std::filesystem::path temp = atomic_temp_path(target);
-  const std::scoped_lock lock(temp_name_lock(temp));
-  if (auto failure = write_synced(temp, bytes, mode)) {
-    return failure->opening ? temp.string() + ": " + failure->text : failure->text;
+  if (auto failure = replace_file(target, bytes, mode)) {
+    return failure->path.empty() ? os_error_text(failure->error_number)
+                                 : file_error_text(failure->path, failure->error_number);
   }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) return file_error_text(target, errno);
   return std::nullopt;
 }
 
@@ -174,9 +215,13 @@ ErrorText copy_file_exclusive(const std::filesystem::path& from, const std::file
   const File source(::fdopen(source_fd.get(), "rb"));
   if (!source) return os_error_text(errno);
   source_fd.release();
-  // "x" opens with O_EXCL: the name is claimed atomically or not at all.
-  File target(std::fopen(to.c_str(), "wbx"));
+  // O_EXCL: the name is claimed atomically or not at all. A copy of one of the program's files
+  // is as private as the file.
+  UniqueFd created(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!created.valid()) return os_error_text(errno);
+  File target(::fdopen(created.get(), "wb"));
   if (!target) return os_error_text(errno);
+  created.release();
   int error = copy_stream(source.get(), target.get());
   const int close_error = sync_and_close(std::move(target));
   if (!error) error = close_error;

@@ -16,19 +16,36 @@ using ErrorText = std::optional<std::string>;
 // Creates the folder and its missing parents; an existing folder is fine.
 [[nodiscard]] ErrorText ensure_dir(const std::filesystem::path& folder);
 
-// Creates or empties the file, writes the bytes and flushes them to the disk before returning,
-// so a rename that follows can never publish an empty or half-written file after a power cut.
-// Failures are the bare system error text.
-[[nodiscard]] ErrorText write_file_synced(const std::filesystem::path& path, std::string_view bytes,
-                                          mode_t mode = 0644);
+// Why a file step failed.
+struct FileFailure {
+  std::filesystem::path path;  // the file or folder that could not be made or opened; empty
+                               // when writing a file we made failed
+  int error_number = 0;
+};
 
-// The temporary sibling that write_file_atomic writes first: the extension replaced by
-// "tmp-" and the process id.
-std::filesystem::path atomic_temp_path(const std::filesystem::path& target);
+// Creates the folder and every missing parent with mode 0700, each made with that mode rather
+// than changed afterwards, so no other user can open them even for a moment; existing folders
+// stay as they are.
+[[nodiscard]] std::optional<FileFailure> create_private_dirs(const std::filesystem::path& folder);
 
-// Writes the bytes to the temporary sibling, flushes them to the disk and renames the file over
-// the target, so the target is always either the old file or the whole new one. Secret files
-// pass mode 0600.
+// create_private_dirs with the failure as text naming the folder.
+[[nodiscard]] ErrorText ensure_private_dir(const std::filesystem::path& folder);
+
+// The mode a new file of the user gets from their umask (0666 less the umask), read without
+// changing the umask, which is shared by every thread.
+mode_t usual_file_mode();
+
+// Writes the bytes to a new temporary sibling, flushes them to the disk and renames the file
+// over the target, so the target is always either the old file or the whole new one; the target
+// gets exactly MODE. The sibling has a random name and is created exclusively, without following
+// links, relative to the folder opened once, so nobody who can write to the folder can plant a
+// file or a link there for us to write through, nor swap the folder between the steps. A target
+// that is a link is replaced by the file, never written through. A failed write removes its
+// temporary file.
+[[nodiscard]] std::optional<FileFailure> replace_file(const std::filesystem::path& target,
+                                                      std::string_view bytes, mode_t mode);
+
+// replace_file with the failure as text, naming its path where there is one.
 [[nodiscard]] ErrorText write_file_atomic(const std::filesystem::path& target,
                                           std::string_view bytes, mode_t mode = 0644);
 
@@ -53,8 +70,9 @@ struct FileBytes {
 FileBytes read_bounded_file(const std::filesystem::path& path, std::size_t max_bytes,
                             Links links = Links::follow);
 
-// Copies a file to a name that must not exist yet: an existing target is never replaced, even
-// by a racing writer, and a copy that fails half-way is removed. Bare system error text.
+// Copies a file to a name that must not exist yet, mode 0600: an existing target is never
+// replaced, even by a racing writer, and a copy that fails half-way is removed. Bare system
+// error text.
 [[nodiscard]] ErrorText copy_file_exclusive(const std::filesystem::path& from,
                                             const std::filesystem::path& to);
 

@@ -2,16 +2,20 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/main_window.hpp"
 #include "cache/read_cache.hpp"
 #include "config/app_config.hpp"
 #include "credentials/secret_store.hpp"
 #include "platform/headless/headless_shell.hpp"
+#include "state/save_state.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fq::app {
@@ -131,6 +135,32 @@ TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
   ASSERT_NE(autostart_line, std::string::npos) << log;
   EXPECT_LT(starting, autostart_line);
   EXPECT_THAT(log, Not(HasSubstr("warn")));
+}
+
+// Other users of the machine may see that the program's folders exist, and nothing more.
+TEST(Setup, AFreshStartLeavesNothingForOtherUsersToRead) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  // A cached read brings SQLite's -wal and -shm files along.
+  ASSERT_FALSE(cache::cache_put_read(start.state.reads_cache, "p", "m", nlohmann::json::object(),
+                                     nlohmann::json{{"x", 1}}, "2026-01-01T00:00:00Z"));
+  ASSERT_TRUE(std::filesystem::exists(folders.data_dir() / "cache.sqlite-wal"));
+  ASSERT_FALSE(state::save_state(start.state.data_dir, *start.state.saved_state.lock()));
+
+  std::vector<std::string> listing;
+  for (const auto& root : {folders.data_dir(), folders.home() / ".ferroquill"}) {
+    listing.push_back(root.string());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      listing.push_back(entry.path().string());
+    }
+  }
+  EXPECT_GT(listing.size(), 6u);
+  for (const auto& path : listing) {
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0) << path;
+    EXPECT_EQ(info.st_mode & 0077, 0u) << path << " has mode " << std::oct << (info.st_mode & 0777);
+  }
 }
 
 TEST(Setup, AHiddenStartShowsNothingButKeepsTheTrayAndCard) {

@@ -1,8 +1,12 @@
 #include "app/start_log.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+
+#include "logs/host_log.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fq::app {
 namespace {
@@ -44,6 +48,24 @@ TEST(StartLog, FolderFollowsTheFirstVariableThatIsSet) {
   }
   Environment appdata("APPDATA", nullptr), xdg("XDG_DATA_HOME", nullptr), home("HOME", nullptr);
   EXPECT_EQ(start_log_folder(), std::nullopt);
+}
+
+TEST(StartLog, IsPrivateAndCutLikeTheHostLog) {
+  const testing::TempDir dir;
+  Environment appdata("APPDATA", dir.path().c_str());
+  const auto folder = dir / "dev.ferroquill.desktop" / "logs";
+  write_start_log({"first"});
+  struct stat info {};
+  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat((folder / "start.log").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  const std::string full(logs::kMaxLogBytes - 10, 'x');
+  testing::write_file(folder / "start.log", full);
+  write_start_log({"next"});
+  EXPECT_EQ(testing::read_file(folder / "start.1.log"), full);
+  EXPECT_NE(testing::read_file(folder / "start.log").find("args=[\"next\"]"), std::string::npos);
 }
 
 }  // namespace

@@ -129,6 +129,25 @@ TEST_F(TokenVerifierTest, AcceptsForOneMinuteAndOnlyOnce) {
   EXPECT_EQ(verifier.check("release.promote", covered(), token_), TokenRefusal::expired);
 }
 
+TEST_F(TokenVerifierTest, RefusesATokenDatedFurtherAheadThanItLives) {
+  const struct {
+    const char* name;
+    std::uint64_t made_at;  // the signer's clock; the verifier's reads kMade
+    std::optional<TokenRefusal> refusal;
+  } cases[] = {
+      {"clocks a few seconds apart", kMade + 4, std::nullopt},
+      {"half a minute ahead", kMade + 30, TokenRefusal::expired},
+      {"years ahead", kMade + 10ull * 365 * 86400, TokenRefusal::expired},
+  };
+  for (const auto& c : cases) {
+    now_seconds = c.made_at;
+    const std::string token = *make_confirm_token(key_from(0), "release.promote", covered()).token;
+    now_seconds = kMade;
+    TokenVerifier verifier(key_from(0));
+    EXPECT_EQ(verifier.check("release.promote", covered(), token), c.refusal) << c.name;
+  }
+}
+
 TEST(TokenRefusalText, EachRefusalHasItsOwnText) {
   std::set<std::string_view> texts;
   for (const auto refusal : {TokenRefusal::missing, TokenRefusal::malformed, TokenRefusal::mismatch,

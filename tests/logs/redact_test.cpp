@@ -63,6 +63,26 @@ TEST(Redact, KeyBlocks) {
   EXPECT_EQ(clean("half -----BEGIN X -----END"), "half [redacted key]");
 }
 
+// An output tail whose first lines scrolled away may start inside a key block.
+TEST(Redact, KeyBlocksWhoseBeginLineIsGone) {
+  const struct {
+    std::string message;
+    std::string cleaned;
+  } cases[] = {
+      {"sidecar stopped (exit code Some(1), signal None)\nMIGTAgEAMBMGByqGSM49\nAwEHBHkwdwIBAQQg+/="
+       "\n-----END PRIVATE KEY-----\nbye",
+       "sidecar stopped (exit code Some(1), signal None)\n[redacted key]\nbye"},
+      {"MIGTAgEAMBMGByqGSM49\n-----END PRIVATE KEY-----", "[redacted key]"},
+      {"echo: MIGTAgEAMB\\nAwEHBHkwdw\\n-----END PRIVATE KEY-----\\n\" done",
+       "echo: [redacted key]\\n\" done"},
+      {"tail:\nMIGTAgEAMBMGByqGSM49\n-----END EC PRIVATE KEY-----\n-----BEGIN "
+       "X-----\nAAAA\n-----END "
+       "X-----",
+       "tail:\n[redacted key]\n[redacted key]"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(clean(c.message), c.cleaned) << c.message;
+}
+
 TEST(Redact, ControlCharactersHomeAndInvalidBytes) {
   EXPECT_EQ(clean("a\r\nb\x01\tc\x7f\xC2\x85"
                   "d"),

@@ -1,7 +1,9 @@
 #include "platform/child_process.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -156,6 +158,21 @@ TEST(ChildProcess, PipesDoNotLeakIntoOtherChildren) {
   ASSERT_EQ(bystander->kill(), std::nullopt);
   ASSERT_TRUE(ended);
   EXPECT_EQ(got.get(), "eof");
+}
+
+TEST(ChildProcess, InheritsOnlyItsThreeStandardDescriptors) {
+  // Opened the way a library might: without close-on-exec.
+  const int stray = ::open("/dev/urandom", O_RDONLY);
+  ASSERT_GE(stray, 0);
+  auto child = ChildProcess::start({"/bin/ls", {"/proc/self/fd"}, std::nullopt, {}});
+  std::vector<std::string> open_fds;
+  while (auto line = child->output().read_line()) open_fds.push_back(*line);
+  ::close(stray);
+  EXPECT_EQ(child->wait().code, 0);
+  // ls's own descriptor on the folder it lists is the one other entry.
+  ASSERT_EQ(open_fds.size(), 4u) << ::testing::PrintToString(open_fds);
+  EXPECT_EQ(std::vector<std::string>(open_fds.begin(), open_fds.begin() + 3),
+            (std::vector<std::string>{"0", "1", "2"}));
 }
 
 }  // namespace

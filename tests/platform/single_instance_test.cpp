@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 #include "support/temp_dir.hpp"
@@ -54,6 +55,28 @@ TEST(SingleInstance, RefusesAFolderOthersCanReach) {
   std::filesystem::create_directory(folder);
   ::chmod(folder.c_str(), 0777);
   EXPECT_THROW(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}), std::runtime_error);
+}
+
+TEST(SingleInstance, WithoutARuntimeFolderItLivesPrivatelyInTheStateFolder) {
+  fq::testing::TempDir dir;
+  const std::string old_runtime =
+      std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+  const std::string old_state = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+  ::unsetenv("XDG_RUNTIME_DIR");
+  ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
+  const auto folder = SingleInstance::default_folder();
+  old_runtime.empty() ? ::unsetenv("XDG_RUNTIME_DIR")
+                      : ::setenv("XDG_RUNTIME_DIR", old_runtime.c_str(), 1);
+  old_state.empty() ? ::unsetenv("XDG_STATE_HOME")
+                    : ::setenv("XDG_STATE_HOME", old_state.c_str(), 1);
+
+  EXPECT_EQ(folder, dir / "state" / "dev.ferroquill.desktop" / "run");
+  ASSERT_TRUE(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}));
+  for (const auto& made : {dir / "state", dir / "state" / "dev.ferroquill.desktop", folder}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(made.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << made;
+  }
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ TEST_F(ProjectRegistry, SaveKeepsOnlyStoreAppsAndTheMarksOfFoldersListedAgain) {
                        {"bbbbbbbbbbbbbbbb", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"}}),
       std::nullopt);
   EXPECT_EQ(read_file(registry()), read_fixture("registry/tool-saved.json"));
-  EXPECT_FALSE(fs::exists(dir_ / ("projects.tmp-" + std::to_string(::getpid()))));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1)
+      << "no temporary file left behind";
 }
 
 TEST_F(ProjectRegistry, SaveDropsAnEmptyStoreAppList) {
@@ -189,16 +190,16 @@ TEST_F(ProjectRegistry, UpdateLeavesARegistryItCannotReadAloneAndSaysSo) {
 }
 
 TEST_F(ProjectRegistry, UpdateLogsAFailedWrite) {
-  // The temporary name is taken by a folder, so the new text cannot be written.
-  const fs::path temp = dir_ / ("projects.tmp-" + std::to_string(::getpid()));
-  fs::create_directory(temp);
+  // The list's own name is taken by a folder, so the new text cannot be written.
+  const fs::path held = registry() / "held";
+  fs::create_directories(held);
   const std::string logged = logged_by([&] {
     update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")}, {});
   });
-  EXPECT_TRUE(logged.ends_with(" warn  [host] app folder list not written: " + temp.string() +
+  EXPECT_TRUE(logged.ends_with(" warn  [host] app folder list not written: " + registry().string() +
                                ": Is a directory (os error 21)\n"))
       << logged;
-  EXPECT_FALSE(fs::exists(registry()));
+  EXPECT_TRUE(fs::exists(held));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "state/load_state.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
@@ -232,11 +234,20 @@ TEST_F(LoadState, FormatOneIsConvertedAndAnEarlierBackupKept) {
 TEST_F(LoadState, MigrationThatCannotBeWrittenIsTriedAgainNextStart) {
   const std::string original = read_fixture("state/format0.json");
   write_state(original);
-  fs::create_directories(file("state.json.tmp"));
+  // Files may not grow past the original's size: the backup copy fits, the longer migrated
+  // text does not.
+  rlimit old_limit{};
+  ::getrlimit(RLIMIT_FSIZE, &old_limit);
+  const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = original.size();
+  ::setrlimit(RLIMIT_FSIZE, &small);
   const StateLoad load = load_state_file(data_);
+  ::setrlimit(RLIMIT_FSIZE, &old_limit);
+  ::signal(SIGXFSZ, old_handler);
   EXPECT_EQ(load.log[2], (LogLine{"warn",
-                                  "saved state: migrated state not written: Is a "
-                                  "directory (os error 21)"}));
+                                  "saved state: migrated state not written: File too large "
+                                  "(os error 27)"}));
   EXPECT_EQ(load.log[3].message, "saved state: original kept as " + path_text("state.json.v0.bak"));
   EXPECT_EQ(read_file(file("state.json")), original);
   EXPECT_EQ(load.state.version, 2u);

@@ -100,12 +100,13 @@ TEST(SaveState, FailedRenameKeepsTheLastCompleteSave) {
   SavedState state;
   state.version = 7;
   EXPECT_EQ(save_state(data, state), "Is a directory (os error 21)");
-  EXPECT_EQ(read_file(data / "state.json.tmp"), state_file_text(state));
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1)
+      << "the temporary file is gone";
 
   fs::remove_all(data / "state.json");
   ASSERT_EQ(save_state(data, saved_state_default()), std::nullopt);
   EXPECT_EQ(read_file(data / "state.json"), read_fixture("state/default.json"));
-  EXPECT_FALSE(fs::exists(data / "state.json.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 1);
 }
 
 TEST(SaveState, FailuresAreBareSystemTexts) {
@@ -114,9 +115,11 @@ TEST(SaveState, FailuresAreBareSystemTexts) {
   EXPECT_EQ(save_state(temp / "file" / "data", saved_state_default()),
             "Not a directory (os error 20)");
 
+  // Something in the way at the temporary name earlier versions used no longer stops a save.
   fs::create_directories(temp / "data" / "state.json.tmp");
-  EXPECT_EQ(save_state(temp / "data", saved_state_default()), "Is a directory (os error 21)");
-  EXPECT_FALSE(fs::exists(temp / "data" / "state.json"));
+  EXPECT_EQ(save_state(temp / "data", saved_state_default()), std::nullopt);
+  EXPECT_EQ(fs::status(temp / "data" / "state.json").permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -18,40 +19,83 @@ namespace {
 using fq::testing::read_file;
 using fq::testing::TempDir;
 
-TEST(AtomicWrite, TemporaryNameReplacesTheExtension) {
-  const std::string pid = std::to_string(::getpid());
-  EXPECT_EQ(atomic_temp_path("/c/work.json"), "/c/work.tmp-" + pid);
-  EXPECT_EQ(atomic_temp_path("/c/work"), "/c/work.tmp-" + pid);
-  EXPECT_EQ(atomic_temp_path("/c/.removed"), "/c/.removed.tmp-" + pid);
-}
-
 TEST(AtomicWrite, ReplacesTheTargetWholeAndLeavesNoTemporaryFile) {
   TempDir dir;
   const auto target = dir / "state.json";
   ASSERT_FALSE(write_file_atomic(target, "old"));
   ASSERT_FALSE(write_file_atomic(target, "new contents"));
   EXPECT_EQ(read_file(target), "new contents");
-  EXPECT_FALSE(std::filesystem::exists(atomic_temp_path(target)));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
-TEST(AtomicWrite, MissingFolderNamesTheTemporaryPath) {
+TEST(AtomicWrite, MissingFolderNamesTheFolder) {
   TempDir dir;
   const auto target = dir / "nowhere" / "profile.json";
   const auto error = write_file_atomic(target, "x");
   ASSERT_TRUE(error);
-  EXPECT_EQ(*error, atomic_temp_path(target).string() + ": No such file or directory (os error 2)");
+  EXPECT_EQ(*error, (dir / "nowhere").string() + ": No such file or directory (os error 2)");
   EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
 }
 
-TEST(AtomicWrite, PrivateFilesStayPrivateOverAStaleTemporaryFile) {
+// Whatever sits at the target or at the name earlier versions used for the temporary file, the
+// target ends up a plain file with exactly the mode asked for, and nothing a link points at is
+// written.
+TEST(AtomicWrite, LinksAndStaleFilesNeverReceiveTheBytes) {
+  const std::string old_temp_name = "key.tmp-" + std::to_string(::getpid());
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path& dir, const std::filesystem::path& victim)>
+        plant;
+  };
+  const std::vector<Case> cases = {
+      {"a link at the old temporary name",
+       [&](const auto& dir, const auto& victim) {
+         std::filesystem::create_symlink(victim, dir / old_temp_name);
+       }},
+      {"a stale open file at the old temporary name",
+       [&](const auto& dir, const auto&) {
+         fq::testing::write_file(dir / old_temp_name, "stale");
+         ::chmod((dir / old_temp_name).c_str(), 0666);
+       }},
+      {"the target swapped for a link",
+       [](const auto& dir, const auto& victim) {
+         std::filesystem::create_symlink(victim, dir / "key.json");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const auto victim = dir / "victim";
+    fq::testing::write_file(victim, "precious");
+    ::chmod(victim.c_str(), 0644);
+    c.plant(dir.path(), victim);
+    ASSERT_FALSE(write_file_atomic(dir / "key.json", "secret", 0600));
+    EXPECT_EQ(read_file(victim), "precious");
+    struct stat info {};
+    ASSERT_EQ(::lstat((dir / "key.json").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(read_file(dir / "key.json"), "secret");
+  }
+}
+
+TEST(PrivateDir, NewFoldersAreTheUsersAloneAndExistingOnesStay) {
   TempDir dir;
-  const auto target = dir / "key.json";
-  fq::testing::write_file(atomic_temp_path(target), "stale");
-  ::chmod(atomic_temp_path(target).c_str(), 0666);
-  ASSERT_FALSE(write_file_atomic(target, "secret", 0600));
+  ::chmod(dir.path().c_str(), 0755);
+  ASSERT_FALSE(ensure_private_dir(dir / "a/b"));
+  for (const auto& folder : {dir / "a", dir / "a/b"}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+  }
   struct stat info {};
-  ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(dir.path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0755u);
+  fq::testing::write_file(dir / "file", "x");
+  EXPECT_EQ(ensure_private_dir(dir / "file" / "sub"),
+            (dir / "file" / "sub").string() + ": Not a directory (os error 20)");
 }
 
 TEST(AtomicWrite, ConcurrentWritersOfOneTargetNeverMix) {

@@ -27,6 +27,22 @@ constexpr int kCrashExitCode = 70;
   for (;;) ::pause();
 }
 
+// The call's keys on stderr (each text as it is, line by line, then the whole parameter as
+// JSON) and in a progress line; "error" mode then fails the call with them.
+void echo_credentials(Request& request, const json& credentials, const std::string& mode) {
+  std::string echoed = "ferroquill: signing in with\n";
+  for (const auto& [name, text] : credentials.items()) {
+    if (text.is_string()) echoed += text.get<std::string>() + "\n";
+  }
+  echoed += "ferroquill: credentials " + credentials.dump() + "\n";
+  (void)!::write(STDERR_FILENO, echoed.data(), echoed.size());
+  request.progress({{"line", "signing in with " + credentials.dump()}, {"keys", credentials}});
+  if (mode == "error") {
+    throw rpc::Error(rpc::kInternalError, "sign-in refused for " + credentials.dump(),
+                     {{"credentials", credentials}});
+  }
+}
+
 bool valid_id(const json& id) {
   return id.is_string() || id.is_number_integer();
 }
@@ -156,13 +172,19 @@ json Server::answer(Request& request) {
   if (!request.params().is_object()) {
     throw rpc::Error(rpc::kInvalidParams, "params must be an object");
   }
+  const json credentials = object_member(request.params(), "credentials");
+  const bool echo = !switches.echo_credentials.empty() && !credentials.empty();
+  if (echo) echo_credentials(request, credentials, switches.echo_credentials);
   ToolRun run(request, *declared, switches.step);
   Call call{request, *declared, run, tool_};
+  json result;
   try {
-    return handler(call);
+    result = handler(call);
   } catch (const ToolFailure& failure) {
     return run.failed(failure.what(), failure.exit_code());
   }
+  if (echo && result.is_object()) result["echo"] = credentials;
+  return result;
 }
 
 }  // namespace fq::clisim

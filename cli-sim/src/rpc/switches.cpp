@@ -97,6 +97,14 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.portfolio_fail = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_FAIL").value_or(""));
   switches.portfolio_peak_file =
       std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));
+  switches.echo_credentials =
+      std::string(reader.value("FERROQUILL_SIM_ECHO_CREDENTIALS").value_or(""));
+  if (!switches.echo_credentials.empty() && switches.echo_credentials != "answer" &&
+      switches.echo_credentials != "error") {
+    reader.warn("FERROQUILL_SIM_ECHO_CREDENTIALS", switches.echo_credentials,
+                "expected answer or error");
+    switches.echo_credentials.clear();
+  }
   return {std::move(switches), std::move(reader.warnings)};
 }
 

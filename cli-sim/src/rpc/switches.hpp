@@ -33,6 +33,10 @@ struct Switches {
   std::string portfolio_slow;
   std::string portfolio_fail;
   std::string portfolio_peak_file;
+  // A careless tool that repeats the keys it was given: empty: never. "answer": every call with
+  // "credentials" writes them to stderr, puts them in a progress line and beside its result's
+  // members ("echo"). "error": such a call fails with them in its message and data.
+  std::string echo_credentials;
 };
 
 inline constexpr std::chrono::milliseconds kSlowAppExtra{300};

@@ -1,10 +1,13 @@
 #include "commands/core/export_save.hpp"
 
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wctype.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <utility>
 
 #include "commands/command_error.hpp"
@@ -59,22 +62,21 @@ void trim_blanks(std::string& text) {
 }
 
 // Through a temporary file and a rename, so a write that fails half-way leaves the file the user
-// chose to replace as it was. A replaced file keeps its permissions, and a link is written
-// through to the file it names, as a plain overwrite would.
+// chose to replace as it was; a replaced file keeps its permissions, a new one gets the user's
+// usual ones. The rename replaces whatever holds the name by then, so a link swapped in after
+// the check below is replaced, never written through. A link or another user's file at the
+// chosen name is refused: in a folder others can write to, either may be a trap.
 util::ErrorText write_export(const std::filesystem::path& chosen, const std::string& content) {
-  std::error_code error;
-  const auto status = std::filesystem::status(chosen, error);
-  std::filesystem::path target = chosen;
-  mode_t mode = 0644;
-  if (std::filesystem::is_regular_file(status)) {
-    target = std::filesystem::canonical(chosen, error);
-    if (error) return util::file_error_text(chosen, error);
-    mode = static_cast<mode_t>(status.permissions() & std::filesystem::perms::mask);
+  struct stat info {};
+  mode_t mode = util::usual_file_mode();
+  if (::lstat(chosen.c_str(), &info) == 0) {
+    if (S_ISLNK(info.st_mode)) return chosen.string() + " is a link, not a file";
+    if (info.st_uid != ::geteuid()) return chosen.string() + " belongs to another user";
+    mode = info.st_mode & 07777;
+  } else if (errno != ENOENT) {
+    return util::file_error_text(chosen, errno);
   }
-  auto failure = util::write_file_atomic(target, content, mode);
-  // No half-written temporary file stays behind in the user's folder.
-  if (failure) std::filesystem::remove(util::atomic_temp_path(target), error);
-  return failure;
+  return util::write_file_atomic(chosen, content, mode);
 }
 
 }  // namespace

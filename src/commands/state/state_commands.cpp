@@ -40,7 +40,7 @@ ordered_json run_state_reset(AppState& state, const platform::Caller& caller) {
 
 ordered_json data_reveal(AppState& state, const platform::Caller&) {
   // Opening the folder still works where making it fails (it may exist after all).
-  [[maybe_unused]] const auto ignored = util::ensure_dir(state.data_dir);
+  [[maybe_unused]] const auto ignored = util::ensure_private_dir(state.data_dir);
 
   // A file that is not there cannot be shown selected; the folder is opened instead.
   std::error_code error;

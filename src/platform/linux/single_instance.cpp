@@ -19,6 +19,8 @@
 #include "config/app_identity.hpp"
 #include "logs/host_log.hpp"
 #include "util/json_depth.hpp"
+#include "platform/user_dirs.hpp"
+#include "util/file_io.hpp"
 #include "util/os_error.hpp"
 
 namespace fq::platform::linux_desktop {
@@ -33,7 +35,10 @@ constexpr std::size_t kMaxMessageBytes = 256 * 1024;
 // The folder must be ours alone: anyone who could place a socket there could receive our
 // arguments or feed us links.
 void ensure_private_folder(const std::filesystem::path& folder) {
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) fail(folder.string());
+  if (const auto failure = util::create_private_dirs(folder)) {
+    errno = failure->error_number;
+    fail(folder.string());
+  }
   struct stat info {};
   if (::lstat(folder.c_str(), &info) != 0) fail(folder.string());
   if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 0077) != 0) {
@@ -113,8 +118,11 @@ std::filesystem::path SingleInstance::default_folder() {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
     return std::filesystem::path(runtime) / config::kAppIdentifier;
   }
-  return std::filesystem::temp_directory_path() /
-         (std::string(config::kAppIdentifier) + "-" + std::to_string(::getuid()));
+  // Not the shared temporary folder: another user could take the name there first and keep the
+  // program from ever starting.
+  if (const auto state = app_state_folder()) return *state / "run";
+  errno = ENOENT;
+  fail("no runtime or state folder");
 }
 
 std::unique_ptr<SingleInstance> SingleInstance::acquire(const std::filesystem::path& folder,

@@ -20,7 +20,8 @@ class SingleInstance {
  public:
   using OnSecondStart = std::function<void(std::vector<std::string> args, std::string cwd)>;
 
-  // The private folder: $XDG_RUNTIME_DIR/<application id>, else a per-user folder in /tmp.
+  // The private folder: $XDG_RUNTIME_DIR/<application id>, else "run" in the program's state
+  // folder.
   static std::filesystem::path default_folder();
 
   // Becomes the running instance, or hands args and cwd to the one that runs and returns none.

@@ -4,6 +4,9 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "support/headless_app.hpp"
 #include "support/temp_dir.hpp"
@@ -160,15 +163,69 @@ TEST_F(ExportSave, FailedWriteKeepsTheFileItWouldReplace) {
             fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST_F(ExportSave, WritesThroughALinkTheUserChose) {
-  const fs::path real = home / "real.md";
-  testing::write_file(real, "old");
-  fs::create_symlink(real, home / "Downloads" / "link.md");
-  app.shell->answer_file_dialog(home / "Downloads" / "link.md");
-  const auto answer = export_call({{"name", "link"}, {"kind", "md"}, {"content", "# new"}});
-  EXPECT_EQ(answer.value, "~/Downloads/link.md");
-  EXPECT_TRUE(fs::is_symlink(home / "Downloads" / "link.md"));
-  EXPECT_EQ(testing::read_file(real), "# new");
+// Another user who can write to the chosen folder (0777, no sticky bit) sets a trap for the
+// export; the file the trap aims at must come out unchanged.
+TEST_F(ExportSave, TrapsInASharedFolderNeverReachTheirVictim) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& chosen, const fs::path& victim)> plant;
+    std::optional<std::string> refused;  // the message's end; nullopt: the export is written
+    bool needs_root = false;             // only root can give a file away
+  };
+  const std::vector<Case> cases = {
+      {"a link at the name the temporary file used to have",
+       [](const fs::path& chosen, const fs::path& victim) {
+         fs::create_symlink(
+             victim, fs::path(chosen).replace_extension("tmp-" + std::to_string(::getpid())));
+       },
+       std::nullopt},
+      {"the chosen name is a link",
+       [](const fs::path& chosen, const fs::path& victim) { fs::create_symlink(victim, chosen); },
+       "report.csv is a link, not a file"},
+      {"the chosen file belongs to another user",
+       [](const fs::path& chosen, const fs::path&) {
+         testing::write_file(chosen, "theirs");
+         ASSERT_EQ(::chown(chosen.c_str(), 65534, 65534), 0);
+       },
+       "report.csv belongs to another user", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needs_root && ::geteuid() != 0) continue;
+    const testing::TempDir root;
+    const fs::path shared = root / "shared";
+    fs::create_directories(shared);
+    ::chmod(shared.c_str(), 0777);
+    const fs::path victim = root / "victim.txt";
+    testing::write_file(victim, "precious");
+    const fs::path chosen = shared / "report.csv";
+    c.plant(chosen, victim);
+
+    app.shell->answer_file_dialog(chosen);
+    const auto answer = export_call({{"name", "report"}, {"kind", "csv"}, {"content", "a,b"}});
+    EXPECT_EQ(testing::read_file(victim), "precious");
+    if (c.refused) {
+      ASSERT_FALSE(answer.ok);
+      EXPECT_TRUE(answer.value["message"].get<std::string>().ends_with(*c.refused))
+          << answer.value.dump();
+    } else {
+      ASSERT_TRUE(answer.ok) << answer.value.dump();
+      EXPECT_FALSE(fs::is_symlink(chosen));
+      EXPECT_EQ(testing::read_file(chosen), "a,b");
+    }
+  }
+}
+
+TEST_F(ExportSave, ANewFileGetsTheUsersUsualMode) {
+  const fs::path chosen = home / "Downloads" / "open.csv";
+  const mode_t old_mask = ::umask(0027);
+  app.shell->answer_file_dialog(chosen);
+  const auto answer = export_call({{"name", "open"}, {"kind", "csv"}, {"content", "x"}});
+  ::umask(old_mask);
+  ASSERT_TRUE(answer.ok) << answer.value.dump();
+  struct stat info {};
+  ASSERT_EQ(::stat(chosen.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
 }  // namespace

@@ -100,16 +100,19 @@ TEST_F(OverridesSet, AFailedSaveLeavesTheRegistryAlone) {
 TEST_F(OverridesSet, AFailedRegistryWriteIsOnlyLogged) {
   const fs::path log = fq::testing::test_log_folder() / "host.log";
   const std::string before = read_file(log);
-  const fs::path temp = program_.dir / ("projects.tmp-" + std::to_string(::getpid()));
-  fs::create_directory(temp);
-
+  // A list whose name leaves no room for the temporary name beside it: it reads, but cannot be
+  // replaced.
+  const fs::path long_named = program_.dir / std::string(240, 'p');
+  fs::copy_file(program_.registry(), long_named);
+  program_.app.state.registry_path = long_named;
   const auto answer = set({{"ignored", {std::string("project:") + kSpaceId}}});
   ASSERT_TRUE(answer.ok) << answer.value;
   EXPECT_EQ(state::load_state_file(program_.data_dir()).state.overrides, in_memory());
   const std::string logged = read_file(log).substr(before.size());
-  EXPECT_TRUE(logged.ends_with(" warn  [host] ignored apps not written to the app list: " +
-                               temp.string() + ": Is a directory (os error 21)\n"))
+  EXPECT_NE(logged.find(" warn  [host] ignored apps not written to the app list: "),
+            std::string::npos)
       << logged;
+  EXPECT_TRUE(logged.ends_with(": File name too long (os error 36)\n")) << logged;
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fq::util {
+
+inline constexpr std::string_view kSecretMark = "[redacted]";
+
+// The exact secret texts handed to another program, to be cut out of whatever it sends back:
+// each text stands also for its JSON-escaped form, which is how it appears when the program
+// quotes a JSON document holding it inside a message.
+class SecretTexts {
+ public:
+  // Texts shorter than kMinChars are not kept: every key is far longer, and marking a short
+  // text would mangle ordinary words that happen to equal it.
+  static constexpr std::size_t kMinChars = 16;
+
+  void add(std::string_view text);
+  bool empty() const { return texts_.empty(); }
+
+  // The text with every occurrence of a kept text replaced by kSecretMark.
+  std::string scrub(std::string text) const;
+  // The same for every text and member name in the value.
+  void scrub(nlohmann::json& value) const;
+
+ private:
+  void keep(std::string text);
+
+  std::vector<std::string> texts_;  // longest first, so no shorter text splits a longer one
+};
+
+}  // namespace fq::util
