@@ -153,6 +153,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"studio_save", "name", json{{"name", "a"}, {"color", "teal"}, {"id", 7}},
        "invalid args `id` for command `studio_save`: invalid type: found a number, expected a "
        "string"},
+      {"tools_info", nullptr, json(), nullptr},
       {"workspace_get", nullptr, json(), nullptr},
       {"write_with_confirm", "method",
        json{{"method", "listing.set"}, {"projectId", "a"}, {"args", json::array()}, {"job", 5}},
