@@ -61,6 +61,8 @@ constexpr CommandSpec kProgramCommands[] = {
     {"studio_remove", kSync, kMain, kOwnPage, studio_remove},
     {"studio_save", kSync, kMain, kOwnPage, studio_save},
     {"tools_info", kSync, kMain, kOwnPage, without_arguments<tools_info>},
+    {"tools_install", kAsync, kMain, kOwnPage, tools_install},
+    {"tools_uninstall", kAsync, kMain, kOwnPage, tools_uninstall},
     {"workspace_get", kSync, kMain, kOwnPage, without_arguments<workspace_get>},
     {"write_with_confirm", kAsync, kMain, kOwnPage, write_with_confirm},
 };

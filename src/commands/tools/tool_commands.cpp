@@ -2,6 +2,7 @@
 
 #include "commands/command_error.hpp"
 #include "commands/tools/tools_info.hpp"
+#include "commands/tools/tools_install.hpp"
 #include "downloads/tools_folder.hpp"
 
 namespace fq::commands {
@@ -14,6 +15,22 @@ ordered_json tools_info(AppState& state, const platform::Caller&) {
   } catch (const downloads::ManifestError& error) {
     throw command_error(error.what());
   }
+}
+
+CommandWork tools_install(const Args& args) {
+  const std::string tool = args.text("tool");
+  const std::string job = args.text("job");
+  return [=](AppState& state, const platform::Caller&) {
+    return ordered_json(tools_install(state, tool, job));
+  };
+}
+
+CommandWork tools_uninstall(const Args& args) {
+  const std::string tool = args.text("tool");
+  return [=](AppState& state, const platform::Caller&) {
+    tools_uninstall(state, tool);
+    return ordered_json();
+  };
 }
 
 }  // namespace fq::commands
