@@ -11,6 +11,8 @@
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "downloads/staging.hpp"
+#include "downloads/tools_folder.hpp"
 #include "logs/host_log.hpp"
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
@@ -73,6 +75,7 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   state.registry_path = shared.registry_path;
 
   cache::prune_reads(state.reads_cache, keep_days);
+  downloads::remove_stale_staging(downloads::tools_folder(state.data_dir));
   credentials::sync_workspace_at_start(commands::workspace_files(state));
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());

@@ -9,6 +9,7 @@
 #include "commands/state/state_commands.hpp"
 #include "commands/store/store_commands.hpp"
 #include "commands/studios/studio_commands.hpp"
+#include "commands/tools/tool_commands.hpp"
 #include "config/window_labels.hpp"
 
 namespace fq::commands {
@@ -59,6 +60,9 @@ constexpr CommandSpec kProgramCommands[] = {
     {"studio_logo", kAsync, kMain, kOwnPage, studio_logo},
     {"studio_remove", kSync, kMain, kOwnPage, studio_remove},
     {"studio_save", kSync, kMain, kOwnPage, studio_save},
+    {"tools_info", kSync, kMain, kOwnPage, without_arguments<tools_info>},
+    {"tools_install", kAsync, kMain, kOwnPage, tools_install},
+    {"tools_uninstall", kAsync, kMain, kOwnPage, tools_uninstall},
     {"workspace_get", kSync, kMain, kOwnPage, without_arguments<workspace_get>},
     {"write_with_confirm", kAsync, kMain, kOwnPage, write_with_confirm},
 };

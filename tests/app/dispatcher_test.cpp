@@ -153,6 +153,13 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"studio_save", "name", json{{"name", "a"}, {"color", "teal"}, {"id", 7}},
        "invalid args `id` for command `studio_save`: invalid type: found a number, expected a "
        "string"},
+      {"tools_info", nullptr, json(), nullptr},
+      {"tools_install", "tool", json{{"tool", "ffmpeg"}, {"job", 1}},
+       "invalid args `job` for command `tools_install`: invalid type: found a number, expected a "
+       "string"},
+      {"tools_uninstall", "tool", json{{"tool", false}},
+       "invalid args `tool` for command `tools_uninstall`: invalid type: found a boolean, "
+       "expected a string"},
       {"workspace_get", nullptr, json(), nullptr},
       {"write_with_confirm", "method",
        json{{"method", "listing.set"}, {"projectId", "a"}, {"args", json::array()}, {"job", 5}},
