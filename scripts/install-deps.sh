@@ -9,6 +9,7 @@ packages=(
   libsecret-1-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev
   chromium xvfb xauth webkit2gtk-driver
+  git
 )
 
 missing=()
