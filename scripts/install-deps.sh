@@ -10,6 +10,7 @@ packages=(
   python3 openssl tar xz-utils
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev
   chromium xvfb xauth webkit2gtk-driver
+  git
 )
 
 missing=()

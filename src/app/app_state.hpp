@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "ai_fix/fix_run.hpp"
 #include "cache/read_cache.hpp"
 #include "commands/tool_call.hpp"
 #include "credentials/secret_store.hpp"
@@ -37,6 +38,8 @@ struct AppState {
   // it fails with the database's misuse message.
   cache::ReadsCache reads_cache;
   util::Locked<std::map<std::string, CancelFlag>> download_jobs;
+  // The clock of assistant fix runs; tests shorten it.
+  ai_fix::RunLimits ai_fix_limits;
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
   std::shared_ptr<platform::Shell> shell;

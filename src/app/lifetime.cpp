@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ai_fix/running_jobs.hpp"
 #include "app/entry.hpp"
 #include "config/window_labels.hpp"
 
@@ -32,6 +33,7 @@ bool exit_cleanup(const platform::RunEvent& event, app::AppState& state) {
   if (auto slot = state.sidecar_slot.try_lock()) {
     if (auto sidecar = std::exchange(**slot, nullptr)) tool::sidecar_stop(*sidecar);
   }
+  ai_fix::end_running_jobs();
   return true;
 }
 

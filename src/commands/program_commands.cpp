@@ -3,6 +3,7 @@
 #include "commands/accounts/account_commands.hpp"
 #include "commands/cache/cache_commands.hpp"
 #include "commands/core/core_commands.hpp"
+#include "commands/fixes/fix_commands.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/portfolio/portfolio_status.hpp"
 #include "commands/settings/settings_commands.hpp"
@@ -29,6 +30,9 @@ constexpr CommandSpec kProgramCommands[] = {
     {"account_set_play_developer", kSync, kMain, kOwnPage, account_set_play_developer},
     {"account_update", kSync, kMain, kOwnPage, account_update},
     {"accounts_list", kSync, kMain, kOwnPage, without_arguments<accounts_list>},
+    {"ai_fix_info", kAsync, kMain, kOwnPage, ai_fix_info},
+    {"ai_fix_run", kAsync, kMain, kOwnPage, ai_fix_run},
+    {"ai_fix_undo", kAsync, kMain, kOwnPage, ai_fix_undo},
     {"app_info", kSync, kMain, kOwnPage, without_arguments<app_info>},
     {"app_reset", kAsync, kMain, kOwnPage, without_arguments<app_reset>},
     {"cache_clear", kSync, kMain, kOwnPage, without_arguments<cache_clear>},

@@ -59,6 +59,23 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     // speaks for them.
     bool first_key_optional = false;
   } rows[] = {
+      {"ai_fix_info", "projectId", json{{"projectId", "a"}, {"finding", {{"rule", 5}}}},
+       "invalid args `finding` for command `ai_fix_info`: `rule`: expected a text, found 5"},
+      {"ai_fix_run", "projectId",
+       json{{"projectId", "a"},
+            {"finding",
+             {{"rule", "r"},
+              {"guideline", "g"},
+              {"store", "play"},
+              {"title", "t"},
+              {"fix", "f"},
+              {"skill", "s"}}},
+            {"job", 5}},
+       "invalid args `job` for command `ai_fix_run`: invalid type: found a number, expected a "
+       "string"},
+      {"ai_fix_undo", "runId", json{{"runId", 5}},
+       "invalid args `runId` for command `ai_fix_undo`: invalid type: found a number, expected a "
+       "string"},
       {"account_add_apple", "label",
        json{{"label", "a"}, {"keyId", "ABCDEFGHIJ"}, {"issuerId", "x"}, {"studio", 1}},
        "invalid args `studio` for command `account_add_apple`: invalid type: found a number, "

@@ -1,9 +1,12 @@
 #include "app/lifetime.hpp"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 
+#include "ai_fix/running_jobs.hpp"
+#include "platform/child_process.hpp"
 #include "platform/headless/headless_shell.hpp"
 #include "support/log_folder.hpp"
 #include "tool/sidecar_ensure.hpp"
@@ -66,6 +69,21 @@ TEST(ExitCleanup, RefusesExitRequestsWithoutACode) {
   EXPECT_FALSE(exit_cleanup({RunEvent::Kind::exit_requested, std::nullopt}, state));
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 0}, state));
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 3}, state));
+}
+
+TEST(ExitCleanup, EndsEveryRunningAssistantWithItsGroup) {
+  app::AppState state;
+  const auto assistant = platform::ChildProcess::start({.program = "sh",
+                                                        .args = {"-c", "sleep 30 & sleep 30"},
+                                                        .working_dir = std::nullopt,
+                                                        .env = {}});
+  const ai_fix::RunningJob job{.pid = assistant->pid()};
+  ai_fix::running_jobs().lock()->insert_or_assign("fix", job);
+  EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state));
+  EXPECT_TRUE(job.cancel->load());
+  EXPECT_EQ(assistant->wait().signal, SIGKILL);
+  // The group's last member is gone too: its end closes the shared output.
+  EXPECT_EQ(assistant->output().read_chunk(), std::nullopt);
 }
 
 TEST(ExitCleanup, StopsTheSidecarUnlessAStartHoldsItsSlot) {

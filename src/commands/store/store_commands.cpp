@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ai_fix/running_jobs.hpp"
 #include "cache/read_cache.hpp"
 #include "commands/app_credentials.hpp"
 #include "commands/command_error.hpp"
@@ -182,8 +183,9 @@ CommandWork job_cancel(const Args& args) {
       throw command_error("bad job id");
     }
     const bool download = cancel_download(state, job);
+    const bool assistant = ai_fix::cancel_running_job(job);
     const bool requests = cancel_sidecar_requests(state, job);
-    return download || requests;
+    return download || assistant || requests;
   };
 }
 

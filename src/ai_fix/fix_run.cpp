@@ -1,0 +1,262 @@
+#include "ai_fix/fix_run.hpp"
+
+#include <future>
+#include <memory>
+#include <optional>
+
+#include "ai_fix/claude_lookup.hpp"
+#include "ai_fix/clip_text.hpp"
+#include "ai_fix/fix_diff.hpp"
+#include "ai_fix/fix_runs.hpp"
+#include "ai_fix/line_channel.hpp"
+#include "ai_fix/running_jobs.hpp"
+#include "ai_fix/stream_progress.hpp"
+#include "platform/caller.hpp"
+#include "platform/child_process.hpp"
+#include "util/utf8.hpp"
+#include "util/white_space.hpp"
+
+namespace fq::ai_fix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using nlohmann::ordered_json;
+
+constexpr std::size_t kShownPlainLines = 4;
+
+// The run lists only the app folder's changes, so the page says what it cannot show.
+constexpr std::string_view kScopeNote =
+    "Only changes inside the app folder are listed and undone; edits elsewhere in the "
+    "repository are not.";
+
+bool is_claude_binary(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return path.is_absolute() && (name == "claude" || name == "claude.exe" || name == "claude.cmd");
+}
+
+platform::ChildCommand assistant_command(const AiFixRequest& request) {
+  platform::ChildCommand command{
+      .program = request.claude,
+      .args = {"-p", request.prompt, "--output-format", "stream-json", "--verbose",
+               "--permission-mode", "acceptEdits", "--allowedTools", "Read,Edit,Write,Grep,Glob",
+               "--disallowedTools",
+               "Bash,WebFetch,WebSearch,Task,Agent,NotebookEdit,KillShell,BashOutput"},
+      .working_dir = request.folder,
+      .env = {},
+  };
+  const char* path = std::getenv("PATH");
+  const auto dirs =
+      claude_search_dirs(path ? std::optional<std::string>(path) : std::nullopt, find_home_dir());
+  if (auto joined = join_search_path(dirs)) command.env.emplace_back("PATH", *joined);
+  return command;
+}
+
+// Lines end at a line feed. A line that is not UTF-8 ends what is passed on, but the pipe is
+// still read to its end so that the assistant never blocks on a full pipe.
+void read_stdout_lines(platform::ChildOutput& output, LineChannel& channel) {
+  bool passing = true;
+  try {
+    while (auto line = output.read_line()) {
+      if (passing && !util::is_valid_utf8(*line)) passing = false;
+      if (passing) channel.push(std::move(*line));
+    }
+  } catch (const platform::ShellError&) {
+    // A broken pipe ends the output like its end.
+  }
+  channel.close();
+}
+
+std::string collect_stderr(platform::ChildOutput& output) {
+  std::string bytes;
+  try {
+    while (auto chunk = output.read_chunk()) bytes += *chunk;
+  } catch (const platform::ShellError&) {
+    return {};
+  }
+  return util::to_utf8_lossy(bytes);
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+long whole_seconds(Clock::duration elapsed) {
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+}
+
+// What the loop gathers from the assistant's output while it runs.
+struct RunLog {
+  std::string summary;
+  std::vector<std::string> plain_lines;
+};
+
+void take_stream_text(const std::string& line, const std::string& text, RunLog& log,
+                      const ProgressSink& progress) {
+  if (is_result_line(line)) log.summary = text;
+  progress(text);
+}
+
+void take_line(const std::string& line, RunLog& log, const ProgressSink& progress) {
+  if (auto text = progress_text_from_stream_json(line)) {
+    take_stream_text(line, *text, log, progress);
+    return;
+  }
+  const std::string_view trimmed = util::trim_white_space(line);
+  if (trimmed.empty() || trimmed.front() == '{') return;
+  std::string clipped = clip_text(line, 300);
+  progress(clipped);
+  log.plain_lines.push_back(std::move(clipped));
+}
+
+std::string summary_of(RunLog log, const std::string& error_text) {
+  if (!log.summary.empty()) return log.summary;
+  for (const std::string& line : split_lines(error_text)) {
+    std::string clipped = clip_text(line, 300);
+    if (!clipped.empty()) log.plain_lines.push_back(std::move(clipped));
+  }
+  const std::size_t first =
+      log.plain_lines.size() > kShownPlainLines ? log.plain_lines.size() - kShownPlainLines : 0;
+  std::string summary;
+  for (std::size_t i = first; i < log.plain_lines.size(); ++i) {
+    if (i > first) summary += '\n';
+    summary += log.plain_lines[i];
+  }
+  return summary;
+}
+
+int exit_code_of(const std::optional<platform::ExitStatus>& status) {
+  return status && status->code ? *status->code : -1;
+}
+
+struct Watch {
+  platform::ChildProcess& child;
+  std::shared_ptr<std::atomic<bool>> cancel;
+  const RunLimits& limits;
+  const ProgressSink& progress;
+};
+
+// Runs until the assistant ends: passes its lines on, stops it when asked or at the time
+// limit, and says it is still working after a silence.
+AiFixOutcome watch(const Watch& run, LineChannel& channel, RunLog& log) {
+  AiFixOutcome outcome;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point last_activity = start;
+  std::optional<platform::ExitStatus> status;
+  while (!status) {
+    if (auto line = channel.wait_for_line(run.limits.poll)) {
+      last_activity = Clock::now();
+      take_line(*line, log, run.progress);
+    }
+    if (run.cancel->load()) kill_process_tree(run.child.pid());
+    const Clock::time_point now = Clock::now();
+    if (!outcome.timed_out && now - start > run.limits.time_limit) {
+      run.progress("timed out after " + std::to_string(whole_seconds(run.limits.time_limit)) +
+                   " s: stopping it");
+      kill_process_tree(run.child.pid());
+      [[maybe_unused]] const auto ignored = run.child.kill();
+      outcome.timed_out = true;
+    }
+    if (now - last_activity >= run.limits.silence) {
+      last_activity = now;
+      run.progress("still working (" + std::to_string(whole_seconds(now - start)) + " s)");
+    }
+    try {
+      status = run.child.poll();
+    } catch (const platform::ShellError&) {
+      // The next pass asks again.
+    }
+  }
+  outcome.code = exit_code_of(status);
+  return outcome;
+}
+
+void drain(LineChannel& channel, RunLog& log, const RunLimits& limits,
+           const ProgressSink& progress) {
+  while (auto line = channel.drain_line(limits.drain)) {
+    if (auto text = progress_text_from_stream_json(*line)) {
+      take_stream_text(*line, *text, log, progress);
+    }
+  }
+}
+
+util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const ProgressSink& progress,
+                                          const RunLimits& limits) {
+  std::unique_ptr<platform::ChildProcess> child;
+  try {
+    child = platform::ChildProcess::start(assistant_command(request));
+  } catch (const platform::ShellError& error) {
+    return util::Failure{"could not start: " + std::string(error.what())};
+  }
+  // The assistant is told to ask nothing; its input is empty from the start.
+  child->close_input();
+  const RunningJob job{.pid = child->pid()};
+  running_jobs().lock()->insert_or_assign(request.job, job);
+
+  LineChannel channel;
+  RunLog log;
+  auto stdout_reader =
+      std::async(std::launch::async, [&] { read_stdout_lines(child->output(), channel); });
+  auto stderr_reader =
+      std::async(std::launch::async, [&] { return collect_stderr(child->error_output()); });
+
+  AiFixOutcome outcome = watch({*child, job.cancel, limits, progress}, channel, log);
+  // Whatever the assistant left running in its group would keep the pipes open forever.
+  kill_process_tree(child->pid());
+  drain(channel, log, limits, progress);
+  stdout_reader.wait();
+  const std::string error_text = stderr_reader.get();
+  running_jobs().lock()->erase(request.job);
+
+  outcome.summary = summary_of(std::move(log), error_text);
+  outcome.cancelled = job.cancel->load();
+  return outcome;
+}
+
+}  // namespace
+
+util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const ProgressSink& progress,
+                                      const RunLimits& limits) {
+  const auto before = git_worktree_state(request.folder);
+  if (!before.ok()) return util::Failure{before.error()};
+  if (!before.value().changes.empty()) return AiFixResult{AiFixRefused{before.value().changes}};
+  if (!is_claude_binary(request.claude)) return util::Failure{"not the claude binary"};
+
+  auto outcome = run_assistant(request, progress, limits);
+  if (!outcome.ok()) return util::Failure{outcome.error()};
+
+  auto after = git_worktree_state(request.folder);
+  if (!after.ok()) return util::Failure{after.error()};
+  WorktreeState& state = after.value();
+  AiFixDone done{request.job, outcome.value(), state.changes,
+                 build_fix_diff(state.top, state.changes)};
+  ai_fix_runs().lock()->insert_or_assign(request.job, AiFixRun{state.top, state.changes});
+  return AiFixResult{std::move(done)};
+}
+
+nlohmann::ordered_json result_to_json(const AiFixResult& result) {
+  if (const auto* refused = std::get_if<AiFixRefused>(&result)) {
+    return {{"dirty", changes_to_json(refused->dirty)}, {"refused", "dirty"}};
+  }
+  const auto& done = std::get<AiFixDone>(result);
+  return {{"changes", changes_to_json(done.changes)},
+          {"diff", done.diff},
+          {"note", kScopeNote},
+          {"outcome",
+           {{"cancelled", done.outcome.cancelled},
+            {"code", done.outcome.code},
+            {"summary", done.outcome.summary},
+            {"timed_out", done.outcome.timed_out}}},
+          {"runId", done.run_id}};
+}
+
+}  // namespace fq::ai_fix

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ai_fix/git_queries.hpp"
+#include "util/or_error.hpp"
+
+namespace fq::ai_fix {
+
+// The clock of a run. Tests shorten them; the program uses the defaults.
+struct RunLimits {
+  std::chrono::milliseconds poll{200};
+  std::chrono::milliseconds time_limit{std::chrono::seconds(600)};
+  std::chrono::milliseconds silence{std::chrono::seconds(15)};
+  std::chrono::milliseconds drain{50};
+};
+
+struct AiFixRequest {
+  std::string job;
+  std::filesystem::path folder;  // the app folder, the assistant's working folder
+  std::filesystem::path claude;
+  std::string prompt;
+};
+
+struct AiFixOutcome {
+  int code = 0;  // -1 when a signal ended the assistant
+  bool timed_out = false;
+  bool cancelled = false;
+  std::string summary;
+};
+
+// The folder had uncommitted changes; nothing was started.
+struct AiFixRefused {
+  std::vector<GitChange> dirty;
+};
+
+struct AiFixDone {
+  std::string run_id;
+  AiFixOutcome outcome;
+  std::vector<GitChange> changes;
+  std::string diff;
+};
+
+using AiFixResult = std::variant<AiFixRefused, AiFixDone>;
+
+// Receives each progress line of a run; must not throw.
+using ProgressSink = std::function<void(const std::string& line)>;
+
+// Lets the assistant fix the finding of the prompt in a clean git working tree and registers
+// the finished run for an undo. The assistant's own failures are outcomes, not errors.
+util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const ProgressSink& progress,
+                                      const RunLimits& limits = {});
+
+nlohmann::ordered_json result_to_json(const AiFixResult& result);
+
+}  // namespace fq::ai_fix

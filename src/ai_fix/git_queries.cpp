@@ -1,0 +1,117 @@
+#include "ai_fix/git_queries.hpp"
+
+#include <future>
+#include <optional>
+
+#include "platform/caller.hpp"
+#include "platform/child_process.hpp"
+#include "util/utf8.hpp"
+#include "util/white_space.hpp"
+
+namespace fq::ai_fix {
+namespace {
+
+constexpr std::string_view kNoRepository =
+    "the app folder is not in a git repository: Undo needs git";
+
+std::string read_all(platform::ChildOutput& output) {
+  std::string bytes;
+  try {
+    while (auto chunk = output.read_chunk()) bytes += *chunk;
+  } catch (const platform::ShellError&) {
+    // What was read before the failure is all git said.
+  }
+  return bytes;
+}
+
+bool is_rename_or_copy(char status) {
+  return status == 'R' || status == 'C';
+}
+
+}  // namespace
+
+util::OrError<std::string> run_git(const std::filesystem::path& folder,
+                                   const std::vector<std::string>& args) {
+  platform::ChildCommand command{.program = "git", .args = args, .working_dir = folder, .env = {}};
+  std::unique_ptr<platform::ChildProcess> git;
+  try {
+    git = platform::ChildProcess::start(command);
+  } catch (const platform::ShellError& error) {
+    return util::Failure{"git: " + std::string(error.what())};
+  }
+  git->close_input();
+  // Both pipes are read at once: git may fill one while we wait on the other.
+  auto error_text = std::async(std::launch::async, [&] { return read_all(git->error_output()); });
+  const std::string output = read_all(git->output());
+  const std::string error = error_text.get();
+  const platform::ExitStatus status = git->wait();
+  if (status.code != 0) {
+    const std::string first = args.empty() ? std::string() : args.front();
+    return util::Failure{"git " + first + ": " +
+                         std::string(util::trim_white_space(util::to_utf8_lossy(error)))};
+  }
+  return util::to_utf8_lossy(output);
+}
+
+std::vector<GitChange> parse_porcelain_status(std::string_view output) {
+  std::vector<GitChange> changes;
+  bool skip_source = false;
+  std::size_t start = 0;
+  while (start < output.size()) {
+    std::size_t end = output.find('\0', start);
+    if (end == std::string_view::npos) end = output.size();
+    const std::string_view field = output.substr(start, end - start);
+    start = end + 1;
+    if (skip_source && !field.empty()) {
+      skip_source = false;
+      continue;
+    }
+    if (field.size() <= 3) continue;
+    const std::string_view letters = field.substr(0, 2);
+    std::string status;
+    if (letters == "??") {
+      status = "??";
+    } else {
+      const std::string_view trimmed = util::trim_white_space(letters);
+      status = std::string(trimmed.substr(0, 1));
+    }
+    changes.push_back({std::string(field.substr(3)), status});
+    skip_source = is_rename_or_copy(letters[0]);
+  }
+  return changes;
+}
+
+util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& folder) {
+  const auto top = run_git(folder, {"rev-parse", "--show-toplevel"});
+  if (!top.ok()) return util::Failure{std::string(kNoRepository)};
+  const auto status =
+      run_git(folder, {"status", "--porcelain", "-z", "--untracked-files=all", "--", "."});
+  if (!status.ok()) return util::Failure{status.error()};
+  return WorktreeState{std::string(util::trim_white_space(top.value())),
+                       parse_porcelain_status(status.value())};
+}
+
+bool is_safe_relative_path(std::string_view path) {
+  if (path.empty() || path.size() > 1000) return false;
+  if (path.front() == '-' || path.front() == '/' || path.front() == '\\') return false;
+  if (path.find(':') != std::string_view::npos) return false;
+  if (util::has_control_character(path)) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+nlohmann::ordered_json changes_to_json(const std::vector<GitChange>& changes) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const GitChange& change : changes) {
+    list.push_back({{"path", change.path}, {"status", change.status}});
+  }
+  return list;
+}
+
+}  // namespace fq::ai_fix

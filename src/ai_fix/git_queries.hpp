@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/or_error.hpp"
+
+namespace fq::ai_fix {
+
+// One entry of git's status list. `path` is relative to the repository's top folder, as git
+// prints it; `status` is "??" for an untracked file, else the first status letter.
+struct GitChange {
+  std::string path;
+  std::string status;
+  bool operator==(const GitChange&) const = default;
+};
+
+struct WorktreeState {
+  std::filesystem::path top;
+  std::vector<GitChange> changes;
+};
+
+// Runs git in the folder with the arguments as separate strings and no input. The standard
+// output (invalid UTF-8 replaced), or "git: <start failure>" / "git <first arg>: <stderr>".
+util::OrError<std::string> run_git(const std::filesystem::path& folder,
+                                   const std::vector<std::string>& args);
+
+// The repository's top folder and the changes in the folder and below it.
+util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& folder);
+
+// Git's NUL-separated porcelain status list, read field by field.
+std::vector<GitChange> parse_porcelain_status(std::string_view output);
+
+// A repository-relative path that can be joined to a folder without leaving it or being read
+// as an option, a drive or a stream.
+bool is_safe_relative_path(std::string_view path);
+
+nlohmann::ordered_json changes_to_json(const std::vector<GitChange>& changes);
+
+}  // namespace fq::ai_fix

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace fq::ai_fix {
+
+// Lines handed from a reader thread to the thread that runs the assistant.
+class LineChannel {
+ public:
+  void push(std::string line);
+  // The reader has reached the end of its stream.
+  void close();
+
+  // The next line, waiting up to `timeout` for one; none when none came.
+  std::optional<std::string> wait_for_line(std::chrono::milliseconds timeout);
+  // As wait_for_line, but returns at once when the reader is done and nothing is left.
+  std::optional<std::string> drain_line(std::chrono::milliseconds timeout);
+
+ private:
+  std::optional<std::string> take();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> lines_;
+  bool closed_ = false;
+};
+
+}  // namespace fq::ai_fix

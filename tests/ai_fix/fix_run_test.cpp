@@ -1,0 +1,239 @@
+#include "ai_fix/fix_run.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "ai_fix/fix_runs.hpp"
+#include "ai_fix/fix_undo.hpp"
+#include "ai_fix/running_jobs.hpp"
+#include "support/git_sandbox.hpp"
+
+namespace fq::ai_fix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::GitSandbox;
+
+// The stand-in assistant: FAKE_CLAUDE, inherited from the test, picks what it does. Plain lines
+// count only while the assistant runs, so those that must count come before a short wait.
+constexpr char kFakeClaude[] = R"(
+case "$FAKE_CLAUDE" in
+stream)
+  echo '{"type":"system","subtype":"init"}'
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Edit","input":{"file_path":"a.txt"}},{"type":"text","text":"Fixing it\nsecond line"}]}}'
+  echo 'plain words'
+  echo '{"type":"result","result":"Changed a.txt"}'
+  echo '{"type":"result","result":7}'
+  sleep 0.1 ;;
+plain)
+  for line in one '' two three four five; do echo "$line"; done
+  echo 'err line' >&2
+  sleep 0.1
+  exit 3 ;;
+stderr)
+  printf 'e1\ne2\n\ne3\ne4\ne5\ne6\n' >&2 ;;
+invalid)
+  printf 'first\n\377bad\nafter\n'
+  echo '{"type":"result","result":"hidden"}' ;;
+silent)
+  sleep 0.25 ;;
+chatty)
+  for i in 1 2 3 4 5 6; do echo '{"type":"system"}'; sleep 0.04; done ;;
+edit)
+  printf 'fixed\n' > a.txt
+  printf 'one\r\ntwo\n' > notes.md
+  : > empty.txt
+  echo '{"type":"result","result":"done editing"}' ;;
+large)
+  head -c 300000 /dev/zero | tr '\0' 'x' > big.txt ;;
+args)
+  { pwd; echo "$PATH"; for arg in "$@"; do printf '%s\n' "$arg"; done; } > "$FAKE_CLAUDE_LOG" ;;
+stuck)
+  sh -c 'trap "" TERM; echo $$ > "$FAKE_CLAUDE_LOG"; sleep 30' &
+  trap '' TERM
+  sleep 30 ;;
+esac
+)";
+
+class FixRunTest : public ::testing::Test {
+ protected:
+  FixRunTest() {
+    sandbox.commit({{"a.txt", "original\n"}});
+    testing::write_script(claude(), kFakeClaude);
+  }
+
+  std::filesystem::path claude() const { return sandbox.dir / "bin/claude"; }
+  std::filesystem::path log() const { return sandbox.dir / "claude.log"; }
+
+  util::OrError<AiFixResult> run(const std::string& behaviour, const std::string& job = "job-1") {
+    ::setenv("FAKE_CLAUDE", behaviour.c_str(), 1);
+    ::setenv("FAKE_CLAUDE_LOG", log().c_str(), 1);
+    const AiFixRequest request{
+        .job = job, .folder = sandbox.repo(), .claude = claude(), .prompt = "fix it"};
+    return run_ai_fix(
+        request,
+        [this](const std::string& line) {
+          const std::scoped_lock lock(mutex);
+          lines.push_back(line);
+        },
+        limits);
+  }
+
+  AiFixDone done(const std::string& behaviour, const std::string& job = "job-1") {
+    auto result = run(behaviour, job);
+    EXPECT_TRUE(result.ok()) << result.error();
+    EXPECT_TRUE(std::holds_alternative<AiFixDone>(result.value()));
+    return std::get<AiFixDone>(result.value());
+  }
+
+  GitSandbox sandbox;
+  RunLimits limits{.poll = 10ms, .time_limit = 10s, .silence = 10s, .drain = 20ms};
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+TEST_F(FixRunTest, PassesStreamTextsAndPlainLinesAndTakesTheLastResultAsSummary) {
+  const AiFixDone run = done("stream");
+  EXPECT_EQ(lines, (std::vector<std::string>{"Edit a.txt \u00B7 Fixing it", "plain words",
+                                             "Changed a.txt", "done"}));
+  EXPECT_EQ(run.outcome.summary, "done");
+  EXPECT_EQ(run.outcome.code, 0);
+  EXPECT_FALSE(run.outcome.cancelled);
+  EXPECT_FALSE(run.outcome.timed_out);
+  EXPECT_EQ(run.run_id, "job-1");
+  EXPECT_TRUE(run.changes.empty());
+  EXPECT_EQ(run.diff, "");
+}
+
+TEST_F(FixRunTest, WithoutAResultTheSummaryIsTheLastFourPlainOrErrorLines) {
+  const AiFixDone plain = done("plain");
+  EXPECT_EQ(plain.outcome.code, 3);
+  EXPECT_EQ(plain.outcome.summary, "three\nfour\nfive\nerr line");
+  lines.clear();
+  const AiFixDone errors = done("stderr");
+  EXPECT_EQ(errors.outcome.summary, "e3\ne4\ne5\ne6");
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(FixRunTest, OutputAfterALineThatIsNotUtf8IsNotPassedOn) {
+  const AiFixDone run = done("invalid");
+  EXPECT_EQ(lines, std::vector<std::string>{"first"});
+  EXPECT_EQ(run.outcome.summary, "first");
+}
+
+TEST_F(FixRunTest, SilenceIsReportedAndAnyLineRestartsTheCount) {
+  limits.silence = 100ms;
+  done("silent");
+  ASSERT_GE(lines.size(), 1u);
+  for (const auto& line : lines) EXPECT_EQ(line, "still working (0 s)");
+  lines.clear();
+  limits.silence = 150ms;
+  done("chatty");
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
+TEST_F(FixRunTest, StopsOnceAtTheTimeLimitWithEverythingTheAssistantStarted) {
+  limits.time_limit = 200ms;
+  const auto started = std::chrono::steady_clock::now();
+  const AiFixDone run = done("stuck");
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  EXPECT_TRUE(run.outcome.timed_out);
+  EXPECT_FALSE(run.outcome.cancelled);
+  EXPECT_EQ(run.outcome.code, -1);
+  EXPECT_EQ(lines, std::vector<std::string>{"timed out after 0 s: stopping it"});
+  const pid_t grandchild = std::stoi(testing::read_file(log()));
+  EXPECT_TRUE(::kill(grandchild, 0) != 0 ||
+              testing::read_file("/proc/" + std::to_string(grandchild) + "/stat").find(") Z") !=
+                  std::string::npos);
+  EXPECT_TRUE(running_jobs().lock()->empty());
+}
+
+TEST_F(FixRunTest, ACancelEndsTheProcessGroupAndAnswersCancelled) {
+  auto result = std::async(std::launch::async, [this] { return done("stuck", "cancel-me"); });
+  while (!cancel_running_job("cancel-me")) std::this_thread::sleep_for(5ms);
+  const AiFixDone run = result.get();
+  EXPECT_TRUE(run.outcome.cancelled);
+  EXPECT_FALSE(run.outcome.timed_out);
+  EXPECT_FALSE(cancel_running_job("cancel-me"));
+}
+
+TEST_F(FixRunTest, StartsTheAssistantWithItsArgumentsInTheAppFolder) {
+  ::setenv("PATH", ("/usr/bin:/bin:" + (sandbox.home() / ".local/bin").string()).c_str(), 1);
+  std::filesystem::create_directories(sandbox.repo() / "app");
+  const AiFixRequest request{
+      .job = "j", .folder = sandbox.repo() / "app", .claude = claude(), .prompt = "do it"};
+  ::setenv("FAKE_CLAUDE", "args", 1);
+  ::setenv("FAKE_CLAUDE_LOG", log().c_str(), 1);
+  ASSERT_TRUE(run_ai_fix(
+                  request, [](const std::string&) {}, limits)
+                  .ok());
+  const std::string home = sandbox.home().string();
+  EXPECT_EQ(testing::read_file(log()),
+            (sandbox.repo() / "app").string() + "\n/usr/bin:/bin:" + home + "/.local/bin:" + home +
+                "/.claude/local:" + home + "/.npm-global/bin:" + home + "/.bun/bin:" + home +
+                "/.volta/bin:/opt/homebrew/bin:/usr/local/bin\n"
+                "-p\ndo it\n--output-format\nstream-json\n--verbose\n--permission-mode\n"
+                "acceptEdits\n--allowedTools\nRead,Edit,Write,Grep,Glob\n--disallowedTools\n"
+                "Bash,WebFetch,WebSearch,Task,Agent,NotebookEdit,KillShell,BashOutput\n");
+}
+
+TEST_F(FixRunTest, RefusesADirtyFolderAndAnythingButTheAssistant) {
+  GitSandbox::write(sandbox.repo() / "left.txt", "x");
+  const auto dirty = run("edit");
+  ASSERT_TRUE(dirty.ok());
+  EXPECT_EQ(result_to_json(dirty.value()).dump(),
+            R"({"dirty":[{"path":"left.txt","status":"??"}],"refused":"dirty"})");
+  std::filesystem::remove(sandbox.repo() / "left.txt");
+
+  for (const std::filesystem::path& bad :
+       {std::filesystem::path("claude"), sandbox.dir / "bin/sh"}) {
+    const AiFixRequest request{.job = "j", .folder = sandbox.repo(), .claude = bad, .prompt = ""};
+    const auto refused = run_ai_fix(
+        request, [](const std::string&) {}, limits);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "not the claude binary");
+  }
+  const AiFixRequest missing{
+      .job = "j", .folder = sandbox.repo(), .claude = sandbox.dir / "claude", .prompt = ""};
+  const auto failed = run_ai_fix(
+      missing, [](const std::string&) {}, limits);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().rfind("could not start: ", 0), 0u) << failed.error();
+}
+
+TEST_F(FixRunTest, AnswersTheChangesAndTheDiffAndAnUndoPutsEveryByteBack) {
+  const AiFixDone run = done("edit", "edit-run");
+  EXPECT_EQ(run.outcome.summary, "done editing");
+  EXPECT_EQ(run.changes,
+            (std::vector<GitChange>{{"a.txt", "M"}, {"empty.txt", "??"}, {"notes.md", "??"}}));
+  EXPECT_NE(run.diff.find("-original\n+fixed\n"), std::string::npos) << run.diff;
+  EXPECT_NE(run.diff.find("--- /dev/null\n+++ b/empty.txt\n\n--- /dev/null\n+++ b/notes.md\n"
+                          "+one\n+two\n"),
+            std::string::npos)
+      << run.diff;
+  EXPECT_EQ(result_to_json(run).at("note"),
+            "Only changes inside the app folder are listed and undone; edits elsewhere in the "
+            "repository are not.");
+
+  const auto registered = take_ai_fix_run("edit-run");
+  ASSERT_TRUE(registered);
+  const auto undone = undo_ai_fix(*registered);
+  ASSERT_TRUE(undone.ok()) << undone.error();
+  EXPECT_EQ(undone.value(), (std::vector<std::string>{"a.txt", "empty.txt", "notes.md"}));
+  EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), "original\n");
+  EXPECT_EQ(sandbox.git({"status", "--porcelain", "--untracked-files=all"}), "");
+  EXPECT_FALSE(take_ai_fix_run("edit-run"));
+}
+
+TEST_F(FixRunTest, ALargeCreatedFileIsCutInTheDiff) {
+  const AiFixDone run = done("large");
+  EXPECT_EQ(run.diff.size(), 199'999u + std::string("\n... (cut)").size());
+  EXPECT_TRUE(run.diff.ends_with("xxx\n... (cut)"));
+}
+
+}  // namespace
+}  // namespace fq::ai_fix
