@@ -60,9 +60,10 @@ WebKitWebView* create_page_view(WebKitWebContext* context, const PageViewOptions
   // page.
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   add_host_interface(content.get(), options.label);
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content.get(),
-      "is-controlled-by-automation", options.automated ? TRUE : FALSE, nullptr));
+  auto* view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                   content.get(), "is-controlled-by-automation", options.automated ? TRUE : FALSE,
+                   "related-view", options.related, nullptr));
 
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
