@@ -14,11 +14,10 @@ namespace {
 // Granted by the capability files, built by the issues of later subsystems. A command leaves
 // this list when it joins the table.
 constexpr std::string_view kNotBuiltYet[] = {
-    "ai_fix_info",   "ai_fix_run",     "ai_fix_undo",     "card_action",     "card_get",
-    "card_snapshot", "menu_close",     "menu_close_subs", "menu_dismiss",    "menu_open_sub",
-    "menu_pin",      "menu_pin_sub",   "menu_ready",      "menu_select",     "menu_state",
-    "notify",        "tools_info",     "tools_install",   "tools_uninstall", "tray_update",
-    "update_check",  "update_install",
+    "ai_fix_info",  "ai_fix_run",     "ai_fix_undo", "menu_close",    "menu_close_subs",
+    "menu_dismiss", "menu_open_sub",  "menu_pin",    "menu_pin_sub",  "menu_ready",
+    "menu_select",  "menu_state",     "tools_info",  "tools_install", "tools_uninstall",
+    "update_check", "update_install",
 };
 
 const config::CommandGrant* grant_of(std::string_view name) {
