@@ -7,8 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbrotli-dev
   libsecret-1-dev
-  libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev
-  chromium xvfb xauth webkit2gtk-driver
+  libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev libayatana-appindicator3-dev
+  chromium xvfb xauth webkit2gtk-driver trayer dunst xdotool
 )
 
 missing=()
