@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbrotli-dev
   libsecret-1-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev libayatana-appindicator3-dev
-  chromium xvfb xauth webkit2gtk-driver trayer dunst xdotool
+  chromium xvfb xauth webkit2gtk-driver trayer dunst xdotool dbus
 )
 
 missing=()

@@ -135,9 +135,10 @@ TEST_F(Card, IsScaledToTheIconsMonitorAndPlacedAgainstAUsableRectangle) {
 }
 
 TEST_F(Card, SizeReportsResizeAndReplaceIt) {
+  const WindowRect unplaced = card_rect();
   ASSERT_TRUE(action("size", "300").ok);  // before any show: stored, nothing moved
   EXPECT_EQ(*app.state.card.height.lock(), 300);
-  EXPECT_EQ(card_rect(), WindowRect{});
+  EXPECT_EQ(card_rect(), unplaced);
   click();
   EXPECT_EQ(card_rect(), (WindowRect{1552, 732, 360, 300}));
 

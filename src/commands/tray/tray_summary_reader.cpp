@@ -27,7 +27,8 @@ void read_text(const nlohmann::json& object, const char* name, std::string& targ
 
 std::uint32_t read_attention(const nlohmann::json& value) {
   constexpr auto kMax = std::numeric_limits<std::uint32_t>::max();
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() <= kMax) {
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+      value.get<std::uint64_t>() <= kMax) {
     return static_cast<std::uint32_t>(value.get<std::uint64_t>());
   }
   if (!value.is_number()) {

@@ -95,7 +95,8 @@ TEST_F(TrayUpdate, ATreeChangeClosesPanelsWhoseLevelWentAndTellsTheOthers) {
   open_panel("menu-5", {{"apps"}, "menu-1", false});
 
   ASSERT_TRUE(update({{"apps", {{{"key", "k"}, {"name", "N"}}}}}).ok);
-  const auto model = json::parse(tray::write_menu_nodes(*app.state.menu_panel.nodes.lock()));
+  const auto model =
+      nlohmann::ordered_json::parse(tray::write_menu_nodes(*app.state.menu_panel.nodes.lock()));
   std::vector<ShellStep> expected = {
       {"set_tray_tooltip", "main"},     {"close_window", "menu-3"},
       {"close_window", "menu-2"},       {"emit_to", "menu-1 menu-model"},
