@@ -8,8 +8,8 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbrotli-dev
   libsecret-1-dev libzip-dev
   python3 openssl tar xz-utils
-  libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev
-  chromium xvfb xauth webkit2gtk-driver
+  libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev libayatana-appindicator3-dev
+  chromium xvfb xauth webkit2gtk-driver trayer dunst xdotool dbus
   git
 )
 

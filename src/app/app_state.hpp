@@ -11,10 +11,13 @@
 #include "cache/read_cache.hpp"
 #include "commands/tool_call.hpp"
 #include "credentials/secret_store.hpp"
+#include "menu_panel/menu_panel.hpp"
 #include "platform/runtime.hpp"
 #include "platform/shell.hpp"
 #include "state/saved_state.hpp"
 #include "tool/sidecar_slot.hpp"
+#include "tray/card_state.hpp"
+#include "tray/tray_state.hpp"
 #include "util/locked.hpp"
 
 namespace fq::app {
@@ -43,6 +46,9 @@ struct AppState {
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
   std::shared_ptr<platform::Shell> shell;
+  tray::TrayState tray;
+  tray::CardState card;
+  menu_panel::MenuPanel menu_panel;
   // Requests to the command-line tool: through this state's sidecar unless a test replaces it.
   commands::ToolCall tool_call = commands::sidecar_tool_call(*this);
   // Asynchronous commands and blocking work. Keep it the last member: it ends first, waiting

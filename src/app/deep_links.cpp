@@ -6,6 +6,7 @@
 #include "app/link_folder.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "tray/main_window.hpp"
 #include "util/json_depth.hpp"
 #include "util/link_url.hpp"
 
@@ -14,14 +15,14 @@ namespace fq::app {
 void handle_deep_links(app::AppState& state, const std::vector<std::string>& urls) {
   for (const auto& url : urls) {
     if (auto folder = open_link_folder(url)) {
-      show_main_window(*state.shell);
+      tray::show_main_window(*state.shell, state.tray);
       start_add_folder_from_link(state, std::move(*folder));
       return;
     }
   }
   for (const auto& url : urls) {
     if (const auto screen = screen_link(url)) {
-      show_main_window(*state.shell);
+      tray::show_main_window(*state.shell, state.tray);
       try {
         state.shell->emit_to(std::string(config::kMainWindow), "deep-link", *screen);
       } catch (const platform::ShellError&) {

@@ -7,19 +7,19 @@
 #include "app/app_state.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
+#include "tray/tray_state.hpp"
 
 namespace fq::app {
-
-// Unminimises, shows and focuses the main window. A main window that is gone is left alone.
-void show_main_window(platform::Shell& shell);
 
 // The running instance's side of a second start: `args` is that start's whole command line,
 // program path included. Its single link argument goes to the deep-link listeners; the main
 // window is shown unless one of the arguments is "--hidden".
-void on_second_instance(platform::Shell& shell, const std::vector<std::string>& args);
+void on_second_instance(platform::Shell& shell, tray::TrayState& tray,
+                        const std::vector<std::string>& args);
 
 // The app-wide menu handler: the item "show-main" shows the main window.
-void on_menu_event_show_main(platform::Shell& shell, std::string_view item_id);
+void on_menu_event_show_main(platform::Shell& shell, tray::TrayState& tray,
+                             std::string_view item_id);
 
 // The run-loop callback. An exit request without an exit code (the last window went away) is
 // refused, so the program stays in the tray; one with a code (the quit action, an update's

@@ -103,7 +103,7 @@ struct Program {
         platform::linux_desktop::SingleInstance::default_folder(), program.args, working_folder(),
         [&program](std::vector<std::string> args, std::string) {
           platform::gtk::post_to_main_loop([&program, args = std::move(args)] {
-            app::on_second_instance(*program.state.shell, args);
+            app::on_second_instance(*program.state.shell, program.state.tray, args);
           });
         });
   } catch (const std::exception& error) {
@@ -122,8 +122,8 @@ struct Program {
   shell->set_page_call_handler([&program](platform::PageCall call) {
     app::handle_page_call(program.commands, program.state, std::move(call));
   });
-  shell->set_window_event_handler([shell = shell.get()](const platform::WindowEvent& event) {
-    return tray::on_window_event(*shell, event);
+  shell->set_window_event_handler([&program](const platform::WindowEvent& event) {
+    return tray::on_window_event(*program.state.shell, program.state.card, event);
   });
 
   const int code = shell->run(

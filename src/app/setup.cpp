@@ -19,7 +19,12 @@
 #include "platform/user_dirs.hpp"
 #include "state/load_state.hpp"
 #include "state/shared_folders.hpp"
+#include "tray/card.hpp"
 #include "tray/card_window.hpp"
+#include "tray/main_window.hpp"
+#include "tray/tray_actions.hpp"
+#include "tray/tray_menu.hpp"
+#include "tray/tray_update.hpp"
 #include "util/file_io.hpp"
 #include "util/paths.hpp"
 
@@ -39,6 +44,25 @@ void make_card_window(platform::Shell& shell) {
   } catch (const platform::ShellError& error) {
     logs::host_log("warn", std::string("tray card not created: ") + error.what());
   }
+}
+
+// The tray icon's clicks, its menu's items (the tray actions and "show-main") and a click on a
+// notification, which leads back to the screen the notification was about.
+void wire_tray(app::AppState& state) {
+  platform::Shell& shell = *state.shell;
+  shell.set_tray_icon_event_handler([&state](const platform::TrayIconEvent& event) {
+    tray::on_tray_icon_event(*state.shell, state.tray, state.card, event);
+  });
+  shell.set_menu_event_handler([&state](const std::string& id) {
+    tray::on_tray_menu_event(*state.shell, state.tray, id);
+    on_menu_event_show_main(*state.shell, state.tray, id);
+  });
+  shell.set_notification_click_handler(
+      [&state] { tray::show_main_window(*state.shell, state.tray); });
+  // The menu panels' windows are not part of this build, so the native menu serves every tray,
+  // and it is the only menu a tray that reports no clicks can show.
+  state.menu_panel.native = true;
+  tray::rebuild_native_tray_menu(shell, state.menu_panel);
 }
 
 }  // namespace
@@ -80,13 +104,15 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());
 
+  *state.menu_panel.nodes.lock() = tray::normalized_tray_menu(tray::TraySummary{});
   try {
     shell.create_tray_icon({std::string(config::kMainWindow), std::string(config::kProductName)});
   } catch (const platform::ShellError& error) {
-    return std::string("tray icon not created: ") + error.what();
+    return error.what();
   }
+  wire_tray(state);
   make_card_window(shell);
-  if (!has_hidden_flag(options.args)) show_main_window(shell);
+  if (!has_hidden_flag(options.args)) tray::show_main_window(shell, state.tray);
 
   shell.listen_deep_links(
       [&state](const std::string& payload) { on_deep_link_event(state, payload); });

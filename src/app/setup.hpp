@@ -19,7 +19,8 @@ struct SetupOptions {
 // The start-up hook, run once on the main thread when the loop is ready and the main window
 // exists, with `state` holding the shell. Fixes the app data, log, credentials and registry
 // folders, opens the read cache, loads the saved state, syncs accounts and app folders with the
-// tool's files, switches start at logon on, makes the tray icon and the hidden card, shows the
+// tool's files, switches start at logon on, builds the tray menu, makes the tray icon with its
+// handlers and the hidden card, shows the
 // main window unless an argument is "--hidden", then listens for deep links and handles those
 // the program was started with. Answers why it failed (the app data folder is unknown, neither
 // read-cache database opens, the tray icon cannot be made); every other problem is logged and

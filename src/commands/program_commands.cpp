@@ -11,6 +11,7 @@
 #include "commands/store/store_commands.hpp"
 #include "commands/studios/studio_commands.hpp"
 #include "commands/tools/tool_commands.hpp"
+#include "commands/tray/tray_commands.hpp"
 #include "config/window_labels.hpp"
 
 namespace fq::commands {
@@ -19,6 +20,7 @@ namespace {
 constexpr auto kSync = CommandKind::sync;
 constexpr auto kAsync = CommandKind::async;
 constexpr auto kMain = config::kMainWindow;
+constexpr auto kCard = config::kCardWindow;
 constexpr auto kOwnPage = CallerCheck::own_page;
 
 // Each command with its kind, window and caller check, in name order.
@@ -38,11 +40,15 @@ constexpr CommandSpec kProgramCommands[] = {
     {"cache_clear", kSync, kMain, kOwnPage, without_arguments<cache_clear>},
     {"cache_get", kSync, kMain, kOwnPage, cache_get},
     {"cache_info", kSync, kMain, kOwnPage, without_arguments<cache_info>},
+    {"card_action", kSync, kCard, kOwnPage, card_action},
+    {"card_get", kSync, kCard, kOwnPage, without_arguments<card_get>},
+    {"card_snapshot", kSync, kMain, kOwnPage, card_snapshot},
     {"data_reveal", kSync, kMain, kOwnPage, without_arguments<data_reveal>},
     {"export_save", kAsync, kMain, kOwnPage, export_save},
     {"image_pick", kAsync, kMain, kOwnPage, image_pick},
     {"job_cancel", kAsync, kMain, kOwnPage, job_cancel},
     {"log_webview", kSync, kMain, kOwnPage, log_webview},
+    {"notify", kSync, kMain, kOwnPage, notify},
     {"open_external", kSync, kMain, kOwnPage, open_external},
     {"overrides_set", kSync, kMain, kOwnPage, overrides_set},
     {"portfolio_status", kAsync, kMain, kOwnPage, portfolio_status},
@@ -67,6 +73,7 @@ constexpr CommandSpec kProgramCommands[] = {
     {"tools_info", kSync, kMain, kOwnPage, without_arguments<tools_info>},
     {"tools_install", kAsync, kMain, kOwnPage, tools_install},
     {"tools_uninstall", kAsync, kMain, kOwnPage, tools_uninstall},
+    {"tray_update", kSync, kMain, kOwnPage, tray_update},
     {"workspace_get", kSync, kMain, kOwnPage, without_arguments<workspace_get>},
     {"write_with_confirm", kAsync, kMain, kOwnPage, write_with_confirm},
 };

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/menu_node.hpp"
 #include "platform/page_call.hpp"
+#include "platform/rgba_image.hpp"
 
 namespace fq::platform {
 
@@ -99,6 +101,42 @@ struct TrayIconOptions {
   bool operator==(const TrayIconOptions&) const = default;
 };
 
+// A rectangle on the screen in pixels of either kind.
+struct ScreenRect {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+  bool operator==(const ScreenRect&) const = default;
+};
+
+// A monitor as a popup is placed on it.
+struct Monitor {
+  double scale = 1;
+  ScreenRect work_area;  // physical pixels
+  bool operator==(const Monitor&) const = default;
+};
+
+// A mouse event on the tray icon, with the icon's place on the screen.
+struct TrayIconEvent {
+  enum class Kind { click, other };
+  enum class Button { left, right, middle };
+  Kind kind = Kind::click;
+  Button button = Button::left;
+  bool released = true;
+  double x = 0;  // the click, physical pixels
+  double y = 0;
+  ScreenRect icon;
+  bool icon_logical = false;  // the icon's rectangle is in logical pixels
+};
+
+// Main thread.
+using TrayIconEventHandler = std::function<void(const TrayIconEvent&)>;
+// The id of a chosen native menu item. Main thread.
+using MenuEventHandler = std::function<void(const std::string& id)>;
+// A click on a desktop notification the program showed. Main thread.
+using NotificationClickHandler = std::function<void()>;
+
 // What befalls a window that the program has a say in.
 struct WindowEvent {
   enum class Kind { close_requested, focus_lost };
@@ -151,8 +189,24 @@ class Shell {
   // The app-wide window-event hook; without one a closed window closes.
   virtual void set_window_event_handler(WindowEventHandler handler) = 0;
 
-  // The tray icon; a failure throws ShellError.
+  // The tray icon; a failure throws ShellError. Where the desktop offers no tray that reports
+  // clicks, the icon carries only its native menu: `tray_reports_clicks` then answers false.
   virtual void create_tray_icon(const TrayIconOptions& options) = 0;
+  virtual bool has_tray_icon(const std::string& id) const = 0;
+  virtual bool tray_reports_clicks() const = 0;
+  // Changes of the tray icon throw ShellError.
+  virtual void set_tray_tooltip(const std::string& id, const std::string& tooltip) = 0;
+  virtual void set_tray_image(const std::string& id, const RgbaImage& image) = 0;
+  // The menu the shell shows on a right click of the icon; its items reach the menu handler.
+  virtual void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) = 0;
+  // The program's own icon, or none.
+  virtual std::optional<RgbaImage> default_window_icon() const = 0;
+  virtual void set_tray_icon_event_handler(TrayIconEventHandler handler) = 0;
+  virtual void set_menu_event_handler(MenuEventHandler handler) = 0;
+
+  // Monitors: the one holding a point (physical pixels), the one a window is on.
+  virtual std::optional<Monitor> monitor_at(double x, double y) const = 0;
+  virtual std::optional<Monitor> window_monitor(const std::string& label) const = 0;
 
   // Events to the pages: to one window, or to every window. Payloads keep their member order:
   // records with a fixed layout come as ordered JSON.
@@ -166,7 +220,9 @@ class Shell {
   // Shown on the main thread, from any thread, and not waited for.
   virtual void show_info_message(const InfoMessage& message) = 0;
 
+  // A desktop notification; a desktop that cannot show it throws ShellError.
   virtual void notify(const std::string& title, const std::string& body) = 0;
+  virtual void set_notification_click_handler(NotificationClickHandler handler) = 0;
 
   // Opening with the desktop's default programs; failures throw ShellError.
   virtual void open_url(const std::string& url) = 0;

@@ -1,6 +1,7 @@
 #include "tray/window_events.hpp"
 
 #include "config/window_labels.hpp"
+#include "tray/card.hpp"
 
 namespace fq::tray {
 namespace {
@@ -15,15 +16,19 @@ void hide(platform::Shell& shell, const std::string& label) {
 
 }  // namespace
 
-bool on_window_event(platform::Shell& shell, const platform::WindowEvent& event) {
-  const bool ours = event.label == config::kMainWindow || event.label == config::kCardWindow;
+bool on_window_event(platform::Shell& shell, CardState& card, const platform::WindowEvent& event) {
+  const bool is_card = event.label == config::kCardWindow;
   switch (event.kind) {
     case platform::WindowEvent::Kind::close_requested:
-      if (!ours) return false;
+      if (!is_card && event.label != config::kMainWindow) return false;
       hide(shell, event.label);
+      if (is_card) note_card_hidden(card);
       return true;
     case platform::WindowEvent::Kind::focus_lost:
-      if (event.label == config::kCardWindow) hide(shell, event.label);
+      if (is_card) {
+        hide(shell, event.label);
+        note_card_hidden(card);
+      }
       return false;
   }
   return false;

@@ -58,6 +58,8 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     // The first key is optional: arguments that are no object read as absent, so the guard
     // speaks for them.
     bool first_key_optional = false;
+    // What the caller check answers the foreign page; a row without `answer` meets it too.
+    const char* refusal = "not allowed from this page";
   } rows[] = {
       {"ai_fix_info", "projectId", json{{"projectId", "a"}, {"finding", {{"rule", 5}}}},
        "invalid args `finding` for command `ai_fix_info`: `rule`: expected a text, found 5"},
@@ -103,6 +105,12 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "invalid args `projectId` for command `cache_get`: invalid type: found a number, expected "
        "a string"},
       {"cache_info", nullptr, json(), nullptr},
+      {"card_action", "action", json{{"action", "hide"}, {"arg", 5}},
+       "invalid args `arg` for command `card_action`: invalid type: found a number, expected a "
+       "string"},
+      {"card_get", nullptr, json(), nullptr, false, "not allowed from window 'main'"},
+      // Any value is read; what is no object is refused by the body, after the caller check.
+      {"card_snapshot", "snapshot", json{{"snapshot", 1}}, nullptr, true},
       {"data_reveal", nullptr, json(), nullptr},
       {"export_save", "name", json{{"name", "a"}, {"kind", "csv"}, {"content", 1}},
        "invalid args `content` for command `export_save`: invalid type: found a number, "
@@ -116,6 +124,9 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"log_webview", "level", json{{"level", "error"}, {"message", "m"}, {"detail", false}},
        "invalid args `detail` for command `log_webview`: invalid type: found a boolean, "
        "expected a string"},
+      {"notify", "title", json{{"title", "t"}, {"body", 1}},
+       "invalid args `body` for command `notify`: invalid type: found a number, expected a "
+       "string"},
       {"open_external", "url", json{{"url", 5}},
        "invalid args `url` for command `open_external`: invalid type: found a number, expected "
        "a string"},
@@ -177,6 +188,9 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"tools_uninstall", "tool", json{{"tool", false}},
        "invalid args `tool` for command `tools_uninstall`: invalid type: found a boolean, "
        "expected a string"},
+      {"tray_update", "summary", json{{"summary", {{"muted", 1}}}},
+       "invalid args `summary` for command `tray_update`: muted: invalid type: found a number, "
+       "expected a boolean"},
       {"workspace_get", nullptr, json(), nullptr},
       {"write_with_confirm", "method",
        json{{"method", "listing.set"}, {"projectId", "a"}, {"args", json::array()}, {"job", 5}},
@@ -195,10 +209,10 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
     const auto array = dispatch(table, state, name, json::array({"x"}), foreign);
     EXPECT_FALSE(bytes.ok);
     EXPECT_FALSE(array.ok);
+    const ordered_json refused = {{"code", -1}, {"message", row.refusal}};
     if (!row.first_key) {
       // Nothing to read: the guard speaks.
-      EXPECT_EQ(bytes.value,
-                ordered_json({{"code", -1}, {"message", "not allowed from this page"}}));
+      EXPECT_EQ(bytes.value, refused) << name;
       continue;
     }
     const std::string key = row.first_key;
@@ -206,15 +220,18 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
                                name + " expected a value for key " + key +
                                " but the IPC call used a bytes payload");
     if (row.first_key_optional) {
-      EXPECT_EQ(array.value,
-                ordered_json({{"code", -1}, {"message", "not allowed from this page"}}));
+      EXPECT_EQ(array.value, refused) << name;
     } else {
       EXPECT_EQ(array.value, "invalid args `" + key + "` for command `" + name + "`: command " +
                                  name + " missing required key " + key);
     }
     const auto wrong = dispatch(table, state, name, row.wrong, foreign);
     EXPECT_FALSE(wrong.ok);
-    EXPECT_EQ(wrong.value, row.answer) << name;
+    if (row.answer) {
+      EXPECT_EQ(wrong.value, row.answer) << name;
+    } else {
+      EXPECT_EQ(wrong.value, refused) << name;
+    }
   }
 }
 

@@ -31,37 +31,40 @@ class Lifetime : public ::testing::Test {
     return main->visible && main->focused && !main->minimized;
   }
   platform::headless::HeadlessShell shell;
+  tray::TrayState tray;
 };
 
 TEST_F(Lifetime, ASecondStartShowsTheMainWindowUnlessHidden) {
-  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "--hidden"});
+  on_second_instance(shell, tray, {"/usr/bin/ferroquill-desktop", "--hidden"});
   EXPECT_FALSE(shell.window("main")->visible);
-  on_second_instance(shell, {"/usr/bin/ferroquill-desktop"});
+  on_second_instance(shell, tray, {"/usr/bin/ferroquill-desktop"});
   EXPECT_TRUE(main_shown());
 }
 
 TEST_F(Lifetime, ASecondStartHandsItsOneLinkToTheListeners) {
   std::vector<std::string> heard;
   shell.listen_deep_links([&heard](const std::string& payload) { heard.push_back(payload); });
-  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "--hidden", "ferroquill://settings"});
-  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "https://example.com/"});
-  on_second_instance(shell, {"/usr/bin/ferroquill-desktop", "ferroquill://open?path=/srv/a b"});
+  on_second_instance(shell, tray,
+                     {"/usr/bin/ferroquill-desktop", "--hidden", "ferroquill://settings"});
+  on_second_instance(shell, tray, {"/usr/bin/ferroquill-desktop", "https://example.com/"});
+  on_second_instance(shell, tray,
+                     {"/usr/bin/ferroquill-desktop", "ferroquill://open?path=/srv/a b"});
   EXPECT_EQ(heard, (std::vector<std::string>{R"(["ferroquill://open?path=/srv/a b"])"}));
   EXPECT_EQ(shell.start_deep_links(),
             (std::vector<std::string>{"ferroquill://open?path=/srv/a b"}));
 }
 
 TEST_F(Lifetime, OnlyTheShowMainItemShowsIt) {
-  on_menu_event_show_main(shell, "quit");
-  on_menu_event_show_main(shell, "show-main ");
+  on_menu_event_show_main(shell, tray, "quit");
+  on_menu_event_show_main(shell, tray, "show-main ");
   EXPECT_FALSE(shell.window("main")->visible);
-  on_menu_event_show_main(shell, "show-main");
+  on_menu_event_show_main(shell, tray, "show-main");
   EXPECT_TRUE(main_shown());
 }
 
 TEST_F(Lifetime, AMissingMainWindowIsNoFailure) {
   shell.close_window("main");
-  EXPECT_NO_THROW(on_second_instance(shell, {"fq"}));
+  EXPECT_NO_THROW(on_second_instance(shell, tray, {"fq"}));
 }
 
 TEST(ExitCleanup, RefusesExitRequestsWithoutACode) {

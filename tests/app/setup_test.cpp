@@ -17,6 +17,7 @@
 #include "platform/headless/headless_shell.hpp"
 #include "state/save_state.hpp"
 #include "support/temp_dir.hpp"
+#include "tray/tray_menu.hpp"
 
 namespace fq::app {
 namespace {
@@ -99,6 +100,7 @@ TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
 
   EXPECT_EQ(start.steps_after_main(), (std::vector<ShellStep>{
                                           {"create_tray_icon", "main"},
+                                          {"set_tray_menu", "main"},
                                           {"create_window", "card"},
                                           {"unminimize_window", "main"},
                                           {"show_window", "main"},
@@ -169,12 +171,47 @@ TEST(Setup, AHiddenStartShowsNothingButKeepsTheTrayAndCard) {
   ASSERT_FALSE(start.run());
   EXPECT_EQ(start.steps_after_main(), (std::vector<ShellStep>{
                                           {"create_tray_icon", "main"},
+                                          {"set_tray_menu", "main"},
                                           {"create_window", "card"},
                                           {"listen_deep_links", ""},
                                           {"start_deep_links", ""},
                                       }));
   EXPECT_FALSE(start.shell->window("main")->visible);
   EXPECT_FALSE(start.shell->window("card")->visible);
+}
+
+TEST(Setup, TheTrayCarriesTheDefaultMenuAndItsHandlers) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  const auto tree = *start.state.menu_panel.nodes.lock();
+  EXPECT_EQ(tray::write_menu_nodes(tree), tray::write_menu_nodes(tray::normalized_tray_menu({})));
+  const auto menu = start.shell->tray_icon_state().menu;
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(tray::write_menu_nodes(*menu), tray::write_menu_nodes(tree));
+
+  platform::TrayIconEvent click;
+  click.icon = {100, 0, 24, 24};
+  start.shell->tray_icon_event(click);
+  EXPECT_TRUE(start.shell->window("card")->visible);
+  EXPECT_FALSE(start.shell->window("main")->visible);
+
+  start.shell->choose_menu_item("show-main");
+  EXPECT_TRUE(start.shell->window("main")->visible);
+  start.shell->hide_window("main");
+  start.shell->click_notification();
+  EXPECT_TRUE(start.shell->window("main")->visible);
+
+  start.shell->choose_menu_item("tray-quit");
+  EXPECT_EQ(start.shell->exit_codes(), std::vector<int>{0});
+}
+
+TEST(Setup, FailsWithTheTrayIconsOwnError) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop"});
+  start.shell->fail_tray("no tray here");
+  EXPECT_EQ(start.run(), "no tray here");
+  EXPECT_FALSE(start.shell->window("card"));
 }
 
 TEST(Setup, AStartLinkIsHandledLastAndLaterLinksReachTheListener) {

@@ -14,10 +14,9 @@ namespace {
 // Granted by the capability files, built by the issues of later subsystems. A command leaves
 // this list when it joins the table.
 constexpr std::string_view kNotBuiltYet[] = {
-    "card_action",   "card_get",        "card_snapshot", "menu_close",     "menu_close_subs",
-    "menu_dismiss",  "menu_open_sub",   "menu_pin",      "menu_pin_sub",   "menu_ready",
-    "menu_select",   "menu_state",      "notify",        "tray_update",    "update_check",
-    "update_install",
+    "menu_close", "menu_close_subs", "menu_dismiss",   "menu_open_sub",
+    "menu_pin",   "menu_pin_sub",    "menu_ready",     "menu_select",
+    "menu_state", "update_check",    "update_install",
 };
 
 const config::CommandGrant* grant_of(std::string_view name) {

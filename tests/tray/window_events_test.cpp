@@ -12,8 +12,9 @@ class WindowEvents : public ::testing::Test {
  protected:
   WindowEvents() {
     auto& shell = *app.shell;
-    shell.set_window_event_handler(
-        [&shell](const platform::WindowEvent& event) { return on_window_event(shell, event); });
+    shell.set_window_event_handler([this, &shell](const platform::WindowEvent& event) {
+      return on_window_event(shell, app.state.card, event);
+    });
     for (const char* label : {"main", "card", "menu-1"}) shell.show_window(label);
   }
   bool visible(const std::string& label) const { return app.shell->window(label)->visible; }

@@ -16,6 +16,7 @@
 #include "util/file_io.hpp"
 #include "util/os_error.hpp"
 #include "util/paths.hpp"
+#include "util/scalars.hpp"
 #include "util/utf8.hpp"
 
 namespace fq::commands {
@@ -30,27 +31,6 @@ const char* const kPersonalDataMessage =
     "from.\n\nKeep it on this computer (for example in the app's .ferroquill folder, which git "
     "ignores). Do not put it into issues, docs, chats or commits.";
 const char* const kPersonalDataOk = "Save on this computer";
-
-// Letters and digits of every script, as the C library's Unicode tables know them; without
-// those tables only ASCII ones.
-bool is_letter_or_digit(char32_t c) {
-  static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-  if (c < 0x80 || !unicode) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  }
-  return ::iswalnum_l(static_cast<wint_t>(c), unicode) != 0;
-}
-
-// The next scalar of valid UTF-8 text, and its length in bytes.
-std::pair<char32_t, std::size_t> next_scalar(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  char32_t value = length == 1 ? lead : lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    value = (value << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-  }
-  return {value, length};
-}
 
 bool is_safe_mark(char32_t c) {
   return c == ' ' || c == '(' || c == ')' || c == '-' || c == '.' || c == '_';
@@ -88,8 +68,8 @@ std::optional<std::string> export_file_name(std::string_view name, std::string_v
   std::string_view rest = util::first_scalars(valid, kMaxNameChars);
   std::string cleaned;
   while (!rest.empty()) {
-    const auto [scalar, length] = next_scalar(rest);
-    if (is_letter_or_digit(scalar) || is_safe_mark(scalar)) {
+    const auto [scalar, length] = util::next_scalar(rest);
+    if (util::is_letter_or_digit(scalar) || is_safe_mark(scalar)) {
       cleaned.append(rest.substr(0, length));
     } else {
       cleaned += '-';

@@ -6,6 +6,7 @@
 
 #include "config/app_icon.hpp"
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 #include "logs/host_log.hpp"
 #include "platform/gtk/dialogs.hpp"
 #include "platform/gtk/host_script.hpp"
@@ -70,7 +71,7 @@ GtkShell::GtkShell(GtkShellOptions options)
                                }});
   icon_ = load_app_icon();
   if (icon_) gtk_window_set_default_icon(icon_.get());
-  start_notifications(std::string(config::kProductName));
+  notifier_ = std::make_unique<Notifier>(std::string(config::kProductName));
   g_unix_signal_add(SIGTERM, on_exit_signal, this);
   g_unix_signal_add(SIGINT, on_exit_signal, this);
 }
@@ -80,11 +81,11 @@ GtkShell::~GtkShell() {
 }
 
 template <class Work>
-auto GtkShell::on_main(Work work) -> decltype(work()) {
+auto GtkShell::on_main(Work work) const -> decltype(work()) {
   if (on_main_thread()) return work();
   std::packaged_task<decltype(work())()> task(std::move(work));
   auto done = task.get_future();
-  post_to_main([&task] { task(); });
+  post_to_main_loop([&task] { task(); });
   return done.get();
 }
 
@@ -155,7 +156,7 @@ void GtkShell::create_window(const WindowOptions& options) {
     window->window = build_toplevel(options, kept);
     window->view =
         create_page_view(context_.get(), {options.label, options.browser_menus, options.transparent,
-                                          options_.automated_window == options.label});
+                                          options_.automated_window == options.label, main_view()});
     window->record.options = options;
     window->record.url = own_page_url(options.page);
     window->record.rect = window_rect(window->window);
@@ -249,7 +250,67 @@ bool GtkShell::window_event(WindowEvent::Kind kind, const std::string& label) {
 }
 
 void GtkShell::create_tray_icon(const TrayIconOptions& options) {
-  on_main([&] { tray_icon_ = make_tray_icon(options, icon_.get()); });
+  on_main([&] {
+    TrayIcon::Handlers handlers{[this](const TrayIconEvent& event) {
+                                  if (on_tray_icon_event_) on_tray_icon_event_(event);
+                                },
+                                [this](const std::string& id) {
+                                  if (on_menu_event_) on_menu_event_(id);
+                                }};
+    tray_icon_ = std::make_unique<TrayIcon>(options, icon_.get(), std::move(handlers));
+  });
+}
+
+WebKitWebView* GtkShell::main_view() const {
+  const std::scoped_lock lock(mutex_);
+  const auto found = windows_.find(std::string(config::kMainWindow));
+  return found == windows_.end() ? nullptr : found->second->view;
+}
+
+TrayIcon& GtkShell::require_tray(const std::string& id) const {
+  if (!tray_icon_ || tray_icon_->id() != id) throw ShellError("tray icon not found: " + id);
+  return *tray_icon_;
+}
+
+bool GtkShell::has_tray_icon(const std::string& id) const {
+  return on_main([&] { return tray_icon_ && tray_icon_->id() == id; });
+}
+
+bool GtkShell::tray_reports_clicks() const {
+  return on_main([&] { return tray_icon_ && tray_icon_->reports_clicks(); });
+}
+
+void GtkShell::set_tray_tooltip(const std::string& id, const std::string& tooltip) {
+  on_main([&] { require_tray(id).set_tooltip(tooltip); });
+}
+
+void GtkShell::set_tray_image(const std::string& id, const RgbaImage& image) {
+  on_main([&] { require_tray(id).set_image(image); });
+}
+
+void GtkShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) {
+  on_main([&] { require_tray(id).set_menu(menu); });
+}
+
+std::optional<RgbaImage> GtkShell::default_window_icon() const {
+  if (!icon_) return std::nullopt;
+  return on_main([&] { return rgba_pixels(icon_.get()); });
+}
+
+void GtkShell::set_tray_icon_event_handler(TrayIconEventHandler handler) {
+  on_main([&] { on_tray_icon_event_ = std::move(handler); });
+}
+
+void GtkShell::set_menu_event_handler(MenuEventHandler handler) {
+  on_main([&] { on_menu_event_ = std::move(handler); });
+}
+
+std::optional<Monitor> GtkShell::monitor_at(double x, double y) const {
+  return on_main([&] { return monitor_at_point(x, y); });
+}
+
+std::optional<Monitor> GtkShell::window_monitor(const std::string& label) const {
+  return on_main([&] { return monitor_of_window(require(label).window); });
 }
 
 void GtkShell::destroy_window(const std::string& label) {
@@ -484,7 +545,11 @@ void GtkShell::show_info_message(const InfoMessage& message) {
 }
 
 void GtkShell::notify(const std::string& title, const std::string& body) {
-  post_to_main([this, title, body] { show_notification(title, body, icon_.get()); });
+  on_main([&] { notifier_->show(title, body, icon_.get()); });
+}
+
+void GtkShell::set_notification_click_handler(NotificationClickHandler handler) {
+  on_main([&] { notifier_->set_click_handler(std::move(handler)); });
 }
 
 void GtkShell::open_url(const std::string& url) {

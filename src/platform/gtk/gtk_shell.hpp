@@ -17,6 +17,9 @@
 #include "platform/deep_link_hub.hpp"
 #include "platform/event_subscriptions.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
+#include "platform/gtk/monitors.hpp"
+#include "platform/gtk/notifications.hpp"
+#include "platform/gtk/tray_icon.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
 #include "platform/window_state.hpp"
@@ -67,6 +70,16 @@ class GtkShell final : public Shell {
   void close_window(const std::string& label) override;
   void set_window_event_handler(WindowEventHandler handler) override;
   void create_tray_icon(const TrayIconOptions& options) override;
+  bool has_tray_icon(const std::string& id) const override;
+  bool tray_reports_clicks() const override;
+  void set_tray_tooltip(const std::string& id, const std::string& tooltip) override;
+  void set_tray_image(const std::string& id, const RgbaImage& image) override;
+  void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) override;
+  std::optional<RgbaImage> default_window_icon() const override;
+  void set_tray_icon_event_handler(TrayIconEventHandler handler) override;
+  void set_menu_event_handler(MenuEventHandler handler) override;
+  std::optional<Monitor> monitor_at(double x, double y) const override;
+  std::optional<Monitor> window_monitor(const std::string& label) const override;
   void emit_to(const std::string& label, const std::string& event,
                const nlohmann::ordered_json& payload) override;
   void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
@@ -74,6 +87,7 @@ class GtkShell final : public Shell {
   bool show_message_dialog(const MessageDialog& dialog) override;
   void show_info_message(const InfoMessage& message) override;
   void notify(const std::string& title, const std::string& body) override;
+  void set_notification_click_handler(NotificationClickHandler handler) override;
   void open_url(const std::string& url) override;
   void open_path(const std::filesystem::path& path) override;
   void reveal_path(const std::filesystem::path& path) override;
@@ -88,7 +102,11 @@ class GtkShell final : public Shell {
  private:
   // Runs the work on the main thread and waits for it there; at once when already there.
   template <class Work>
-  auto on_main(Work work) -> decltype(work());
+  auto on_main(Work work) const -> decltype(work());
+  // The main window's web view, whose web process the other windows share; null before it.
+  WebKitWebView* main_view() const;
+  // Main thread: the tray icon with this id, else ShellError.
+  TrayIcon& require_tray(const std::string& id) const;
   // Main thread: the window with this label, else ShellError.
   Window& require(const std::string& label) const;
   GtkWindow* parent_window(const std::optional<std::string>& label) const;
@@ -122,7 +140,10 @@ class GtkShell final : public Shell {
   WindowStates window_states_;
   RunEventHandler on_run_event_;
   WindowEventHandler on_window_event_;
-  GObjectPtr<GObject> tray_icon_;
+  TrayIconEventHandler on_tray_icon_event_;
+  MenuEventHandler on_menu_event_;
+  std::unique_ptr<TrayIcon> tray_icon_;
+  std::unique_ptr<Notifier> notifier_;
   int exit_code_ = 0;
   bool quitting_ = false;
 

@@ -1,26 +1,67 @@
 #include "platform/gtk/notifications.hpp"
 
-#include <libnotify/notify.h>
+#include <algorithm>
 
 #include "logs/host_log.hpp"
-#include "platform/gtk/gobject_ptr.hpp"
 
 namespace fq::platform::gtk {
+namespace {
 
-void start_notifications(const std::string& app_name) {
+// Older notifications are let go beyond this many; the newest are the ones clicked.
+constexpr std::size_t kKeptNotifications = 16;
+
+}  // namespace
+
+Notifier::Notifier(const std::string& app_name) {
   if (!notify_init(app_name.c_str())) logs::host_log("warn", "notifications not available");
 }
 
-void show_notification(const std::string& title, const std::string& body, GdkPixbuf* image) {
-  const GObjectPtr<NotifyNotification> notification(
+Notifier::~Notifier() {
+  for (const auto& notification : shown_) {
+    g_signal_handlers_disconnect_by_data(notification.get(), this);
+  }
+}
+
+void Notifier::show(const std::string& title, const std::string& body, GdkPixbuf* image) {
+  GObjectPtr<NotifyNotification> notification(
       notify_notification_new(title.c_str(), body.c_str(), nullptr));
   if (image) notify_notification_set_image_from_pixbuf(notification.get(), image);
+  notify_notification_add_action(notification.get(), "default", "Open", on_default_action, this,
+                                 nullptr);
+  g_signal_connect(notification.get(), "closed", G_CALLBACK(on_closed), this);
   GError* raw_error = nullptr;
   if (!notify_notification_show(notification.get(), &raw_error)) {
     const GErrorPtr error(raw_error);
-    logs::host_log("warn", std::string("notification not shown: ") +
-                               (error ? error->message : "the desktop refused it"));
+    g_signal_handlers_disconnect_by_data(notification.get(), this);
+    throw ShellError(error ? error->message : "the desktop refused the notification");
   }
+  shown_.push_back(std::move(notification));
+  if (shown_.size() > kKeptNotifications) {
+    g_signal_handlers_disconnect_by_data(shown_.front().get(), this);
+    shown_.pop_front();
+  }
+}
+
+void Notifier::on_default_action(NotifyNotification*, char*, gpointer self) noexcept {
+  auto& notifier = *static_cast<Notifier*>(self);
+  if (notifier.on_click_) notifier.on_click_();
+}
+
+void Notifier::on_closed(NotifyNotification* notification, gpointer self) noexcept {
+  auto& shown = static_cast<Notifier*>(self)->shown_;
+  const auto found = std::ranges::find_if(
+      shown, [notification](const auto& kept) { return kept.get() == notification; });
+  if (found == shown.end()) return;
+  g_signal_handlers_disconnect_by_data(notification, self);
+  GObjectPtr<NotifyNotification> closed = std::move(*found);
+  shown.erase(found);
+  // Let go later: the notification is still inside its own signal emission.
+  g_idle_add(
+      [](gpointer object) -> gboolean {
+        g_object_unref(object);
+        return G_SOURCE_REMOVE;
+      },
+      closed.release());
 }
 
 }  // namespace fq::platform::gtk

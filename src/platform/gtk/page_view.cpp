@@ -65,9 +65,15 @@ WebKitWebView* create_page_view(WebKitWebContext* context, const PageViewOptions
   // page.
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   add_host_interface(content.get(), options.label);
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content.get(),
-      "is-controlled-by-automation", options.automated ? TRUE : FALSE, nullptr));
+  // A related view takes its web context from the view it is related to.
+  const gboolean automated = options.automated ? TRUE : FALSE;
+  auto* view = WEBKIT_WEB_VIEW(
+      options.related
+          ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", options.related,
+                         "user-content-manager", content.get(), "is-controlled-by-automation",
+                         automated, nullptr)
+          : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                         content.get(), "is-controlled-by-automation", automated, nullptr));
 
   WebKitSettings* settings = webkit_web_view_get_settings(view);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_shell.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/app_identity.hpp"
@@ -150,8 +151,72 @@ WindowEventHandler HeadlessShell::window_event_handler() const {
 
 void HeadlessShell::create_tray_icon(const TrayIconOptions& options) {
   const std::scoped_lock lock(mutex_);
+  if (tray_error_) throw ShellError(*tray_error_);
   tray_icons_.push_back(options);
+  tray_icon_state_.tooltip = options.tooltip;
   note("create_tray_icon", options.id);
+}
+
+bool HeadlessShell::has_tray_icon(const std::string& id) const {
+  const std::scoped_lock lock(mutex_);
+  return std::ranges::any_of(tray_icons_, [&id](const auto& icon) { return icon.id == id; });
+}
+
+bool HeadlessShell::tray_reports_clicks() const {
+  const std::scoped_lock lock(mutex_);
+  return tray_reports_clicks_;
+}
+
+void HeadlessShell::set_tray_tooltip(const std::string& id, const std::string& tooltip) {
+  const std::scoped_lock lock(mutex_);
+  if (tray_error_) throw ShellError(*tray_error_);
+  tray_icon_state_.tooltip = tooltip;
+  note("set_tray_tooltip", id);
+}
+
+void HeadlessShell::set_tray_image(const std::string& id, const RgbaImage& image) {
+  const std::scoped_lock lock(mutex_);
+  if (tray_error_) throw ShellError(*tray_error_);
+  tray_icon_state_.image = image;
+  note("set_tray_image", id);
+}
+
+void HeadlessShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) {
+  const std::scoped_lock lock(mutex_);
+  tray_icon_state_.menu = menu;
+  note("set_tray_menu", id);
+}
+
+std::optional<RgbaImage> HeadlessShell::default_window_icon() const {
+  const std::scoped_lock lock(mutex_);
+  return default_icon_;
+}
+
+void HeadlessShell::set_tray_icon_event_handler(TrayIconEventHandler handler) {
+  const std::scoped_lock lock(mutex_);
+  tray_icon_event_handler_ = std::move(handler);
+}
+
+void HeadlessShell::set_menu_event_handler(MenuEventHandler handler) {
+  const std::scoped_lock lock(mutex_);
+  menu_event_handler_ = std::move(handler);
+}
+
+std::optional<Monitor> HeadlessShell::monitor_at(double x, double y) const {
+  const std::scoped_lock lock(mutex_);
+  for (const auto& [bounds, monitor] : monitors_) {
+    if (x >= bounds.x && x < bounds.x + bounds.width && y >= bounds.y &&
+        y < bounds.y + bounds.height) {
+      return monitor;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Monitor> HeadlessShell::window_monitor(const std::string& label) const {
+  const std::scoped_lock lock(mutex_);
+  if (!windows_.contains(label) || monitors_.empty()) return std::nullopt;
+  return monitors_.front().second;
 }
 
 void HeadlessShell::emit_to(const std::string& label, const std::string& event,
@@ -200,7 +265,73 @@ void HeadlessShell::show_info_message(const InfoMessage& message) {
 
 void HeadlessShell::notify(const std::string& title, const std::string& body) {
   const std::scoped_lock lock(mutex_);
+  if (notification_error_) throw ShellError(*notification_error_);
   notifications_.push_back({title, body});
+}
+
+void HeadlessShell::set_notification_click_handler(NotificationClickHandler handler) {
+  const std::scoped_lock lock(mutex_);
+  notification_click_handler_ = std::move(handler);
+}
+
+void HeadlessShell::fail_tray(std::optional<std::string> error) {
+  const std::scoped_lock lock(mutex_);
+  tray_error_ = std::move(error);
+}
+
+void HeadlessShell::fail_notifications(std::optional<std::string> error) {
+  const std::scoped_lock lock(mutex_);
+  notification_error_ = std::move(error);
+}
+
+void HeadlessShell::set_default_window_icon(std::optional<RgbaImage> icon) {
+  const std::scoped_lock lock(mutex_);
+  default_icon_ = std::move(icon);
+}
+
+void HeadlessShell::set_tray_reports_clicks(bool reports) {
+  const std::scoped_lock lock(mutex_);
+  tray_reports_clicks_ = reports;
+}
+
+void HeadlessShell::add_monitor(const ScreenRect& bounds, const Monitor& monitor) {
+  const std::scoped_lock lock(mutex_);
+  monitors_.emplace_back(bounds, monitor);
+}
+
+void HeadlessShell::tray_icon_event(const TrayIconEvent& event) {
+  if (!on_main_thread()) util::panic("tray event off the main thread");
+  TrayIconEventHandler handler;
+  {
+    const std::scoped_lock lock(mutex_);
+    handler = tray_icon_event_handler_;
+  }
+  if (handler) handler(event);
+}
+
+void HeadlessShell::choose_menu_item(const std::string& id) {
+  if (!on_main_thread()) util::panic("menu event off the main thread");
+  MenuEventHandler handler;
+  {
+    const std::scoped_lock lock(mutex_);
+    handler = menu_event_handler_;
+  }
+  if (handler) handler(id);
+}
+
+void HeadlessShell::click_notification() {
+  if (!on_main_thread()) util::panic("notification click off the main thread");
+  NotificationClickHandler handler;
+  {
+    const std::scoped_lock lock(mutex_);
+    handler = notification_click_handler_;
+  }
+  if (handler) handler();
+}
+
+TrayIconState HeadlessShell::tray_icon_state() const {
+  const std::scoped_lock lock(mutex_);
+  return tray_icon_state_;
 }
 
 void HeadlessShell::open(Opened::Kind kind, std::string target) {

@@ -49,6 +49,12 @@ struct ShellCommand {
   bool operator==(const ShellCommand&) const = default;
 };
 
+struct TrayIconState {
+  std::string tooltip;
+  std::optional<RgbaImage> image;  // none: the image it was made with
+  std::optional<std::vector<MenuNode>> menu;
+};
+
 // One thing the program asked of the shell's windows, tray and deep links, in the order asked:
 // "create_window", "show_window", "hide_window", "focus_window", "unminimize_window",
 // "close_window" (target: the label), "create_tray_icon" (the id), "listen_deep_links",
@@ -85,6 +91,16 @@ class HeadlessShell : public Shell {
   void close_window(const std::string& label) override;
   void set_window_event_handler(WindowEventHandler handler) override;
   void create_tray_icon(const TrayIconOptions& options) override;
+  bool has_tray_icon(const std::string& id) const override;
+  bool tray_reports_clicks() const override;
+  void set_tray_tooltip(const std::string& id, const std::string& tooltip) override;
+  void set_tray_image(const std::string& id, const RgbaImage& image) override;
+  void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) override;
+  std::optional<RgbaImage> default_window_icon() const override;
+  void set_tray_icon_event_handler(TrayIconEventHandler handler) override;
+  void set_menu_event_handler(MenuEventHandler handler) override;
+  std::optional<Monitor> monitor_at(double x, double y) const override;
+  std::optional<Monitor> window_monitor(const std::string& label) const override;
   void emit_to(const std::string& label, const std::string& event,
                const nlohmann::ordered_json& payload) override;
   void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
@@ -92,6 +108,7 @@ class HeadlessShell : public Shell {
   bool show_message_dialog(const MessageDialog& dialog) override;
   void show_info_message(const InfoMessage& message) override;
   void notify(const std::string& title, const std::string& body) override;
+  void set_notification_click_handler(NotificationClickHandler handler) override;
   void open_url(const std::string& url) override;
   void open_path(const std::filesystem::path& path) override;
   void reveal_path(const std::filesystem::path& path) override;
@@ -123,6 +140,19 @@ class HeadlessShell : public Shell {
                              std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
   // Makes every later opener call fail with this text; none makes it work again.
   void fail_opener(std::optional<std::string> error);
+  // The same for making the tray icon and setting its tooltip and image, and for notifications.
+  void fail_tray(std::optional<std::string> error);
+  void fail_notifications(std::optional<std::string> error);
+  void set_default_window_icon(std::optional<RgbaImage> icon);
+  // A desktop whose tray only shows the icon's menu.
+  void set_tray_reports_clicks(bool reports);
+  // A monitor covering `bounds` (physical pixels); the first one added holds every window.
+  void add_monitor(const ScreenRect& bounds, const Monitor& monitor);
+  // The user clicks the tray icon, chooses a native menu item, clicks a notification. Main
+  // thread only.
+  void tray_icon_event(const TrayIconEvent& event);
+  void choose_menu_item(const std::string& id);
+  void click_notification();
 
   // --- Journals
   std::vector<SentEvent> events() const;
@@ -137,6 +167,8 @@ class HeadlessShell : public Shell {
   }
   std::vector<ShellStep> steps() const;
   std::vector<TrayIconOptions> tray_icons() const;
+  // The tray icon's current tooltip, image and menu.
+  TrayIconState tray_icon_state() const;
 
  private:
   WindowRecord& record(const std::string& label);
@@ -169,6 +201,15 @@ class HeadlessShell : public Shell {
   std::vector<ShellCommand> shell_commands_;
   std::vector<ShellStep> steps_;
   std::vector<TrayIconOptions> tray_icons_;
+  TrayIconState tray_icon_state_;
+  std::optional<std::string> tray_error_;
+  std::optional<std::string> notification_error_;
+  std::optional<RgbaImage> default_icon_;
+  bool tray_reports_clicks_ = true;
+  std::vector<std::pair<ScreenRect, Monitor>> monitors_;
+  TrayIconEventHandler tray_icon_event_handler_;
+  MenuEventHandler menu_event_handler_;
+  NotificationClickHandler notification_click_handler_;
 };
 
 }  // namespace fq::platform::headless

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gtk/gtk.h>
+
+#include <optional>
+
+#include "platform/shell.hpp"
+
+namespace fq::platform::gtk {
+
+// Monitors with their work areas in physical pixels. Main thread.
+std::optional<Monitor> monitor_at_point(double x, double y);
+// The monitor the window is on, else the primary one.
+std::optional<Monitor> monitor_of_window(GtkWindow* window);
+
+// The image's pixels as straight-alpha RGBA rows.
+RgbaImage rgba_pixels(GdkPixbuf* image);
+
+}  // namespace fq::platform::gtk
