@@ -14,7 +14,8 @@ const CHUNK_GROUPS = [
   { name: "card-api", test: /[\\/]src[\\/]card-api[\\/]/, priority: 2 },
   // Of the host modules only the page-to-host channel is shared: the typed commands and the tool
   // results are the main window's and use its texts, which would tie this chunk to the main bundle.
-  { name: "design", test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design[\\/]|host[\\/]page_host\.ts$)/, priority: 1 },
+  // The texts and preferences are shared by the main window and the card.
+  { name: "design", test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)/, priority: 1 },
 ];
 
 export default defineConfig({

@@ -1,6 +1,7 @@
 import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { launch_chromium, open_session, type PageSession, type SessionOptions } from "./browser";
+import { CARD_FIXTURE } from "../src/card/fixture";
 import { PERMISSION_TABLE } from "./permission_table";
 import { serve_dist, type StaticServer } from "./static_server";
 
@@ -30,7 +31,7 @@ async function open_page(path: string, host: SessionOptions["host"]): Promise<Pa
 describe("the built pages under the production policy", () => {
   it.each([
     ["/index.html", "main", "#root .app", null],
-    ["/card.html", "card", "#card .tc", "Open ferroquill"],
+    ["/card.html", "card", "#card .tc", "Refresh"],
     ["/tray-menu.html", "menu-1", "#menu .tm", "Close"],
   ])("%s draws its mount element, calling only what its window is granted", async (path, label, drawn, press) => {
     const { page, calls, console_errors } = await open_page(path, { label, permissions: PERMISSION_TABLE });
@@ -69,26 +70,28 @@ describe("the built pages under the production policy", () => {
 });
 
 describe("the card page", () => {
-  const snapshot = (version: string) => ({ build: { version, channel: "beta" } });
+  const snapshot = (version: string) => ({ ...CARD_FIXTURE, build: { version, channel: "beta" } });
 
   it("shows the host's snapshot, follows newer ones and sends its actions", async () => {
     const { page, calls, emit } = await open_page("/card.html", {
       label: "card",
       answers: { card_get: { value: snapshot("0.8.77") } },
     });
-    await expect.poll(() => page.locator(".tc-head").textContent()).toContain("0.8.77");
+    await expect.poll(() => page.locator(".tc-foot").textContent()).toContain("0.8.77");
     await expect.poll(() => emit("card-snapshot", snapshot("0.8.78"))).toBe(1);
-    await expect.poll(() => page.locator(".tc-head").textContent()).toContain("0.8.78");
+    await expect.poll(() => page.locator(".tc-foot").textContent()).toContain("0.8.78");
 
+    await page.getByRole("button", { name: "More" }).click();
     await page.getByRole("button", { name: "Open ferroquill" }).click();
     await expect
-      .poll(async () => (await calls()).filter((call) => call.name === "card_action"))
+      .poll(async () => (await calls()).filter((call) => call.name === "card_action" && (call.args as { action: string }).action === "open"))
       .toEqual([{ name: "card_action", args: { action: "open", arg: null }, refused: false }]);
   });
 
   it("loads the sample snapshot outside the program", async () => {
     const { page, console_errors } = await open_page("/card.html", null);
-    await expect.poll(() => page.locator(".tc-head").textContent()).toContain("0.8.77");
+    await expect.poll(() => page.locator(".tc-foot").textContent()).toContain("0.8.77");
+    await page.getByRole("button", { name: "More" }).click();
     await page.getByRole("button", { name: "Open ferroquill" }).click();
     expect(console_errors).toEqual([]);
   });

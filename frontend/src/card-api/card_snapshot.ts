@@ -1,22 +1,60 @@
-// The members of the card snapshot that the card page reads; the main page builds it.
+// The card's data: built by the main page, held by the host, shown by the card page.
 export type StoreName = "ios" | "android";
+export type CardPhase = "review" | "approved" | "rollout" | "halted";
+export type HealthKind = "crash" | "anr";
+
+export interface CardRejection {
+  app: string;
+  name: string;
+  hue: number;
+  store: StoreName;
+  version: string;
+  reason: string | null;
+}
+
+export interface CardRelease {
+  app: string;
+  name: string;
+  hue: number;
+  store: StoreName;
+  version: string;
+  phase: CardPhase;
+  fraction: number | null;
+}
+
+export interface CardLowReview {
+  app: string;
+  name: string;
+  store: string;
+  rating: number;
+  text: string;
+  date: string;
+}
+
+export interface CardHealth {
+  app: string;
+  name: string;
+  hue: number;
+  kinds: HealthKind[];
+}
+
+export interface CardLink {
+  key: string;
+  name: string;
+  hue: number;
+  asc: string | null;
+  play: string | null;
+}
 
 export interface CardSnapshot {
   at: string | null;
   busy: boolean;
   muted: boolean;
-  rejections: { app: string; name: string; hue: number; store: StoreName; version: string; reason?: string }[];
-  releases: {
-    app: string;
-    name: string;
-    hue: number;
-    store: StoreName;
-    version: string;
-    phase: string;
-    fraction?: number | null;
-  }[];
-  health: { app: string; name: string; hue: number; kinds: ("crash" | "anr")[] }[];
-  reviews: { recent: number; low: { app: string; name: string; rating: number; text: string }[] };
-  links: { key: string; asc?: string | null; play?: string | null }[];
+  apps: number;
+  rejections: CardRejection[];
+  releases: CardRelease[];
+  reviews: { recent: number; low: CardLowReview[] };
+  health: CardHealth[];
+  links: CardLink[];
   build: { version: string; channel: string } | null;
 }

@@ -80,4 +80,6 @@ export const ICON_GLYPHS: Readonly<Record<IconName, string>> = {
   cloudDownload: "cloud-arrow-down",
   shieldCheck: "shield-check",
   appWindow: "app-window",
+  bellSlash: "bell-slash",
+  spinner: "circle-notch",
 };

@@ -1,0 +1,189 @@
+import { mkdir, readFile } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { CardSnapshot } from "../src/card-api/card_snapshot";
+import { CARD_FIXTURE } from "../src/card/fixture";
+import { PREFS_KEY } from "../src/texts/prefs";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import { serve_dist, type StaticServer } from "./static_server";
+
+const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+
+let browser: Browser;
+let server: StaticServer;
+let session: PageSession | null = null;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+});
+
+afterEach(async () => {
+  await session?.close();
+  session = null;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+async function open_card(snapshot: CardSnapshot | null, prefs?: object): Promise<PageSession> {
+  session = await open_session(browser, { host: { label: "card", answers: { card_get: { value: snapshot } } } });
+  if (prefs) {
+    await session.context.addInitScript(
+      ([key, text]) => localStorage.setItem(key, text),
+      [PREFS_KEY, JSON.stringify(prefs)] as const,
+    );
+  }
+  // The card window's own size.
+  await session.page.setViewportSize({ width: 360, height: 480 });
+  await session.page.goto(server.origin + "/card.html");
+  await session.page.waitForSelector("#card .tc");
+  return session;
+}
+
+async function actions(current: PageSession): Promise<unknown[]> {
+  return (await current.calls()).filter((call) => call.name === "card_action").map((call) => call.args);
+}
+
+const EMPTY_LISTS = { rejections: [], releases: [], health: [], reviews: { recent: 0, low: [] } };
+
+describe("the card's sections", () => {
+  it("shows every section of the sample with its rows, rollout bar and console buttons", async () => {
+    const { page } = await open_card(CARD_FIXTURE);
+    const headings = await page.locator(".tc-sec h2").allTextContents();
+    expect(headings).toEqual(["Needs you", "Releases on the move", "Crash and ANR alerts", "Reviews"]);
+    const lines = await page.locator(".tc-line").allTextContents();
+    expect(lines.map((line) => line.trim())).toEqual([
+      "Rejected · App Store 2.4.0",
+      "Rolling out 20% · Play 2.4.0",
+      "In review · App Store 1.9.3",
+      "ANR rate over the bad behavior threshold",
+    ]);
+    expect(await page.locator(".tc-bar span").getAttribute("style")).toContain("width: 20%");
+    expect(await page.getByRole("button", { name: "App Store Connect" }).count()).toBe(1);
+    expect(await page.getByRole("img", { name: "2 of 5 stars" }).count()).toBe(1);
+    expect(await page.locator(".tc-sec p").textContent()).toBe("14 new in the last 7 days");
+  });
+
+  it.each([
+    ["a read before", { ...CARD_FIXTURE, ...EMPTY_LISTS }, "All quiet: nothing in review, rolling out or waiting on you."],
+    ["no read yet", { ...CARD_FIXTURE, ...EMPTY_LISTS, at: null }, "No store read yet. Refresh reads every app."],
+    ["no snapshot", null, "No store read yet. Refresh reads every app."],
+  ])("says so when there is nothing to show, with %s", async (_, snapshot, text) => {
+    const { page } = await open_card(snapshot);
+    await expect.poll(() => page.locator(".tc-empty").textContent()).toBe(text);
+  });
+
+  it("marks a busy read and a mute in the header", async () => {
+    const { page } = await open_card({ ...CARD_FIXTURE, busy: true, muted: true });
+    expect(await page.getByRole("button", { name: "Reading…" }).isDisabled()).toBe(true);
+    await expect.poll(() => page.locator(".tc-pill").textContent()).toContain("Muted");
+    await page.getByRole("button", { name: "More" }).click();
+    expect(await page.getByRole("button", { name: "Unmute notifications" }).count()).toBe(1);
+  });
+});
+
+describe("the card's actions", () => {
+  it("routes rows to their tab and opens consoles without also routing", async () => {
+    const current = await open_card(CARD_FIXTURE);
+    const { page } = current;
+    await page.getByRole("button", { name: "Open Tiny Tactics" }).first().click();
+    await page.getByRole("button", { name: "App Store Connect" }).click();
+    await page.getByRole("button", { name: "Open Orbit Garden" }).last().click();
+    await page.locator(".tc-review").click();
+    const route = (app: string, tab: string) => ({ action: "route", arg: JSON.stringify({ screen: "app", appId: app, tab }) });
+    await expect.poll(() => actions(current)).toEqual(
+      expect.arrayContaining([{ action: "ready", arg: null }]),
+    );
+    const sent = (await actions(current)).filter((args) => (args as { action: string }).action !== "size");
+    expect(sent).toEqual([
+      { action: "ready", arg: null },
+      route("ios:5f3c9a1b2d4e6f70:1458102276", "releases"),
+      { action: "external", arg: "https://appstoreconnect.apple.com/apps/1458102276/distribution" },
+      route("android:0a1b2c3d4e5f6071:com.example.orbitgarden", "health"),
+      route("android:0a1b2c3d4e5f6071:com.example.tinytactics", "reviews"),
+    ]);
+  });
+
+  it("closes the More menu on Escape first, and hides the card on the next", async () => {
+    const current = await open_card(CARD_FIXTURE);
+    const { page } = current;
+    await page.getByRole("button", { name: "More" }).click();
+    await page.keyboard.press("Escape");
+    expect(await page.locator(".tc-menu").count()).toBe(0);
+    expect((await actions(current)).filter((args) => (args as { action: string }).action === "hide")).toEqual([]);
+    await page.keyboard.press("Escape");
+    await expect
+      .poll(async () => (await actions(current)).filter((args) => (args as { action: string }).action === "hide"))
+      .toEqual([{ action: "hide", arg: null }]);
+  });
+
+  it("mutes from the menu and closes it", async () => {
+    const current = await open_card(CARD_FIXTURE);
+    await current.page.getByRole("button", { name: "More" }).click();
+    await current.page.getByRole("button", { name: "Mute notifications for 1 hour" }).click();
+    expect(await current.page.locator(".tc-menu").count()).toBe(0);
+    expect(await actions(current)).toContainEqual({ action: "mute", arg: null });
+  });
+
+  it("moves the focus between buttons with the arrow keys, wrapping at the ends", async () => {
+    const { page } = await open_card(CARD_FIXTURE);
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe("Refresh");
+    await page.keyboard.press("ArrowUp");
+    const last = await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.className);
+    expect(last).toBe("tc-review");
+    await page.keyboard.press("ArrowDown");
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Refresh");
+  });
+});
+
+describe("the card's size reports", () => {
+  it("reports its height once per change, rounded up", async () => {
+    const current = await open_card(CARD_FIXTURE);
+    const sizes = async () =>
+      (await actions(current)).filter((args) => (args as { action: string }).action === "size").map((args) => (args as { arg: string }).arg);
+    await expect.poll(async () => (await sizes()).length).toBeGreaterThan(0);
+    const height = await current.page.evaluate(() => Math.ceil(document.querySelector(".tc")!.getBoundingClientRect().height));
+    expect((await sizes()).at(-1)).toBe(String(height));
+    const before = (await sizes()).length;
+
+    await current.emit("card-snapshot", { ...CARD_FIXTURE, build: { version: "0.8.78", channel: "stable" } });
+    await current.page.waitForTimeout(100);
+    expect((await sizes()).length).toBe(before);
+
+    await current.emit("card-snapshot", { ...CARD_FIXTURE, ...EMPTY_LISTS });
+    await expect.poll(async () => (await sizes()).length).toBe(before + 1);
+    const smaller = Number((await sizes()).at(-1));
+    expect(smaller).toBeLessThan(height);
+  });
+});
+
+describe("the card in Turkish", () => {
+  it("follows the language preference", async () => {
+    const { page } = await open_card(CARD_FIXTURE, { lang: "tr" });
+    await expect.poll(() => page.locator("h1").textContent()).toBe("Mağaza durumu");
+  });
+});
+
+describe("accessibility of the card", () => {
+  it.each(["light", "dark"])("has no axe-core violations in the %s theme", async (theme) => {
+    const { page } = await open_card(CARD_FIXTURE, { theme });
+    await page.waitForSelector(`html[data-theme='${theme}']`);
+    await page.getByRole("button", { name: "More" }).click();
+    // The page's policy refuses inline scripts, and a script tag is one; evaluation is not.
+    await page.evaluate(await readFile(AXE, "utf8"));
+    const violations = await page.evaluate(async () => {
+      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
+      const result = await axe.run();
+      return result.violations.map((violation) => ({
+        id: violation.id,
+        targets: violation.nodes.map((node) => String((node as { target: unknown }).target)),
+      }));
+    });
+    await mkdir(SCREENSHOTS, { recursive: true });
+    await page.locator(".tc").screenshot({ path: `${SCREENSHOTS}/card-${theme}.png`, animations: "disabled" });
+    expect(violations).toEqual([]);
+  });
+});
