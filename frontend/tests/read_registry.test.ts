@@ -3,6 +3,7 @@ import type { ReadEvent } from "../src/data/read_events";
 import { ReadRegistry, type ReadSelector, type RegistryTask } from "../src/data/read_registry";
 import { ReadScheduler, type SchedulerConfig } from "../src/data/read_scheduler";
 import { fake_clock } from "./support/fake_clock";
+import { outcome_of } from "./support/outcome_of";
 
 interface Run {
   key: string;
@@ -61,16 +62,6 @@ function harness(config: SchedulerConfig = {}) {
       await clock.settle();
     },
   };
-}
-
-/** Collects how a promise settled, without leaving a rejection unhandled. */
-function outcome_of(promise: Promise<unknown>) {
-  const seen: { value?: unknown; error?: unknown; settled: boolean } = { settled: false };
-  promise.then(
-    (value) => Object.assign(seen, { value, settled: true }),
-    (error: unknown) => Object.assign(seen, { error, settled: true }),
-  );
-  return seen;
 }
 
 describe("sharing one read per key", () => {

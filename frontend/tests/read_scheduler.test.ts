@@ -8,6 +8,7 @@ import {
 } from "../src/data/read_scheduler";
 import { classify_read_result } from "../src/data/classify_read_result";
 import { fake_clock, type FakeClockOptions } from "./support/fake_clock";
+import { outcome_of } from "./support/outcome_of";
 
 interface Run {
   key: string;
@@ -69,16 +70,6 @@ function harness(config: SchedulerConfig = {}, clock_options: FakeClockOptions =
   };
 }
 
-
-/** Collects how a promise settled, without leaving a rejection unhandled. */
-function outcome_of(promise: Promise<unknown>) {
-  const seen: { value?: unknown; error?: unknown; settled: boolean } = { settled: false };
-  promise.then(
-    (value) => Object.assign(seen, { value, settled: true }),
-    (error: unknown) => Object.assign(seen, { error, settled: true }),
-  );
-  return seen;
-}
 
 function keys(prefix: string, count: number): string[] {
   return Array.from({ length: count }, (_, i) => `${prefix}${i + 1}`);

@@ -36,14 +36,8 @@ void take_lines(std::string& buffer, Handle&& handle) {
 }
 
 void complete_request(Wire& wire, std::uint64_t id, const json& reply) {
-  std::optional<std::promise<json>> waiting;
-  {
-    auto pending = wire.pending.lock();
-    const auto entry = pending->find(id);
-    if (entry == pending->end()) return;
-    waiting = std::move(entry->second);
-    pending->erase(entry);
-  }
+  std::optional<std::promise<json>> waiting = take_pending(wire, id);
+  if (!waiting) return;
   const auto error = reply.find("error");
   if (error != reply.end()) {
     waiting->set_exception(std::make_exception_ptr(tool_error(*error)));

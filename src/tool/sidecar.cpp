@@ -40,14 +40,8 @@ void forget_pending(Wire& wire, std::uint64_t id) {
 
 // Ends the open request with the error, unless its reply came first.
 void fail_pending(Wire& wire, std::uint64_t id, const ToolError& error) {
-  std::optional<std::promise<json>> waiting;
-  {
-    auto pending = wire.pending.lock();
-    const auto entry = pending->find(id);
-    if (entry == pending->end()) return;
-    waiting = std::move(entry->second);
-    pending->erase(entry);
-  }
+  std::optional<std::promise<json>> waiting = take_pending(wire, id);
+  if (!waiting) return;
   waiting->set_exception(std::make_exception_ptr(error));
 }
 

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,5 +34,16 @@ struct Wire {
   std::promise<void> ended;
   std::shared_future<void> ended_future = ended.get_future().share();
 };
+
+// Takes the open request `id` out of the table, to be completed outside the lock; none when its
+// reply or its failure came first.
+inline std::optional<std::promise<nlohmann::json>> take_pending(Wire& wire, std::uint64_t id) {
+  auto pending = wire.pending.lock();
+  const auto entry = pending->find(id);
+  if (entry == pending->end()) return std::nullopt;
+  std::promise<nlohmann::json> waiting = std::move(entry->second);
+  pending->erase(entry);
+  return waiting;
+}
 
 }  // namespace fq::tool

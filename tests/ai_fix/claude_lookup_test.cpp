@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/git_sandbox.hpp"
+#include "support/scoped_env.hpp"
 
 namespace fq::ai_fix {
 namespace {
@@ -35,9 +36,10 @@ TEST(FindClaude, TakesTheFirstExecutableAndPrefersHomeOverUserProfile) {
   testing::GitSandbox::write(dir / "plain/claude", "not executable");
   testing::write_script(dir / "home/.local/bin/claude", "");
   testing::write_script(dir / "profile/.local/bin/claude", "");
-  ::setenv("PATH", ((dir / "empty").string() + ":" + (dir / "plain").string()).c_str(), 1);
-  ::setenv("HOME", (dir / "home").c_str(), 1);
-  ::setenv("USERPROFILE", (dir / "profile").c_str(), 1);
+  const testing::ScopedEnv path(
+      "PATH", ((dir / "empty").string() + ":" + (dir / "plain").string()).c_str());
+  const testing::ScopedEnv home("HOME", (dir / "home").c_str());
+  const testing::ScopedEnv profile("USERPROFILE", (dir / "profile").c_str());
   EXPECT_EQ(find_claude(), dir / "home/.local/bin/claude");
   ::unsetenv("HOME");
   EXPECT_EQ(find_home_dir(), dir / "profile");

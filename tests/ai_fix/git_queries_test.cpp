@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/git_sandbox.hpp"
+#include "support/scoped_env.hpp"
 
 namespace fq::ai_fix {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(WorktreeStateTest, OutsideARepositoryOrWithoutGitUndoNeedsGit) {
   ASSERT_FALSE(state.ok());
   EXPECT_EQ(state.error(), message);
 
-  ::setenv("PATH", "", 1);
+  const testing::ScopedEnv no_path("PATH", "");
   const auto without_git = git_worktree_state(sandbox.repo());
   ASSERT_FALSE(without_git.ok());
   EXPECT_EQ(without_git.error(), message);

@@ -103,9 +103,13 @@ WindowRect window_rect(GtkWindow* window) {
 
 void place_window(GtkWindow* window, const WindowRect& rect) {
   const int scale = window_scale(window);
+  const int width = logical(double(rect.width) / scale);
+  const int height = logical(double(rect.height) / scale);
   gtk_window_move(window, rect.x / scale, rect.y / scale);
-  gtk_window_resize(window, logical(double(rect.width) / scale),
-                    logical(double(rect.height) / scale));
+  // A window the user cannot resize keeps the size it asks for; a resize alone leaves it as it was.
+  if (!gtk_window_get_resizable(window))
+    gtk_widget_set_size_request(GTK_WIDGET(window), width, height);
+  gtk_window_resize(window, width, height);
 }
 
 }  // namespace fq::platform::gtk
