@@ -10,8 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (const auto message = fq::platform::read_page_message(text)) {
-    const fq::platform::Answer echo{true, message->command};
+  if (const auto message = fq::platform::read_page_message(text); message.ok()) {
+    const fq::platform::Answer echo{true, message.value().command};
     if (!nlohmann::json::accept(fq::platform::page_reply_text(echo))) __builtin_trap();
   }
   const fq::platform::Answer raw{false, std::string(text)};
