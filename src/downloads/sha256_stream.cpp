@@ -2,8 +2,10 @@
 
 #include <openssl/evp.h>
 
-#include <cstdio>
+#include <span>
 #include <stdexcept>
+
+#include "util/random.hpp"
 
 namespace fq::downloads {
 
@@ -25,13 +27,7 @@ std::string Sha256Stream::finish() {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   EVP_DigestFinal_ex(context_.get(), digest, &length);
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-    hex += pair;
-  }
-  return hex;
+  return util::to_hex(std::span<const std::uint8_t>(digest, length));
 }
 
 }  // namespace fq::downloads

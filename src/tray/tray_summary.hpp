@@ -20,10 +20,6 @@ struct TrayLabels {
   bool operator==(const TrayLabels&) const = default;
 };
 
-inline TrayLabels default_tray_labels() {
-  return {};
-}
-
 struct TrayApp {
   std::string key;  // the app's key in the page's app list
   std::string name;

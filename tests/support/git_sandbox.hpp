@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ai_fix/git_queries.hpp"
+#include "support/scoped_env.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fq::testing {
@@ -20,8 +21,6 @@ class GitSandbox {
  public:
   GitSandbox() {
     std::filesystem::create_directories(home());
-    ::setenv("HOME", home().c_str(), 1);
-    ::setenv("GIT_CONFIG_NOSYSTEM", "1", 1);
     write(home() / ".gitconfig",
           "[user]\n\tname = Test\n\temail = test@example.com\n[init]\n\tdefaultBranch = main\n"
           "[core]\n\tautocrlf = false\n");
@@ -52,6 +51,9 @@ class GitSandbox {
   }
 
   TempDir dir;
+  // Put back when the sandbox goes: the suite's later tests share the process.
+  ScopedEnv home_env_{"HOME", (dir / "home").c_str()};
+  ScopedEnv no_system_config_{"GIT_CONFIG_NOSYSTEM", "1"};
 };
 
 // An executable shell script.

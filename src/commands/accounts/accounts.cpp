@@ -73,10 +73,7 @@ state::Account add_account(AppState& state, std::string_view label,
     if (studio) account->studio = studio;
   } else {
     std::string id = credentials::account_id_for_profile(kind, profile);
-    if (std::any_of(accounts.begin(), accounts.end(),
-                    [&](const state::Account& known) { return known.id == id; })) {
-      id = util::random_hex_id();
-    }
+    if (util::find_by_id(accounts, id)) id = util::random_hex_id();
     accounts.push_back({id, checked_label, kind, util::utc_now_text(), studio, profile, {}});
     account = std::prev(accounts.end());
   }

@@ -144,9 +144,8 @@ ordered_json locate_folder(AppState& state, const std::string& id, const std::st
       })) {
     throw command_error("this folder is already in the list");
   }
-  const auto project = std::find_if(projects.begin(), projects.end(),
-                                    [&](const state::Project& known) { return known.id == id; });
-  if (project == projects.end()) throw command_error("unknown project");
+  state::Project* project = util::find_by_id(projects, id);
+  if (!project) throw command_error("unknown project");
   const state::Project before = *project;
   project->path = folder;
   if (name && !util::is_blank(*name)) project->name = *name;

@@ -48,7 +48,7 @@ tray::TrayApp read_app(const nlohmann::json& value) {
 
 tray::TrayLabels read_labels(const nlohmann::json& value) {
   require_object(value, "struct TrayLabels");
-  tray::TrayLabels labels = tray::default_tray_labels();
+  tray::TrayLabels labels;
   read_text(value, "open", labels.open);
   read_text(value, "readNow", labels.read_now);
   read_text(value, "apps", labels.apps);
