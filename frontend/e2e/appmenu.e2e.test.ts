@@ -1,7 +1,5 @@
 // The app context menu over the sample store's apps: what its ignore items send to the host, and
 // the open menu under axe-core.
-import { readFile } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import type { Overrides, Settings } from "../src/host/host_records";
@@ -9,8 +7,8 @@ import { launch_chromium, open_session, type PageSession } from "./browser";
 import { build_fixture, fixture_host, type Fixture } from "./fixtures";
 import type { StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
+import { axe_violations } from "./axe";
 
-const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
 
 let browser: Browser;
 let server: StaticServer;
@@ -79,12 +77,7 @@ describe("the app context menu", () => {
   it("has no accessibility violations that axe-core finds in the open menu and its submenu", async () => {
     const page = await open_app_page(fixture.workspace.overrides);
     await open_ignore_submenu(page, await folder_app_on_both_stores(page));
-    await page.evaluate(await readFile(AXE, "utf8"));
-    const violations = await page.evaluate(async () => {
-      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
-      const result = await axe.run();
-      return result.violations.map((violation) => ({ id: violation.id, nodes: violation.nodes.length }));
-    });
+    const violations = await axe_violations(page);
     expect(violations).toEqual([]);
   });
 });

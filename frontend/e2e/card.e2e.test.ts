@@ -1,4 +1,4 @@
-import { mkdir, readFile } from "node:fs/promises";
+import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
@@ -7,8 +7,8 @@ import { CARD_FIXTURE } from "../src/card/fixture";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { launch_chromium, open_session, type PageSession } from "./browser";
 import { serve_dist, type StaticServer } from "./static_server";
+import { axe_violations } from "./axe";
 
-const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 
 let browser: Browser;
@@ -173,15 +173,7 @@ describe("accessibility of the card", () => {
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.getByRole("button", { name: "More" }).click();
     // The page's policy refuses inline scripts, and a script tag is one; evaluation is not.
-    await page.evaluate(await readFile(AXE, "utf8"));
-    const violations = await page.evaluate(async () => {
-      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
-      const result = await axe.run();
-      return result.violations.map((violation) => ({
-        id: violation.id,
-        targets: violation.nodes.map((node) => String((node as { target: unknown }).target)),
-      }));
-    });
+    const violations = await axe_violations(page);
     await mkdir(SCREENSHOTS, { recursive: true });
     await page.locator(".tc").screenshot({ path: `${SCREENSHOTS}/card-${theme}.png`, animations: "disabled" });
     expect(violations).toEqual([]);

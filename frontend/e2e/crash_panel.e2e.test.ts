@@ -1,6 +1,6 @@
 // The crash panels on a test page built like the program's pages, under the production policy, with
 // the scripted host answering state_reset and taking the crash log.
-import { mkdir, readFile } from "node:fs/promises";
+import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
@@ -8,8 +8,8 @@ import { launch_chromium, open_session, type PageSession } from "./browser";
 import type { HostCall } from "./scripted_host";
 import type { StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
+import { axe_violations } from "./axe";
 
-const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const BACKUP = String.raw`C:\Users\al\AppData\Roaming\ferroquill\state.json.reset-20250314T090000.bak`;
 const RESET = "Reset saved state (keeps a backup)";
@@ -153,12 +153,7 @@ describe("accessibility of the crash panels", () => {
     await page.getByRole("alert").locator("summary").click();
     await page.getByRole("button", { name: "Reload" }).focus();
     // The page's policy refuses inline scripts, and a script tag is one; evaluation is not.
-    await page.evaluate(await readFile(AXE, "utf8"));
-    const violations = await page.evaluate(async () => {
-      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
-      const result = await axe.run();
-      return result.violations.map((violation) => ({ id: violation.id, nodes: violation.nodes.length }));
-    });
+    const violations = await axe_violations(page);
     expect(violations).toEqual([]);
     await mkdir(SCREENSHOTS, { recursive: true });
     await page.screenshot({ path: `${SCREENSHOTS}/crash-${part}-${theme}.png` });

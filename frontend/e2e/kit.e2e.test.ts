@@ -1,14 +1,14 @@
 // The UI kit on its gallery page under the production policy: no accessibility violations in either
 // theme, with the dialogs open too, and a screenshot of each state under build/kit/ for review.
-import { mkdir, readFile } from "node:fs/promises";
+import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
+import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { launch_chromium, open_session, type PageSession } from "./browser";
 import type { StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
+import { axe_violations } from "./axe";
 
-const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
 const SHOTS = fileURLToPath(new URL("../../build/kit", import.meta.url));
 
 let browser: Browser;
@@ -38,24 +38,6 @@ async function open_gallery(theme: string, lang = "en"): Promise<PageSession> {
   return session;
 }
 
-interface Violation {
-  id: string;
-  targets: string[];
-}
-
-async function axe_violations(page: Page): Promise<Violation[]> {
-  // The policy refuses inline scripts, and a script tag is one; evaluation is not.
-  if (!(await page.evaluate(() => "axe" in globalThis))) await page.evaluate(await readFile(AXE, "utf8"));
-  return page.evaluate(async () => {
-    type Result = { violations: { id: string; nodes: { target: string[] }[] }[] };
-    const axe = (globalThis as unknown as { axe: { run(): Promise<Result> } }).axe;
-    const result = await axe.run();
-    return result.violations.map((violation) => ({
-      id: violation.id,
-      targets: violation.nodes.map((node) => node.target.join(" ")),
-    }));
-  });
-}
 
 describe("the kit gallery", () => {
   it.each(["light", "dark"])("has no axe-core violations in the %s theme, dialogs open or not", async (theme) => {

@@ -1,14 +1,13 @@
 // In-page context menus on a page built only for the tests: driven by the keyboard alone, pinned
 // and torn off with the pointer, the edit menu of text fields, and the tab strip's "More" menu.
-import { readFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { launch_chromium, open_session, type PageSession } from "./browser";
 import type { StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
+import { axe_violations } from "./axe";
 
-const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
 // For a reviewer's eyes, beside the test pages' build; not compared by any test.
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const GONE = "Gone: what this menu was for is not on screen now.";
@@ -163,12 +162,7 @@ describe("a context menu driven by the keyboard alone", () => {
     await page.evaluate((value) => document.documentElement.setAttribute("data-theme", value), theme);
     await open(page);
     await page.screenshot({ path: `${SCREENSHOTS}/menus-${_case.replaceAll(" ", "-")}-${theme}.png` });
-    await page.evaluate(await readFile(AXE, "utf8"));
-    const violations = await page.evaluate(async () => {
-      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
-      const result = await axe.run();
-      return result.violations.map((violation) => ({ id: violation.id, nodes: violation.nodes.length }));
-    });
+    const violations = await axe_violations(page);
     expect(violations).toEqual([]);
   });
 });

@@ -1,6 +1,7 @@
 // The stand-in tool's "portfolio.status" entries (cli-sim/src/portfolio.cpp, releases.cpp) for
 // the apps of the fixture workspace: app folders from their configs, store-only apps by their keys.
 import type { Json, JsonObject, SampleAccounts, SampleApp, SampleRelease } from "./sample_store";
+import { version_compare } from "../src/lib/versions";
 
 /** One app as the tool is asked about it: an app folder with its config, or a store-only app. */
 export type PortfolioTarget =
@@ -13,16 +14,6 @@ const ON_SALE = new Set(["live", "rollout", "halted", "released"]);
 function phase_rank(phase: string): number {
   const rank = PHASE_ORDER.indexOf(phase);
   return rank === -1 ? 99 : rank;
-}
-
-export function version_compare(a: string, b: string): number {
-  const left = a.split(".");
-  const right = b.split(".");
-  for (let i = 0; i < Math.max(left.length, right.length); i++) {
-    const difference = (Number.parseInt(left[i] ?? "0", 10) || 0) - (Number.parseInt(right[i] ?? "0", 10) || 0);
-    if (difference !== 0) return Math.sign(difference);
-  }
-  return 0;
 }
 
 function train(releases: SampleRelease[], version: string | null): Json {

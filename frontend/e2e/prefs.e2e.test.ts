@@ -1,16 +1,14 @@
 // The main page's language, theme, motion and density, as a user sets them through the stored
 // preferences, and the design tokens the style sheet derives from the root's attributes.
-import { readFile } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { launch_chromium, open_session, type PageSession } from "./browser";
 import { PERMISSION_TABLE } from "./permission_table";
 import { install_scripted_host } from "./scripted_host";
 import { serve_dist, type StaticServer } from "./static_server";
+import { axe_violations } from "./axe";
 
 const PREFS_KEY = "ferroquill.prefs.v1";
-const AXE = fileURLToPath(new URL("../node_modules/axe-core/axe.min.js", import.meta.url));
 
 let browser: Browser;
 let server: StaticServer;
@@ -301,12 +299,7 @@ describe("accessibility of the main page", () => {
     await page.reload();
     await page.waitForSelector(`html[data-theme='${theme}']`);
     // The page's policy refuses inline scripts, and a script tag is one; evaluation is not.
-    await page.evaluate(await readFile(AXE, "utf8"));
-    const violations = await page.evaluate(async () => {
-      const axe = (globalThis as unknown as { axe: { run(): Promise<{ violations: { id: string; nodes: unknown[] }[] }> } }).axe;
-      const result = await axe.run();
-      return result.violations.map((violation) => ({ id: violation.id, nodes: violation.nodes.length }));
-    });
+    const violations = await axe_violations(page);
     expect(violations).toEqual([]);
   });
 });

@@ -2,7 +2,7 @@
 // without icons, and the store app keys the page names them by.
 import type { StoreApp } from "../src/host/host_records";
 import type { WorkspaceAccount } from "./demo_workspace";
-import { version_compare } from "./portfolio";
+import { version_compare } from "../src/lib/versions";
 import { time_text, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
 import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
 
