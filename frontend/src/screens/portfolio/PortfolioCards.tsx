@@ -1,0 +1,5 @@
+import type { PortfolioLayoutProps } from "./portfolio_row";
+
+export function PortfolioCards(_props: PortfolioLayoutProps) {
+  return null;
+}

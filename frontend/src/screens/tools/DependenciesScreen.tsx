@@ -1,0 +1,3 @@
+export function DependenciesScreen() {
+  return null;
+}

@@ -1,0 +1,3 @@
+export function CardFeeder() {
+  return null;
+}

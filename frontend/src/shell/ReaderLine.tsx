@@ -1,0 +1,3 @@
+export function ReaderLine() {
+  return null;
+}

@@ -1,0 +1,3 @@
+export function ToastStack() {
+  return null;
+}
