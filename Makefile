@@ -78,7 +78,8 @@ bench: deps frontend
 
 bench-window:
 	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/window_start.mjs \
-	  --program build/bench/ferroquill-desktop --driver /usr/bin/WebKitWebDriver --runs 7
+	  --program build/bench/ferroquill-desktop --bare build/bench/fq_bare_window \
+	  --driver /usr/bin/WebKitWebDriver --runs 7
 
 format:
 	find src tests bench tools cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i

@@ -3,7 +3,10 @@
 // data, no window state, no shader cache) and is reported apart; the others are cold starts of a
 // program that is not running, as a user meets them.
 //
-//   xvfb-run -a node bench/window_start.mjs --program PATH --driver PATH [--runs N]
+//   xvfb-run -a node bench/window_start.mjs --program PATH --driver PATH [--bare PATH] [--runs N]
+//
+// With --bare, a plain WebKitGTK window (bench/bare_window) is measured the same way in turns
+// with the program, so the difference is what the program adds on this machine.
 //
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
 // process was spawned. Memory is read 2 s after the page booted: the resident set of the program
@@ -14,6 +17,7 @@ import {
   connect_driver,
   make_profile,
   memory_of_tree,
+  start_plain_program,
   start_program,
   stop_all,
   stop_program,
@@ -22,7 +26,12 @@ import {
 } from "../tests/smoke/program_harness.mjs";
 
 const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, runs: { type: "string", default: "7" } },
+  options: {
+    program: { type: "string" },
+    driver: { type: "string" },
+    bare: { type: "string" },
+    runs: { type: "string", default: "7" },
+  },
 });
 
 const median = (values) => {
@@ -52,18 +61,40 @@ async function one_run(profile) {
   }
 }
 
+async function bare_run(profile) {
+  try {
+    const bare = start_plain_program(options.bare, profile);
+    const painted_at = await wait_for("the bare window's first paint", () => {
+      const line = bare.output().match(/^first-paint (\d+(?:\.\d+)?)$/m);
+      return line ? Number(line[1]) : undefined;
+    });
+    await sleep(2000);
+    const memory = memory_of_tree(bare.child.pid);
+    await stop_program(bare);
+    return { first_paint_ms: painted_at - bare.started_at, ...memory };
+  } finally {
+    stop_all();
+  }
+}
+
 const describe = (run) =>
   `first paint ${run.first_paint_ms.toFixed(0)} ms, host RSS ${(run.host_rss_kib / 1024).toFixed(1)} MiB, ` +
   `all ${run.processes} processes PSS ${(run.tree_pss_kib / 1024).toFixed(1)} MiB`;
 
 const profile = make_profile();
 const runs = [];
+const bare_runs = [];
 try {
   console.log(`first start on a fresh profile: ${describe(await one_run(profile))}`);
   for (let i = 0; i < Number(options.runs); i += 1) {
     const run = await one_run(profile);
     runs.push(run);
     console.log(`cold start ${i + 1}: ${describe(run)}`);
+    if (options.bare) {
+      const bare = await bare_run(profile);
+      bare_runs.push(bare);
+      console.log(`bare window ${i + 1}: ${describe(bare)}`);
+    }
   }
 } finally {
   profile.remove();
@@ -73,3 +104,12 @@ console.log(
     `host RSS ${(median(runs.map((r) => r.host_rss_kib)) / 1024).toFixed(1)} MiB, ` +
     `program with web view processes PSS ${(median(runs.map((r) => r.tree_pss_kib)) / 1024).toFixed(1)} MiB`,
 );
+if (bare_runs.length > 0) {
+  const paint = median(runs.map((r) => r.first_paint_ms)) - median(bare_runs.map((r) => r.first_paint_ms));
+  const pss = (median(runs.map((r) => r.tree_pss_kib)) - median(bare_runs.map((r) => r.tree_pss_kib))) / 1024;
+  console.log(
+    `bare WebKitGTK window, median of ${bare_runs.length}: first paint ${median(bare_runs.map((r) => r.first_paint_ms)).toFixed(0)} ms, ` +
+      `PSS ${(median(bare_runs.map((r) => r.tree_pss_kib)) / 1024).toFixed(1)} MiB; ` +
+      `the program adds ${paint.toFixed(0)} ms to the first paint and ${pss.toFixed(1)} MiB PSS`,
+  );
+}

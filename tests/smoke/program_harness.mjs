@@ -99,7 +99,8 @@ export async function start_program(program, profile, args = []) {
 export function start_plain_program(program, profile, args = [], extra_env = {}) {
   const env = program_env(profile, extra_env);
   delete env.FERROQUILL_WEBDRIVER;
-  return track(spawn(program, args, { env, stdio: ["ignore", "pipe", "pipe"] }), "program");
+  const started_at = Date.now();
+  return { ...track(spawn(program, args, { env, stdio: ["ignore", "pipe", "pipe"] }), "program"), started_at };
 }
 
 /** Runs the program to its end (a second start); answers its exit. */
