@@ -6,6 +6,7 @@ import type { ReleaseEntry } from "../../lib/release_model";
 import { health_series, PLAY_THRESHOLDS } from "../../lib/store_data/health";
 import { part_data } from "../../lib/store_data/read_part";
 import type { Tone } from "../../lib/tone";
+import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
 import { store_name } from "../../ui/store_name";
 import type { CachedHealth, PortfolioRow } from "./portfolio_row";
@@ -47,7 +48,7 @@ function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | n
   if (!health || !play) return null;
   const series = health_series(play.crash, "userPerceivedCrashRate", PLAY_THRESHOLDS.crashRate);
   if (series.current === null) return null;
-  const text = page_text("pf.evCrash", { rate: format_share(series.current) });
+  const text = page_text("pf.evCrash", { rate: format_percent(series.current, 2) });
   return { app, at: health.at, text, tone: series.tone, tab: "health" };
 }
 
