@@ -21,7 +21,8 @@ export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
   isReading(key: string): boolean;
   readAll(force: boolean): Promise<boolean>;
   setFocus(key: string | null): void;
-  refreshPortfolio(live: boolean, automatic?: boolean): Promise<boolean>;
+  /** `force` reads again even when the last read is fresh. */
+  refreshPortfolio(live: boolean, automatic?: boolean, force?: boolean): Promise<boolean>;
   importApps(account?: string): Promise<void>;
   checkAccount(account: string): Promise<void>;
   reload(): Promise<void>;
@@ -52,7 +53,7 @@ function data_value(service: DataService, state: DataState): DataValue {
     readAll: (force) => service.readAll(force),
     invalidate: (target, method) => service.invalidate(target, method),
     setFocus: (key) => service.setFocus(key),
-    refreshPortfolio: (live, automatic) => service.refreshPortfolio(live, automatic),
+    refreshPortfolio: (live, automatic, force) => service.refreshPortfolio(live, automatic, force),
     importApps: (account) => service.importApps(account),
     checkAccount: (account) => service.checkAccount(account),
     reload: () => service.reload(),

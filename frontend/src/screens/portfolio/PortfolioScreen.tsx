@@ -1,3 +1,106 @@
+// The first screen: every app of the workspace with its state on both stores, what changed, what
+// to fix first, and the workspace in short. It shows what the data provider holds plus each app's
+// saved health, and reads the stores only when asked.
+import { useMemo, useState } from "preact/hooks";
+import { useDataValue } from "../../data/data_provider";
+import { portfolio_export } from "../../exports/export_items";
+import { register_exports } from "../../exports/register_exports";
+import type { Studio } from "../../host/host_records";
+import { ignored_account_ids } from "../../lib/ignore_rules";
+import { page_clock } from "../../lib/page_clock";
+import { page_text } from "../../texts/page_text";
+import { EmptyLine } from "../../ui/EmptyState";
+import { PageHeader } from "../../ui/PageHeader";
+import { ImportAppsButton } from "../../ui/ReadButtons";
+import { blocked_reads } from "./blocked_reads";
+import { EmptyWorkspace } from "./EmptyWorkspace";
+import { FeedPanel } from "./FeedPanel";
+import { fix_first } from "./fix_first";
+import { FixFirstPanel } from "./FixFirstPanel";
+import { IgnoredStrip } from "./IgnoredStrip";
+import { PortfolioBanners } from "./PortfolioBanners";
+import { PortfolioCards } from "./PortfolioCards";
+import { greeting, moving_headline, portfolio_counters, workspace_line } from "./portfolio_counters";
+import { PortfolioCounters } from "./PortfolioCounters";
+import { portfolio_feed } from "./portfolio_feed";
+import type { PortfolioGroup, PortfolioRow } from "./portfolio_row";
+import { build_portfolio_rows, effective_studio_filter, filter_portfolio_rows, group_by_studio, studio_counts, studio_of } from "./portfolio_rows";
+import { PortfolioTable } from "./PortfolioTable";
+import { PortfolioToolbar } from "./PortfolioToolbar";
+import { WorkspacePanel } from "./WorkspacePanel";
+import { useCachedHealth } from "./use_cached_health";
+import { usePortfolioPrefs } from "./use_portfolio_prefs";
+
+function export_rows(rows: readonly PortfolioRow[], studios: readonly Studio[]) {
+  return rows.map(({ app, e, l }) => {
+    const studio = studio_of(app, studios);
+    return { name: app.name, studio: studios.find(({ id }) => id === studio)?.name ?? null, entry: l ?? e };
+  });
+}
+
 export function PortfolioScreen() {
-  return null;
+  const data = useDataValue();
+  const [prefs, change] = usePortfolioPrefs();
+  const [search, set_search] = useState("");
+  const shown_apps = useMemo(() => data.apps.filter((app) => !app.ignored), [data.apps]);
+  const ignored_apps = useMemo(() => data.apps.filter((app) => app.ignored), [data.apps]);
+  const health = useCachedHealth(shown_apps);
+  const now = page_clock.now();
+
+  const rows = useMemo(
+    () => build_portfolio_rows(data.apps, { statusFor: data.statusFor, liveFor: data.liveFor, healthOf: health.healthOf }),
+    [data, health.healthOf],
+  );
+  const filtered = useMemo(
+    () => filter_portfolio_rows(rows, { studio: prefs.studio, search, sort: prefs.sort }, data.studios),
+    [rows, prefs.studio, prefs.sort, search, data.studios],
+  );
+  register_exports("portfolio", [portfolio_export(export_rows(filtered, data.studios), now)]);
+
+  if (data.ready && rows.length === 0) return <EmptyWorkspace />;
+
+  const grouped = prefs.group && data.studios.length > 0;
+  const groups: PortfolioGroup[] = grouped ? group_by_studio(filtered, data.studios) : [{ studio: null, rows: filtered }];
+  const has_live_rows = rows.some((row) => row.l !== undefined);
+  const ignored_accounts = ignored_account_ids(data.overrides.ignored);
+  const unimported = data.accounts.filter((account) => !ignored_accounts.has(account.id) && !data.storeApps[account.id]).length;
+  const Layout = prefs.layout === "table" ? PortfolioTable : PortfolioCards;
+
+  return (
+    <div class="pf-screen">
+      <PageHeader
+        eyebrow={greeting(new Date(now).getHours())}
+        title={moving_headline(rows)}
+        subtitle={workspace_line(rows, data.studios.length, data.live?.at ?? null, now)}
+        actions={unimported === 0 ? <ImportAppsButton /> : undefined}
+      />
+      <PortfolioBanners
+        blocked={blocked_reads(rows, health.healthOf)}
+        afterRetry={health.reload}
+        unimported={unimported}
+        hasLiveRows={has_live_rows}
+      />
+      <PortfolioCounters counters={portfolio_counters(filtered, data.portfolioBusy === "live")} />
+      <PortfolioToolbar
+        prefs={prefs}
+        studio={effective_studio_filter(prefs.studio, data.studios)}
+        change={change}
+        search={search}
+        setSearch={set_search}
+        studios={data.studios}
+        counts={studio_counts(data.apps, data.studios)}
+      />
+      <IgnoredStrip apps={ignored_apps} />
+      {filtered.length === 0 ? (
+        <EmptyLine icon="search" text={<><strong>{page_text("portfolio.noMatch")}</strong> {page_text("portfolio.noMatchText")}</>} />
+      ) : (
+        <Layout groups={groups} grouped={grouped} healthOf={health.healthOf} />
+      )}
+      <div class="pf-panels">
+        <FeedPanel events={portfolio_feed(filtered, health.healthOf)} now={now} />
+        <FixFirstPanel items={fix_first(filtered)} />
+        <WorkspacePanel now={now} />
+      </div>
+    </div>
+  );
 }

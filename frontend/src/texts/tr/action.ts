@@ -5,4 +5,8 @@ export default {
   refreshAllHint: "Her uygulamanın her şeyini şimdi yeniden oku (salt okunur, mağazaların sınırları içinde)",
   importApps: "Uygulamaları içe aktar",
   importAppsHint: "Salt okunur: her mağaza hesabının görebildiği tüm uygulamalar, App Store Connect ve Google Play'den",
+  readStores: "Mağazaları oku",
+  addFolder: "Uygulama klasörü ekle",
+  addAccount: "Mağaza hesabı ekle",
+  welcome: "Hoş geldiniz rehberini aç",
 } satisfies NamespaceTexts;

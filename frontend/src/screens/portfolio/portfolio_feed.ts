@@ -1,0 +1,74 @@
+// What changed across the portfolio, newest first: dated releases of the last live read, each
+// app's current crash rate from its cached health, and folders joining the workspace.
+import type { AppRecord } from "../../lib/app_record";
+import { format_share } from "../../lib/format";
+import type { ReleaseEntry } from "../../lib/release_model";
+import { health_series, PLAY_THRESHOLDS } from "../../lib/store_data/health";
+import { part_data } from "../../lib/store_data/read_part";
+import type { Tone } from "../../lib/tone";
+import { format_percent } from "../../texts/format_percent";
+import { page_text } from "../../texts/page_text";
+import { store_name } from "../../ui/store_name";
+import type { CachedHealth, PortfolioRow } from "./portfolio_row";
+import { live_releases } from "./row_releases";
+
+export interface FeedEvent {
+  app: AppRecord;
+  at: string;
+  text: string;
+  tone: Tone;
+  tab: "health" | "releases";
+}
+
+const RELEASE_EVENTS: Readonly<Record<string, { key: string; tone: Tone }>> = {
+  live: { key: "pf.evLive", tone: "ok" },
+  rollout: { key: "pf.evRollout", tone: "accent" },
+  review: { key: "pf.evReview", tone: "warn" },
+  sent: { key: "pf.evReview", tone: "warn" },
+  approved: { key: "pf.evApproved", tone: "ok" },
+  rejected: { key: "pf.evRejected", tone: "bad" },
+  halted: { key: "pf.evHalted", tone: "bad" },
+  testing: { key: "pf.evTesting", tone: "info" },
+  draft: { key: "pf.evDraft", tone: "neutral" },
+};
+
+function release_event(app: AppRecord, entry: ReleaseEntry): FeedEvent | null {
+  const kind = Object.prototype.hasOwnProperty.call(RELEASE_EVENTS, entry.phase) ? RELEASE_EVENTS[entry.phase] : undefined;
+  if (!kind || !entry.date) return null;
+  const text = page_text(kind.key, {
+    version: entry.version?.trim() || "?",
+    store: store_name(entry.store),
+    share: format_share(entry.fraction ?? 1),
+  });
+  return { app, at: entry.date, text, tone: kind.tone, tab: "releases" };
+}
+
+function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | null {
+  const play = part_data(health?.h.play);
+  if (!health || !play) return null;
+  const series = health_series(play.crash, "userPerceivedCrashRate", PLAY_THRESHOLDS.crashRate);
+  if (series.current === null) return null;
+  const text = page_text("pf.evCrash", { rate: format_percent(series.current, 2) });
+  return { app, at: health.at, text, tone: series.tone, tab: "health" };
+}
+
+const time_of = (at: string) => {
+  const millis = Date.parse(at);
+  return Number.isNaN(millis) ? -Infinity : millis;
+};
+
+export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: AppRecord) => CachedHealth | null): FeedEvent[] {
+  const events: FeedEvent[] = [];
+  for (const { app, l } of rows) {
+    for (const entry of live_releases(l)) {
+      const event = release_event(app, entry);
+      if (event) events.push(event);
+    }
+    const crash = crash_event(app, healthOf(app));
+    if (crash) events.push(crash);
+    if (app.project?.added) {
+      events.push({ app, at: app.project.added, text: page_text("pf.evAdded"), tone: "neutral", tab: "releases" });
+    }
+  }
+  return events.sort((a, b) => time_of(b.at) - time_of(a.at));
+}

@@ -1,0 +1,122 @@
+// The portfolio's rows: one per app that is not ignored, filtered by studio and search, sorted,
+// and split into studio groups.
+import type { Studio } from "../../host/host_records";
+import type { AppRecord } from "../../lib/app_record";
+import { attention_items } from "../../lib/attention";
+import type { PortfolioApp } from "../../lib/portfolio_app";
+import { page_locale } from "../../texts/page_text";
+import type { PortfolioSort } from "./portfolio_prefs";
+import type { CachedHealth, PortfolioGroup, PortfolioRow } from "./portfolio_row";
+import { live_releases } from "./row_releases";
+
+export interface RowSources {
+  statusFor(app: AppRecord): PortfolioApp | undefined;
+  liveFor(app: AppRecord): PortfolioApp | undefined;
+  healthOf(app: AppRecord): CachedHealth | null;
+}
+
+function latest_date(live: PortfolioApp | undefined): string | null {
+  let latest: string | null = null;
+  for (const { date } of live_releases(live)) {
+    if (date && (latest === null || date > latest)) latest = date;
+  }
+  return latest;
+}
+
+export function build_portfolio_rows(apps: readonly AppRecord[], sources: RowSources): PortfolioRow[] {
+  return apps
+    .filter((app) => !app.ignored)
+    .map((app) => {
+      const e = sources.statusFor(app);
+      const l = sources.liveFor(app);
+      const att = attention_items(app.key, app.name, e, l, sources.healthOf(app)?.h);
+      return {
+        app,
+        e,
+        l,
+        att,
+        attention: att.length,
+        blockers: att.filter((item) => item.tone === "bad").length,
+        updated: latest_date(l) ?? app.project?.added ?? null,
+      };
+    });
+}
+
+/** The app's studio, or null when it has none or its studio was removed. */
+export function studio_of(app: AppRecord, studios: readonly Studio[]): string | null {
+  return app.studio !== null && studios.some((studio) => studio.id === app.studio) ? app.studio : null;
+}
+
+export interface RowFilter {
+  studio: string;
+  search: string;
+  sort: PortfolioSort;
+}
+
+/** A studio filter naming a removed studio shows everything, as "all" would. */
+export function effective_studio_filter(studio: string, studios: readonly Studio[]): string {
+  return studio === "all" || studio === "none" || studios.some(({ id }) => id === studio) ? studio : "all";
+}
+
+function search_texts(row: PortfolioRow): (string | null | undefined)[] {
+  const { app, e } = row;
+  const platforms = e?.app?.platforms;
+  return [
+    app.name,
+    app.ios?.app.bundleId,
+    platforms?.ios?.bundleId,
+    app.android?.app.id,
+    platforms?.android?.packageName,
+    app.project?.path.split(/[\\/]/).filter(Boolean).pop(),
+  ];
+}
+
+const by_name = (a: PortfolioRow, b: PortfolioRow) => a.app.name.localeCompare(b.app.name, page_locale());
+
+const ORDERS: Readonly<Record<PortfolioSort, (a: PortfolioRow, b: PortfolioRow) => number>> = {
+  attention: (a, b) => b.blockers - a.blockers || b.attention - a.attention || by_name(a, b),
+  recent: (a, b) => {
+    if (a.updated !== b.updated) {
+      if (a.updated === null) return 1;
+      if (b.updated === null) return -1;
+      return a.updated < b.updated ? 1 : -1;
+    }
+    return by_name(a, b);
+  },
+  name: by_name,
+};
+
+export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: RowFilter, studios: readonly Studio[]): PortfolioRow[] {
+  const studio = effective_studio_filter(filter.studio, studios);
+  const needle = filter.search.trim().toLowerCase();
+  return rows
+    .filter(({ app }) => !app.ignored)
+    .filter(({ app }) => {
+      if (studio === "all") return true;
+      const own = studio_of(app, studios);
+      return studio === "none" ? own === null : own === studio;
+    })
+    .filter((row) => needle === "" || search_texts(row).some((text) => text?.toLowerCase().includes(needle)))
+    .sort(ORDERS[filter.sort]);
+}
+
+/** Studio groups in the studio list's order, then the apps without one; empty groups left out. */
+export function group_by_studio(rows: readonly PortfolioRow[], studios: readonly Studio[]): PortfolioGroup[] {
+  const groups: PortfolioGroup[] = studios.map((studio) => ({
+    studio,
+    rows: rows.filter(({ app }) => app.studio === studio.id),
+  }));
+  groups.push({ studio: null, rows: rows.filter(({ app }) => studio_of(app, studios) === null) });
+  return groups.filter((group) => group.rows.length > 0);
+}
+
+/** Apps that are not ignored per studio id; "" counts those without a studio (or whose studio is gone). */
+export function studio_counts(apps: readonly AppRecord[], studios: readonly Studio[]): Map<string, number> {
+  const counts = new Map<string, number>();
+  for (const app of apps) {
+    if (app.ignored) continue;
+    const id = studio_of(app, studios) ?? "";
+    counts.set(id, (counts.get(id) ?? 0) + 1);
+  }
+  return counts;
+}

@@ -1,0 +1,44 @@
+// The saved "health" read of every app the portfolio shows. Only the read cache is asked: the
+// screen starts no store read of its own; a retry that read health again asks for `reload`.
+import { useCallback, useEffect, useMemo, useState } from "preact/hooks";
+import { hostApi } from "../../host/host_api";
+import { read_succeeded } from "../../host/tool_result";
+import type { AppRecord } from "../../lib/app_record";
+import type { HealthData } from "../../lib/attention";
+import type { CachedHealth } from "./portfolio_row";
+
+async function cached_health(target: string): Promise<CachedHealth | null> {
+  try {
+    const answer = await hostApi.cached<HealthData>("health", target, {});
+    if (!answer || !read_succeeded(answer.value, "health") || !answer.value.data) return null;
+    return { h: answer.value.data, at: answer.at };
+  } catch {
+    return null;
+  }
+}
+
+export interface CachedHealthView {
+  healthOf(app: AppRecord): CachedHealth | null;
+  reload(): void;
+}
+
+export function useCachedHealth(apps: readonly AppRecord[]): CachedHealthView {
+  const targets = useMemo(() => apps.map((app) => app.target), [apps]);
+  const targets_key = targets.join("\n");
+  const [round, set_round] = useState(0);
+  const [health, set_health] = useState<ReadonlyMap<string, CachedHealth | null>>(new Map());
+
+  useEffect(() => {
+    let current = true;
+    void Promise.all(targets.map(async (target) => [target, await cached_health(target)] as const)).then((entries) => {
+      if (current) set_health(new Map(entries));
+    });
+    return () => {
+      current = false;
+    };
+  }, [targets_key, round]);
+
+  const healthOf = useCallback((app: AppRecord) => health.get(app.target) ?? null, [health]);
+  const reload = useCallback(() => set_round((value) => value + 1), []);
+  return { healthOf, reload };
+}

@@ -1,0 +1,7 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  restore: "Restore",
+  show: "{count} ignored · show",
+  hide: "{count} ignored · hide",
+} satisfies NamespaceTexts;

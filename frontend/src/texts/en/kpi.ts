@@ -1,0 +1,18 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  apps: "Apps",
+  appsSub: "iOS {ios} · Android {android}",
+  appsSubStore: "{store} store only",
+  live: "Live versions",
+  liveSub: "across {count} store listings",
+  rolling: "Rolling out",
+  more: "+{count} more",
+  review: "In review",
+  attention: "Needs attention",
+  blockers: "{count} blockers",
+  blockers_one: "{count} blocker",
+  noBlockers: "No blockers",
+  notRead: "Read the stores to see this",
+  none: "None",
+} satisfies NamespaceTexts;

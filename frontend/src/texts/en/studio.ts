@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  none: "No studio",
+  add: "Add a studio",
+} satisfies NamespaceTexts;

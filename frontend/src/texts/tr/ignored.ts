@@ -1,0 +1,7 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  restore: "Geri al",
+  show: "{count} yok sayılan · göster",
+  hide: "{count} yok sayılan · gizle",
+} satisfies NamespaceTexts;

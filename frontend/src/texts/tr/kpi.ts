@@ -1,0 +1,18 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  apps: "Uygulamalar",
+  appsSub: "iOS {ios} · Android {android}",
+  appsSubStore: "{store} yalnızca mağazada",
+  live: "Yayındaki sürümler",
+  liveSub: "{count} mağaza kaydında",
+  rolling: "Kademeli yayında",
+  more: "+{count} tane daha",
+  review: "İncelemede",
+  attention: "İlgi bekliyor",
+  blockers: "{count} engel",
+  blockers_one: "{count} engel",
+  noBlockers: "Engel yok",
+  notRead: "Bunu görmek için mağazaları okuyun",
+  none: "Yok",
+} satisfies NamespaceTexts;

@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  none: "Stüdyo yok",
+  add: "Stüdyo ekle",
+} satisfies NamespaceTexts;
