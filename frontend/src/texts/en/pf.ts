@@ -12,4 +12,6 @@ export default {
   ctaWarnings_one: "Look at {count} warning",
   ctaUpload: "Upload a build",
   ctaOpen: "Open releases",
+  blocker: "Blocker",
+  warning: "Warning",
 } satisfies NamespaceTexts;

@@ -12,4 +12,6 @@ export default {
   ctaWarnings_one: "{count} uyarıya bak",
   ctaUpload: "Derleme yükle",
   ctaOpen: "Sürümleri aç",
+  blocker: "Engel",
+  warning: "Uyarı",
 } satisfies NamespaceTexts;

@@ -18,4 +18,11 @@ export default {
   notOnStore: "Henüz mağazada sürüm yok",
   storeOnly: "Yalnızca mağazada · henüz okunmadı",
   notRead: "Henüz okunmadı",
+  ignored: "Yok sayıldı",
+  studioFilter: "Bir stüdyonun uygulamalarını göster",
+  allStudios: "Tümü",
+  gAttention: "İlgi bekleyenler",
+  gProgress: "Süreçte olanlar",
+  gLive: "Yayında",
+  gDraft: "Henüz mağazada değil",
 } satisfies NamespaceTexts;

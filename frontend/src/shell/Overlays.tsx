@@ -1,0 +1,41 @@
+import { page_text } from "../texts/page_text";
+import { Dialog } from "../ui/Dialog";
+import { WritePreview } from "../ui/WritePreview";
+import { ErrorBoundary } from "./ErrorBoundary";
+import { NotBuilt } from "./NotBuilt";
+import { ToastStack } from "./ToastStack";
+
+interface OverlaysProps {
+  palette: boolean;
+  welcome: boolean;
+  onClosePalette: () => void;
+  onCloseWelcome: () => void;
+}
+
+/** What opens over the screens; a failure of one leaves the others and the page working. */
+export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: OverlaysProps) {
+  return (
+    <>
+      {palette && (
+        <ErrorBoundary where="palette">
+          <Dialog title={page_text("palette.title")} icon="search" onClose={onClosePalette}>
+            <NotBuilt name={page_text("palette.title")} />
+          </Dialog>
+        </ErrorBoundary>
+      )}
+      {welcome && (
+        <ErrorBoundary where="welcome">
+          <Dialog title="ferroquill" icon="sparkle" onClose={onCloseWelcome}>
+            <NotBuilt name="ferroquill" />
+          </Dialog>
+        </ErrorBoundary>
+      )}
+      <ErrorBoundary where="toasts">
+        <ToastStack />
+      </ErrorBoundary>
+      <ErrorBoundary where="preview">
+        <WritePreview />
+      </ErrorBoundary>
+    </>
+  );
+}

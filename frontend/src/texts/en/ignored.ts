@@ -1,0 +1,7 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  show: "{count} ignored · show",
+  hide: "{count} ignored · hide",
+  sideHint: "Ignored on {stores}",
+} satisfies NamespaceTexts;
