@@ -2,7 +2,6 @@ import { page_text } from "../texts/page_text";
 import { Dialog } from "../ui/Dialog";
 import { WritePreview } from "../ui/WritePreview";
 import { ErrorBoundary } from "./ErrorBoundary";
-import { NotBuilt } from "./NotBuilt";
 import { ToastStack } from "./ToastStack";
 
 interface OverlaysProps {
@@ -19,14 +18,14 @@ export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: O
       {palette && (
         <ErrorBoundary where="palette">
           <Dialog title={page_text("palette.title")} icon="search" onClose={onClosePalette}>
-            <NotBuilt name={page_text("palette.title")} />
+            <p class="muted">{page_text("nav.notBuilt")}</p>
           </Dialog>
         </ErrorBoundary>
       )}
       {welcome && (
         <ErrorBoundary where="welcome">
           <Dialog title="ferroquill" icon="sparkle" onClose={onCloseWelcome}>
-            <NotBuilt name="ferroquill" />
+            <p class="muted">{page_text("nav.notBuilt")}</p>
           </Dialog>
         </ErrorBoundary>
       )}

@@ -22,11 +22,11 @@ export function StudioFilterBar({ studios, filter, onChange }: StudioFilterBarPr
           type="button"
           class="side-studio"
           title={studio.name}
-          aria-label={studio.name}
           aria-pressed={filter === studio.id}
           onClick={() => onChange(filter === studio.id ? null : studio.id)}
         >
           <StudioMark studio={studio} />
+          <span class="visually-hidden">{studio.name}</span>
         </button>
       ))}
     </div>

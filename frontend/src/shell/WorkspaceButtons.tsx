@@ -22,13 +22,13 @@ export function WorkspaceButtons({ counts }: { counts: PlaceCounts }) {
             type="button"
             class={clsx("side-place btn-icon", current && "current")}
             aria-current={current ? "page" : undefined}
-            aria-label={place_name(screen)}
             title={`${place_name(screen)} (${modifier} ${index + 1})`}
             data-screen={screen}
             onClick={() => nav.go(route)}
           >
             <Icon name={PLACE_ICONS[screen]} weight={current ? "fill" : "regular"} size={18} />
-            {count !== undefined && count > 0 && <span class="side-badge" aria-hidden="true">{count}</span>}
+            <span class="visually-hidden">{place_name(screen)}</span>
+            {count !== undefined && count > 0 && <span class="side-badge">{count}</span>}
           </button>
         );
       })}
