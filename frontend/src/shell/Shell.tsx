@@ -76,7 +76,6 @@ export function Shell() {
     if (next) nav.go(next);
   });
   useHostEvent("deep-link-folder", (folder) => {
-    if (typeof folder !== "string" || folder === "") return;
     const open = () => nav.go({ screen: "app", appId: folder, tab: "releases" });
     data.reload().then(open, open);
   });
