@@ -21,8 +21,8 @@ export default {
   ignored: "Yok sayıldı",
   studioFilter: "Bir stüdyonun uygulamalarını göster",
   allStudios: "Tümü",
-  gAttention: "İlgi bekleyenler",
-  gProgress: "Süreçte olanlar",
+  gAttention: "Dikkat gerektirenler",
+  gProgress: "Devam edenler",
   gLive: "Yayında",
   gDraft: "Henüz mağazada değil",
 } satisfies NamespaceTexts;
