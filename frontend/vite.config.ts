@@ -15,7 +15,12 @@ const CHUNK_GROUPS = [
   // Of the host modules only the page-to-host channel is shared: the typed commands and the tool
   // results are the main window's and use its texts, which would tie this chunk to the main bundle.
   // The texts and preferences are shared by the main window and the card.
-  { name: "design", test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)/, priority: 1 },
+  // So is the loader of chunks loaded on demand (the card's sample, the main window's screens).
+  {
+    name: "design",
+    test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
+    priority: 1,
+  },
 ];
 
 export default defineConfig({

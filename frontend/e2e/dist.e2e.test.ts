@@ -11,18 +11,24 @@ const PLANNED = [
   "boot.js",
   ...["main", "design", "card-api", "card", "menu", "fixture", "icons"].map((name) => `assets/${name}-${HASH}\\.js`),
   `assets/style-${HASH}\\.css`,
-  `assets/appstore-${HASH}\\.svg`,
-  `assets/googleplay-${HASH}\\.svg`,
   `assets/logo-mark-${HASH}\\.png`,
 ].map((pattern) => new RegExp(`^${pattern}$`));
+// The store marks ship with the first screen the bundles hold that draws a store badge.
+const STORE_MARKS = [`assets/appstore-${HASH}\\.svg`, `assets/googleplay-${HASH}\\.svg`].map((pattern) => new RegExp(`^${pattern}$`));
+// Every main-window screen but the portfolio is a chunk of its own, named after its component.
+const SCREEN_CHUNK = new RegExp(`^assets/[A-Z][A-Za-z]*Screen-${HASH}\\.js$`);
 
 describe("the built front end", () => {
-  it("holds the fifteen files of the asset table beside the policy file", async () => {
+  it("holds the planned files of the asset table and the screens' chunks beside the policy file", async () => {
     const files = (await readdir(DIST, { recursive: true, withFileTypes: true }))
       .filter((entry) => entry.isFile())
       .map((entry) => `${entry.parentPath.slice(DIST.length + 1)}/${entry.name}`.replace(/^\//, ""))
       .filter((file) => file !== "csp.json");
-    expect(files).toHaveLength(PLANNED.length);
+    const screens = files.filter((file) => SCREEN_CHUNK.test(file));
+    expect(screens).toContainEqual(expect.stringMatching(/^assets\/DependenciesScreen-/));
+    const marks = files.filter((file) => STORE_MARKS.some((pattern) => pattern.test(file)));
+    expect([0, STORE_MARKS.length]).toContain(marks.length);
+    expect(files).toHaveLength(PLANNED.length + screens.length + marks.length);
     for (const pattern of PLANNED) expect(files.filter((file) => pattern.test(file))).toHaveLength(1);
   });
 

@@ -68,3 +68,28 @@ export function available_sections(has_folder: boolean, games: boolean): Section
   return SECTIONS.filter((section) => section_tabs(section.id, has_folder, games).length > 0);
 }
 
+
+const SECTION_IDS: ReadonlySet<string> = new Set(SECTIONS.map((section) => section.id));
+const TAB_IDS: ReadonlySet<string> = new Set(FOLDER_TABS);
+
+const is_section = (text: string): text is SectionId => SECTION_IDS.has(text);
+const is_tab = (text: string): text is TabId => TAB_IDS.has(text);
+
+export function section_of_tab(tab: TabId): SectionId {
+  return SECTIONS.find((section) => section.tabs.includes(tab))?.id ?? "release";
+}
+
+/**
+ * A tab named by a link or a route: a tab id, a section id (its first tab) or "section/tab"; what
+ * names no tab of ours opens the releases.
+ */
+export function parse_tab_text(text: string): TabId {
+  const [head = "", tail, ...rest] = text.split("/");
+  if (tail !== undefined) {
+    if (rest.length > 0 || !is_section(head) || !is_tab(tail)) return "releases";
+    return SECTIONS.find((section) => section.id === head)?.tabs.includes(tail) ? tail : "releases";
+  }
+  if (is_tab(head)) return head;
+  if (is_section(head)) return SECTIONS.find((section) => section.id === head)?.tabs[0] ?? "releases";
+  return "releases";
+}

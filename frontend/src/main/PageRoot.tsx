@@ -6,9 +6,9 @@ import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
 import { ContextMenuHost } from "../menus/ContextMenuHost";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
+import { Shell } from "../shell/Shell";
 import { resolve_language, set_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
-import { AppFrame } from "./AppFrame";
 import { PrefsProvider } from "./PrefsProvider";
 
 /**
@@ -35,14 +35,17 @@ function Booted({ children }: { children: ComponentChildren }) {
   return <>{children}</>;
 }
 
-/** Every text below looks up the language set here; a new language draws the frame anew. */
+/**
+ * Every text below looks up the language set here; a new language draws the shell anew (and so
+ * returns to the portfolio). The export registry is page-wide, so the menu host needs no holder.
+ */
 function InPageLanguage() {
   const { prefs } = usePrefs();
   const language = resolve_language(prefs.lang, navigator.language);
   set_page_language(language);
   return (
     <ContextMenuHost>
-      <AppFrame key={language} />
+      <Shell key={language} />
     </ContextMenuHost>
   );
 }

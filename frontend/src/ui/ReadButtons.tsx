@@ -36,7 +36,7 @@ export function RefreshAllButton() {
       label={page_text("action.refreshAll")}
       title={page_text(busy ? "read.busyShared" : "action.refreshAllHint")}
       busy={busy}
-      disabled={busy}
+      disabled={busy || !data.apps.some((app) => !app.ignored)}
       onClick={() => void data.readAll(true)}
     />
   );

@@ -5,4 +5,11 @@ export default {
   studios: "Studios",
   accounts: "Studios & accounts",
   ignored: "Ignored",
+  appsLabel: "Apps",
+  workspace: "Workspace",
+  apps: "App folders",
+  dependencies: "Dependencies",
+  settings: "Settings",
+  noApps: "No apps yet",
+  notBuilt: "Not built yet",
 } satisfies NamespaceTexts;

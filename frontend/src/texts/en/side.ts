@@ -18,4 +18,11 @@ export default {
   notOnStore: "No store version yet",
   storeOnly: "Store only · not read yet",
   notRead: "Not read yet",
+  ignored: "Ignored",
+  studioFilter: "Show apps of a studio",
+  allStudios: "All",
+  gAttention: "Needs attention",
+  gProgress: "In progress",
+  gLive: "Live",
+  gDraft: "Not on a store yet",
 } satisfies NamespaceTexts;

@@ -5,4 +5,11 @@ export default {
   studios: "Stüdyolar",
   accounts: "Stüdyolar ve hesaplar",
   ignored: "Yok sayılanlar",
+  appsLabel: "Uygulamalar",
+  workspace: "Çalışma alanı",
+  apps: "Uygulama klasörleri",
+  dependencies: "Bağımlılıklar",
+  settings: "Ayarlar",
+  noApps: "Henüz uygulama yok",
+  notBuilt: "Henüz hazır değil",
 } satisfies NamespaceTexts;

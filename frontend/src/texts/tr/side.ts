@@ -18,4 +18,11 @@ export default {
   notOnStore: "Henüz mağazada sürüm yok",
   storeOnly: "Yalnızca mağazada · henüz okunmadı",
   notRead: "Henüz okunmadı",
+  ignored: "Yok sayıldı",
+  studioFilter: "Bir stüdyonun uygulamalarını göster",
+  allStudios: "Tümü",
+  gAttention: "Dikkat gerektirenler",
+  gProgress: "Devam edenler",
+  gLive: "Yayında",
+  gDraft: "Henüz mağazada değil",
 } satisfies NamespaceTexts;

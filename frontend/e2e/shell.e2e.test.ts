@@ -1,0 +1,211 @@
+// The main page's shell under the common fixture: the side bar, routes from the host, the page's
+// keys, the tray summary, accessibility and how it looks.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { axe_violations } from "./axe";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { serve_dist, type StaticServer } from "./static_server";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+const PREFS_KEY = "ferroquill.prefs.v1";
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+async function open_main(): Promise<Page> {
+  session = await open_session(browser, { host: fixture_host(fixture) });
+  await session.page.setViewportSize({ width: 1200, height: 800 });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector(".side-app");
+  return session.page;
+}
+
+function folder_id(name: string): string {
+  const found = fixture.projects.find((project) => project.name === name);
+  if (!found) throw new Error(`no folder ${name} in the fixture`);
+  return found.id;
+}
+
+const side_names = (page: Page) => page.locator(".side-app .side-app-name").allTextContents();
+const side_keys = async (page: Page) => (await page.locator(".side-app").evaluateAll((rows) => rows.map((row) => row.getAttribute("data-key"))));
+const crumbs = (page: Page) => page.locator("nav.crumbs li").allTextContents();
+const current_app = (page: Page) => page.locator(".side-app[aria-current='page']").getAttribute("data-key");
+const current_place = (page: Page) => page.locator(".side-place[aria-current='page']").getAttribute("data-screen");
+
+describe("the side bar", () => {
+  it("groups every app that is not ignored by its state, in the group order", async () => {
+    const page = await open_main();
+    await expect.poll(() => page.locator(".side-group").evaluateAll((groups) => groups.map((group) => group.getAttribute("data-group")))).toEqual([
+      "attention",
+      "progress",
+      "live",
+    ]);
+    expect((await side_names(page)).sort()).toEqual(["Moon Maps", "Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes", "Word Garden"]);
+    expect(await page.locator(".side-heading .side-count").textContent()).toBe("6");
+  });
+
+  it("keeps the studio filter and the collapsed groups over a reload", async () => {
+    const page = await open_main();
+    await page.getByRole("button", { name: "Northwind Agency" }).click();
+    await expect.poll(() => side_names(page)).toEqual(["Moon Maps"]);
+    await page.getByRole("button", { name: "All", exact: true }).click();
+    await page.getByRole("button", { name: "Demo Studio" }).click();
+    const demo = await side_names(page);
+    expect(demo).not.toContain("Moon Maps");
+    await page.locator(".side-group[data-group='attention'] .side-group-head").click();
+    const shown = await side_names(page);
+
+    await page.reload();
+    await page.waitForSelector(".side-group");
+    await expect.poll(() => side_names(page)).toEqual(shown);
+    expect(await page.getByRole("button", { name: "Demo Studio" }).getAttribute("aria-pressed")).toBe("true");
+    expect(await page.locator(".side-group[data-group='attention'] .side-group-head").getAttribute("aria-expanded")).toBe("false");
+    // Pressing the chosen studio again shows every app.
+    await page.getByRole("button", { name: "Demo Studio" }).click();
+    await page.locator(".side-group[data-group='attention'] .side-group-head").click();
+    await expect.poll(async () => (await side_names(page)).length).toBe(6);
+  });
+
+  it.each([
+    ["keeps the tab when the clicked app has it", "growth", ["Portfolio", "Word Garden", "Health", "Growth"]],
+    ["opens the releases when the clicked app lacks the tab", "prices", ["Portfolio", "Word Garden", "Release", "Releases"]],
+  ])("%s", async (_case, tab, expected) => {
+    const page = await open_main();
+    await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: folder_id("Star Run"), tab }));
+    await expect.poll(() => current_app(page)).toBe(folder_id("Star Run"));
+    // A store-only app: no prices, but the growth tab.
+    await page.locator(".side-app:has(.side-app-name:text-is('Word Garden'))").click();
+    await expect.poll(() => crumbs(page)).toEqual(expected);
+  });
+});
+
+describe("routes from the host", () => {
+  it("follows deep links to the settings and back to the portfolio, and ignores app names", async () => {
+    const page = await open_main();
+    await session?.emit("deep-link", "settings:updates");
+    await expect.poll(() => crumbs(page)).toEqual(["Workspace", "Settings"]);
+    expect(await current_place(page)).toBe("settings");
+    await session?.emit("deep-link", "app:reviews:1");
+    await page.waitForTimeout(100);
+    expect(await crumbs(page)).toEqual(["Workspace", "Settings"]);
+    await session?.emit("deep-link", "portfolio");
+    await expect.poll(() => crumbs(page)).toEqual(["Portfolio"]);
+    expect(await current_place(page)).toBe("portfolio");
+  });
+
+  it("opens an app's tab named by its section from the tray", async () => {
+    const page = await open_main();
+    const star = folder_id("Star Run");
+    await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: star, tab: "health/growth" }));
+    await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Growth"]);
+    expect(await current_app(page)).toBe(star);
+    await page.getByRole("button", { name: "Health", exact: true }).click();
+    await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Health"]);
+  });
+
+  it("returns to the portfolio from an app that is not in the list", async () => {
+    const page = await open_main();
+    await page.keyboard.press("Control+6");
+    await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: "gone-app", tab: "releases" }));
+    await expect.poll(() => current_place(page)).toBe("portfolio");
+  });
+
+  it("reloads the workspace before it opens the folder of a deep link", async () => {
+    const page = await open_main();
+    const workspace_reads = async () => ((await session?.calls()) ?? []).filter((call) => call.name === "projects_list").length;
+    const before = await workspace_reads();
+    await session?.emit("deep-link-folder", folder_id("Tide Notes"));
+    await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Tide Notes", "Release", "Releases"]);
+    expect(await workspace_reads()).toBeGreaterThan(before);
+  });
+});
+
+describe("the welcome guide", () => {
+  it("opens on a first start without folders or accounts, and closing it marks the guide as seen", async () => {
+    session = await open_session(browser, { host: fixture_host(fixture, { answers: { projects_list: { value: [] }, accounts_list: { value: [] } } }) });
+    const { page } = session;
+    await page.goto(`${server.origin}/index.html`);
+    await page.waitForSelector("[role=dialog]");
+    await page.keyboard.press("Escape");
+    await expect.poll(() => page.locator("[role=dialog]").count()).toBe(0);
+    const stored = await page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? "{}") as { onboarded?: boolean }, PREFS_KEY);
+    expect(stored.onboarded).toBe(true);
+    await page.reload();
+    await page.waitForSelector("html[data-booted='1'] .side");
+    await page.waitForTimeout(300);
+    expect(await page.locator("[role=dialog]").count()).toBe(0);
+  });
+});
+
+describe("the page's keys", () => {
+  it("open the portfolio and the workspace screens with mod+1 to mod+6", async () => {
+    const page = await open_main();
+    const places: string[] = [];
+    for (const digit of [2, 3, 4, 5, 6, 1]) {
+      await page.keyboard.press(`Control+${digit}`);
+      places.push((await current_place(page)) ?? "");
+    }
+    expect(places).toEqual(["apps", "accounts", "ignored", "dependencies", "settings", "portfolio"]);
+  });
+
+  it("walk the side bar's apps with Alt+Down, wrapping at the end", async () => {
+    const page = await open_main();
+    const keys = await side_keys(page);
+    const visited: (string | null)[] = [];
+    for (let step = 0; step <= keys.length; step += 1) {
+      await page.keyboard.press("Alt+ArrowDown");
+      visited.push(await current_app(page));
+    }
+    expect(visited).toEqual([...keys, keys[0]]);
+  });
+});
+
+describe("the tray", () => {
+  it("gets the summary of the apps that are not ignored", async () => {
+    await open_main();
+    const summaries = async () =>
+      ((await session?.calls()) ?? []).filter((call) => call.name === "tray_update").map((call) => call.args as { summary: { apps: { name: string }[] } });
+    await expect.poll(async () => (await summaries()).length).toBeGreaterThan(0);
+    const last = (await summaries()).at(-1);
+    expect(last?.summary.apps.map((app) => app.name).sort()).toEqual(["Moon Maps", "Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes", "Word Garden"]);
+  });
+});
+
+describe("accessibility and look", () => {
+  it("has no axe-core violations in the shell", async () => {
+    const page = await open_main();
+    // A screen with its heading: the portfolio draws nothing yet.
+    await page.keyboard.press("Control+6");
+    await page.waitForSelector("#content h1");
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
+  it.each(["light", "dark"])("is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_main();
+    await page.evaluate(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ theme, onboarded: true })] as const);
+    await page.reload();
+    await page.waitForSelector(`html[data-theme='${theme}'] .side-app`);
+    await mkdir(SCREENSHOTS, { recursive: true });
+    await page.screenshot({ path: `${SCREENSHOTS}/shell-${theme}.png`, animations: "disabled" });
+    expect(session?.console_errors).toEqual([]);
+  });
+});

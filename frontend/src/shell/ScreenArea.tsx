@@ -1,0 +1,43 @@
+import { useDataValue } from "../data/data_provider";
+import { page_text } from "../texts/page_text";
+import { shown_tab, tabs_of } from "./app_route";
+import { ErrorBoundary } from "./ErrorBoundary";
+import { useLoadedScreen } from "./lazy_screen";
+import { NotBuilt } from "./NotBuilt";
+import type { ScreenRoute } from "./route";
+import { SCREENS, type Screen, type ScreenProps } from "./screens";
+
+function LazyScreen({ load, props }: { load: () => Promise<Screen>; props: ScreenProps }) {
+  const Loaded = useLoadedScreen(load);
+  return Loaded ? <Loaded {...props} /> : null;
+}
+
+function ScreenBody({ route, props }: { route: ScreenRoute; props: ScreenProps }) {
+  const source = SCREENS[route.screen];
+  if (source === undefined) {
+    const name = route.screen === "app" ? (props.app?.name ?? page_text("nav.appsLabel")) : page_text(`nav.${route.screen}`);
+    return <NotBuilt name={name} />;
+  }
+  if ("eager" in source) {
+    const Eager = source.eager;
+    return <Eager {...props} />;
+  }
+  return <LazyScreen load={source.load} props={props} />;
+}
+
+/** The route's screen, each in its own boundary, drawn anew for another screen or another app. */
+export function ScreenArea({ route }: { route: ScreenRoute }) {
+  const data = useDataValue();
+  const app = route.screen === "app" ? (data.appByKey(route.appId) ?? null) : null;
+  const props: ScreenProps = {
+    app,
+    tab: route.screen === "app" && app !== null ? shown_tab(tabs_of(app, data.statusFor), route.tab) : null,
+    section: "section" in route ? (route.section ?? null) : null,
+  };
+  const place = route.screen === "app" ? `app:${route.appId}` : route.screen;
+  return (
+    <ErrorBoundary key={place} where={`screen ${route.screen}`}>
+      <ScreenBody route={route} props={props} />
+    </ErrorBoundary>
+  );
+}

@@ -1,0 +1,32 @@
+import clsx from "clsx";
+import { useDataValue } from "../data/data_provider";
+import { format_ago } from "../lib/format";
+import { page_text } from "../texts/page_text";
+import { ReaderLine } from "./ReaderLine";
+import { useMinute } from "./use_minute";
+
+function cli_line(data: ReturnType<typeof useDataValue>): { tone: "ok" | "bad" | "neutral"; text: string } {
+  // A tool that did not tell its version leaves no double space.
+  if (data.sidecar?.running) return { tone: "ok", text: page_text("foot.cli", { version: data.sidecar.version ?? "" }).replace(/\s{2,}/g, " ") };
+  if (data.sidecarError !== null) return { tone: "bad", text: page_text("foot.cliDown") };
+  return { tone: "neutral", text: page_text("foot.cliStarting") };
+}
+
+export function SideFoot() {
+  const data = useDataValue();
+  const now = useMinute();
+  const cli = cli_line(data);
+  const read_at = data.live?.at ?? null;
+  return (
+    <footer class="side-foot">
+      <p class="side-foot-line">
+        <span class={clsx("side-dot-inline", `tone-${cli.tone}`)} aria-hidden="true" />
+        {cli.text}
+      </p>
+      <p class="side-foot-line muted">
+        {read_at === null ? page_text("foot.neverRead") : page_text("foot.lastRead", { when: format_ago(read_at, now) })}
+      </p>
+      <ReaderLine />
+    </footer>
+  );
+}

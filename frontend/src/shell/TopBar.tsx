@@ -1,0 +1,52 @@
+import { useDataValue } from "../data/data_provider";
+import { ExportMenu } from "../exports/ExportMenu";
+import { format_ago } from "../lib/format";
+import { page_text } from "../texts/page_text";
+import { RefreshAllButton } from "../ui/ReadButtons";
+import type { Crumb } from "./breadcrumbs";
+import { useNav } from "./nav_context";
+import { useMinute } from "./use_minute";
+
+function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
+  const nav = useNav();
+  return (
+    <nav class="crumbs" aria-label={page_text("a11y.breadcrumbs")}>
+      <ol>
+        {crumbs.map((crumb, index) => {
+          const last = index === crumbs.length - 1;
+          const { target } = crumb;
+          return (
+            <li key={index}>
+              {!last && target !== null ? (
+                <button type="button" class="crumb" onClick={() => nav.go(target)}>
+                  {crumb.label}
+                </button>
+              ) : (
+                <span class="crumb" aria-current={last ? "page" : undefined}>
+                  {crumb.label}
+                </span>
+              )}
+            </li>
+          );
+        })}
+      </ol>
+    </nav>
+  );
+}
+
+export function TopBar({ crumbs }: { crumbs: readonly Crumb[] }) {
+  const data = useDataValue();
+  const now = useMinute();
+  const read_at = data.live?.at ?? null;
+  return (
+    <header class="top">
+      <Breadcrumbs crumbs={crumbs} />
+      <span class="top-spacer" />
+      <span class="top-stamp muted">
+        {read_at === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: format_ago(read_at, now) })}
+      </span>
+      <RefreshAllButton />
+      <ExportMenu />
+    </header>
+  );
+}

@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  cli: "CLI {version} running",
+  cliDown: "CLI not running",
+  cliStarting: "Starting the CLI",
+  lastRead: "Stores read {when}",
+  neverRead: "Stores not read yet",
+} satisfies NamespaceTexts;

@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  title: "Command palette",
+  button: "Search or jump to",
+} satisfies NamespaceTexts;

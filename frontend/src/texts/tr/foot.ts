@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  cli: "CLI {version} çalışıyor",
+  cliDown: "CLI çalışmıyor",
+  cliStarting: "CLI başlatılıyor",
+  lastRead: "Mağazalar okundu: {when}",
+  neverRead: "Mağazalar henüz okunmadı",
+} satisfies NamespaceTexts;
