@@ -12,4 +12,7 @@ export default {
   ctaWarnings_one: "Look at {count} warning",
   ctaUpload: "Upload a build",
   ctaOpen: "Open releases",
+  noShots: "No screenshots in the app folder yet",
+  noShotsStore: "Store only: no app folder with screenshots",
+  crash: "Crash rate",
 } satisfies NamespaceTexts;

@@ -12,4 +12,7 @@ export default {
   ctaWarnings_one: "{count} uyarıya bak",
   ctaUpload: "Derleme yükle",
   ctaOpen: "Sürümleri aç",
+  noShots: "Uygulama klasöründe henüz ekran görüntüsü yok",
+  noShotsStore: "Yalnızca mağazada: ekran görüntülerinin olduğu bir uygulama klasörü yok",
+  crash: "Çökme oranı",
 } satisfies NamespaceTexts;
