@@ -25,17 +25,19 @@ export function PortfolioTableRow({ row, icon, health, onOpen, menu }: Portfolio
   return (
     <tr class="pf-row" onClick={onOpen} {...menu}>
       <th scope="row" class="pf-app-cell">
-        <AppIcon name={name} image={icon} class="pf-row-icon" />
-        <span class="pf-app-names">
-          {/* The keyboard's way into the row: Enter clicks the button, and the click reaches the row. */}
-          <button type="button" class="pf-row-name">
-            {name}
-          </button>
-          <span class="pf-app-id">
-            {id && <code class="mono-id">{id}</code>}
-            {!row.app.project && <StoreOnlyTag />}
+        <div class="pf-app">
+          <AppIcon name={name} image={icon} class="pf-row-icon" />
+          <span class="pf-app-names">
+            {/* The keyboard's way into the row: Enter clicks the button, and the click reaches the row. */}
+            <button type="button" class="pf-row-name">
+              {name}
+            </button>
+            <span class="pf-app-id">
+              {id && <code class="mono-id">{id}</code>}
+              {!row.app.project && <StoreOnlyTag />}
+            </span>
           </span>
-        </span>
+        </div>
       </th>
       <td>
         <StoreCellView cell={store_cell(row, "ios")} />
