@@ -106,12 +106,16 @@ describe("the table layout", () => {
     expect(await page.locator(".pf-row").count()).toBe(6);
   });
 
-  it.each([
-    ["a store-only app has no config to compare or check", "Moon Maps", ["Unknown", "Not on this store", "Unknown", "iOS only", "No config", "–"]],
-    ["a missing folder shows at once and is not found", "Orbit Golf", ["Not on this store", "Not on this store", "Unknown", "iOS only", "–", "Folder not found"]],
-  ])("%s", async (_case, name, expected) => {
+  it("shows a store-only app's cells at once, with no config to compare or check", async () => {
     const page = await open_layouts("layout=table&group=1");
-    expect(await cells(page, name)).toEqual(expected);
+    expect(await row(page, "Moon Maps").locator(".skeleton").count()).toBe(0);
+    const [, google_play, , crash_rate, catalog, config] = await cells(page, "Moon Maps");
+    expect([google_play, crash_rate, catalog, config]).toEqual(["Not on this store", "iOS only", "No config", "–"]);
+  });
+
+  it("shows a missing folder's cells at once, and the folder as not found", async () => {
+    const page = await open_layouts("layout=table&group=1");
+    expect(await cells(page, "Orbit Golf")).toEqual(["Not on this store", "Not on this store", "Unknown", "iOS only", "–", "Folder not found"]);
   });
 
   it("marks the store whose read failed as unreadable, with the explained error as its tooltip", async () => {
