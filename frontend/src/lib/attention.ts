@@ -1,7 +1,7 @@
 // What about an app needs the publisher's attention, worst first within each source, each with the
 // app tab where it is fixed.
 import { page_text } from "../texts/page_text";
-import type { PortfolioApp, StoreSide } from "./portfolio_app";
+import type { PortfolioApp, PortfolioCatalog, StoreSide } from "./portfolio_app";
 import { health_series, PLAY_THRESHOLDS, type HealthRow } from "./store_data/health";
 import { part_data, type ReadPart } from "./store_data/read_part";
 import { store_error_text } from "./store_errors";
@@ -40,6 +40,14 @@ function release_text(key: string, store: StoreSide, version: string | null | un
     .trim();
 }
 
+/** Items missing from one store or sold on one only. */
+export function catalog_differences(catalog: PortfolioCatalog): number {
+  return [catalog.missingIos, catalog.missingAndroid, catalog.onlyIos, catalog.onlyAndroid].reduce(
+    (sum, list) => sum + (list?.length ?? 0),
+    0,
+  );
+}
+
 function store_items(entry: PortfolioApp, name: string): Finding[] {
   const items: Finding[] = [];
   for (const side of ["ios", "android"] as const) {
@@ -56,11 +64,7 @@ function store_items(entry: PortfolioApp, name: string): Finding[] {
   }
   const catalog = entry.catalog;
   if (catalog?.checked === "live" && !catalog.ok) {
-    const count = [catalog.missingIos, catalog.missingAndroid, catalog.onlyIos, catalog.onlyAndroid].reduce(
-      (sum, list) => sum + (list?.length ?? 0),
-      0,
-    );
-    items.push({ tone: "warn", text: page_text("att.catalog", { count }), tab: "catalog" });
+    items.push({ tone: "warn", text: page_text("att.catalog", { count: catalog_differences(catalog) }), tab: "catalog" });
   }
   return items;
 }

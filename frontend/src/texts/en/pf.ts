@@ -47,4 +47,7 @@ export default {
   note: "Note",
   fixIn: "Fix in {tab}",
   openTab: "Open {tab}",
+  noShots: "No screenshots in the app folder yet",
+  noShotsStore: "Store only: no app folder with screenshots",
+  crash: "Crash rate",
 } satisfies NamespaceTexts;

@@ -47,4 +47,7 @@ export default {
   note: "Not",
   fixIn: "{tab} sekmesinde düzelt",
   openTab: "{tab} sekmesini aç",
+  noShots: "Uygulama klasöründe henüz ekran görüntüsü yok",
+  noShotsStore: "Yalnızca mağazada: ekran görüntülerinin olduğu bir uygulama klasörü yok",
+  crash: "Çökme oranı",
 } satisfies NamespaceTexts;

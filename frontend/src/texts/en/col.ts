@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  app: "App",
+  next: "Next version",
+  catalog: "Catalog",
+  crash: "Crash rate",
+  config: "Config",
+} satisfies NamespaceTexts;

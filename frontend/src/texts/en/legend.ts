@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  done: "done",
+  stages: "Build · Testing · Review · Live · Rollout",
+} satisfies NamespaceTexts;

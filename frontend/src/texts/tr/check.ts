@@ -1,0 +1,11 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  notChecked: "Denetlenmedi",
+  notLoaded: "Yapılandırma yüklenemedi",
+  problems: "{count} sorun",
+  problems_one: "{count} sorun",
+  warnings: "{count} uyarı",
+  warnings_one: "{count} uyarı",
+  ok: "Yapılandırma tamam",
+} satisfies NamespaceTexts;

@@ -1,0 +1,9 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  app: "Uygulama",
+  next: "Sıradaki sürüm",
+  catalog: "Katalog",
+  crash: "Çökme oranı",
+  config: "Yapılandırma",
+} satisfies NamespaceTexts;

@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  done: "tamam",
+  stages: "Derleme · Test · İnceleme · Yayın · Kademeli yayın",
+} satisfies NamespaceTexts;
