@@ -65,10 +65,10 @@ describe("the side bar", () => {
 
   it("keeps the studio filter and the collapsed groups over a reload", async () => {
     const page = await open_main();
-    await page.getByRole("button", { name: "Northwind Agency" }).click();
+    await page.locator("aside").getByRole("button", { name: "Northwind Agency" }).click();
     await expect.poll(() => side_names(page)).toEqual(["Moon Maps"]);
-    await page.getByRole("button", { name: "All", exact: true }).click();
-    await page.getByRole("button", { name: "Demo Studio" }).click();
+    await page.locator("aside").getByRole("button", { name: "All", exact: true }).click();
+    await page.locator("aside").getByRole("button", { name: "Demo Studio" }).click();
     const demo = await side_names(page);
     expect(demo).not.toContain("Moon Maps");
     await page.locator(".side-group[data-group='attention'] .side-group-head").click();
@@ -77,10 +77,10 @@ describe("the side bar", () => {
     await page.reload();
     await page.waitForSelector(".side-group");
     await expect.poll(() => side_names(page)).toEqual(shown);
-    expect(await page.getByRole("button", { name: "Demo Studio" }).getAttribute("aria-pressed")).toBe("true");
+    expect(await page.locator("aside").getByRole("button", { name: "Demo Studio" }).getAttribute("aria-pressed")).toBe("true");
     expect(await page.locator(".side-group[data-group='attention'] .side-group-head").getAttribute("aria-expanded")).toBe("false");
     // Pressing the chosen studio again shows every app.
-    await page.getByRole("button", { name: "Demo Studio" }).click();
+    await page.locator("aside").getByRole("button", { name: "Demo Studio" }).click();
     await page.locator(".side-group[data-group='attention'] .side-group-head").click();
     await expect.poll(async () => (await side_names(page)).length).toBe(6);
   });

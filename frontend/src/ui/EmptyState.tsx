@@ -12,14 +12,17 @@ export interface EmptyStateProps {
   text?: ComponentChildren;
   actions?: ComponentChildren;
   compact?: boolean;
+  /** Its heading's level: 3 inside a section, 2 when it fills a screen under the page title. */
+  level?: 2 | 3;
 }
 
 /** What a screen or card shows when it has nothing yet, and what to do about it. */
-export function EmptyState({ kind, title, text, actions, compact = false }: EmptyStateProps) {
+export function EmptyState({ kind, title, text, actions, compact = false, level = 3 }: EmptyStateProps) {
+  const Heading = level === 2 ? "h2" : "h3";
   return (
     <div class={clsx("empty", compact && "compact")}>
       <Illustration kind={kind} />
-      <h3 class="empty-title">{title}</h3>
+      <Heading class="empty-title">{title}</Heading>
       {text && <p class="empty-text">{text}</p>}
       {actions && <div class="empty-actions">{actions}</div>}
     </div>

@@ -12,6 +12,7 @@ export function EmptyWorkspace() {
       <PageHeader title={page_text("nav.portfolio")} subtitle={page_text("portfolio.lead")} />
       <EmptyState
         kind="apps"
+        level={2}
         title={page_text("portfolio.emptyTitle")}
         text={page_text("portfolio.emptyText")}
         actions={
