@@ -69,7 +69,9 @@ describe("the data provider on the main page", () => {
     ]);
     expect(args_of(calls[6]!)).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
     const listened = named(await session.calls(), "plugin:event|listen").map((call) => args_of(call)["event"]);
-    expect(listened.sort()).toEqual(["sidecar-progress", "tool-download", "tray-action"]);
+    // Each of the provider's own events once; the shell and the card feeder subscribe to theirs.
+    const own = ["sidecar-progress", "tool-download", "tray-action"];
+    expect(listened.filter((event) => own.includes(event as string)).sort()).toEqual(own);
     expect(named(calls, "portfolio_status").map(args_of)).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
     expect(named(calls, "tray_update").length).toBeGreaterThan(0);
     expect(session.console_errors).toEqual([]);
