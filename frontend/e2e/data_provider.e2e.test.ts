@@ -69,8 +69,16 @@ describe("the data provider on the main page", () => {
     ]);
     expect(args_of(calls[6]!)).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
     const listened = named(await session.calls(), "plugin:event|listen").map((call) => args_of(call)["event"]);
-    // The data layer's events, and the shell's routes.
-    expect(listened.sort()).toEqual(["deep-link", "deep-link-folder", "sidecar-progress", "tool-download", "tray-action", "tray-route"]);
+    // Each once: the data layer's events, the shell's routes and the card feeder's requests.
+    expect(listened.sort()).toEqual([
+      "card-request",
+      "deep-link",
+      "deep-link-folder",
+      "sidecar-progress",
+      "tool-download",
+      "tray-action",
+      "tray-route",
+    ]);
     expect(named(calls, "portfolio_status").map(args_of)).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
     expect(named(calls, "tray_update").length).toBeGreaterThan(0);
     expect(session.console_errors).toEqual([]);

@@ -34,6 +34,8 @@ export interface HostEvents {
   /** A screen route as JSON text. */
   "tray-route": string;
   "tray-action": "read" | "mute-toggle";
+  /** The tray card asks for a fresh snapshot. */
+  "card-request": null;
   "update-progress": { received: number; total: number | null };
 }
 

@@ -5,6 +5,7 @@ import { DataProvider } from "../data/data_provider";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
 import { ContextMenuHost } from "../menus/ContextMenuHost";
+import { CardFeeder } from "../shell/CardFeeder";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { Shell } from "../shell/Shell";
 import { resolve_language, set_page_language } from "../texts/page_text";
@@ -58,6 +59,7 @@ export function PageRoot() {
         <ErrorBoundary where="app" full>
           <PrefsProvider>
             <DataProvider>
+              <CardFeeder />
               <InPageLanguage />
             </DataProvider>
           </PrefsProvider>

@@ -20,4 +20,5 @@ export default {
   importPartial: "{count} accounts could not be read",
   importPartial_one: "{count} account could not be read",
   saveFailed: "Not saved",
+  log: "Log ({count} lines)",
 } satisfies NamespaceTexts;

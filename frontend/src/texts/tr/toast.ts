@@ -20,4 +20,5 @@ export default {
   importPartial: "{count} hesap okunamadı",
   importPartial_one: "{count} hesap okunamadı",
   saveFailed: "Kaydedilmedi",
+  log: "Günlük ({count} satır)",
 } satisfies NamespaceTexts;

@@ -1,0 +1,52 @@
+// What the side bar's read line says about the page's reading: how far a burst of reads has come,
+// whether a store slowed us down, and how much of the App Store's hourly budget is left.
+import type { ReaderState } from "../data/data_state";
+import { format_number } from "../lib/format";
+import { page_text } from "../texts/page_text";
+
+export interface TitledText {
+  text: string;
+  title: string;
+}
+
+export interface ReaderLineView {
+  /** Progress, "Everything read" or "Auto-read is off"; null when none of them applies. */
+  text: string | null;
+  /** Whole percent of the burst, only while reading. */
+  percent: number | null;
+  backoff: TitledText | null;
+  quota: TitledText | null;
+}
+
+export interface ReaderContext {
+  ready: boolean;
+  hasApps: boolean;
+}
+
+function progress_percent(done: number, total: number): number {
+  return Math.min(100, Math.round((done / Math.max(1, total)) * 100));
+}
+
+/** The account whose quota report shows the fewest calls left. */
+function tightest_quota(reader: ReaderState): TitledText | null {
+  const records = Object.values(reader.quota);
+  if (records.length === 0) return null;
+  const tightest = records.reduce((low, record) => (record.remaining < low.remaining ? record : low));
+  const values = { left: format_number(tightest.remaining), limit: format_number(tightest.limit) };
+  return { text: page_text("reader.appleQuotaShort", values), title: page_text("reader.appleQuota", values) };
+}
+
+/** The read line, or null when it has nothing to say. */
+export function reader_line(reader: ReaderState, context: ReaderContext): ReaderLineView | null {
+  const reading = reader.queued + reader.running > 0 && reader.total > 0;
+  let text: string | null = null;
+  if (reading) text = page_text("reader.progress", { done: format_number(reader.done), total: format_number(reader.total) });
+  else if (!reader.autoRead) text = page_text("reader.off");
+  else if (context.ready && context.hasApps) text = page_text("reader.upToDate");
+
+  const backoff =
+    Object.keys(reader.paused).length > 0 ? { text: page_text("reader.backoffShort"), title: page_text("reader.backoff") } : null;
+  const quota = tightest_quota(reader);
+  if (text === null && backoff === null && quota === null) return null;
+  return { text, percent: reading ? progress_percent(reader.done, reader.total) : null, backoff, quota };
+}

@@ -1,0 +1,11 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  progress: "Reading {done} of {total}",
+  upToDate: "Everything read",
+  off: "Auto-read is off",
+  backoffShort: "Slowed down by the store",
+  backoff: "The store asked to slow down: waiting",
+  appleQuotaShort: "App Store {left} / {limit} per hour",
+  appleQuota: "App Store limit {left}/{limit} left this hour",
+} satisfies NamespaceTexts;

@@ -1,0 +1,11 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  progress: "Okunuyor: {done} / {total}",
+  upToDate: "Her şey okundu",
+  off: "Otomatik okuma kapalı",
+  backoffShort: "Mağaza yavaşlattı",
+  backoff: "Mağaza yavaşlamamızı istedi: bekleniyor",
+  appleQuotaShort: "App Store saatte {left} / {limit}",
+  appleQuota: "App Store sınırı: bu saat {limit} isteğin {left} tanesi kaldı",
+} satisfies NamespaceTexts;
