@@ -211,7 +211,8 @@ describe("the filter", () => {
 
 describe("the pointer", () => {
   it("tears a sub item off with Ctrl+click and opens it without focus on a plain click", async () => {
-    const current = await open_panel(panel_state());
+    // The clock stands still, so the hover's own opening never comes between the clicks.
+    const current = await open_panel(panel_state(), { paused_clock: true });
     const apps = current.page.getByRole("menuitem", { name: "Apps" });
     const top = await row_top(current, "Apps");
     await apps.click({ modifiers: ["Control"] });
@@ -223,7 +224,7 @@ describe("the pointer", () => {
   });
 
   it("tears off with the middle button and selects an ordinary item with it", async () => {
-    const current = await open_panel(panel_state());
+    const current = await open_panel(panel_state(), { paused_clock: true });
     await current.page.getByRole("menuitem", { name: "Apps" }).click({ button: "middle" });
     await current.page.getByRole("menuitem", { name: "Settings" }).click({ button: "middle" });
     // Forced: the disabled row is not clickable by the test driver's own rules, which is the point.
@@ -287,11 +288,23 @@ describe("pinning", () => {
     await expect.poll(() => page.locator("[data-drag-region]").count()).toBe(0);
   });
 
-  it("takes the focus back when a sub-panel hands it over", async () => {
+  it("takes the focus back when its sub-panel closes, and no longer counts that sub-panel open", async () => {
     const current = await open_panel(panel_state());
-    await current.page.getByRole("menuitemcheckbox", { name: "Pin (stays open)" }).focus();
+    const { page } = current;
+    const opens = async () => (await panel_calls(current)).filter((call) => call.name === "menu_open_sub").length;
+    await page.keyboard.press("End");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowRight");
+    await expect.poll(() => page.locator(".tm-row.open").count()).toBe(1);
+    await page.getByRole("menuitemcheckbox", { name: "Pin (stays open)" }).focus();
+
     await current.emit("menu-panel", "focus");
-    await expect.poll(() => current.page.evaluate(() => document.activeElement?.className)).toBe("tm-panel");
+    await expect.poll(() => page.evaluate(() => document.activeElement?.className)).toBe("tm-panel");
+    expect(await page.locator(".tm-row.open").count()).toBe(0);
+    await page.getByRole("menuitem", { name: "Apps" }).hover();
+    await expect.poll(opens).toBe(2);
   });
 });
 

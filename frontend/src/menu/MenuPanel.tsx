@@ -32,6 +32,11 @@ export function MenuPanel({ host }: { host: PanelHost }) {
   if (state) path.current = state.path;
   useSizeReport(host, panel, state !== null);
 
+  const remember_open_sub = (key: string | null) => {
+    open_sub_now.current = key;
+    set_open_sub(key);
+  };
+
   const content = panel_content(view.tree, path.current, view.filter, locale);
   const { rows } = content;
   const has_parent = (state?.hasParent ?? false) && !pinned;
@@ -42,16 +47,15 @@ export function MenuPanel({ host }: { host: PanelHost }) {
     if (state.focusFirst) set_view((now) => ({ ...now, active: first_row(panel_content(now.tree, state.path, now.filter, locale).rows) }));
   }, [state, locale]);
 
+  // The focus comes back only from a sub-panel that closed, so this panel has none open any more;
+  // still counting it open would keep its row marked and stop a hover from opening it again.
   useEffect(() => {
-    if (focus_requests > 0) panel.current?.focus({ preventScroll: true });
+    if (focus_requests === 0) return;
+    remember_open_sub(null);
+    panel.current?.focus({ preventScroll: true });
   }, [focus_requests]);
 
   useEffect(() => () => clearTimeout(hover_timer.current), []);
-
-  const remember_open_sub = (key: string | null) => {
-    open_sub_now.current = key;
-    set_open_sub(key);
-  };
 
   const row_top = (index: number): number => {
     const element = panel.current?.querySelector(`[data-i="${index}"]`);
@@ -67,7 +71,11 @@ export function MenuPanel({ host }: { host: PanelHost }) {
     const row = rows[index];
     if (!row || !is_actionable(row)) return;
     if (row.kind === "item") host.select(row.id);
-    else if (pointer && is_pin_click(pointer)) host.pin_sub(row.key, row_top(index));
+    else if (pointer && is_pin_click(pointer)) {
+      // Tearing off closes this panel's open sub-panel on the host's side.
+      remember_open_sub(null);
+      host.pin_sub(row.key, row_top(index));
+    }
     else open_sub_at(row.key, index, pointer === null);
   };
 
@@ -135,7 +143,8 @@ export function MenuPanel({ host }: { host: PanelHost }) {
     if (!plan) return;
     hover_timer.current = setTimeout(() => {
       if (plan.kind === "open") {
-        open_sub_at(plan.key, index, false);
+        // A click during the pause may have opened it already.
+        if (open_sub_now.current !== plan.key) open_sub_at(plan.key, index, false);
       } else {
         remember_open_sub(null);
         host.close_subs();
