@@ -339,6 +339,25 @@ describe("the panel in Turkish", () => {
   });
 });
 
+describe("a language change", () => {
+  it("makes the panel anew in the new language, asking for its state and reporting its size again", async () => {
+    const current = await open_panel(panel_state());
+    const count = async (name: string) => (await current.calls()).filter((call) => call.name === name).length;
+    await expect.poll(() => count("menu_ready")).toBe(1);
+    await current.page.keyboard.press("ArrowDown");
+
+    // Another page of the program stores the preference; this one hears it as a storage event.
+    const other = await current.context.newPage();
+    await other.goto(server.origin + "/tray-menu.html");
+    await other.evaluate(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ lang: "tr" })] as const);
+
+    await expect.poll(() => current.page.getByRole("menuitemcheckbox", { name: "Sabitle (açık kalır)" }).count()).toBe(1);
+    expect(await count("menu_state")).toBe(2);
+    await expect.poll(() => count("menu_ready")).toBe(2);
+    expect(await active_row(current)).toBeNull();
+  });
+});
+
 describe("accessibility of the panel", () => {
   it("has no axe-core violations, and leaves a light and a dark screenshot", async () => {
     let violations: unknown[] = [];

@@ -44,7 +44,8 @@ export function MenuPanel({ host }: { host: PanelHost }) {
   useLayoutEffect(() => {
     if (!state) return;
     panel.current?.focus({ preventScroll: true });
-    if (state.focusFirst) set_view((now) => ({ ...now, active: first_row(panel_content(now.tree, state.path, now.filter, locale).rows) }));
+    if (!state.focusFirst) return;
+    set_view((now) => ({ ...now, active: first_row(panel_content(now.tree, state.path, now.filter, locale).rows) }));
   }, [state, locale]);
 
   // The focus comes back only from a sub-panel that closed, so this panel has none open any more;
@@ -70,13 +71,15 @@ export function MenuPanel({ host }: { host: PanelHost }) {
   const activate = (index: number, pointer: PointerPress | null) => {
     const row = rows[index];
     if (!row || !is_actionable(row)) return;
-    if (row.kind === "item") host.select(row.id);
-    else if (pointer && is_pin_click(pointer)) {
+    if (row.kind === "item") {
+      host.select(row.id);
+    } else if (pointer && is_pin_click(pointer)) {
       // Tearing off closes this panel's open sub-panel on the host's side.
       remember_open_sub(null);
       host.pin_sub(row.key, row_top(index));
+    } else {
+      open_sub_at(row.key, index, pointer === null);
     }
-    else open_sub_at(row.key, index, pointer === null);
   };
 
   const back = () => {
