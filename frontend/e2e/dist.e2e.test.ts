@@ -1,5 +1,6 @@
 // The program builds its asset table from dist/: it must hold exactly the planned files.
-import { readdir } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { DIST, read_csp_file } from "./static_server";
 
@@ -30,6 +31,12 @@ describe("the built front end", () => {
     expect([0, STORE_MARKS.length]).toContain(marks.length);
     expect(files).toHaveLength(PLANNED.length + screens.length + marks.length);
     for (const pattern of PLANNED) expect(files.filter((file) => pattern.test(file))).toHaveLength(1);
+  });
+
+  it("gives the menu panel page its own bundle and the shared chunks only, never the main bundle", async () => {
+    const html = await readFile(join(DIST, "tray-menu.html"), "utf8");
+    const chunks = Array.from(html.matchAll(/assets\/([a-z-]+)-[A-Za-z0-9_-]{8}\.(?:js|css)/g), (match) => match[1]).sort();
+    expect(chunks).toEqual(["design", "icons", "menu", "style"]);
   });
 
   it("lists every page in the policy file, none with inline code", async () => {

@@ -2,6 +2,7 @@ import type { Browser } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { launch_chromium, open_session, type PageSession, type SessionOptions } from "./browser";
 import { CARD_FIXTURE } from "../src/card/fixture";
+import { panel_state } from "./menu_fixture";
 import { PERMISSION_TABLE } from "./permission_table";
 import { serve_dist, type StaticServer } from "./static_server";
 
@@ -29,14 +30,15 @@ async function open_page(path: string, host: SessionOptions["host"]): Promise<Pa
 }
 
 describe("the built pages under the production policy", () => {
+  const pinned_panel = { menu_state: { value: panel_state({ pinned: true }) } };
   it.each([
-    ["/index.html", "main", "#root .app", null],
-    ["/card.html", "card", "#card .tc", "Refresh"],
-    ["/tray-menu.html", "menu-1", "#menu .tm", "Close"],
-  ])("%s draws its mount element, calling only what its window is granted", async (path, label, drawn, press) => {
-    const { page, calls, console_errors } = await open_page(path, { label, permissions: PERMISSION_TABLE });
+    ["/index.html", "main", {}, "#root .app", null],
+    ["/card.html", "card", {}, "#card .tc", ["button", "Refresh"]],
+    ["/tray-menu.html", "menu-1", pinned_panel, "#menu .tm-panel", ["menuitem", "Close"]],
+  ] as const)("%s draws its mount element, calling only what its window is granted", async (path, label, answers, drawn, press) => {
+    const { page, calls, console_errors } = await open_page(path, { label, answers, permissions: PERMISSION_TABLE });
     await page.waitForSelector(drawn);
-    if (press) await page.getByRole("button", { name: press }).click();
+    if (press) await page.getByRole(press[0], { name: press[1] }).click();
     await page.evaluate(() => 0);
     expect(await page.locator("link[rel=stylesheet]").count()).toBe(1);
     expect((await calls()).filter((call) => call.refused)).toEqual([]);
@@ -94,15 +96,5 @@ describe("the card page", () => {
     await page.getByRole("button", { name: "More" }).click();
     await page.getByRole("button", { name: "Open ferroquill" }).click();
     expect(console_errors).toEqual([]);
-  });
-});
-
-describe("the menu page", () => {
-  it("closes its panel through the host", async () => {
-    const { page, calls } = await open_page("/tray-menu.html", { label: "menu-3" });
-    await page.getByRole("button", { name: "Close" }).click();
-    await expect
-      .poll(async () => (await calls()).filter((call) => call.name === "menu_close"))
-      .toEqual([{ name: "menu_close", args: { refocusParent: false }, refused: false }]);
   });
 });

@@ -82,4 +82,5 @@ export const ICON_GLYPHS: Readonly<Record<IconName, string>> = {
   appWindow: "app-window",
   bellSlash: "bell-slash",
   spinner: "circle-notch",
+  power: "power",
 };

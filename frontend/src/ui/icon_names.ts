@@ -8,7 +8,7 @@ export const ICON_NAMES = [
   "wand", "building", "more", "gauge", "eye", "eyeOff", "link", "unlink", "bell", "filter", "play",
   "send", "edit", "upload", "sliders", "rotate", "cloud", "coins", "chart", "flask", "grid",
   "clipboard", "share", "lock", "question", "pin", "pinOff", "wrench", "cloudDownload", "shieldCheck",
-  "appWindow", "bellSlash", "spinner",
+  "appWindow", "bellSlash", "spinner", "power",
 ] as const;
 
 export type IconName = (typeof ICON_NAMES)[number];

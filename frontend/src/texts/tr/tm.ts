@@ -1,0 +1,11 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  title: "ferroquill",
+  pin: "Sabitle (açık kalır)",
+  unpin: "Sabitlemeyi kaldır",
+  close: "Kapat",
+  gone: "Bu menü şu an yok.",
+  none: "Eşleşen yok",
+  tearOff: "Ctrl+tık veya orta tık: sabitle",
+} satisfies NamespaceTexts;
