@@ -1,6 +1,7 @@
-// Every check of one App Store locale, in the order a reviewer would object: missing and overlong
-// fields first, then what Apple's guidelines reject, then what only wastes the listing's reach.
-import type { FieldText, Finding } from "./finding";
+// Every check of one App Store locale, each finding on the field the editor shows it under. What the
+// store refuses outright (missing or overlong texts, other platforms) is an error; what a reviewer
+// may reject, or what only wastes the listing's reach, is a warning or a hint.
+import type { FieldText, Finding, FindingLevel } from "./finding";
 import { keyword_content_findings } from "./keywords";
 import { code_points, LISTING_LIMITS, type AppleField } from "./listing_text";
 import { find_platform_mentions, type AllowedMention } from "./platform_mentions";
@@ -30,7 +31,7 @@ export function check_apple_locale(
 ): Finding[] {
   const text = (field: AppleField) => values[field] ?? "";
   const findings: Finding[] = [];
-  const add = (level: Finding["level"], field: AppleField, msg: string) => findings.push({ level, field, msg });
+  const add = (level: FindingLevel, field: AppleField, msg: string) => findings.push({ level, field, msg });
 
   for (const field of REQUIRED) if (text(field).trim() === "") add("error", field, `${locale}: ${field} is required`);
   for (const field of APPLE_FIELDS) {

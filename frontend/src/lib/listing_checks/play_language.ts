@@ -1,6 +1,7 @@
-// Every check of one Google Play language: required and overlong fields, Play's metadata policy,
-// template text left in, and mentions of Apple's platforms.
-import type { FieldText, Finding } from "./finding";
+// Every check of one Google Play language, each finding on the field the editor shows it under:
+// what Play refuses (missing or overlong texts, Apple's platforms) as errors, its metadata policy and
+// template text left in as warnings and hints.
+import type { FieldText, Finding, FindingLevel } from "./finding";
 import { code_points, LISTING_LIMITS, type PlayField } from "./listing_text";
 import { find_platform_mentions, type AllowedMention } from "./platform_mentions";
 import { check_play_texts } from "./play_texts";
@@ -19,7 +20,7 @@ export function check_play_language(
 ): Finding[] {
   const own = (field: PlayField) => values[field] ?? "";
   const findings: Finding[] = [];
-  const add = (level: Finding["level"], field: PlayField, msg: string) => findings.push({ level, field, msg });
+  const add = (level: FindingLevel, field: PlayField, msg: string) => findings.push({ level, field, msg });
 
   for (const field of REQUIRED) {
     if (own(field).trim() === "") add("error", field, `${language}: the ${field} description is required`);
