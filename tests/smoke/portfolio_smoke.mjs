@@ -1,0 +1,137 @@
+// The portfolio on the real program under Xvfb: the demo workspace with the stand-in tool, read
+// through the real host (its portfolio status and tool calls), every demo app shown with its store
+// state once the read line reaches its end. A screenshot is kept in the build folder.
+//
+//   xvfb-run -a node tests/smoke/portfolio_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { parseArgs } from "node:util";
+import {
+  connect_driver,
+  invoke_in_page,
+  make_profile,
+  start_program,
+  stop_all,
+  stop_program,
+  wait_for,
+  wait_for_boot,
+} from "./program_harness.mjs";
+
+const OVERALL_LIMIT_MS = 200_000;
+const DEMO_FOLDER_APPS = ["Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes"];
+const STORE_ONLY_APPS = ["Moon Maps", "Word Garden"];
+
+const { values: options } = parseArgs({
+  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
+});
+for (const name of ["program", "driver", "artifacts"]) {
+  if (!options[name]) throw new Error(`--${name} is required`);
+}
+mkdirSync(options.artifacts, { recursive: true });
+
+const profile = make_profile();
+// The demo workspace in the profile, and the environment that points the program at it.
+const demo_env = execFileSync("bash", [new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname, join(profile.root, "demo")], {
+  encoding: "utf8",
+});
+for (const line of demo_env.trim().split("\n")) {
+  const [, name, value] = line.match(/^export (\w+)=(.*)$/) ?? [];
+  if (name) profile.env[name] = execFileSync("bash", ["-c", `printf %s ${value}`], { encoding: "utf8" });
+}
+
+const side_rows = (session) =>
+  session.execute(
+    `return [...document.querySelectorAll(".side-app")].map((row) => ({
+       name: row.querySelector(".side-app-name")?.textContent ?? "",
+       state: row.querySelector(".side-app-state")?.textContent ?? "",
+     }));`,
+  );
+const reader_text = (session) => session.execute('return document.querySelector(".reader-text")?.textContent ?? "";');
+const click_button = (session, name) =>
+  session.execute(
+    `const button = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === arguments[0] && !b.disabled);
+     if (button) button.click();
+     return Boolean(button);`,
+    [name],
+  );
+
+const overall = setTimeout(() => {
+  console.error("portfolio smoke test: over its time limit");
+  stop_all();
+  process.exit(1);
+}, OVERALL_LIMIT_MS);
+
+let program;
+try {
+  program = await start_program(options.program, profile, []);
+  const session = await connect_driver(options.driver, program);
+  await wait_for_boot(session);
+
+  console.log("- the demo apps are listed from the workspace");
+  await wait_for("the demo apps in the side bar", async () => {
+    const names = (await side_rows(session)).map((row) => row.name);
+    return DEMO_FOLDER_APPS.every((name) => names.includes(name)) ? true : undefined;
+  });
+
+  console.log("- the folders are linked to their store accounts, as on the app folders screen");
+  const accounts = await invoke_in_page(session, "accounts_list");
+  assert.equal(accounts.ok, true, JSON.stringify(accounts.value));
+  const account = (kind, profile) => accounts.value.find((each) => each.kind === kind && each.profile === profile)?.id ?? null;
+  const links = { "Star Run": ["demo-play", "demo-app-store"], "Pocket Ledger": [null, "demo-app-store"], "Tide Notes": ["demo-play", null] };
+  const folders = await invoke_in_page(session, "projects_list");
+  assert.equal(folders.ok, true, JSON.stringify(folders.value));
+  for (const [name, [play, apple]] of Object.entries(links)) {
+    const folder = folders.value.find((each) => (each.project ?? each).name === name);
+    assert.ok(folder, `${name} is a registered folder`);
+    const linked = await invoke_in_page(session, "project_set_accounts", {
+      id: (folder.project ?? folder).id,
+      play: play && account("play", play),
+      apple: apple && account("apple", apple),
+    });
+    assert.equal(linked.ok, true, JSON.stringify(linked.value));
+  }
+
+  console.log("- importing the accounts' app lists adds the apps that have no folder here");
+  await wait_for("the import button", async () => ((await click_button(session, "Import apps")) ? true : undefined));
+  await wait_for("the store-only demo apps", async () => {
+    const names = (await side_rows(session)).map((row) => row.name);
+    return STORE_ONLY_APPS.every((name) => names.includes(name)) ? true : undefined;
+  }, 60_000, 250);
+
+  console.log("- reading the stores through the host reaches its end");
+  // Automatic reading may have started the first read already; either way, one more forced read.
+  await wait_for("a read button", async () =>
+    (await click_button(session, "Read the stores")) || (await click_button(session, "Refresh all")) ? true : undefined,
+  );
+  await wait_for("the read line's end", async () => ((await reader_text(session)) === "Everything read" ? true : undefined), 120_000, 250);
+
+  // Kept before the checks, so a failing run leaves what it saw.
+  writeFileSync(join(options.artifacts, "portfolio-window.png"), await session.screenshot());
+  const rows = await side_rows(session);
+  for (const name of [...DEMO_FOLDER_APPS, ...STORE_ONLY_APPS]) {
+    const row = rows.find((each) => each.name === name);
+    assert.ok(row, `${name} is listed`);
+    assert.doesNotMatch(row.state, /not read yet/i, `${name} shows its store state`);
+  }
+  const live_versions = await session.execute('return document.querySelector("[data-counter=live]")?.textContent ?? "";');
+  assert.match(live_versions, /Live versions\s*[1-9]/, "the live versions are counted");
+
+  console.log("- the answers went through the host's read cache");
+  const cache = await invoke_in_page(session, "cache_info");
+  assert.equal(cache.ok, true);
+  assert.ok(cache.value.rows > 0, `cached reads: ${JSON.stringify(cache.value)}`);
+
+  await session.close();
+  const ended = await stop_program(program);
+  assert.equal(ended.code, 0, program.output());
+  console.log("portfolio smoke test passed");
+} catch (error) {
+  if (program) console.error(program.output());
+  throw error;
+} finally {
+  clearTimeout(overall);
+  stop_all();
+  profile.remove();
+}
