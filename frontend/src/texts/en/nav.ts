@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  dependencies: "Dependencies",
+} satisfies NamespaceTexts;

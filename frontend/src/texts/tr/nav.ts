@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  dependencies: "Bağımlılıklar",
+} satisfies NamespaceTexts;
