@@ -7,6 +7,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import type { Settings } from "../src/host/host_records";
 import { axe_violations } from "./axe";
 import { launch_chromium, open_session, type PageSession } from "./browser";
+import { FIXTURE_HOME } from "./demo_workspace";
 import { build_fixture, fixture_host, type Fixture } from "./fixtures";
 import type { Outcome } from "./scripted_host";
 import type { StaticServer } from "./static_server";
@@ -110,16 +111,32 @@ describe("the tools of this computer", () => {
     expect(await tool_reads(host)).toBe(2);
   });
 
-  it("hides the Android SDK when the report says nothing of it, and shows a failed read in a notice", async () => {
-    const without_sdk = { ...(fixture.sidecar.tool as Record<string, unknown>) };
-    delete without_sdk["androidSdk"];
-    const { page } = await open_screen({
-      sidecar_status: { value: { ...fixture.sidecar, tool: without_sdk } },
-      tools_info: { error: { code: -1, message: "tools folder unreadable" } },
-    });
+  it("shows a failed read in a notice and keeps the tool's start-up report", async () => {
+    const { page } = await open_screen({ tools_info: { error: { code: -1, message: "tools folder unreadable" } } });
     await expect.poll(() => page.getByRole("alert").innerText()).toBe("tools folder unreadable");
-    expect(await page.locator("#android-sdk").count()).toBe(0);
     expect(await page.locator(".deps-row").count()).toBe(7);
+  });
+
+  it.each<[string, Record<string, unknown> | undefined, string | null]>([
+    ["hides the Android SDK when the report says nothing of it", undefined, null],
+    [
+      "offers Android Studio when the SDK was not found, with the places looked at",
+      { path: "", source: "", checked: ["$ANDROID_HOME", `${FIXTURE_HOME}/Android/Sdk`] },
+      "Missing Get it Not found. play build needs it (install Android Studio, or set ANDROID_HOME). Checked: $ANDROID_HOME ~/Android/Sdk",
+    ],
+  ])("%s", async (_case, sdk, shown) => {
+    const report: Record<string, unknown> = { ...(fixture.sidecar.tool as Record<string, unknown>), androidSdk: sdk };
+    if (sdk === undefined) delete report["androidSdk"];
+    const { page, host } = await open_screen({ sidecar_status: { value: { ...fixture.sidecar, tool: report } }, sidecar_call: { value: report } });
+    await expect.poll(() => page.locator(".deps-cards .card").count()).toBe(2);
+    const section = page.locator("#android-sdk");
+    if (shown === null) {
+      expect(await section.count()).toBe(0);
+      return;
+    }
+    expect((await section.locator(".ds-sec-body").innerText()).replace(/\s+/g, " ").trim()).toBe(shown);
+    await section.getByRole("button", { name: "Get it" }).click();
+    await expect.poll(() => calls_of(host, "open_external")).toEqual([{ url: "https://developer.android.com/studio" }]);
   });
 });
 
