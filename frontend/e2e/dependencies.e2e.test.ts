@@ -117,6 +117,12 @@ describe("the tools of this computer", () => {
     expect(await page.locator(".deps-row").count()).toBe(7);
   });
 
+  it("shows a link the system cannot open in the notice", async () => {
+    const { page } = await open_screen({ open_external: { error: { code: -1, message: "no browser to open the address" } } });
+    await page.locator(".deps-cards").getByRole("button", { name: "License and source" }).first().click();
+    await expect.poll(() => page.getByRole("alert").allInnerTexts()).toEqual(["no browser to open the address"]);
+  });
+
   it.each<[string, Record<string, unknown> | undefined, string | null]>([
     ["hides the Android SDK when the report says nothing of it", undefined, null],
     [

@@ -33,6 +33,6 @@ export default {
   sdkTitle: "Android SDK",
   sdkSub: "play build komutunun Android uygulama paketleri için SDK'yı bulduğu yer",
   sdkPath: "Klasör",
-  sdkFrom: "Bulunduğu yol",
+  sdkFrom: "Bulunma yolu",
   sdkNone: "Bulunamadı. play build komutu buna ihtiyaç duyar (Android Studio'yu kurun ya da ANDROID_HOME değişkenini ayarlayın). Bakılan yerler:",
 } satisfies NamespaceTexts;

@@ -3,7 +3,7 @@ import type { NamespaceTexts } from "../dictionaries";
 export default {
   workspace: "Çalışma alanı",
   depsFound: "Bulunan araçlar",
-  depsNeeds: "İlgi bekleyen",
+  depsNeeds: "İlgilenilmesi gereken",
   depsInApp: "Uygulama verisinde",
   depsInAppSub: "Bu uygulamanın indirdikleri",
   needs: "{version} gerekli",
