@@ -11,7 +11,12 @@ export function DependencyFigures({ figures }: { figures: ToolFigures }) {
         {...(figures.found === figures.total ? { tone: "ok" as const } : {})}
         icon="check"
       />
-      <Figure label={page_text("v2cfg.depsNeeds")} value={String(figures.needs)} {...(figures.needs > 0 ? { tone: "warn" as const } : {})} icon="alert" />
+      <Figure
+        label={page_text("v2cfg.depsNeeds")}
+        value={String(figures.needs)}
+        {...(figures.needs > 0 ? { tone: "warn" as const } : {})}
+        icon="alert"
+      />
       <Figure label={page_text("v2cfg.depsInApp")} value={String(figures.inApp)} sub={page_text("v2cfg.depsInAppSub")} icon="database" />
     </div>
   );

@@ -24,7 +24,12 @@ export function RowAction({ action, runs, actions }: { action: Action; runs: Run
       const { info } = action;
       const label = page_text("deps.download");
       return (
-        <button type="button" class="btn btn-primary" title={`${info.license} · ${info.source}`} onClick={() => actions.download(action.tool)}>
+        <button
+          type="button"
+          class="btn btn-primary"
+          title={`${info.license} · ${info.source}`}
+          onClick={() => actions.download(action.tool)}
+        >
           <Icon name="download" />
           {info.size ? `${label} · ${format_bytes(info.size)}` : label}
         </button>
