@@ -5,6 +5,7 @@ import {
   type HostCall,
   type Outcome,
   type ScriptedHostConfig,
+  type Settlement,
 } from "./scripted_host";
 
 const CHROMIUM_ARGS = [
@@ -39,6 +40,7 @@ export interface PageSession {
   loads(): Promise<number>;
   emit(event: string, payload: unknown): Promise<number>;
   answer(name: string, outcome: Outcome): Promise<void>;
+  settle(name: string, outcome: Settlement): Promise<boolean>;
   close(): Promise<void>;
 }
 
@@ -67,6 +69,8 @@ export async function open_session(browser: Browser, options: SessionOptions): P
       page.evaluate(([name, value]) => globalThis.__FQ_TEST_HOST__?.emit(name, value) ?? 0, [event, payload] as const),
     answer: (name, outcome) =>
       page.evaluate(([command, result]) => globalThis.__FQ_TEST_HOST__?.answer(command, result), [name, outcome] as const),
+    settle: (name, outcome) =>
+      page.evaluate(([command, end]) => globalThis.__FQ_TEST_HOST__?.settle(command, end) ?? false, [name, outcome] as const),
     close: () => context.close(),
   };
 }

@@ -5,7 +5,7 @@ import { spawnSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
-import { FIXTURE_WORKSPACE } from "./demo_workspace";
+import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./demo_workspace";
 import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
 import type { KeyedAnswers } from "./scripted_host";
 
@@ -18,12 +18,13 @@ interface Exchange {
 }
 
 /** One session of the tool: the hello, then every request; the answers by request, in order. */
-function ask_tool(requests: Exchange[]): unknown[] {
+function ask_tool(requests: Exchange[], env: NodeJS.ProcessEnv = {}): unknown[] {
   const hello = { method: "session.hello", params: { client: { name: "page-tests", version: "1" }, secret: "0".repeat(64) } };
   const lines = [hello, ...requests].map((request, id) => JSON.stringify({ jsonrpc: "2.0", id, ...request }));
   const run = spawnSync(TOOL, ["serve", "--stdio"], {
     input: `${lines.join("\n")}\n`,
-    env: { ...process.env, FERROQUILL_SIM_STEP_MS: "0" },
+    // A variable set to undefined is left out, not passed as the text "undefined".
+    env: Object.fromEntries(Object.entries({ ...process.env, FERROQUILL_SIM_STEP_MS: "0", ...env }).filter(([, value]) => value !== undefined)),
     maxBuffer: 64 * 1024 * 1024,
   });
   const answers = new Map<number, unknown>();
@@ -104,5 +105,15 @@ describe.skipIf(!existsSync(TOOL))("the fixture against the stand-in tool", () =
     expect(comparable(check)).toEqual(comparable(outcome_value(host.keyed?.["portfolio_status"], [false])));
     expect(comparable([...(live_folders as typeof live).apps, ...(live_stores as typeof live).apps])).toEqual(comparable(live.apps));
     expect(comparable(lists)).toEqual(comparable(fixture.storeApps.map(({ entry }) => entry?.value)));
+  });
+
+  it("reports the sample machine's local tools as the tool does", () => {
+    // The fixture's user, with nothing downloaded by the program.
+    const [tools] = ask_tool([{ method: "system.tools", params: {} }], {
+      HOME: FIXTURE_HOME,
+      FERROQUILL_TOOL_PATH: undefined,
+      FERROQUILL_CHROME: undefined,
+    });
+    expect(comparable(tools)).toEqual(comparable(fixture.sidecar.tool));
   });
 });

@@ -12,6 +12,8 @@ import { load_sample_store, time_text, type DemoFolder, type JsonObject, type Sa
 import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./scripted_host";
 import { account_apps, store_app_list } from "./store_app_lists";
 import { read_answers, type ToolTarget } from "./store_reads";
+import { local_tools_result } from "./local_tools";
+import { tools_info_answer } from "./tool_downloads";
 import { command_line, succeeded } from "./tool_runs";
 
 const PROTOCOL = "ferroquill-desktop/1";
@@ -83,7 +85,7 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
     now,
     store,
     appInfo: { version: package_version(), identifier: "dev.ferroquill.desktop", platform: "windows", debug: false, home: FIXTURE_HOME },
-    sidecar: sidecar_status(store),
+    sidecar: sidecar_status(store, local_tools_result(now, store.localTools, FIXTURE_HOME)),
     accounts,
     studios,
     projects,
@@ -104,8 +106,8 @@ function package_version(): string {
   return (JSON.parse(readFileSync(path, "utf8")) as { version: string }).version;
 }
 
-// The tool's own version and its local tools are computed by the tool, not stored: left unknown.
-function sidecar_status(store: SampleStore): SidecarStatus {
+// The tool's own version is computed by the tool, not stored: left unknown.
+function sidecar_status(store: SampleStore, local_tools: JsonObject): SidecarStatus {
   const methods = store.methods.map(({ method, title, description, kind, network, destructive, json }) => ({
     description,
     destructive,
@@ -115,7 +117,7 @@ function sidecar_status(store: SampleStore): SidecarStatus {
     network,
     title,
   }));
-  return { running: true, version: null, protocol: PROTOCOL, methods, tool: null };
+  return { running: true, version: null, protocol: PROTOCOL, methods, tool: local_tools };
 }
 
 const value = (answer: unknown): Outcome => ({ value: answer });
@@ -184,6 +186,8 @@ export function fixture_host(fixture: Fixture, options: FixtureHostOptions = {})
   const cached_at = time_text(new Date(fixture.now.getTime() - HOUR_MS));
   const reads = tool_read_answers(fixture, cached_at);
   const portfolio = portfolio_answers(fixture);
+  // The local tools are no app's: the page asks without a target.
+  reads.calls.entries.push({ match: [null, "system.tools"], outcome: value(fixture.sidecar.tool) });
   const keyed: Record<string, KeyedAnswers> = {
     sidecar_call: reads.calls,
     portfolio_status: {
@@ -208,6 +212,7 @@ export function fixture_host(fixture: Fixture, options: FixtureHostOptions = {})
       projects_list: value(fixture.projects),
       workspace_get: value(fixture.workspace),
       store_apps_cached: value(fixture.storeApps),
+      tools_info: value(tools_info_answer()),
       ...options.answers,
     },
   };

@@ -68,8 +68,25 @@ export interface DemoFolder {
   config: JsonObject | null;
 }
 
+/** A local tool of the sample machine (data/tools.json): what it is, and how the machine has it. */
+export interface SampleTool {
+  id: string;
+  name: string;
+  usedFor: string;
+  required: string | null;
+  install: { kind: "download" | "link"; url: string };
+  /** Null when the machine lacks it; paths may begin with "{{home}}". */
+  onThisMachine: { version: string | null; path: string; status: string } | null;
+}
+
+export interface SampleTools {
+  tools: SampleTool[];
+  androidSdk?: { path: string; source: string; checked: string[] };
+}
+
 export interface SampleStore {
   methods: MethodDeclaration[];
+  localTools: SampleTools;
   accounts: SampleAccounts;
   apps: SampleApp[];
   profiles: Map<string, DemoProfile>;
@@ -136,6 +153,7 @@ export function load_sample_store(now: Date): SampleStore {
   return {
     methods: read_json<MethodDeclaration[]>(new URL("methods.json", SAMPLE_DATA)),
     accounts: read_json<SampleAccounts>(new URL("accounts.json", SAMPLE_DATA)),
+    localTools: read_json<SampleTools>(new URL("tools.json", SAMPLE_DATA)),
     apps: json_files(apps_folder).map((file) => expand_date_tokens(read_json<SampleApp>(new URL(file, apps_folder)), now)),
     profiles: demo_profiles(),
     folders: demo_folders(),

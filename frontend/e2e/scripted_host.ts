@@ -2,8 +2,14 @@
 // same frozen `window.__FQ_HOST__` the program injects, with a log of calls that survives reloads of
 // the tab, answers scripted by the test and events the test emits.
 
-/** How a command answers: resolve with `value` or reject with `error`, both passed unchanged. */
-export type Outcome = { value: unknown } | { error: unknown };
+/**
+ * How a command answers: resolve with `value` or reject with `error`, both passed unchanged; or,
+ * `held`, not yet: the call waits until the test settles it (a long job that runs while the test
+ * looks at the page).
+ */
+export type Outcome = { value: unknown } | { error: unknown } | { held: true };
+/** How a held call ends. */
+export type Settlement = { value: unknown } | { error: unknown };
 
 /**
  * Answers of one command that depend on its arguments. `by` names the argument members that pick
@@ -43,6 +49,8 @@ export interface ScriptedHostControl {
   loads(): number;
   emit(event: string, payload: unknown): number;
   answer(name: string, outcome: Outcome): void;
+  /** Settles the oldest held call of the command; false when none waits. */
+  settle(name: string, outcome: Settlement): boolean;
 }
 
 declare global {
@@ -110,11 +118,19 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
       pattern.endsWith("*") ? config.label.startsWith(pattern.slice(0, -1)) : pattern === config.label,
     );
   };
+  const held = new Map<string, ((outcome: Settlement) => void)[]>();
   const call = (name: string, args: unknown): Promise<unknown> => {
     const refused = !allowed(name);
     write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), { name, args, refused }]);
     if (refused) return Promise.reject(`Command ${name} not allowed by ACL`);
     const outcome = answers[name] ?? keyed_outcome(name, args);
+    if (outcome && "held" in outcome) {
+      return new Promise((resolve, reject) => {
+        const waiting = held.get(name) ?? [];
+        waiting.push((end) => ("error" in end ? reject(end.error) : resolve(end.value)));
+        held.set(name, waiting);
+      });
+    }
     if (outcome && "error" in outcome) return Promise.reject(outcome.error);
     return Promise.resolve(outcome ? outcome.value : null);
   };
@@ -143,6 +159,11 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     },
     answer: (name, outcome) => {
       answers[name] = outcome;
+    },
+    settle: (name, outcome) => {
+      const next = held.get(name)?.shift();
+      next?.(outcome);
+      return next !== undefined;
     },
   };
   Object.defineProperty(window, "__FQ_TEST_HOST__", { value: Object.freeze(control), enumerable: false });

@@ -20,6 +20,11 @@ inline nlohmann::json sample_app(const std::string& slug) {
       read_file(repository_root() / "cli-sim" / "data" / "apps" / (slug + ".json")));
 }
 
+// cli-sim/data/tools.json: the sample machine's local tools.
+inline nlohmann::json sample_tools() {
+  return nlohmann::json::parse(read_file(repository_root() / "cli-sim" / "data" / "tools.json"));
+}
+
 // The demo workspace's app folder of a sample app.
 inline std::string demo_folder(const std::string& slug) {
   return (repository_root() / "examples" / "demo" / "apps" / slug).string();

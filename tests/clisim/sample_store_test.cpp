@@ -2,6 +2,10 @@
 // which apps a call reaches, and no key text ever leaves the tool.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "sample_data.hpp"
@@ -173,6 +177,61 @@ TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembers) {
   EXPECT_EQ(report["command"], "ferroquill report");
   EXPECT_EQ(report["data"], stored);
   for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
+}
+
+// The rest of the machine is the sample's, but the program's own downloads are real files: an
+// install shows in the next report, and only for the tools the download brought.
+TEST(ToolSampleStore, LocalToolsAreTheSampleMachinesExceptTheProgramsOwnCopies) {
+  const TempDir tools;
+  const auto bin = tools / "bin";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin / "ffmpeg") << "#!/bin/sh\n";
+  std::filesystem::permissions(bin / "ffmpeg", std::filesystem::perms::owner_all);
+  const Json sample = sample_tools();
+  const auto report_with = [](std::initializer_list<ToolProcess::Variable> env) {
+    ToolProcess tool(env);
+    tool.hello();
+    return tool.call("system.tools");
+  };
+
+  struct Case {
+    std::string name;
+    Json report;
+    std::map<std::string, std::string> sources;  // tool id to "source", "" for missing
+  };
+  const std::vector<Case> cases = {
+      {"nothing downloaded",
+       report_with({}),
+       {{"ffmpeg", "path"}, {"ffprobe", "path"}, {"chrome", ""}, {"git", "path"}}},
+      {"FFmpeg downloaded without ffprobe",
+       report_with({{"FERROQUILL_TOOL_PATH", bin.string()}}),
+       {{"ffmpeg", "app"}, {"ffprobe", "path"}, {"chrome", ""}, {"git", "path"}}},
+      {"a Chrome path that is no file",
+       report_with({{"FERROQUILL_CHROME", (tools / "chrome").string()}}),
+       {{"ffmpeg", "path"}, {"ffprobe", "path"}, {"chrome", ""}, {"git", "path"}}},
+  };
+  const char* home = std::getenv("HOME");
+  for (const auto& c : cases) {
+    const Json& report = c.report;
+    ASSERT_EQ(report["tools"].size(), sample["tools"].size()) << c.name;
+    for (const auto& entry : report["tools"]) {
+      const auto id = entry["id"].get<std::string>();
+      if (!c.sources.contains(id)) continue;
+      const std::string& source = c.sources.at(id);
+      EXPECT_EQ(entry["found"], !source.empty()) << c.name << " " << id;
+      EXPECT_EQ(entry["source"], source.empty() ? Json(nullptr) : Json(source))
+          << c.name << " " << id;
+      // The program's copy is current whatever the sample machine's was.
+      if (source == "app") {
+        EXPECT_EQ(entry["status"], "ok") << c.name;
+        EXPECT_EQ(entry["path"], (bin / "ffmpeg").string()) << c.name;
+      }
+    }
+    // Sample paths under the home folder are the user's.
+    EXPECT_EQ(report["androidSdk"]["path"],
+              std::string(home != nullptr ? home : "") + "/Android/Sdk")
+        << c.name;
+  }
 }
 
 TEST(ToolSampleStore, GooglePlayReviewsGoBackSevenDaysAndTheAppStoreThirty) {

@@ -7,44 +7,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fq::clisim {
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
 
-struct ToolDescription {
-  const char* id;
-  const char* name;
-  const char* used_for;
-  std::vector<const char*> programs;  // names looked up on PATH
-  const char* install_kind;           // "download" (the program offers it) or "link"
-  const char* install_url;
-};
+constexpr std::string_view kHomeToken = "{{home}}";
 
 bool is_executable(const fs::path& path) {
   std::error_code error;
   return fs::is_regular_file(path, error) && ::access(path.c_str(), X_OK) == 0;
 }
 
-std::optional<fs::path> on_path(std::string_view program) {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return std::nullopt;
-  std::string_view rest = path;
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view folder = rest.substr(0, colon);
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    if (folder.empty()) continue;
-    const fs::path candidate = fs::path(folder) / program;
-    if (is_executable(candidate)) return candidate;
-  }
-  return std::nullopt;
-}
-
 // The program's own download: FFmpeg's programs in FERROQUILL_TOOL_PATH, Chrome at
-// FERROQUILL_CHROME.
+// FERROQUILL_CHROME. It is real even though the rest of the machine is the sample's, so that an
+// install or a removal from the program shows in the next answer.
 std::optional<fs::path> app_copy(std::string_view id) {
   if (id == "chrome") {
     const char* chrome = std::getenv("FERROQUILL_CHROME");
@@ -58,101 +37,71 @@ std::optional<fs::path> app_copy(std::string_view id) {
   return std::nullopt;
 }
 
-nlohmann::json tool_entry(const ToolDescription& tool) {
-  nlohmann::json entry = {{"id", tool.id},
-                          {"name", tool.name},
-                          {"usedFor", tool.used_for},
-                          {"found", false},
-                          {"version", nullptr},
-                          {"required", nullptr},
-                          {"path", ""},
-                          {"source", nullptr},
-                          {"install", {{"kind", tool.install_kind}, {"url", tool.install_url}}}};
-  if (const auto copy = app_copy(tool.id)) {
+// Sample paths under the user's folder are written "{{home}}/..." so that they look like this
+// user's.
+std::string in_home(std::string path) {
+  const char* home = std::getenv("HOME");
+  if (path.starts_with(kHomeToken)) path.replace(0, kHomeToken.size(), home != nullptr ? home : "");
+  return path;
+}
+
+json text_or_null(const json& object, const char* name) {
+  const auto found = object.find(name);
+  return found != object.end() && found->is_string() ? *found : json(nullptr);
+}
+
+json tool_entry(const json& described) {
+  json entry = {{"id", described.at("id")},
+                {"name", described.at("name")},
+                {"usedFor", described.at("usedFor")},
+                {"found", false},
+                {"status", "missing"},
+                {"version", nullptr},
+                {"required", described.value("required", json(nullptr))},
+                {"path", ""},
+                {"source", nullptr},
+                {"install", described.at("install")}};
+  if (const auto copy = app_copy(described.at("id").get<std::string>())) {
+    // The program downloads a current build; the tool does not run it to ask.
     entry["found"] = true;
+    entry["status"] = "ok";
     entry["path"] = copy->string();
     entry["source"] = "app";
     return entry;
   }
-  for (const char* program : tool.programs) {
-    if (const auto found = on_path(program)) {
-      entry["found"] = true;
-      entry["path"] = found->string();
-      entry["source"] = "path";
-      break;
-    }
+  const json& installed = described.value("onThisMachine", json(nullptr));
+  if (installed.is_object()) {
+    entry["found"] = true;
+    entry["status"] = installed.value("status", "ok");
+    entry["version"] = text_or_null(installed, "version");
+    entry["path"] = in_home(installed.value("path", ""));
+    entry["source"] = "path";
   }
   return entry;
 }
 
-nlohmann::json android_sdk() {
-  std::vector<std::string> checked;
-  for (const char* variable : {"ANDROID_HOME", "ANDROID_SDK_ROOT"}) {
-    const char* value = std::getenv(variable);
-    if (value == nullptr || *value == '\0') continue;
-    checked.push_back(std::string("$") + variable);
-    std::error_code error;
-    if (fs::is_directory(value, error)) {
-      return {{"path", value}, {"source", variable}, {"checked", checked}};
-    }
+json android_sdk(const json& sample) {
+  json sdk = {{"path", in_home(sample.value("path", ""))},
+              {"source", sample.value("source", "")},
+              {"checked", json::array()}};
+  for (const auto& place : sample.value("checked", json::array())) {
+    if (place.is_string()) sdk["checked"].push_back(in_home(place.get<std::string>()));
   }
-  if (const char* home = std::getenv("HOME")) {
-    const fs::path guess = fs::path(home) / "Android" / "Sdk";
-    checked.push_back(guess.string());
-    std::error_code error;
-    if (fs::is_directory(guess, error)) {
-      return {{"path", guess.string()}, {"source", "default folder"}, {"checked", checked}};
-    }
-  }
-  return {{"path", ""}, {"source", ""}, {"checked", checked}};
+  return sdk;
 }
 
 }  // namespace
 
 nlohmann::json system_tools(Call& call) {
-  static const std::vector<ToolDescription> kTools = {
-      {"ffmpeg",
-       "ffmpeg",
-       "App previews, screenshot frames and icons",
-       {"ffmpeg"},
-       "download",
-       "https://ffmpeg.org/download.html"},
-      {"ffprobe",
-       "ffprobe",
-       "Checks the sizes and lengths of previews",
-       {"ffprobe"},
-       "download",
-       "https://ffmpeg.org/download.html"},
-      {"chrome",
-       "Chrome for Testing",
-       "Renders screenshots and fills console forms",
-       {"google-chrome", "chromium", "chromium-browser", "chrome"},
-       "download",
-       "https://googlechromelabs.github.io/chrome-for-testing/"},
-      {"git",
-       "git",
-       "Listing changes next to the store analytics, AI fixes",
-       {"git"},
-       "link",
-       "https://git-scm.com/downloads"},
-      {"adb",
-       "adb",
-       "Captures screens of Android devices",
-       {"adb"},
-       "link",
-       "https://developer.android.com/tools/releases/platform-tools"},
-      {"xcode",
-       "Xcode",
-       "iOS builds and simulator captures (macOS only)",
-       {"xcodebuild"},
-       "link",
-       "https://developer.apple.com/xcode/"},
-  };
+  const json& sample = call.tool.store.local_tools();
   call.run.say("local", "looking for the local tools");
-  nlohmann::json tools = nlohmann::json::array();
-  for (const auto& tool : kTools) tools.push_back(tool_entry(tool));
+  json tools = json::array();
+  for (const auto& described : sample.value("tools", json::array())) {
+    tools.push_back(tool_entry(described));
+  }
   call.run.put("tools", tools);
-  call.run.put("androidSdk", android_sdk());
+  const auto sdk = sample.find("androidSdk");
+  if (sdk != sample.end() && sdk->is_object()) call.run.put("androidSdk", android_sdk(*sdk));
   return call.run.succeeded(nullptr);
 }
 

@@ -98,6 +98,7 @@ std::optional<std::size_t> StoreApps::find(std::string_view apple_app_id,
 SampleStore::SampleStore(const std::vector<EmbeddedFile>& files, std::uint64_t now_seconds) {
   bool have_accounts = false;
   bool have_methods = false;
+  bool have_tools = false;
   auto apps = apps_.lock();
   for (const auto& file : files) {
     json value = parse_file(file);
@@ -107,14 +108,17 @@ SampleStore::SampleStore(const std::vector<EmbeddedFile>& files, std::uint64_t n
     } else if (file.name == "accounts.json") {
       accounts_ = read_accounts(value);
       have_accounts = true;
+    } else if (file.name == "tools.json") {
+      local_tools_ = std::move(value);
+      have_tools = true;
     } else if (file.name.starts_with("apps/")) {
       expand_date_tokens(value, now_seconds);
       check_app(value, file.name);
       apps->apps.push_back(std::move(value));
     }
   }
-  if (!have_accounts || !have_methods) {
-    throw std::runtime_error("the sample store lacks accounts.json or methods.json");
+  if (!have_accounts || !have_methods || !have_tools) {
+    throw std::runtime_error("the sample store lacks accounts.json, methods.json or tools.json");
   }
 }
 

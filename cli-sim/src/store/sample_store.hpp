@@ -62,11 +62,14 @@ class SampleStore {
   const Accounts& accounts() const { return accounts_; }
   util::Locked<StoreApps>& apps() { return apps_; }
   const nlohmann::json& methods() const { return methods_; }
+  // data/tools.json: the local tools of the sample machine and its Android SDK.
+  const nlohmann::json& local_tools() const { return local_tools_; }
 
  private:
   Accounts accounts_;
   util::Locked<StoreApps> apps_;
   nlohmann::json methods_;
+  nlohmann::json local_tools_;
 };
 
 // The app's App Store or Google Play side ({"account", ...}), or nullptr when it is not on it.
