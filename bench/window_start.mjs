@@ -9,7 +9,8 @@
 // with the program, so the difference is what the program adds on this machine.
 //
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
-// process was spawned. Memory is read 2 s after the page booted: the resident set of the program
+// process was spawned. The program runs on the demo workspace; memory is read 2 s after the
+// portfolio drew its apps (the card window exists from the start): the resident set of the program
 // itself, and the proportional set of the program with the web view's processes.
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
@@ -21,6 +22,7 @@ import {
   start_program,
   stop_all,
   stop_program,
+  use_demo_workspace,
   wait_for,
   wait_for_boot,
 } from "../tests/smoke/program_harness.mjs";
@@ -51,6 +53,9 @@ async function one_run(profile) {
          return paint ? performance.timeOrigin + paint.startTime : undefined;`,
       ).then((value) => value ?? undefined),
     );
+    await wait_for("the portfolio's apps", async () =>
+      (await session.execute('return document.querySelectorAll(".side-app").length;')) > 0 ? true : undefined,
+    );
     await sleep(2000);
     const memory = memory_of_tree(program.child.pid);
     await session.close();
@@ -77,11 +82,14 @@ async function bare_run(profile) {
   }
 }
 
+const mib = (kib) => (kib / 1024).toFixed(1);
 const describe = (run) =>
-  `first paint ${run.first_paint_ms.toFixed(0)} ms, host RSS ${(run.host_rss_kib / 1024).toFixed(1)} MiB, ` +
-  `all ${run.processes} processes PSS ${(run.tree_pss_kib / 1024).toFixed(1)} MiB`;
+  `first paint ${run.first_paint_ms.toFixed(0)} ms, host RSS ${mib(run.host_rss_kib)} MiB, ` +
+  `all ${run.processes} processes PSS ${mib(run.tree_pss_kib)} MiB ` +
+  `(${run.per_process.map((each) => `${each.name} ${mib(each.pss_kib)}`).join(", ")})`;
 
 const profile = make_profile();
+use_demo_workspace(profile);
 const runs = [];
 const bare_runs = [];
 try {

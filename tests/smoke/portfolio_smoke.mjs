@@ -4,7 +4,6 @@
 //
 //   xvfb-run -a node tests/smoke/portfolio_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
@@ -15,6 +14,7 @@ import {
   start_program,
   stop_all,
   stop_program,
+  use_demo_workspace,
   wait_for,
   wait_for_boot,
 } from "./program_harness.mjs";
@@ -32,14 +32,7 @@ for (const name of ["program", "driver", "artifacts"]) {
 mkdirSync(options.artifacts, { recursive: true });
 
 const profile = make_profile();
-// The demo workspace in the profile, and the environment that points the program at it.
-const demo_env = execFileSync("bash", [new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname, join(profile.root, "demo")], {
-  encoding: "utf8",
-});
-for (const line of demo_env.trim().split("\n")) {
-  const [, name, value] = line.match(/^export (\w+)=(.*)$/) ?? [];
-  if (name) profile.env[name] = execFileSync("bash", ["-c", `printf %s ${value}`], { encoding: "utf8" });
-}
+use_demo_workspace(profile);
 
 const side_rows = (session) =>
   session.execute(

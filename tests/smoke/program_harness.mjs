@@ -2,7 +2,7 @@
 // through WebKitWebDriver: the program is started with its inspector server on a loopback port and
 // FERROQUILL_WEBDRIVER=1, the driver connects to it with --target. Every wait is bounded, and
 // every process started here is killed by `stop_all` whatever happened.
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
@@ -59,6 +59,18 @@ export function make_profile() {
     // The web view's own processes may still be finishing their caches for a moment.
     remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
   };
+}
+
+/** Copies the demo workspace into the profile and points the program (and its tool) at it. */
+export function use_demo_workspace(profile) {
+  const script = new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname;
+  const exports = execFileSync("bash", [script, join(profile.root, "demo")], { encoding: "utf8" });
+  // The script prints shell-quoted `export NAME=VALUE` lines; the shell itself unquotes them.
+  const names = [...exports.matchAll(/^export (\w+)=/gm)].map((match) => match[1]);
+  const values = execFileSync("bash", ["-c", `${exports}\nprintf '%s\\0' ${names.map((name) => `"$${name}"`).join(" ")}`], {
+    encoding: "utf8",
+  }).split("\0");
+  names.forEach((name, n) => (profile.env[name] = values[n]));
 }
 
 function track(child, name) {
@@ -232,9 +244,18 @@ export function memory_of_tree(pid) {
   };
   const tree = [pid];
   for (let i = 0; i < tree.length; i += 1) tree.push(...(children.get(tree[i]) ?? []));
+  const name = (each) => {
+    try {
+      return readFileSync(`/proc/${each}/comm`, "utf8").trim();
+    } catch {
+      return "?";
+    }
+  };
+  const per_process = tree.map((each) => ({ name: name(each), pss_kib: field(each, "smaps_rollup", "Pss") }));
   return {
     host_rss_kib: field(pid, "status", "VmRSS"),
-    tree_pss_kib: tree.reduce((sum, each) => sum + field(each, "smaps_rollup", "Pss"), 0),
+    tree_pss_kib: per_process.reduce((sum, each) => sum + each.pss_kib, 0),
     processes: tree.length,
+    per_process,
   };
 }
