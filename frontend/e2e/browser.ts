@@ -39,6 +39,7 @@ export interface PageSession {
   loads(): Promise<number>;
   emit(event: string, payload: unknown): Promise<number>;
   answer(name: string, outcome: Outcome): Promise<void>;
+  release(name: string, outcome: Outcome): Promise<number>;
   close(): Promise<void>;
 }
 
@@ -67,6 +68,8 @@ export async function open_session(browser: Browser, options: SessionOptions): P
       page.evaluate(([name, value]) => globalThis.__FQ_TEST_HOST__?.emit(name, value) ?? 0, [event, payload] as const),
     answer: (name, outcome) =>
       page.evaluate(([command, result]) => globalThis.__FQ_TEST_HOST__?.answer(command, result), [name, outcome] as const),
+    release: (name, outcome) =>
+      page.evaluate(([held, result]) => globalThis.__FQ_TEST_HOST__?.release(held, result) ?? 0, [name, outcome] as const),
     close: () => context.close(),
   };
 }

@@ -2,8 +2,11 @@
 // same frozen `window.__FQ_HOST__` the program injects, with a log of calls that survives reloads of
 // the tab, answers scripted by the test and events the test emits.
 
-/** How a command answers: resolve with `value` or reject with `error`, both passed unchanged. */
-export type Outcome = { value: unknown } | { error: unknown };
+/**
+ * How a command answers: resolve with `value` or reject with `error`, both passed unchanged; a
+ * `held` answer stays pending until the test releases that name, so a page's running state shows.
+ */
+export type Outcome = { value: unknown } | { error: unknown } | { held: string };
 
 /**
  * Answers of one command that depend on its arguments. `by` names the argument members that pick
@@ -43,6 +46,8 @@ export interface ScriptedHostControl {
   loads(): number;
   emit(event: string, payload: unknown): number;
   answer(name: string, outcome: Outcome): void;
+  /** Settles the calls held under `name`; how many there were. */
+  release(name: string, outcome: Outcome): number;
 }
 
 declare global {
@@ -103,6 +108,7 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     return table.otherwise;
   };
   const handlers = new Map<string, Set<(payload: unknown) => void>>();
+  const held = new Map<string, ((outcome: Outcome) => void)[]>();
 
   const allowed = (name: string): boolean => {
     if (!config.permissions) return true;
@@ -115,6 +121,12 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), { name, args, refused }]);
     if (refused) return Promise.reject(`Command ${name} not allowed by ACL`);
     const outcome = answers[name] ?? keyed_outcome(name, args);
+    if (outcome && "held" in outcome) {
+      return new Promise((resolve, reject) => {
+        const settle = (given: Outcome) => ("error" in given ? reject(given.error) : resolve("value" in given ? given.value : null));
+        held.set(outcome.held, [...(held.get(outcome.held) ?? []), settle]);
+      });
+    }
     if (outcome && "error" in outcome) return Promise.reject(outcome.error);
     return Promise.resolve(outcome ? outcome.value : null);
   };
@@ -143,6 +155,12 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     },
     answer: (name, outcome) => {
       answers[name] = outcome;
+    },
+    release: (name, outcome) => {
+      const waiting = held.get(name) ?? [];
+      held.delete(name);
+      waiting.forEach((settle) => settle(outcome));
+      return waiting.length;
     },
   };
   Object.defineProperty(window, "__FQ_TEST_HOST__", { value: Object.freeze(control), enumerable: false });
