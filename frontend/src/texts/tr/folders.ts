@@ -1,7 +1,7 @@
 import type { NamespaceTexts } from "../dictionaries";
 
 export default {
-  lead: "Her uygulama için, ferroquill.config.ts dosyasını taşıyan bir klasör (iOS ve Android tek yapılandırmada). Bu liste bu bilgisayarındır (~/.ferroquill/projects.json): terminalde `ferroquill desktop` ya da `ferroquill apps add` da bu listeye ekler. Her uygulamanın kullandığı mağaza hesaplarını seçin.",
+  lead: "Her uygulama için, ferroquill.config.ts dosyasını taşıyan bir klasör (iOS ve Android tek yapılandırmada). Bu liste bu bilgisayara aittir (~/.ferroquill/projects.json): terminalde `ferroquill desktop` ya da `ferroquill apps add` da bu listeye ekler. Her uygulamanın kullandığı mağaza hesaplarını seçin.",
   list: "Uygulama klasörleri",
   listSub: "{count} klasör",
   listSub_one: "{count} klasör",
