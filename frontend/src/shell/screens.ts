@@ -24,5 +24,7 @@ export type ScreenSource = { eager: Screen } | { load: () => Promise<Screen> };
 
 export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   portfolio: { eager: PortfolioScreen },
+  apps: { load: () => import("../screens/folders/FoldersScreen").then((module) => module.FoldersScreen) },
+  ignored: { load: () => import("../screens/ignored/IgnoredScreen").then((module) => module.IgnoredScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

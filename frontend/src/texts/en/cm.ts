@@ -31,4 +31,6 @@ export default {
   copyVersion: "Copy version",
   copyBuild: "Copy build",
   copyVersionCode: "Copy version code",
+  busy: "Another action is running",
+  openAccounts: "Open Studios & accounts",
 } satisfies NamespaceTexts;

@@ -31,4 +31,6 @@ export default {
   copyVersion: "Sürümü kopyala",
   copyBuild: "Derleme numarasını kopyala",
   copyVersionCode: "Sürüm kodunu kopyala",
+  busy: "Başka bir işlem sürüyor",
+  openAccounts: "Stüdyolar ve hesaplar'ı aç",
 } satisfies NamespaceTexts;

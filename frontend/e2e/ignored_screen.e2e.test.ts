@@ -1,0 +1,128 @@
+// The ignored apps screen on the main page under the common fixture with a folder ignored on one
+// store, a store-only app and an account ignored: the rows, the overrides a restore sends, Restore
+// all, accessibility and how it looks.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Account, Overrides } from "../src/host/host_records";
+import { axe_violations } from "./axe";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { serve_dist, type StaticServer } from "./static_server";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+function star_run_id(): string {
+  const found = fixture.projects.find((project) => project.name === "Star Run");
+  if (!found) throw new Error("no Star Run folder in the fixture");
+  return found.id;
+}
+
+/** The ignore entries of the store-only Word Garden: one per store app it is made of. */
+function word_garden_keys(): string[] {
+  const keys = fixture.apps.filter(({ app, portfolio }) => app.name === "Word Garden" && portfolio.kind === "store").map(({ target }) => `app:${target}`);
+  if (keys.length === 0) throw new Error("no store-only Word Garden in the fixture");
+  return keys;
+}
+
+function northwind(): Account {
+  const found = fixture.accounts.find((account) => account.label.includes("Northwind"));
+  if (!found) throw new Error("no Northwind account in the fixture");
+  return found;
+}
+
+function ignoring(ignored: string[]): Overrides {
+  return { ...fixture.workspace.overrides, ignored };
+}
+
+async function open_ignored(overrides: Overrides, theme = "light"): Promise<Page> {
+  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+  const host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings, overrides } } } });
+  session = await open_session(browser, { host });
+  const prefs = JSON.stringify({ theme, onboarded: true });
+  await session.context.addInitScript((text) => localStorage.setItem("ferroquill.prefs.v1", text), prefs);
+  await session.page.setViewportSize({ width: 1200, height: 800 });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector(".side-app");
+  await session.page.keyboard.press("Control+4");
+  await session.page.waitForSelector(".ig-screen");
+  return session.page;
+}
+
+const overrides_sent = async () =>
+  ((await session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => (call.args as { overrides: Overrides }).overrides);
+const section = (page: Page, title: string) => page.locator("section", { has: page.getByRole("heading", { name: title, exact: true }) });
+const row = (page: Page, name: string) => page.locator(".ig-row", { hasText: name });
+const row_names = (page: Page, title: string) => section(page, title).locator(".ig-row .ig-name").allInnerTexts();
+const buttons_of = (page: Page, name: string) => row(page, name).locator(".ig-actions button").allInnerTexts();
+
+const EVERYTHING = () => [`project:${star_run_id()}:ios`, ...word_garden_keys(), `account:${northwind().id}`];
+
+describe("the ignored apps and accounts", () => {
+  it("lists each with the ways back, and a side restore sends the list without that side", async () => {
+    const page = await open_ignored(ignoring(EVERYTHING()));
+    await expect.poll(() => row_names(page, "Apps")).toEqual(["Star Run", expect.stringMatching(/^Word Garden\s*Store only$/)]);
+    expect(await section(page, "Apps").locator(".ds-sec-sub").innerText()).toBe("2 ignored");
+    // Only the Android side is left to show; the App Store side has its button instead.
+    expect(await row(page, "Star Run").locator(".ig-side").allInnerTexts()).toEqual(["com.demostudio.starrun"]);
+    expect(await row(page, "Star Run").locator(".ig-side img").getAttribute("class")).toContain("sm-googleplay");
+    expect(await buttons_of(page, "Star Run")).toEqual(["Stop ignoring App Store"]);
+    expect(await buttons_of(page, "Word Garden")).toEqual(["Restore"]);
+
+    const account = northwind();
+    const apps = fixture.storeApps.find((entry) => entry.account === account.id)?.entry?.value.apps.length ?? 0;
+    expect(await row_names(page, "Accounts")).toEqual([account.label]);
+    expect(await row(page, account.label).locator(".ig-line").innerText()).toBe(`App Store Connect team key · ${apps} ${apps === 1 ? "app" : "apps"}`);
+
+    const after = ignoring([...word_garden_keys(), `account:${account.id}`]);
+    await session?.answer("overrides_set", { value: after });
+    await row(page, "Star Run").getByRole("button", { name: "Stop ignoring App Store" }).click();
+    await expect.poll(() => overrides_sent()).toEqual([after]);
+    await expect.poll(() => row_names(page, "Apps")).toEqual([expect.stringMatching(/^Word Garden/)]);
+  });
+
+  it("Restore all empties the ignore list, and the screen says nothing is ignored", async () => {
+    const page = await open_ignored(ignoring(EVERYTHING()));
+    await session?.answer("overrides_set", { value: ignoring([]) });
+    await page.getByRole("button", { name: "Restore all" }).click();
+    await expect.poll(() => overrides_sent()).toEqual([ignoring([])]);
+    await page.getByText("Nothing is ignored").waitFor();
+    expect(await page.getByRole("button", { name: "Restore all" }).count()).toBe(0);
+    expect(await page.locator(".ig-row").count()).toBe(0);
+  });
+});
+
+describe("accessibility and look", () => {
+  it("has no axe-core violations", async () => {
+    const page = await open_ignored(ignoring(EVERYTHING()));
+    await page.waitForSelector(".ig-row");
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
+  it.each(["light", "dark"])("is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_ignored(ignoring(EVERYTHING()), theme);
+    await page.waitForSelector(`html[data-theme='${theme}'] .ig-row`);
+    await page.screenshot({ path: `${SCREENSHOTS}/ignored-${theme}.png`, animations: "disabled" });
+    expect(session?.console_errors).toEqual([]);
+  });
+});

@@ -1,0 +1,10 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  running: "Çalışıyor",
+  done: "Bitti",
+  failed: "Başarısız",
+  applied: "Onayınızdan sonra uygulandı",
+  cancelled: "Pencerede iptal edildi: hiçbir şey yazılmadı",
+  dryFailed: "Deneme çalıştırması başarısız oldu: hiçbir şey yazılmadı",
+} satisfies NamespaceTexts;
