@@ -78,13 +78,14 @@ CommandWork update_install(const Args& args) {
       throw command_error(std::string(config::kUpdateHost) + " now offers " + offered->version +
                           " instead of " + version + ": check again");
     }
+    const auto updater = update::updater_for_channel(state.updates, channel);
+    if (!updater.ok()) throw command_error(updater.error());
+    // Asked before the user is: a program that cannot replace itself has nothing to offer.
+    if (auto refusal = updater.value().install_refusal()) throw command_error(*refusal);
     if (!ask_confirm(state, "Install the update?", confirmation_message(version),
                      "Install and restart", caller)) {
       return false;
     }
-    const auto updater = update::updater_for_channel(state.updates, channel);
-    if (!updater.ok()) throw command_error(updater.error());
-    if (auto refusal = updater.value().install_refusal()) throw command_error(*refusal);
     tool::take_and_stop_sidecar(state.sidecar_slot);
     auto installed = updater.value().download_and_install(
         *offered, [&state](std::uint64_t received, std::optional<std::uint64_t> total) {

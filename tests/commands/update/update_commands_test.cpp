@@ -174,10 +174,10 @@ TEST_F(UpdateCommandsTest, BuildOutsideTheInstallRootCannotUpdateItself) {
   start_sidecar();
   publish_release();
   state().updates.running_program = program_.dir / "build" / "ferroquill-desktop";
-  program_.app.shell->answer_message_dialog(true);
   EXPECT_EQ(program_.call("update_install", {{"version", "0.9.0"}}).value,
             DataFolderApp::error("ferroquill was not started from its install folder, so it "
                                  "cannot update itself: install a release to update it"));
+  EXPECT_TRUE(program_.app.shell->dialogs().empty());
   EXPECT_TRUE(sidecar_kept());
   EXPECT_FALSE(fs::exists(release_server_.root() / "0.9.0"));
 }
