@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "app/lifetime.hpp"
-#include "logs/host_log.hpp"
 #include "util/os_error.hpp"
 #include "util/panic.hpp"
 
