@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev libbrotli-dev
-  libsecret-1-dev libzip-dev
+  libsecret-1-dev libzip-dev libsodium-dev
   python3 openssl tar xz-utils
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev libayatana-appindicator3-dev
   chromium xvfb xauth webkit2gtk-driver trayer dunst xdotool dbus

@@ -18,6 +18,7 @@
 #include "tool/sidecar_slot.hpp"
 #include "tray/card_state.hpp"
 #include "tray/tray_state.hpp"
+#include "update/update_setup.hpp"
 #include "util/locked.hpp"
 
 namespace fq::app {
@@ -43,6 +44,8 @@ struct AppState {
   util::Locked<std::map<std::string, CancelFlag>> download_jobs;
   // The clock of assistant fix runs; tests shorten it.
   ai_fix::RunLimits ai_fix_limits;
+  // How the program updates itself; start-up adds its folders and restarter, tests their own.
+  update::UpdateSetup updates = update::default_update_setup();
 
   // The desktop shell: windows, events, dialogs, opener. Set at start-up before any command.
   std::shared_ptr<platform::Shell> shell;

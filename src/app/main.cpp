@@ -14,6 +14,7 @@
 #include "app/lifetime.hpp"
 #include "app/main_window.hpp"
 #include "app/page_calls.hpp"
+#include "app/restart_program.hpp"
 #include "app/setup.hpp"
 #include "app/start_log.hpp"
 #include "commands/program_commands.hpp"
@@ -125,6 +126,10 @@ struct Program {
   shell->set_window_event_handler([&program](const platform::WindowEvent& event) {
     return tray::on_window_event(*program.state.shell, program.state.card, event);
   });
+  program.state.updates.restarter.restart = [&program](const std::filesystem::path& next) {
+    app::restart_program(
+        program.state, [&program] { program.instance.reset(); }, next, program.args);
+  };
 
   const int code = shell->run(
       {app::main_window_options()},

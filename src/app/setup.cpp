@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "ai_fix/running_jobs.hpp"
+#include "app/auto_update_host.hpp"
 #include "app/deep_links.hpp"
 #include "app/entry.hpp"
 #include "app/lifetime.hpp"
@@ -25,11 +27,15 @@
 #include "tray/tray_actions.hpp"
 #include "tray/tray_menu.hpp"
 #include "tray/tray_update.hpp"
+#include "update/program_install.hpp"
 #include "util/file_io.hpp"
 #include "util/paths.hpp"
 
 namespace fq::app {
 namespace {
+
+// How often an installed update looks again whether it may restart.
+constexpr std::chrono::seconds kRestartPause{2};
 
 void log_start() {
   logs::host_log("info", std::string(config::kProductName) + " desktop " +
@@ -63,6 +69,17 @@ void wire_tray(app::AppState& state) {
   // and it is the only menu a tray that reports no clicks can show.
   state.menu_panel.native = true;
   tray::rebuild_native_tray_menu(shell, state.menu_panel);
+}
+
+// Where updates go and what a restart into one waits for. The restart itself is the
+// program's (main), which owns the single-instance lock it lets go.
+void prepare_updates(app::AppState& state) {
+  state.updates.install_root = update::install_root(state.data_dir);
+  state.updates.running_program = platform::executable_path();
+  state.updates.restarter.busy = [&state] {
+    return !state.download_jobs.lock()->empty() || !ai_fix::running_jobs().lock()->empty();
+  };
+  state.updates.restarter.pause = [&state] { return state.runtime.sleep_for(kRestartPause); };
 }
 
 }  // namespace
@@ -113,6 +130,8 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
   wire_tray(state);
   make_card_window(shell);
   if (!has_hidden_flag(options.args)) tray::show_main_window(shell, state.tray);
+  prepare_updates(state);
+  start_auto_update(state);
 
   shell.listen_deep_links(
       [&state](const std::string& payload) { on_deep_link_event(state, payload); });

@@ -21,8 +21,8 @@ struct SetupOptions {
 // folders, opens the read cache, loads the saved state, syncs accounts and app folders with the
 // tool's files, switches start at logon on, builds the tray menu, makes the tray icon with its
 // handlers and the hidden card, shows the
-// main window unless an argument is "--hidden", then listens for deep links and handles those
-// the program was started with. Answers why it failed (the app data folder is unknown, neither
+// main window unless an argument is "--hidden", starts the background update task, then
+// listens for deep links and handles those the program was started with. Answers why it failed (the app data folder is unknown, neither
 // read-cache database opens, the tray icon cannot be made); every other problem is logged and
 // the start goes on.
 [[nodiscard]] util::ErrorText setup(app::AppState& state, const SetupOptions& options);

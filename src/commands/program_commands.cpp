@@ -12,6 +12,7 @@
 #include "commands/studios/studio_commands.hpp"
 #include "commands/tools/tool_commands.hpp"
 #include "commands/tray/tray_commands.hpp"
+#include "commands/update/update_commands.hpp"
 #include "config/window_labels.hpp"
 
 namespace fq::commands {
@@ -74,6 +75,8 @@ constexpr CommandSpec kProgramCommands[] = {
     {"tools_install", kAsync, kMain, kOwnPage, tools_install},
     {"tools_uninstall", kAsync, kMain, kOwnPage, tools_uninstall},
     {"tray_update", kSync, kMain, kOwnPage, tray_update},
+    {"update_check", kAsync, kMain, kOwnPage, without_arguments<update_check>},
+    {"update_install", kAsync, kMain, kOwnPage, update_install},
     {"workspace_get", kSync, kMain, kOwnPage, without_arguments<workspace_get>},
     {"write_with_confirm", kAsync, kMain, kOwnPage, write_with_confirm},
 };

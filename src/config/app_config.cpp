@@ -28,7 +28,12 @@ constexpr AppConfig kAppConfig{
         },
     .development_url = "http://127.0.0.1:1420/",
     .tool_name = "ferroquill",
-    .updater_endpoint = "https://updates.ferroquill.dev/desktop/latest.json",
+    .update_endpoints =
+        {
+            .stable = "https://updates.ferroquill.dev/desktop/latest.json",
+            .beta = "https://updates.ferroquill.dev/desktop/beta/latest.json",
+            .dev = "https://updates.ferroquill.dev/desktop/dev/latest.json",
+        },
     .updater_pubkey = kUpdaterPublicKey,
 };
 

@@ -4,6 +4,17 @@
 
 namespace fq::config {
 
+// The update server: every channel's release manifest and package comes from it, and from no
+// other host.
+inline constexpr std::string_view kUpdateHost = "updates.ferroquill.dev";
+
+// The release manifest of each update channel, all on kUpdateHost.
+struct UpdateEndpoints {
+  std::string_view stable;  // also for a channel name the program does not know
+  std::string_view beta;
+  std::string_view dev;
+};
+
 // The one window declared up front. Plain values: the shell turns them into its own options.
 struct MainWindowConfig {
   std::string_view label;
@@ -26,7 +37,7 @@ struct AppConfig {
   std::string_view development_url;
   // The command-line tool, shipped in the folder of the program's own executable.
   std::string_view tool_name;
-  std::string_view updater_endpoint;  // the stable channel's release manifest
+  UpdateEndpoints update_endpoints;
   // Base64 of a minisign public key file (comment line and key line) that update packages are
   // verified against.
   std::string_view updater_pubkey;

@@ -40,6 +40,13 @@ struct DownloadClient::Exchange {
 
 namespace {
 
+std::optional<std::uint64_t> announced_length(CURL* curl) {
+  curl_off_t length = -1;
+  curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  if (length < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(length);
+}
+
 // The state of one hop as libcurl's callbacks see it.
 struct Hop {
   Hop(CURL* curl, DownloadClient::Exchange& exchange) : curl(curl), exchange(&exchange) {}
@@ -63,6 +70,7 @@ struct Hop {
       redirecting = true;
       return true;
     }
+    exchange->length = announced_length(curl);
     if (exchange->on_answer) error = exchange->on_answer(status);
     return !error;
   }
@@ -96,6 +104,11 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return 1;
 }
 
+std::optional<std::string> refused_status(const std::string& url, long status) {
+  if (status >= 200 && status <= 299) return std::nullopt;
+  return "download: " + host_or_question_mark(url) + " answered " + status_text(status);
+}
+
 }  // namespace
 
 util::OrError<DownloadClient> DownloadClient::build(ClientOptions options) {
@@ -115,7 +128,7 @@ DownloadClient::DownloadClient(ClientOptions options, std::shared_ptr<Handle> ha
     : options_(std::move(options)), handle_(std::move(handle)) {}
 
 std::optional<std::string> DownloadClient::run(const std::string& first, Exchange& exchange) {
-  if (!is_allowed_download_url(first)) {
+  if (!is_allowed_download_url(first, options_.hosts)) {
     return "not an allowed download host: " + host_or_question_mark(first);
   }
   CURL* curl = handle_->curl.get();
@@ -131,6 +144,9 @@ std::optional<std::string> DownloadClient::run(const std::string& first, Exchang
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options_.connect_timeout.count()));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options_.stall_bytes_per_second);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options_.stall_time.count()));
+    if (options_.time_limit) {
+      curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(options_.time_limit->count()));
+    }
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
@@ -146,7 +162,8 @@ std::optional<std::string> DownloadClient::run(const std::string& first, Exchang
     const CURLcode result = curl_easy_perform(curl);
     if (hop.cancelled) return "cancelled";
     if (hop.error) return hop.error;
-    if (result == CURLE_OPERATION_TIMEDOUT && hop.started) {
+    // With a time limit as well, libcurl's own text tells which of the two ended it.
+    if (result == CURLE_OPERATION_TIMEDOUT && hop.started && !options_.time_limit) {
       return "download: the transfer stalled (under " +
              std::to_string(options_.stall_bytes_per_second) + " byte/s for " +
              std::to_string(options_.stall_time.count()) + " s)";
@@ -156,15 +173,13 @@ std::optional<std::string> DownloadClient::run(const std::string& first, Exchang
     }
     if (!hop.start()) return hop.error;
     if (!hop.redirecting) {
-      curl_off_t length = -1;
-      curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-      if (length >= 0) exchange.length = static_cast<std::uint64_t>(length);
+      exchange.length = announced_length(curl);
       return std::nullopt;
     }
     char* next = nullptr;
     curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &next);
     const std::string next_url = next;
-    if (const auto refused = download_redirect_policy(next_url, requested)) {
+    if (const auto refused = download_redirect_policy(next_url, requested, options_.hosts)) {
       return "download: redirect to " + host_or_question_mark(next_url) + " refused: " + *refused;
     }
     requested.push_back(next_url);
@@ -182,9 +197,7 @@ util::OrError<std::string> DownloadClient::download_to_file(const std::string& u
   Exchange exchange;
   exchange.cancel = &cancel;
   exchange.on_answer = [&](long status) -> std::optional<std::string> {
-    if (status < 200 || status > 299) {
-      return "download: " + host_or_question_mark(url) + " answered " + status_text(status);
-    }
+    if (auto refused = refused_status(url, status)) return refused;
     out.open(file, std::ios::binary | std::ios::trunc);
     if (!out) return util::file_error_text(file, errno);
     return std::nullopt;
@@ -195,7 +208,7 @@ util::OrError<std::string> DownloadClient::download_to_file(const std::string& u
       return util::file_error_text(file, errno);
     }
     written += chunk.size();
-    if (on_chunk) on_chunk(written);
+    if (on_chunk) on_chunk(written, exchange.length);
     return std::nullopt;
   };
   if (auto error = run(url, exchange)) return util::Failure{*error};
@@ -224,6 +237,22 @@ util::OrError<nlohmann::json> DownloadClient::get_json(const std::string& url) {
     return util::Failure{"the answer from " + host_or_question_mark(url) + " is not JSON"};
   }
   return parsed;
+}
+
+util::OrError<std::string> DownloadClient::get_text(const std::string& url, std::size_t max_bytes) {
+  std::string body;
+  Exchange exchange;
+  exchange.on_answer = [&](long status) { return refused_status(url, status); };
+  exchange.on_body = [&](std::string_view chunk) -> std::optional<std::string> {
+    if (chunk.size() > max_bytes - body.size()) {
+      return "the answer from " + host_or_question_mark(url) + " is longer than " +
+             std::to_string(max_bytes) + " bytes";
+    }
+    body.append(chunk);
+    return std::nullopt;
+  };
+  if (auto error = run(url, exchange)) return util::Failure{*error};
+  return body;
 }
 
 }  // namespace fq::downloads

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "downloads/download_hosts.hpp"
 #include "util/or_error.hpp"
 
 namespace fq::downloads {
@@ -22,18 +23,25 @@ struct ClientOptions {
   // stalled server would hold the job (and its name) forever.
   long stall_bytes_per_second = 1;
   std::chrono::seconds stall_time{60};
+  // Ends a request that has not finished after this long, whatever its speed.
+  std::optional<std::chrono::seconds> time_limit;
+  // The hosts this client may reach (the first address and every redirect). The list outlives
+  // the client: it is a constant.
+  HostList hosts = kDownloadHosts;
   // Tests reach their loopback server under the real host names ("host:443:127.0.0.1:port"),
   // trusting their own certificate authority.
   std::vector<std::string> connect_to;
   std::optional<std::filesystem::path> ca_file;
 };
 
-// The HTTP client of one tool job: HTTPS only, to the download hosts only ("not an allowed
-// download host: {host}"), redirects followed by hand so that every hop is checked as well.
+// The HTTP client of one download job: HTTPS only, to its hosts only ("not an allowed download
+// host: {host}"), redirects followed by hand so that every hop is checked as well.
 class DownloadClient {
  public:
-  // Called after each written chunk with the bytes of this address written so far.
-  using ChunkCallback = std::function<void(std::uint64_t written)>;
+  // Called after each written chunk with the bytes of this address written so far and the
+  // length the server announced, if it did.
+  using ChunkCallback =
+      std::function<void(std::uint64_t written, std::optional<std::uint64_t> total)>;
 
   static util::OrError<DownloadClient> build(ClientOptions options = {});
 
@@ -50,6 +58,10 @@ class DownloadClient {
 
   // The whole answer read as JSON, whatever its status.
   util::OrError<nlohmann::json> get_json(const std::string& url);
+
+  // The body of a successful answer ("download: {host} answered 404 Not Found" otherwise), at
+  // most `max_bytes` long.
+  util::OrError<std::string> get_text(const std::string& url, std::size_t max_bytes);
 
  private:
   struct Handle;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,11 @@ inline constexpr std::array<std::string_view, 6> kDownloadHosts = {
     "storage.googleapis.com",                // the Chrome for Testing archives
 };
 
-// HTTPS to an allowed host, without user information and without a port of its own.
-bool is_allowed_download_url(std::string_view url);
+// A list of the hosts a client may reach, compared exactly.
+using HostList = std::span<const std::string_view>;
+
+// HTTPS to one of the hosts, without user information and without a port of its own.
+bool is_allowed_download_url(std::string_view url, HostList hosts = kDownloadHosts);
 
 // The host of an address, or "?" when it has none (or does not parse).
 std::string host_or_question_mark(std::string_view url);
@@ -29,6 +33,7 @@ inline constexpr std::size_t kMaxRedirects = 8;
 // None to follow the redirect to `next`; otherwise why it is refused. `requested` holds every
 // address of the chain so far, the first one included.
 std::optional<std::string> download_redirect_policy(std::string_view next,
-                                                    const std::vector<std::string>& requested);
+                                                    const std::vector<std::string>& requested,
+                                                    HostList hosts = kDownloadHosts);
 
 }  // namespace fq::downloads

@@ -58,9 +58,10 @@ util::OrError<std::string> install_chrome(DownloadClient& client, const Chrome& 
 
   const std::optional<std::uint64_t> total = client.head_length(*url);
   const fs::path archive = staging / "chrome.zip";
-  const auto digest = client.download_to_file(*url, archive, cancel, [&](std::uint64_t written) {
-    emit("download", written, total, version_text);
-  });
+  const auto digest = client.download_to_file(
+      *url, archive, cancel, [&](std::uint64_t written, std::optional<std::uint64_t>) {
+        emit("download", written, total, version_text);
+      });
   if (!digest.ok()) return Failure{digest.error()};
   const std::uint64_t size = total.value_or(0);
   emit("unpack", size, total, std::nullopt);

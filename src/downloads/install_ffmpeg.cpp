@@ -99,8 +99,9 @@ util::OrError<std::string> install_ffmpeg(DownloadClient& client, const Ffmpeg& 
     const Archive& archive = archives[i];
     const fs::path file = staging / ("a" + std::to_string(i) + "." + archive.kind);
     const auto digest = client.download_to_file(
-        archive.url, file, cancel,
-        [&](std::uint64_t written) { emit("download", done + written, total, std::nullopt); });
+        archive.url, file, cancel, [&](std::uint64_t written, std::optional<std::uint64_t>) {
+          emit("download", done + written, total, std::nullopt);
+        });
     if (!digest.ok()) return Failure{digest.error()};
     emit("verify", done + archive.size, total, std::nullopt);
     if (!util::equals_ignoring_ascii_case(digest.value(), archive.sha256)) {

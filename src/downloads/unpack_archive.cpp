@@ -10,11 +10,12 @@ namespace fq::downloads {
 namespace {
 
 namespace fs = std::filesystem;
-util::ErrorText untar(const fs::path& archive, const fs::path& folder,
+// `extract` names the compression: "-xJf" (xz) or "-xzf" (gzip).
+util::ErrorText untar(const char* extract, const fs::path& archive, const fs::path& folder,
                       std::chrono::milliseconds time_limit) {
   platform::ChildCommand command;
   command.program = "tar";
-  command.args = {"-xJf", archive.string(), "-C", folder.string(), "--no-same-owner"};
+  command.args = {extract, archive.string(), "-C", folder.string(), "--no-same-owner"};
   const auto run = run_captured(command, time_limit);
   if (!run.ok()) return run.error();
   if (run.value().timed_out) {
@@ -33,7 +34,8 @@ util::ErrorText unpack_archive(const fs::path& archive, const std::string& kind,
   fs::create_directories(folder, made);
   if (made) return util::file_error_text(folder, made);
   if (kind == "zip") return unpack_zip(archive, folder);
-  if (kind == "tar.xz") return untar(archive, folder, tar_time_limit);
+  if (kind == "tar.xz") return untar("-xJf", archive, folder, tar_time_limit);
+  if (kind == "tar.gz") return untar("-xzf", archive, folder, tar_time_limit);
   return "unknown archive kind " + kind;
 }
 

@@ -84,10 +84,28 @@ std::size_t ElasticPool::thread_count() const {
   return shared_->threads;
 }
 
+struct Runtime::Sleeper {
+  std::stop_source stop;
+  std::mutex mutex;
+  std::condition_variable_any wake;
+};
+
 Runtime::Runtime() : Runtime(Limits{}) {}
 
+Runtime::~Runtime() {
+  sleeper_->stop.request_stop();
+}
+
+bool Runtime::sleep_for(std::chrono::milliseconds time) {
+  const std::stop_token stop = sleeper_->stop.get_token();
+  std::unique_lock lock(sleeper_->mutex);
+  sleeper_->wake.wait_for(lock, stop, time, [] { return false; });
+  return !stop.stop_requested();
+}
+
 Runtime::Runtime(const Limits& limits)
-    : blocking_(limits.max_blocking, limits.keep_alive),
+    : sleeper_(std::make_shared<Sleeper>()),
+      blocking_(limits.max_blocking, limits.keep_alive),
       workers_(limits.max_workers, limits.keep_alive) {}
 
 }  // namespace fq::platform

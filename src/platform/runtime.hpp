@@ -5,6 +5,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <stop_token>
 #include <type_traits>
 #include <utility>
 
@@ -48,6 +49,14 @@ class Runtime {
 
   Runtime();
   explicit Runtime(const Limits& limits);
+  // Asks the tasks that run for the program's whole life to end before the pools wait for them.
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // Sleeps for the time, or less when the runtime ends meanwhile: then false. For background
+  // tasks that would otherwise keep the end of the runtime waiting.
+  bool sleep_for(std::chrono::milliseconds time);
 
   // A task whose end nobody waits for. An exception escaping it is a crash.
   void spawn(std::function<void()> task) { workers_.submit(std::move(task)); }
@@ -76,6 +85,8 @@ class Runtime {
     return result;
   }
 
+  struct Sleeper;
+  std::shared_ptr<Sleeper> sleeper_;
   // The workers are declared last so that they end first: their tasks may still hand work to
   // the blocking pool.
   ElasticPool blocking_;

@@ -191,6 +191,11 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"tray_update", "summary", json{{"summary", {{"muted", 1}}}},
        "invalid args `summary` for command `tray_update`: muted: invalid type: found a number, "
        "expected a boolean"},
+      {"update_check", nullptr, json(), nullptr},
+      {"update_install", "version", json{{"version", 9}},
+       "invalid args `version` for command `update_install`: invalid type: found a number, "
+       "expected "
+       "a string"},
       {"workspace_get", nullptr, json(), nullptr},
       {"write_with_confirm", "method",
        json{{"method", "listing.set"}, {"projectId", "a"}, {"args", json::array()}, {"job", 5}},

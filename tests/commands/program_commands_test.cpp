@@ -14,9 +14,8 @@ namespace {
 // Granted by the capability files, built by the issues of later subsystems. A command leaves
 // this list when it joins the table.
 constexpr std::string_view kNotBuiltYet[] = {
-    "menu_close", "menu_close_subs", "menu_dismiss",   "menu_open_sub",
-    "menu_pin",   "menu_pin_sub",    "menu_ready",     "menu_select",
-    "menu_state", "update_check",    "update_install",
+    "menu_close",   "menu_close_subs", "menu_dismiss", "menu_open_sub", "menu_pin",
+    "menu_pin_sub", "menu_ready",      "menu_select",  "menu_state",
 };
 
 const config::CommandGrant* grant_of(std::string_view name) {

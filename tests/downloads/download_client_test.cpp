@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "downloads/sha256_stream.hpp"
@@ -70,13 +71,24 @@ TEST(Sha256Stream, DigestOfKnownTexts) {
 }
 
 TEST_F(DownloadClientTest, WritesTheBodyAndAnswersItsDigest) {
-  for (const char* url : {"https://github.com/fixed/70000", "https://github.com/chunked/70000",
-                          // eight redirects: seven on the first host, then one to the second
-                          "https://github.com/redirect/7?to=https://storage.googleapis.com/"
-                          "fixed/70000",
-                          "https://github.com/fixed/0"}) {
+  struct Case {
+    const char* url;
+    std::optional<std::uint64_t> announced;
+  };
+  const Case cases[] = {
+      {"https://github.com/fixed/70000", 70000},
+      {"https://github.com/chunked/70000", std::nullopt},
+      // eight redirects: seven on the first host, then one to the second
+      {"https://github.com/redirect/7?to=https://storage.googleapis.com/fixed/70000", 70000},
+      {"https://github.com/fixed/0", 0},
+  };
+  for (const auto& [url, announced] : cases) {
     std::vector<std::uint64_t> counts;
-    const auto result = download(url, [&](std::uint64_t written) { counts.push_back(written); });
+    std::set<std::optional<std::uint64_t>> totals;
+    const auto result = download(url, [&](std::uint64_t written, auto total) {
+      counts.push_back(written);
+      totals.insert(total);
+    });
     ASSERT_TRUE(result.ok()) << url << ": " << result.error();
     const std::string expected = pattern(std::string_view(url).ends_with("/0") ? 0 : 70000);
     EXPECT_EQ(read_file(file()), expected) << url;
@@ -85,8 +97,44 @@ TEST_F(DownloadClientTest, WritesTheBodyAndAnswersItsDigest) {
       ASSERT_FALSE(counts.empty()) << url;
       EXPECT_EQ(counts.back(), expected.size()) << url;
       EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << url;
+      EXPECT_EQ(totals, std::set{announced}) << url;
     }
   }
+}
+
+TEST_F(DownloadClientTest, TextAnswersOnlyWithinItsLimitAndOnSuccess) {
+  auto client = server_->client();
+  const auto text = client.get_text("https://github.com/fixed/300", 300);
+  ASSERT_TRUE(text.ok()) << text.error();
+  EXPECT_EQ(text.value(), pattern(300));
+  EXPECT_EQ(client.get_text("https://github.com/fixed/301", 300).error(),
+            "the answer from github.com is longer than 300 bytes");
+  EXPECT_EQ(client.get_text("https://github.com/status/404", 300).error(),
+            "download: github.com answered 404 Not Found");
+}
+
+TEST_F(DownloadClientTest, ClientWithItsOwnHostsReachesOnlyThose) {
+  static constexpr std::string_view kOnly[] = {"storage.googleapis.com"};
+  auto options = server_->client_options();
+  options.hosts = kOnly;
+  auto client = server_->client(options);
+  EXPECT_TRUE(client.get_text("https://storage.googleapis.com/fixed/3", 10).ok());
+  EXPECT_EQ(client.get_text("https://github.com/fixed/3", 10).error(),
+            "not an allowed download host: github.com");
+  EXPECT_EQ(
+      client.get_text("https://storage.googleapis.com/redirect/0?to=https://github.com/fixed/3", 10)
+          .error(),
+      "download: redirect to github.com refused: redirect to a host outside the download "
+      "list");
+}
+
+TEST_F(DownloadClientTest, TimeLimitEndsASlowAnswer) {
+  auto options = server_->client_options();
+  options.time_limit = 1s;
+  const auto started = std::chrono::steady_clock::now();
+  const auto result = server_->client(options).get_text("https://github.com/slow/20", 10000);
+  EXPECT_FALSE(result.ok());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
 }
 
 TEST_F(DownloadClientTest, RefusalsAndFailedAnswersCreateNoFile) {
@@ -122,7 +170,7 @@ TEST_F(DownloadClientTest, HeadReportsTheLength) {
 TEST_F(DownloadClientTest, CancelAtAChunkKeepsWhatWasWritten) {
   const auto started = std::chrono::steady_clock::now();
   const auto result =
-      download("https://github.com/slow/20", [&](std::uint64_t) { cancel_ = true; });
+      download("https://github.com/slow/20", [&](std::uint64_t, auto) { cancel_ = true; });
   EXPECT_EQ(error_of(result), "cancelled");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 2s);
   EXPECT_EQ(read_file(file()), pattern(100));

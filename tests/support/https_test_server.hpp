@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "config/app_config.hpp"
 #include "downloads/download_client.hpp"
 #include "downloads/download_hosts.hpp"
 #include "platform/child_process.hpp"
@@ -14,8 +15,9 @@
 namespace fq::testing {
 
 // tests/fixtures/downloads/https_server.py on a loopback port, with a certificate authority of
-// its own for the download hosts (and "elsewhere.example", a host outside the list). Clients
-// from `client_options` reach it under those names on port 443; the allow-list stays as it is.
+// its own for the download hosts, the update host (and "elsewhere.example", a host outside the
+// lists). Clients from `client_options` reach it under those names on port 443; the allow-lists
+// stay as they are.
 class HttpsTestServer {
  public:
   static constexpr const char* kOutsideHost = "elsewhere.example";
@@ -25,7 +27,7 @@ class HttpsTestServer {
     platform::ChildCommand command;
     command.program = "python3";
     command.args = {FQ_TEST_FIXTURES "/downloads/https_server.py", dir_.path().string(),
-                    kOutsideHost};
+                    kOutsideHost, std::string(config::kUpdateHost)};
     for (const auto host : downloads::kDownloadHosts) command.args.emplace_back(host);
     process_ = platform::ChildProcess::start(command);
     const auto line = process_->output().read_line();
@@ -46,7 +48,9 @@ class HttpsTestServer {
   downloads::ClientOptions client_options() const {
     downloads::ClientOptions options;
     options.ca_file = dir_ / "ca.pem";
-    options.connect_to.push_back(std::string(kOutsideHost) + ":443:127.0.0.1:" + port_);
+    for (const std::string_view host : {std::string_view(kOutsideHost), config::kUpdateHost}) {
+      options.connect_to.push_back(std::string(host) + ":443:127.0.0.1:" + port_);
+    }
     for (const auto host : downloads::kDownloadHosts) {
       options.connect_to.push_back(std::string(host) + ":443:127.0.0.1:" + port_);
     }
@@ -59,7 +63,8 @@ class HttpsTestServer {
   }
   downloads::DownloadClient client() const { return client(client_options()); }
 
-  // Served as https://<any allowed host>/files/<name>.
+  // Served as https://<any allowed host>/files/<name> (and /chunked-files/<name> without its
+  // length); "desktop/..." also as https://<host>/desktop/...
   std::filesystem::path files() const { return dir_ / "files"; }
 
  private:

@@ -9,7 +9,7 @@
 #include "downloads/install_ffmpeg.hpp"
 #include "downloads/tool_progress.hpp"
 #include "downloads/tools_folder.hpp"
-#include "tool/sidecar.hpp"
+#include "tool/sidecar_take.hpp"
 #include "util/os_error.hpp"
 
 namespace fq::commands {
@@ -55,15 +55,6 @@ class JobRegistration {
   std::string tool_;
   app::CancelFlag cancel_ = std::make_shared<std::atomic<bool>>(false);
 };
-
-void stop_sidecar(AppState& state) {
-  std::shared_ptr<tool::Sidecar> sidecar;
-  {
-    const auto slot = state.sidecar_slot.lock();
-    sidecar = std::exchange(*slot, nullptr);
-  }
-  if (sidecar) tool::sidecar_stop(*sidecar);
-}
 
 downloads::ProgressEmitter emitter_for(AppState& state, const std::string& job,
                                        const std::string& tool) {
@@ -128,7 +119,7 @@ std::string tools_install(AppState& state, const std::string& tool, const std::s
     emit("error", 0, std::nullopt, result.error());
   }
   if (!result.ok()) throw command_error(result.error());
-  stop_sidecar(state);
+  tool::take_and_stop_sidecar(state.sidecar_slot);
   return result.value();
 }
 
@@ -150,7 +141,7 @@ void tools_uninstall(AppState& state, const std::string& tool) {
   } else {
     throw command_error("unknown tool " + tool);
   }
-  stop_sidecar(state);
+  tool::take_and_stop_sidecar(state.sidecar_slot);
 }
 
 }  // namespace fq::commands

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/app_state.hpp"
+#include "update/auto_update.hpp"
+
+namespace fq::app {
+
+// The background update task's view of the program: the saved channel, the main window, the
+// sidecar, the updater of AppState and "host.log".
+class AppAutoUpdateHost : public update::AutoUpdateHost {
+ public:
+  explicit AppAutoUpdateHost(AppState& state) : state_(state) {}
+
+  std::string channel() override;
+  util::OrError<std::optional<update::OfferedUpdate>> check(const std::string& channel) override;
+  bool main_window_in_use() override;
+  util::ErrorText install_refusal() override;
+  util::OrError<update::InstalledUpdate> install(const update::OfferedUpdate& update) override;
+  void restart(update::InstalledUpdate installed) override;
+  void log(std::string_view level, std::string_view message) override;
+
+ private:
+  AppState& state_;
+  std::string channel_;  // the channel of the last check, which an install goes on with
+};
+
+// The task on the runtime's workers, with the real clocks; it ends when the runtime does.
+void start_auto_update(AppState& state);
+
+}  // namespace fq::app
