@@ -46,14 +46,14 @@ function comparable(value: unknown): unknown {
   return JSON.parse(text);
 }
 
-function tool_params(fixture_app: FixtureApp): Record<string, unknown> {
-  const { portfolio, app } = fixture_app;
+function tool_params({ portfolio }: FixtureApp): Record<string, unknown> {
   if (portfolio.kind === "folder") return { project: portfolio.path.replace(FIXTURE_WORKSPACE, DEMO) };
-  // What the host sends for a store-only app's key.
-  if (portfolio.store === "ios") {
-    return { virtual: { apple: { appId: app.apple?.appId, bundleId: app.apple?.bundleId }, name: app.apple?.bundleId } };
-  }
-  return { virtual: { play: { packageName: app.play?.packageName }, name: app.play?.packageName } };
+  // What the host sends for a store-only app's target: each side it has, named by its bundle id, else its package.
+  const { apple, play } = portfolio;
+  const virtual: Record<string, unknown> = { name: apple?.bundleId ?? play?.packageName };
+  if (apple) virtual["apple"] = apple;
+  if (play) virtual["play"] = play;
+  return { virtual };
 }
 
 function outcome_value(table: KeyedAnswers | undefined, match: unknown[]): unknown {

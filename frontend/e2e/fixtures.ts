@@ -4,13 +4,15 @@
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import type { Account, AppInfo, ProjectView, SidecarStatus, StoreAppList, StoreAppsEntry, Studio, Workspace } from "../src/host/host_records";
+import type { PortfolioSummary } from "../src/lib/portfolio_app";
 import { CLOCK_START } from "./browser";
 import { FIXTURE_HOME, folder_project, workspace_accounts } from "./demo_workspace";
 import { PERMISSION_TABLE } from "./permission_table";
 import { folder_app_name, portfolio_entry, sides, type PortfolioTarget } from "./portfolio";
 import { load_sample_store, time_text, type DemoFolder, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
 import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./scripted_host";
-import { account_apps, store_app_list } from "./store_app_lists";
+import { store_app_list } from "./store_app_lists";
+import { store_only_apps } from "./store_only_apps";
 import { read_answers, type ToolTarget } from "./store_reads";
 import { local_tools_result } from "./local_tools";
 import { tools_info_answer } from "./tool_downloads";
@@ -20,7 +22,7 @@ const PROTOCOL = "ferroquill-desktop/1";
 const HOUR_MS = 3_600_000;
 
 export interface FixtureApp {
-  /** The page's target: an app folder's id or a store-only app's key. */
+  /** The page's target: an app folder's id, or a store-only app's "store:" target with all its sides. */
   target: string;
   app: SampleApp;
   /** The portfolio's way to ask the tool about it. */
@@ -37,7 +39,7 @@ export interface Fixture {
   projects: ProjectView[];
   workspace: Workspace;
   storeApps: StoreAppsEntry[];
-  /** Every app the page can read: the app folders, then the store-only apps of the imported lists. */
+  /** Every app the page can read: the app folders, then the store-only apps of the imported lists, a pair as one. */
   apps: FixtureApp[];
 }
 
@@ -73,14 +75,19 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
     const name = folder_app_name(folder.config, project.path);
     return [{ target: project.id, app, portfolio: { kind: "folder", path: project.path, name, config: folder.config, app } }];
   });
-  const in_folders = new Set(folder_apps.map(({ app }) => app.slug));
-  const store_only: FixtureApp[] = (imported ? with_samples : [])
-    .flatMap((account) => account_apps(store, account))
-    .filter(({ app }) => !in_folders.has(app.slug))
-    .map(({ app, store: side, key }) => ({ target: key, app, portfolio: { kind: "store", key, store: side, app } }));
-
   const { overrides, settings } = host_default_state();
   const workspace: Workspace = { studios, overrides, settings };
+  // The page pairs store apps with folders by the ids in the folders' portfolio summaries.
+  const summaries = new Map(
+    folder_apps.flatMap(({ portfolio }) => (portfolio.kind === "folder" ? [[portfolio.path, folder_summary(portfolio, store)]] : [])),
+  );
+  const store_only: FixtureApp[] = store_only_apps(store, {
+    projects,
+    accounts,
+    overrides,
+    storeApps,
+    summary_of: (path) => summaries.get(path),
+  }).map(({ target, app, apple, play }) => ({ target, app, portfolio: { kind: "store", key: target, apple, play, app } }));
   return {
     now,
     store,
@@ -99,6 +106,10 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
 function host_default_state(): Pick<Workspace, "overrides" | "settings"> {
   const path = fileURLToPath(new URL("../../tests/fixtures/state/default.json", import.meta.url));
   return JSON.parse(readFileSync(path, "utf8")) as Pick<Workspace, "overrides" | "settings">;
+}
+
+function folder_summary(portfolio: PortfolioTarget, store: SampleStore): PortfolioSummary {
+  return portfolio_entry(portfolio, false, store.accounts)["summary"] as unknown as PortfolioSummary;
 }
 
 function package_version(): string {
@@ -129,8 +140,8 @@ function missing_answer(command: string): Outcome {
 function tool_target(portfolio: PortfolioTarget): ToolTarget {
   const named = sides(portfolio);
   if (portfolio.kind === "folder") return { name: portfolio.name, in_folder: true, ...named };
-  const side = portfolio.store === "ios" ? portfolio.app.apple?.bundleId : portfolio.app.play?.packageName;
-  return { name: side ?? "", in_folder: false, ...named };
+  // The host names a store-only app to the tool by its bundle id, else its package.
+  return { name: portfolio.apple?.bundleId ?? portfolio.play?.packageName ?? "", in_folder: false, ...named };
 }
 
 // The host caches a read under its exact arguments; the tool answers a read whatever else they hold.
@@ -159,7 +170,7 @@ function portfolio_answers(fixture: Fixture) {
     undefined,
   );
   const config = { ...check, apps: folders.map(({ portfolio }) => portfolio_entry(portfolio, false, accounts)), at };
-  // A live read covers every store-only app of the fixture, whichever keys the page names.
+  // A live read covers the app folders and every store-only app the page names.
   const live = { apps: fixture.apps.map(({ portfolio }) => portfolio_entry(portfolio, true, accounts)), at };
   return { config, live };
 }

@@ -58,10 +58,11 @@ describe("the fixture workspace", () => {
     ]);
     expect(fixture.studios.map(({ name }) => name)).toEqual(["Demo Studio", "Northwind Agency"]);
     expect(fixture.studios[0]?.color).toBe("indigo");
-    expect(fixture.apps.filter(({ target }) => !/^[0-9a-f]{16}$/.test(target)).map(({ target, app }) => [target.split(":")[0], app.name])).toEqual([
-      ["ios", "Word Garden"],
-      ["android", "Word Garden"],
-      ["ios", "Moon Maps"],
+    // Named as the page names them: a pair of store apps is one app with both sides in its target.
+    const [apple, play, agency] = fixture.accounts.map(({ id }) => id);
+    expect(fixture.apps.filter(({ target }) => !/^[0-9a-f]{16}$/.test(target)).map(({ target, app }) => [target, app.name])).toEqual([
+      [`store:ios:${apple}:6450009012:com.demostudio.wordgarden;android:${play}:com.demostudio.wordgarden`, "Word Garden"],
+      [`store:ios:${agency}:6450007777:com.northwind.moonmaps`, "Moon Maps"],
     ]);
     const lists = fixture.storeApps.map(({ entry }) => entry?.value.apps.map((app) => `${app.store} ${app.name}`));
     expect(lists).toEqual([
@@ -94,6 +95,10 @@ describe("the main page under the fixture", () => {
       (result) => [result.command, result.data.sample.version], ["ferroquill health issue --issue sig-1", "2.4.0 (2401)"]],
     ["a read of a store-only app", "sidecar_call", { method: "art.live", projectId: "Word Garden", params: null, job: null },
       (result) => result.ok, true],
+    ["each store's read of a paired store-only app under its one target", "sidecar_call",
+      { method: "play.status", projectId: "Word Garden", params: null, job: null },
+      (result) => [result.data.packageName, result.data.tracks.map((track: { track: string }) => track.track)],
+      ["com.demostudio.wordgarden", ["production"]]],
     ["a saved read from an hour ago", "cache_get", { method: "check", projectId: "Star Run", args: {} },
       (cached) => [cached.at, cached.value.data.warnings.length], ["2025-03-14T08:00:00Z", 2]],
     ["nothing saved for other arguments", "cache_get", { method: "check", projectId: "Star Run", args: { strict: true } },
@@ -103,7 +108,7 @@ describe("the main page under the fixture", () => {
       [["Star Run", "config"], ["Pocket Ledger", "config"], ["Tide Notes", "config"]]],
     ["the live portfolio with the releases on sale and next", "portfolio_status", { live: true, stores: [], job: "pf-1" },
       (answer) => answer.apps.map((app: any) => [app.app.name, app.release.current?.version ?? null, app.release.next?.version ?? null]),
-      [["Star Run", "2.5.0", "2.5.1"], ["Pocket Ledger", "1.8.2", "1.9.0"], ["Tide Notes", "3.2.0", "3.2.1"], ["Word Garden", "1.3.0", "1.4.0"], ["Word Garden", "1.3.0", null], ["Moon Maps", "4.2.0", "4.3.0"]]],
+      [["Star Run", "2.5.0", "2.5.1"], ["Pocket Ledger", "1.8.2", "1.9.0"], ["Tide Notes", "3.2.0", "3.2.1"], ["Word Garden", "1.3.0", "1.4.0"], ["Moon Maps", "4.2.0", "4.3.0"]]],
   ])("answers %s", async (_case, command, args, pick, expected) => {
     const target = typeof args["projectId"] === "string" ? { projectId: app_target(args["projectId"]) } : {};
     const answer = await page_invoke(command, { ...args, ...target });

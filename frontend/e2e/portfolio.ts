@@ -1,12 +1,18 @@
 // The stand-in tool's "portfolio.status" entries (cli-sim/src/portfolio.cpp, releases.cpp) for
-// the apps of the fixture workspace: app folders from their configs, store-only apps by their keys.
+// the apps of the fixture workspace: app folders from their configs, store-only apps by their targets.
 import type { Json, JsonObject, SampleAccounts, SampleApp, SampleRelease } from "./sample_store";
 import { version_compare } from "../src/lib/versions";
+
+/** The store ids the host sends the tool for a store-only app, one part per side its target has. */
+export interface StoreSides {
+  apple: { appId: string; bundleId: string } | null;
+  play: { packageName: string } | null;
+}
 
 /** One app as the tool is asked about it: an app folder with its config, or a store-only app. */
 export type PortfolioTarget =
   | { kind: "folder"; path: string; name: string; config: JsonObject; app: SampleApp | null }
-  | { kind: "store"; key: string; store: "ios" | "android"; app: SampleApp };
+  | ({ kind: "store"; key: string; app: SampleApp } & StoreSides);
 
 const PHASE_ORDER = ["live", "rollout", "halted", "released", "approved", "review", "sent", "rejected", "testing", "draft", "other"];
 const ON_SALE = new Set(["live", "rollout", "halted", "released"]);
@@ -93,18 +99,18 @@ export function folder_app_name(config: JsonObject, path: string): string {
   return typeof name === "string" && name !== "" ? name : (path.split("/").pop() ?? path);
 }
 
-/** The store sides the tool is asked about: a folder's config names them, a store app key one. */
+/** The store sides the tool is asked about: a folder's config names them, a store-only app's target its own. */
 export function sides(target: PortfolioTarget): { ios: boolean; android: boolean } {
-  if (target.kind === "store") return { ios: target.store === "ios", android: target.store === "android" };
+  if (target.kind === "store") return { ios: target.apple !== null, android: target.play !== null };
   return { ios: "apple" in target.config, android: "play" in target.config };
 }
 
 function identity(target: PortfolioTarget, accounts: SampleAccounts): JsonObject {
   const app = target.app;
   const named = sides(target);
-  // A folder is named by its config, a store-only app by what the host sends for its key.
-  const apple = target.kind === "folder" ? object_of(target.config["apple"]) : named.ios ? { ...target.app.apple } : {};
-  const play = target.kind === "folder" ? object_of(target.config["play"]) : named.android ? { ...target.app.play } : {};
+  // A folder is named by its config, a store-only app by what the host sends for its target.
+  const apple = target.kind === "folder" ? object_of(target.config["apple"]) : { ...target.apple };
+  const play = target.kind === "folder" ? object_of(target.config["play"]) : { ...target.play };
   const bundle_id = String(apple["bundleId"] ?? "");
   const package_name = String(play["packageName"] ?? "");
   const platforms: JsonObject = {};

@@ -132,11 +132,13 @@ describe("the table layout", () => {
   it("opens the releases tab on a row's click and the app menu on its right-click", async () => {
     const page = await open_layouts("layout=table");
     expect(await page.locator(".pf-group-row").count()).toBe(0);
+    // The route is written on the render after the click: a busy machine may read it before.
+    const route_now = async () => JSON.parse((await route(page)) ?? "") as unknown;
     await row(page, "Tide Notes").locator("td").nth(4).click();
-    expect(JSON.parse((await route(page)) ?? "")).toEqual({ screen: "app", appId: target_of("Tide Notes"), tab: "releases" });
+    await expect.poll(route_now).toEqual({ screen: "app", appId: target_of("Tide Notes"), tab: "releases" });
     await row(page, "Pocket Ledger").click({ button: "right" });
     await page.click('.ds-menu [role=menuitem]:has(.ds-menu-label:text-is("Open"))');
-    expect(JSON.parse((await route(page)) ?? "")).toEqual({ screen: "app", appId: target_of("Pocket Ledger"), tab: "releases" });
+    await expect.poll(route_now).toEqual({ screen: "app", appId: target_of("Pocket Ledger"), tab: "releases" });
   });
 });
 

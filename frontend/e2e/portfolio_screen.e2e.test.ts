@@ -67,10 +67,10 @@ const counter_value = async (page: Page, id: string) => Number(await text_of(pag
 const route = async (page: Page) => JSON.parse(await text_of(page, "#route")) as Record<string, string>;
 const button = (page: Page, name: string) => page.getByRole("button", { name, exact: true });
 
-/** The names of the fixture's apps: every app folder, and each store-only app once (a pair is one app). */
+/** The names of the fixture's apps: every app folder, and each store-only app (a pair is one app). */
 function app_names(fixture: Fixture): string[] {
   const store_only = fixture.apps.filter(({ portfolio }) => portfolio.kind === "store").map(({ app }) => app.name);
-  return [...fixture.projects.map(({ name }) => name), ...new Set(store_only)];
+  return [...fixture.projects.map(({ name }) => name), ...store_only];
 }
 const fixture_app_count = (fixture: Fixture) => app_names(fixture).length;
 
@@ -138,8 +138,12 @@ describe("banners", () => {
     });
     const banner = page.locator(".blocked-apis");
     await banner.waitFor();
-    expect(await banner.innerText()).toContain(`1 Google Cloud project needs an API turned on: affects ${name}`);
-    expect(await banner.innerText()).toContain("Crash and ANR data needs the Google Play Developer Reporting API turned on in Google Cloud project demo-42.");
+    // The sample store's Word Garden has the same API turned off in a project of its own.
+    const text = await banner.innerText();
+    expect(text).toContain(`2 Google Cloud projects need an API turned on: affects ${name}, Word Garden`);
+    for (const project of ["demo-42", "412019"]) {
+      expect(text).toContain(`Crash and ANR data needs the Google Play Developer Reporting API turned on in Google Cloud project ${project}.`);
+    }
     const health_reads = async () => (await calls_of("cache_get")).filter((args) => JSON.stringify(args) === JSON.stringify({ method: "health", projectId: target, args: {} }));
     const before = (await health_reads()).length;
     await banner.getByRole("button", { name: "Check again" }).click();

@@ -57,10 +57,12 @@ describe("the side bar", () => {
     await expect.poll(() => page.locator(".side-group").evaluateAll((groups) => groups.map((group) => group.getAttribute("data-group")))).toEqual([
       "attention",
       "progress",
-      "live",
     ]);
     expect((await side_names(page)).sort()).toEqual(["Moon Maps", "Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes", "Word Garden"]);
     expect(await page.locator(".side-heading .side-count").textContent()).toBe("6");
+    // The store-only apps are read under the targets the page gives them, a pair under one.
+    const state_of = (name: string) => page.locator(`.side-app:has(.side-app-name:text-is('${name}')) .side-app-state`).textContent();
+    await expect.poll(() => Promise.all([state_of("Word Garden"), state_of("Moon Maps")])).toEqual(["Rejected · iOS 1.4.0", "Approved · iOS 4.3.0"]);
   });
 
   it("keeps the studio filter and the collapsed groups over a reload", async () => {

@@ -56,14 +56,9 @@ async function card_request(): Promise<CardSnapshot[]> {
 
 const MOVING: Readonly<Record<string, string>> = { review: "review", sent: "review", approved: "approved", rollout: "rollout", halted: "halted" };
 
-/**
- * The releases of the app folders' sample apps that the card lists, as "name store version phase".
- * The saved live read names store-only apps by the fixture's own keys, not by the targets the page
- * gives them, so the page has no status for those.
- */
+/** The releases of every fixture app that the card lists, store-only apps included, as "name store version phase". */
 function sample_releases(phases: (phase: string) => string | undefined): string[] {
   return fixture.apps
-    .filter(({ portfolio }) => portfolio.kind === "folder")
     .flatMap(({ app }) => app.releases.flatMap(({ store, version, phase }) => {
       const shown = phases(phase);
       return shown ? [`${app.name} ${store} ${version} ${shown}`] : [];

@@ -1,27 +1,25 @@
 // The accounts' app lists as the tool's "apps.list" reads them (cli-sim/src/account_methods.cpp),
-// without icons, and the store app keys the page names them by.
+// without icons.
 import type { StoreApp } from "../src/host/host_records";
 import type { WorkspaceAccount } from "./demo_workspace";
 import { version_compare } from "../src/lib/versions";
 import { time_text, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
 import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
 
-export interface AccountApp {
+interface AccountApp {
   app: SampleApp;
   store: "ios" | "android";
-  /** The store app key: "ios:" or "android:", the account id, ":" and the app id or package. */
-  key: string;
 }
 
 /** The sample apps on the account's store that its key reaches, in the store's order. */
-export function account_apps(store: SampleStore, { account, sample_id }: WorkspaceAccount): AccountApp[] {
+function account_apps(store: SampleStore, { account, sample_id }: WorkspaceAccount): AccountApp[] {
   const side = account.kind === "apple" ? "ios" : "android";
   // A side is reached through its own account or one it is shared with.
   const reaches = (entry: { account: string; sharedWith?: string[] } | undefined): boolean =>
     entry !== undefined && sample_id !== null && (entry.account === sample_id || (entry.sharedWith ?? []).includes(sample_id));
   return store.apps.flatMap((app) => {
     const id = side === "ios" ? reaches(app.apple) && app.apple?.appId : reaches(app.play) && app.play?.packageName;
-    return id ? [{ app, store: side, key: `${side}:${account.id}:${id}` }] : [];
+    return id ? [{ app, store: side }] : [];
   });
 }
 
