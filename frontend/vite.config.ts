@@ -14,13 +14,16 @@ const CHUNK_GROUPS = [
   { name: "card-api", test: /[\\/]src[\\/]card-api[\\/]/, priority: 2 },
   // Of the host modules only the page-to-host channel is shared: the typed commands and the tool
   // results are the main window's and use its texts, which would tie this chunk to the main bundle.
-  // The texts and preferences are shared by the main window and the card.
+  // The texts and preferences are shared by the main window and the card, as are Preact and clsx.
   // So is the loader of chunks loaded on demand (the card's sample, the main window's screens).
   {
     name: "design",
-    test: /[\\/]node_modules[\\/]preact[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
+    test: /[\\/]node_modules[\\/](preact|clsx)[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
     priority: 1,
   },
+  // What the main window's bundle and its screens loaded on demand both use: one chunk, not one
+  // per module (a screen would otherwise split the kit piece by piece into chunks of its own).
+  { name: "shared", test: /[\\/]src[\\/](ui|lib|data|menus|exports|shell|host)[\\/]/, minShareCount: 2, priority: 0 },
 ];
 
 export default defineConfig({

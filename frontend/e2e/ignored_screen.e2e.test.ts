@@ -40,7 +40,11 @@ function star_run_id(): string {
 
 /** The ignore entries of the store-only Word Garden: one per store app it is made of. */
 function word_garden_keys(): string[] {
-  const keys = fixture.apps.filter(({ app, portfolio }) => app.name === "Word Garden" && portfolio.kind === "store").map(({ target }) => `app:${target}`);
+  // A store-only target is "store:" and its sides joined by ";"; a side's key is its first three parts.
+  const keys = fixture.apps
+    .filter(({ app, portfolio }) => app.name === "Word Garden" && portfolio.kind === "store")
+    .flatMap(({ target }) => target.replace(/^store:/, "").split(";"))
+    .map((side) => `app:${side.split(":").slice(0, 3).join(":")}`);
   if (keys.length === 0) throw new Error("no store-only Word Garden in the fixture");
   return keys;
 }
