@@ -13,11 +13,7 @@ namespace {
 
 // Granted by the capability files, built by the issues of later subsystems. A command leaves
 // this list when it joins the table.
-constexpr std::string_view kNotBuiltYet[] = {
-    "menu_close", "menu_close_subs", "menu_dismiss",   "menu_open_sub",
-    "menu_pin",   "menu_pin_sub",    "menu_ready",     "menu_select",
-    "menu_state", "update_check",    "update_install",
-};
+constexpr std::string_view kNotBuiltYet[] = {"update_check", "update_install"};
 
 const config::CommandGrant* grant_of(std::string_view name) {
   const auto grants = config::command_grants();
