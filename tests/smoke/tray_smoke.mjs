@@ -92,8 +92,10 @@ async function run() {
   assert.deepEqual((await heard_events(session, 2))[1], ["tray-route", target]);
 
   console.log('- "Quit" from the tray menu ends the program with code 0');
+  // The right click opens the root menu panel, focused; a panel whose page never reports its
+  // size gives way to the native menu at the pointer after 2.5 s. Either takes the keys.
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
-  await sleep(500);
+  await sleep(3500);
   xdotool("key", "Up", "Return");  // the menu's last item
   const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
