@@ -298,7 +298,7 @@ void pin_panel(const PanelHost& host, const std::string& label, bool pinned) {
   }
   close_panel_windows(host.shell, closing);
 
-  if (known && pinned) {
+  if (pinned) {
     const auto rects = pinned_panel_rects(host, label);
     const auto rect = outer_rect(host.shell, label);
     const auto area = rect ? area_at(host.shell, {rect->x, rect->y}) : std::nullopt;

@@ -159,9 +159,11 @@ void GtkShell::create_window(const WindowOptions& options) {
     window->shell = this;
     window->label = options.label;
     window->window = build_toplevel(options, kept);
-    window->view =
-        create_page_view(context_.get(), {options.label, options.browser_menus, options.transparent,
-                                          options_.automated_window == options.label, main_view()});
+    const bool automated = options_.automated_window &&
+                           (*options_.automated_window == options.label ||
+                            std::string_view(options.label).starts_with(config::kMenuWindowPrefix));
+    window->view = create_page_view(context_.get(), {options.label, options.browser_menus,
+                                                     options.transparent, automated, main_view()});
     window->record.options = options;
     window->record.url = own_page_url(options.page);
     window->record.rect = window_rect(window->window);

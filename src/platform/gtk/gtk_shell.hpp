@@ -29,7 +29,8 @@ namespace fq::platform::gtk {
 struct GtkShellOptions {
   std::filesystem::path data_folder;   // website data and ".window-state.json"
   std::filesystem::path cache_folder;  // the web views' caches
-  // Test builds only: WebDriver sessions may drive this window's web view.
+  // Test builds only: WebDriver sessions may drive this window's web view, and with it the menu
+  // panels' (the session switches to them as to windows of its own).
   std::optional<std::string> automated_window;
   // The program's command line (program path first): its link is the start link.
   std::vector<std::string> command_line;
