@@ -28,18 +28,8 @@ platform::WindowOptions panel_window_options(const std::string& label);
 // icon, unless the native menu has taken over. Main thread.
 void open_root_panel(const PanelHost& host, const platform::ScreenRect& icon);
 
-// The page reported its size in CSS pixels: the caller is sized and kept in the work area, and
-// the first time placed and shown.
-void panel_ready(const PanelHost& host, const std::string& label, double width, double height);
-
-// Opens the caller's sub item `key` beside the row at `top` (CSS pixels in the caller): as an
-// unpinned sub-panel, or pinned and torn off.
-void open_sub_panel(const PanelHost& host, const std::string& caller, const std::string& key,
-                    double top, bool focus, bool pinned);
-
-// Pins the caller (closing the other unpinned panels and any other pinned panel of its level,
-// moving it off the pinned ones) or unpins it.
-void pin_panel(const PanelHost& host, const std::string& label, bool pinned);
+// Builds a sub-panel's (or a torn-off panel's) window; without one its record goes.
+void create_sub_panel_window(const PanelHost& host, const std::string& label);
 
 // The window events of the panels: moves and focus loss. Main thread.
 void on_panel_window_event(const PanelHost& host, const platform::WindowEvent& event);

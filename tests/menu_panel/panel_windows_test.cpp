@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "menu_panel/native_menu.hpp"
+#include "menu_panel/panel_layout.hpp"
 #include "menu_panel/panel_fixture.hpp"
 #include "menu_panel/pins.hpp"
 #include "tray/tray_menu.hpp"

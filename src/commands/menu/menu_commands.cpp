@@ -1,6 +1,7 @@
 #include "commands/menu/menu_commands.hpp"
 
 #include "commands/command_error.hpp"
+#include "menu_panel/panel_layout.hpp"
 #include "menu_panel/panel_windows.hpp"
 #include "menu_panel/pins.hpp"
 #include "tray/tray_actions.hpp"
