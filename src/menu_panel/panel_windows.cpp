@@ -19,15 +19,14 @@ void create_panel_window(const PanelHost& host, const std::string& label) {
 }
 
 void watch_root_panel(const PanelHost& host, const std::string& label) {
-  bool waiting = false;
+  std::vector<std::string> closing;
   {
-    const auto panels = host.menu.panels.lock();
+    auto panels = host.menu.panels.lock();
     const auto record = clone_panel_record(*panels, label);
-    waiting = record && !record->shown;
+    if (!record || record->shown) return;
+    closing = remove_panel_tree(*panels, label);
   }
-  if (!waiting) return;
   logs::host_log("warn", "tray menu panel never reported ready");
-  std::vector<std::string> closing = remove_panel_tree(*host.menu.panels.lock(), label);
   close_panel_windows(host.shell, closing);
   use_native_menu(host.shell, host.menu);
 }
