@@ -163,6 +163,10 @@ export class Session {
   window_handle() {
     return request(this.base, "GET", `/session/${this.id}/window`);
   }
+  /** The current window's outer place and size: {x, y, width, height}. */
+  window_rect() {
+    return request(this.base, "GET", `/session/${this.id}/window/rect`);
+  }
   switch_to(handle) {
     return request(this.base, "POST", `/session/${this.id}/window`, { handle });
   }

@@ -51,22 +51,6 @@ function geometry(name) {
   return Object.fromEntries(shell.trim().split("\n").map((line) => line.split("=")).map(([k, v]) => [k, Number(v)]));
 }
 
-/** The visible program window of exactly this size, as `geometry` answers it. */
-function window_of_size(width, height) {
-  let ids;
-  try {
-    ids = xdotool("search", "--onlyvisible", "--name", "^ferroquill$").trim().split("\n").filter(Boolean);
-  } catch {
-    return undefined;
-  }
-  for (const id of ids) {
-    const shell = xdotool("getwindowgeometry", "--shell", id);
-    const box = Object.fromEntries(shell.trim().split("\n").map((line) => line.split("=")).map(([k, v]) => [k, Number(v)]));
-    if (box.WIDTH === width && box.HEIGHT === height) return box;
-  }
-  return undefined;
-}
-
 /** Waits for a panel window the session does not know yet, switches to it, answers its state. */
 async function next_panel(session, known) {
   const handle = await wait_for("a new menu panel", async () =>
@@ -129,9 +113,11 @@ async function run() {
   const root = await next_panel(session, before);
   assert.deepEqual(root.state.path, []);
   assert.equal((await invoke_in_page(session, "menu_ready", { width: 240, height: 200 })).ok, true);
-  const root_box = await wait_for("the root panel on screen", async () => window_of_size(240, 200), 10_000);
-  assert.ok(root_box.Y + root_box.HEIGHT <= tray.Y, `the root panel (${JSON.stringify(root_box)}) is not above the tray`);
-  assert.ok(root_box.X + root_box.WIDTH >= tray.X - 400, "the root panel is not beside the tray");
+  // Placed when shown: above the icon at the screen's bottom right.
+  const root_box = await wait_for("the root panel above the tray", async () => {
+    const rect = await session.window_rect();
+    return rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400 ? rect : undefined;
+  }, 10_000);
 
   console.log("- a sub-panel opens beside its row");
   const sub_item = root.state.nodes.find((node) => node.kind === "sub");
@@ -142,10 +128,11 @@ async function run() {
   assert.deepEqual(sub.state.path, [sub_item.key]);
   assert.equal(sub.state.hasParent, true);
   assert.equal((await invoke_in_page(session, "menu_ready", { width: 200, height: 150 })).ok, true);
-  const sub_box = await wait_for("the sub-panel on screen", async () => window_of_size(200, 150), 10_000);
   // No room on the right of a panel at the screen's right edge: to its left, 5 above the row.
-  assert.ok(sub_box.X < root_box.X, `the sub-panel (${JSON.stringify(sub_box)}) is not left of the root panel`);
-  assert.equal(sub_box.Y, root_box.Y + 20 - 5);
+  const sub_box = await wait_for("the sub-panel beside its row", async () => {
+    const rect = await session.window_rect();
+    return rect.x < root_box.x && rect.y === root_box.y + 20 - 5 ? rect : undefined;
+  }, 10_000);
 
   console.log("- pinning the sub-panel closes the root panel and keeps it");
   assert.equal((await invoke_in_page(session, "menu_pin", { pinned: true })).ok, true);
@@ -178,8 +165,10 @@ async function run() {
   assert.deepEqual(restored.state.path, [sub_item.key]);
   assert.equal(restored.state.pinned, true);
   assert.equal((await invoke_in_page(next_session, "menu_ready", { width: 200, height: 150 })).ok, true);
-  const restored_box = await wait_for("the restored panel on screen", async () => window_of_size(200, 150), 10_000);
-  assert.deepEqual([restored_box.X, restored_box.Y], [sub_box.X, sub_box.Y]);
+  await wait_for("the restored panel at its place", async () => {
+    const rect = await next_session.window_rect();
+    return rect.x === sub_box.x && rect.y === sub_box.y ? true : undefined;
+  }, 10_000);
   await next_session.close();
   assert.deepEqual(await stop_program(again), { code: 0, signal: null }, again.output());
   // Two runs' web processes write their shader caches for a while after the program ended.
