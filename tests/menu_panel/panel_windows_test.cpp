@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "menu_panel/native_menu.hpp"
-#include "menu_panel/panel_layout.hpp"
 #include "menu_panel/panel_fixture.hpp"
+#include "menu_panel/panel_layout.hpp"
 #include "menu_panel/pins.hpp"
 #include "tray/tray_menu.hpp"
 
@@ -157,13 +157,11 @@ TEST_F(PanelWindows, PinningKeepsOwnSubPanelsClosesTheRestAndMovesOffPinnedOnes)
   const std::string pinned = tear_off(root, "apps", 0);
   app.shell->set_window_rect(pinned, {100, 100, 280, 220});  // right over the root
   const std::string sub = open_sub(root, "more");
-  const std::string stray = [&] {
-    return add_panel_entry(*app.state.menu_panel.panels.lock(), {}, false, std::nullopt,
-                           RectAnchor{});
-  }();
+  // An unpinned panel of no one's: pinning closes it.
+  add_panel_entry(*app.state.menu_panel.panels.lock(), {}, false, std::nullopt, RectAnchor{});
 
   ok(root, "menu_pin", {{"pinned", true}});
-  EXPECT_EQ(open_panels(), (Labels{root, pinned, sub}));  // the stray unpinned panel went
+  EXPECT_EQ(open_panels(), (Labels{root, pinned, sub}));  // the panel of no one's went
   EXPECT_FALSE(record(root)->parent);
   EXPECT_EQ(rect(root), (WindowRect{100, 328, 250, 300}));
   EXPECT_EQ(record(root)->position, (ScreenPoint{100, 328}));
@@ -177,7 +175,6 @@ TEST_F(PanelWindows, PinningKeepsOwnSubPanelsClosesTheRestAndMovesOffPinnedOnes)
   EXPECT_TRUE(std::ranges::count(app.shell->events(),
                                  platform::headless::SentEvent{root, "menu-panel", "unpinned"}));
   EXPECT_EQ(saved_pins().size(), 1u);
-  (void)stray;
 }
 
 TEST_F(PanelWindows, FocusLossClosesUnpinnedPanelsUnlessOneOfThemHasTheFocus) {
