@@ -17,6 +17,7 @@
 #include "app/restart_program.hpp"
 #include "app/setup.hpp"
 #include "app/start_log.hpp"
+#include "app/window_hook.hpp"
 #include "commands/program_commands.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
@@ -29,7 +30,6 @@
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
 #include "selftest/self_test.hpp"
-#include "tray/window_events.hpp"
 #include "util/panic.hpp"
 #include "util/utf8.hpp"
 
@@ -124,7 +124,7 @@ struct Program {
     app::handle_page_call(program.commands, program.state, std::move(call));
   });
   shell->set_window_event_handler([&program](const platform::WindowEvent& event) {
-    return tray::on_window_event(*program.state.shell, program.state.card, event);
+    return app::on_window_event(program.state, event);
   });
   program.state.updates.restarter.restart = [&program](const std::filesystem::path& next) {
     app::restart_program(

@@ -10,12 +10,15 @@
 #include "app/start_at_logon.hpp"
 #include "cache/read_cache.hpp"
 #include "cache/sqlite.hpp"
+#include "commands/menu/menu_commands.hpp"
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
 #include "downloads/staging.hpp"
 #include "downloads/tools_folder.hpp"
 #include "logs/host_log.hpp"
+#include "menu_panel/native_menu.hpp"
+#include "menu_panel/panel_windows.hpp"
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
@@ -26,7 +29,6 @@
 #include "tray/main_window.hpp"
 #include "tray/tray_actions.hpp"
 #include "tray/tray_menu.hpp"
-#include "tray/tray_update.hpp"
 #include "update/program_install.hpp"
 #include "util/file_io.hpp"
 #include "util/paths.hpp"
@@ -57,7 +59,8 @@ void make_card_window(platform::Shell& shell) {
 void wire_tray(app::AppState& state) {
   platform::Shell& shell = *state.shell;
   shell.set_tray_icon_event_handler([&state](const platform::TrayIconEvent& event) {
-    tray::on_tray_icon_event(*state.shell, state.tray, state.card, event);
+    tray::on_tray_icon_event(*state.shell, state.tray, state.card, commands::panel_host(state),
+                             event);
   });
   shell.set_menu_event_handler([&state](const std::string& id) {
     tray::on_tray_menu_event(*state.shell, state.tray, id);
@@ -65,10 +68,11 @@ void wire_tray(app::AppState& state) {
   });
   shell.set_notification_click_handler(
       [&state] { tray::show_main_window(*state.shell, state.tray); });
-  // The menu panels' windows are not part of this build, so the native menu serves every tray,
-  // and it is the only menu a tray that reports no clicks can show.
-  state.menu_panel.native = true;
-  tray::rebuild_native_tray_menu(shell, state.menu_panel);
+  // A tray that reports no clicks can open no panel: its icon's native menu is the only one.
+  if (!shell.tray_reports_clicks()) {
+    state.menu_panel.native = true;
+    menu_panel::rebuild_native_tray_menu(shell, state.menu_panel);
+  }
 }
 
 // Where updates go and what a restart into one waits for. The restart itself is the
@@ -128,6 +132,7 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
     return error.what();
   }
   wire_tray(state);
+  menu_panel::restore_pinned_panels(commands::panel_host(state));
   make_card_window(shell);
   if (!has_hidden_flag(options.args)) tray::show_main_window(shell, state.tray);
   prepare_updates(state);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/guard.hpp"
+#include "commands/menu/menu_caller.hpp"
 #include "util/panic.hpp"
 
 namespace fq::commands {
@@ -35,6 +36,9 @@ void check_caller(const CommandSpec& command, const platform::Caller& caller) {
   switch (command.check) {
     case CallerCheck::own_page:
       ensure_window_page(caller, command.window);
+      return;
+    case CallerCheck::menu_panel:
+      check_menu_caller(caller);
       return;
     case CallerCheck::none:
       return;

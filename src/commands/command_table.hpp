@@ -22,6 +22,8 @@ enum class CommandKind { sync, async };
 enum class CallerCheck {
   // The calling window is the command's window and shows one of our own pages.
   own_page,
+  // A menu panel ("menu-" and 1 to 9 digits) showing one of our own pages.
+  menu_panel,
   none,
 };
 

@@ -5,6 +5,7 @@
 #include "commands/core/core_commands.hpp"
 #include "commands/fixes/fix_commands.hpp"
 #include "commands/folders/folder_commands.hpp"
+#include "commands/menu/menu_commands.hpp"
 #include "commands/portfolio/portfolio_status.hpp"
 #include "commands/settings/settings_commands.hpp"
 #include "commands/state/state_commands.hpp"
@@ -22,7 +23,9 @@ constexpr auto kSync = CommandKind::sync;
 constexpr auto kAsync = CommandKind::async;
 constexpr auto kMain = config::kMainWindow;
 constexpr auto kCard = config::kCardWindow;
+constexpr auto kMenu = config::kMenuWindowPattern;
 constexpr auto kOwnPage = CallerCheck::own_page;
+constexpr auto kPanel = CallerCheck::menu_panel;
 
 // Each command with its kind, window and caller check, in name order.
 constexpr CommandSpec kProgramCommands[] = {
@@ -49,6 +52,15 @@ constexpr CommandSpec kProgramCommands[] = {
     {"image_pick", kAsync, kMain, kOwnPage, image_pick},
     {"job_cancel", kAsync, kMain, kOwnPage, job_cancel},
     {"log_webview", kSync, kMain, kOwnPage, log_webview},
+    {"menu_close", kSync, kMenu, kPanel, menu_close},
+    {"menu_close_subs", kSync, kMenu, kPanel, without_arguments<menu_close_subs>},
+    {"menu_dismiss", kSync, kMenu, kPanel, without_arguments<menu_dismiss>},
+    {"menu_open_sub", kSync, kMenu, kPanel, menu_open_sub},
+    {"menu_pin", kSync, kMenu, kPanel, menu_pin},
+    {"menu_pin_sub", kSync, kMenu, kPanel, menu_pin_sub},
+    {"menu_ready", kSync, kMenu, kPanel, menu_ready},
+    {"menu_select", kSync, kMenu, kPanel, menu_select},
+    {"menu_state", kSync, kMenu, kPanel, without_arguments<menu_state>},
     {"notify", kSync, kMain, kOwnPage, notify},
     {"open_external", kSync, kMain, kOwnPage, open_external},
     {"overrides_set", kSync, kMain, kOwnPage, overrides_set},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -117,6 +118,14 @@ struct Monitor {
   bool operator==(const Monitor&) const = default;
 };
 
+// A monitor of the display with the whole area it covers (physical pixels).
+struct DisplayMonitor {
+  ScreenRect bounds;
+  Monitor monitor;
+  bool primary = false;
+  bool operator==(const DisplayMonitor&) const = default;
+};
+
 // A mouse event on the tray icon, with the icon's place on the screen.
 struct TrayIconEvent {
   enum class Kind { click, other };
@@ -139,9 +148,11 @@ using NotificationClickHandler = std::function<void()>;
 
 // What befalls a window that the program has a say in.
 struct WindowEvent {
-  enum class Kind { close_requested, focus_lost };
+  enum class Kind { close_requested, focus_lost, moved };
   Kind kind = Kind::close_requested;
   std::string label;
+  std::int32_t x = 0;  // moved: the new outer position, physical pixels
+  std::int32_t y = 0;
 };
 
 // Main thread. For a close request, true keeps the window: the handler decides what becomes of
@@ -166,6 +177,8 @@ class Shell {
 
   // Main thread.
   virtual void post_to_main(std::function<void()> work) = 0;
+  // Runs the work on the main thread once the delay has passed: a timer of the event loop.
+  virtual void post_delayed(std::chrono::milliseconds delay, std::function<void()> work) = 0;
   virtual bool on_main_thread() const = 0;
 
   // The page-to-host channel: every page call goes to this one handler, set before the loop runs.
@@ -199,6 +212,8 @@ class Shell {
   virtual void set_tray_image(const std::string& id, const RgbaImage& image) = 0;
   // The menu the shell shows on a right click of the icon; its items reach the menu handler.
   virtual void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) = 0;
+  // Pops a native menu of these entries up at the pointer; its items reach the menu handler.
+  virtual void popup_menu(const std::vector<MenuNode>& menu) = 0;
   // The program's own icon, or none.
   virtual std::optional<RgbaImage> default_window_icon() const = 0;
   virtual void set_tray_icon_event_handler(TrayIconEventHandler handler) = 0;
@@ -207,6 +222,8 @@ class Shell {
   // Monitors: the one holding a point (physical pixels), the one a window is on.
   virtual std::optional<Monitor> monitor_at(double x, double y) const = 0;
   virtual std::optional<Monitor> window_monitor(const std::string& label) const = 0;
+  // Every monitor of the display, none when there is no display.
+  virtual std::vector<DisplayMonitor> monitors() const = 0;
 
   // Events to the pages: to one window, or to every window. Payloads keep their member order:
   // records with a fixed layout come as ordered JSON.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "config/window_labels.hpp"
+#include "menu_panel/panel_windows.hpp"
 #include "tray/main_window.hpp"
 #include "tray/popup_place.hpp"
 
@@ -69,9 +70,13 @@ void show_card(platform::Shell& shell, CardState& card, const platform::ScreenRe
 }  // namespace
 
 void on_tray_icon_event(platform::Shell& shell, TrayState& tray, CardState& card,
-                        const platform::TrayIconEvent& event) {
+                        const menu_panel::PanelHost& panels, const platform::TrayIconEvent& event) {
   if (event.kind != platform::TrayIconEvent::Kind::click || !event.released) return;
-  // The right button's menu is the shell's own (the native menu); the middle does nothing.
+  if (event.button == platform::TrayIconEvent::Button::right) {
+    // Once the native menu took over, the shell opens it by itself.
+    menu_panel::open_root_panel(panels, anchor_of(shell, event));
+    return;
+  }
   if (event.button != platform::TrayIconEvent::Button::left) return;
   if (!shell.window(kCard)) {
     show_main_window(shell, tray);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menu_panel/menu_panel.hpp"
+#include "menu_panel/panel_host.hpp"
 #include "platform/shell.hpp"
 #include "tray/card_state.hpp"
 #include "tray/tray_state.hpp"
@@ -9,9 +9,10 @@ namespace fq::tray {
 
 // A click on the tray icon, once released: the left button toggles the card beside the icon
 // (or, without a card window, brings up the main window). A show within 300 ms of a hide is
-// ignored, so the click that took the focus from the card does not bring it straight back.
+// ignored, so the click that took the focus from the card does not bring it straight back. The
+// right button opens the menu's root panel beside the icon.
 void on_tray_icon_event(platform::Shell& shell, TrayState& tray, CardState& card,
-                        const platform::TrayIconEvent& event);
+                        const menu_panel::PanelHost& panels, const platform::TrayIconEvent& event);
 
 // Hides the card and notes when; nothing without a card window.
 void hide_card(platform::Shell& shell, CardState& card);

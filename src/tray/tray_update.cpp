@@ -2,7 +2,7 @@
 
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
-#include "logs/host_log.hpp"
+#include "menu_panel/native_menu.hpp"
 #include "tray/attention_badge.hpp"
 #include "tray/menu_text.hpp"
 #include "tray/tray_menu.hpp"
@@ -52,7 +52,7 @@ void apply_tree(platform::Shell& shell, menu_panel::MenuPanel& panels, MenuTree 
       // A panel that cannot hear the tree shows the old one until it asks again.
     }
   }
-  if (panels.native) rebuild_native_tray_menu(shell, panels);
+  if (panels.native) menu_panel::rebuild_native_tray_menu(shell, panels);
 }
 
 }  // namespace
@@ -82,16 +82,6 @@ util::ErrorText tray_update(platform::Shell& shell, TrayState& tray, menu_panel:
   }
   *tray.last_summary.lock() = summary;
   return std::nullopt;
-}
-
-void rebuild_native_tray_menu(platform::Shell& shell, menu_panel::MenuPanel& panels) {
-  if (!shell.has_tray_icon(kTrayIcon)) return;
-  const std::vector<platform::MenuNode> nodes = *panels.nodes.lock();
-  try {
-    shell.set_tray_menu(kTrayIcon, nodes);
-  } catch (const platform::ShellError& error) {
-    logs::host_log("warn", std::string("native tray menu not built: ") + error.what());
-  }
 }
 
 }  // namespace fq::tray

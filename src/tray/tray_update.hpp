@@ -14,7 +14,4 @@ namespace fq::tray {
 util::ErrorText tray_update(platform::Shell& shell, TrayState& tray, menu_panel::MenuPanel& panels,
                             const TraySummary& summary);
 
-// The native menu built from the current tree, set on the tray icon; a failure is logged.
-void rebuild_native_tray_menu(platform::Shell& shell, menu_panel::MenuPanel& panels);
-
 }  // namespace fq::tray

@@ -30,6 +30,8 @@ bool on_window_event(platform::Shell& shell, CardState& card, const platform::Wi
         note_card_hidden(card);
       }
       return false;
+    case platform::WindowEvent::Kind::moved:
+      return false;
   }
   return false;
 }

@@ -124,6 +124,28 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
       {"log_webview", "level", json{{"level", "error"}, {"message", "m"}, {"detail", false}},
        "invalid args `detail` for command `log_webview`: invalid type: found a boolean, "
        "expected a string"},
+      // The panels' check names the window before it looks at the page.
+      {"menu_close", "refocusParent", json{{"refocusParent", 1}},
+       "invalid args `refocusParent` for command `menu_close`: invalid type: found a number, "
+       "expected a boolean"},
+      {"menu_close_subs", nullptr, json(), nullptr, false, "not allowed from window 'main'"},
+      {"menu_dismiss", nullptr, json(), nullptr, false, "not allowed from window 'main'"},
+      {"menu_open_sub", "key", json{{"key", "apps"}, {"top", 1}, {"focus", "yes"}},
+       "invalid args `focus` for command `menu_open_sub`: invalid type: found a string, "
+       "expected a boolean"},
+      {"menu_pin", "pinned", json{{"pinned", nullptr}},
+       "invalid args `pinned` for command `menu_pin`: invalid type: found null, expected a "
+       "boolean"},
+      {"menu_pin_sub", "key", json{{"key", "apps"}, {"top", "40"}},
+       "invalid args `top` for command `menu_pin_sub`: invalid type: found a string, expected a "
+       "number"},
+      {"menu_ready", "width", json{{"width", 200}, {"height", true}},
+       "invalid args `height` for command `menu_ready`: invalid type: found a boolean, expected "
+       "a number"},
+      {"menu_select", "id", json{{"id", 3}},
+       "invalid args `id` for command `menu_select`: invalid type: found a number, expected a "
+       "string"},
+      {"menu_state", nullptr, json(), nullptr, false, "not allowed from window 'main'"},
       {"notify", "title", json{{"title", "t"}, {"body", 1}},
        "invalid args `body` for command `notify`: invalid type: found a number, expected a "
        "string"},

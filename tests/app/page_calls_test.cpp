@@ -94,8 +94,8 @@ TEST(PageCalls, RefusesMisspeltNamesOddWindowsAndForeignPages) {
     EXPECT_EQ(refusal(app.call(c.label, c.command)), "Command " + c.command + " not allowed by ACL")
         << c.label << " " << c.command;
   }
-  // The table passes any label of the panels' pattern; the panels' own commands judge it.
-  EXPECT_EQ(refusal(app.call("menu-x", "menu_state")), "Command menu_state not found");
+  // The table passes any label of the panels' pattern; the panels' own check judges it.
+  EXPECT_EQ(app.call("menu-x", "menu_state").value["message"], "not allowed from window 'menu-x'");
 
   // Only our own pages get anything, whatever the window; the development server's pages are
   // ours only in `make dev`'s build.

@@ -100,7 +100,6 @@ TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
 
   EXPECT_EQ(start.steps_after_main(), (std::vector<ShellStep>{
                                           {"create_tray_icon", "main"},
-                                          {"set_tray_menu", "main"},
                                           {"create_window", "card"},
                                           {"unminimize_window", "main"},
                                           {"show_window", "main"},
@@ -171,7 +170,6 @@ TEST(Setup, AHiddenStartShowsNothingButKeepsTheTrayAndCard) {
   ASSERT_FALSE(start.run());
   EXPECT_EQ(start.steps_after_main(), (std::vector<ShellStep>{
                                           {"create_tray_icon", "main"},
-                                          {"set_tray_menu", "main"},
                                           {"create_window", "card"},
                                           {"listen_deep_links", ""},
                                           {"start_deep_links", ""},
@@ -186,9 +184,9 @@ TEST(Setup, TheTrayCarriesTheDefaultMenuAndItsHandlers) {
   ASSERT_FALSE(start.run());
   const auto tree = *start.state.menu_panel.nodes.lock();
   EXPECT_EQ(tray::write_menu_nodes(tree), tray::write_menu_nodes(tray::normalized_tray_menu({})));
-  const auto menu = start.shell->tray_icon_state().menu;
-  ASSERT_TRUE(menu);
-  EXPECT_EQ(tray::write_menu_nodes(*menu), tray::write_menu_nodes(tree));
+  // A tray that reports clicks opens the panels: it carries no native menu.
+  EXPECT_FALSE(start.shell->tray_icon_state().menu);
+  EXPECT_FALSE(start.state.menu_panel.native);
 
   platform::TrayIconEvent click;
   click.icon = {100, 0, 24, 24};
@@ -204,6 +202,39 @@ TEST(Setup, TheTrayCarriesTheDefaultMenuAndItsHandlers) {
 
   start.shell->choose_menu_item("tray-quit");
   EXPECT_EQ(start.shell->exit_codes(), std::vector<int>{0});
+}
+
+TEST(Setup, ATrayWithoutClicksCarriesTheNativeMenuAndBringsBackNoPins) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  std::filesystem::create_directories(folders.data_dir());
+  write_file(folders.data_dir() / "state.json",
+             R"({"version":2,"menuPins":[{"path":["apps"],"x":10,"y":20}]})");
+  start.shell->set_tray_reports_clicks(false);
+  ASSERT_FALSE(start.run());
+  EXPECT_TRUE(start.state.menu_panel.native);
+  const auto menu = start.shell->tray_icon_state().menu;
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(tray::write_menu_nodes(*menu),
+            tray::write_menu_nodes(*start.state.menu_panel.nodes.lock()));
+  EXPECT_TRUE(start.state.menu_panel.panels.lock()->records.empty());
+}
+
+TEST(Setup, BringsBackThePinnedPanelsOnceTheTrayIconExists) {
+  UserFolders folders;
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  std::filesystem::create_directories(folders.data_dir());
+  write_file(folders.data_dir() / "state.json",
+             R"({"version":2,"menuPins":[{"path":["apps"],"x":10,"y":20},)"
+             R"({"path":["apps"],"x":30,"y":40},{"path":[],"x":50,"y":60}]})");
+  ASSERT_FALSE(start.run());
+  const auto panels = *start.state.menu_panel.panels.lock();
+  ASSERT_EQ(panels.records.size(), 2u);  // the twin comes back once
+  EXPECT_EQ(panels.records.at("menu-1").position, (menu_panel::ScreenPoint{10, 20}));
+  EXPECT_EQ(panels.records.at("menu-2").path, std::vector<std::string>{});
+  start.shell->drain_main_queue();
+  EXPECT_TRUE(start.shell->window("menu-1"));
+  EXPECT_TRUE(start.shell->window("menu-2"));
 }
 
 TEST(Setup, FailsWithTheTrayIconsOwnError) {

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string_view>
 
 #include "config/permission_table.hpp"
 
 namespace fq::commands {
 namespace {
-
-// Granted by the capability files, built by the issues of later subsystems. A command leaves
-// this list when it joins the table.
-constexpr std::string_view kNotBuiltYet[] = {
-    "menu_close",   "menu_close_subs", "menu_dismiss", "menu_open_sub", "menu_pin",
-    "menu_pin_sub", "menu_ready",      "menu_select",  "menu_state",
-};
 
 const config::CommandGrant* grant_of(std::string_view name) {
   const auto grants = config::command_grants();
@@ -39,14 +31,10 @@ TEST(ProgramCommands, EveryCommandIsGrantedToItsDeclaredWindowAlone) {
 
 TEST(ProgramCommands, EveryGrantIsACommandOrAShellOperation) {
   const auto table = program_commands();
-  const std::set<std::string_view> pending(std::begin(kNotBuiltYet), std::end(kNotBuiltYet));
   for (const config::CommandGrant& grant : config::command_grants()) {
     if (grant.command.starts_with("plugin:")) continue;
-    const bool registered = table.find(grant.command) != nullptr;
-    EXPECT_NE(registered, pending.contains(grant.command))
-        << grant.command
-        << (registered ? " is built: take it off kNotBuiltYet"
-                       : " is granted but no command of the table");
+    EXPECT_NE(table.find(grant.command), nullptr)
+        << grant.command << " is granted but no command of the table";
   }
 }
 

@@ -153,7 +153,7 @@ async function request(base, method, path, body) {
   return answer.value;
 }
 
-/** A WebDriver session on the program's main window. */
+/** A WebDriver session on the program's main window (and its menu panels, as windows). */
 export class Session {
   constructor(base, id) {
     this.base = base;
@@ -169,6 +169,19 @@ export class Session {
   /** Runs `script` in the page; it ends by calling its last argument with the answer. */
   execute_async(script, args = []) {
     return request(this.base, "POST", `/session/${this.id}/execute/async`, { script, args });
+  }
+  window_handles() {
+    return request(this.base, "GET", `/session/${this.id}/window/handles`);
+  }
+  window_handle() {
+    return request(this.base, "GET", `/session/${this.id}/window`);
+  }
+  /** The current window's outer place and size: {x, y, width, height}. */
+  window_rect() {
+    return request(this.base, "GET", `/session/${this.id}/window/rect`);
+  }
+  switch_to(handle) {
+    return request(this.base, "POST", `/session/${this.id}/window`, { handle });
   }
   async screenshot() {
     return Buffer.from(await request(this.base, "GET", `/session/${this.id}/screenshot`), "base64");

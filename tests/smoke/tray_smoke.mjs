@@ -1,7 +1,9 @@
 // Smoke test of the tray under Xvfb with an X11 system tray (trayer) and a notification daemon
 // (dunst) on a private session bus: a left click on the icon shows the card beside it and asks
-// the main page for its snapshot, a notification's click leads the main page to its screen, and
-// "Quit" from the tray menu ends the program with code 0.
+// the main page for its snapshot, a notification's click leads the main page to its screen, a
+// right click opens the root menu panel beside the icon and a sub-panel opens beside its row
+// (driven through the panels' own pages), "Quit" from the tray menu ends the program with code 0,
+// and the sub-panel, pinned, comes back at its place when the program starts again.
 //
 //   dbus-run-session -- xvfb-run -a node tests/smoke/tray_smoke.mjs --program PATH --driver PATH
 import assert from "node:assert/strict";
@@ -14,6 +16,7 @@ import {
   make_profile,
   start_program,
   stop_all,
+  stop_program,
   wait_for,
   wait_for_boot,
 } from "./program_harness.mjs";
@@ -46,6 +49,18 @@ function geometry(name) {
   if (ids.length === 0) return undefined;
   const shell = xdotool("getwindowgeometry", "--shell", ids[0]);
   return Object.fromEntries(shell.trim().split("\n").map((line) => line.split("=")).map(([k, v]) => [k, Number(v)]));
+}
+
+/** Waits for a panel window the session does not know yet, switches to it, answers its state. */
+async function next_panel(session, known) {
+  const handle = await wait_for("a new menu panel", async () =>
+    (await session.window_handles()).find((h) => !known.includes(h)), 10_000);
+  await session.switch_to(handle);
+  const state = await wait_for("the panel's state", async () => {
+    const answer = await invoke_in_page(session, "menu_state");
+    return answer.ok && answer.value ? answer.value : undefined;
+  }, 10_000);
+  return { handle, state };
 }
 
 const heard_events = async (session, count) =>
@@ -91,13 +106,73 @@ async function run() {
   execFileSync("dunstctl", ["action", "0"]);
   assert.deepEqual((await heard_events(session, 2))[1], ["tray-route", target]);
 
-  console.log('- "Quit" from the tray menu ends the program with code 0');
+  console.log("- a right click opens the root panel beside the icon");
+  const main_handle = await session.window_handle();
+  const before = await session.window_handles();  // the main window and the card
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
-  await sleep(500);
+  const root = await next_panel(session, before);
+  assert.deepEqual(root.state.path, []);
+  assert.equal((await invoke_in_page(session, "menu_ready", { width: 240, height: 200 })).ok, true);
+  // Placed when shown: above the icon at the screen's bottom right.
+  const root_box = await wait_for("the root panel above the tray", async () => {
+    const rect = await session.window_rect();
+    return rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400 ? rect : undefined;
+  }, 10_000);
+
+  console.log("- a sub-panel opens beside its row");
+  const sub_item = root.state.nodes.find((node) => node.kind === "sub");
+  assert.ok(sub_item, JSON.stringify(root.state.nodes));
+  const opened = await invoke_in_page(session, "menu_open_sub", { key: sub_item.key, top: 20, focus: false });
+  assert.equal(opened.ok, true, JSON.stringify(opened));
+  const sub = await next_panel(session, [...before, root.handle]);
+  assert.deepEqual(sub.state.path, [sub_item.key]);
+  assert.equal(sub.state.hasParent, true);
+  assert.equal((await invoke_in_page(session, "menu_ready", { width: 200, height: 150 })).ok, true);
+  // No room on the right of a panel at the screen's right edge: to its left, 5 above the row.
+  const sub_box = await wait_for("the sub-panel beside its row", async () => {
+    const rect = await session.window_rect();
+    return rect.x < root_box.x && rect.y === root_box.y + 20 - 5 ? rect : undefined;
+  }, 10_000);
+
+  console.log("- pinning the sub-panel closes the root panel and keeps it");
+  assert.equal((await invoke_in_page(session, "menu_pin", { pinned: true })).ok, true);
+  await wait_for("the root panel to close", async () =>
+    (await session.window_handles()).includes(root.handle) ? undefined : true, 10_000);
+  await session.switch_to(main_handle);
+
+  console.log('- "Quit" from the tray menu ends the program with code 0');
+  // The right click opens the root menu panel, focused; a panel whose page never reports its
+  // size gives way to the native menu at the pointer after 2.5 s. Either takes the keys.
+  xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
+  await sleep(3500);
   xdotool("key", "Up", "Return");  // the menu's last item
   const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
-  profile.remove();
+
+  console.log("- the pinned panel comes back at its place at the next start");
+  const again = await start_program(options.program, profile, ["--hidden"]);
+  const next_session = await connect_driver(options.driver, again);
+  await wait_for_boot(next_session);
+  // The card's view shares the main one's web process and shows up as a window too.
+  const restored = await wait_for("the restored panel", async () => {
+    for (const handle of await next_session.window_handles()) {
+      await next_session.switch_to(handle);
+      const answer = await invoke_in_page(next_session, "menu_state");
+      if (answer.ok && answer.value) return { handle, state: answer.value };
+    }
+    return undefined;
+  }, 15_000);
+  assert.deepEqual(restored.state.path, [sub_item.key]);
+  assert.equal(restored.state.pinned, true);
+  assert.equal((await invoke_in_page(next_session, "menu_ready", { width: 200, height: 150 })).ok, true);
+  await wait_for("the restored panel at its place", async () => {
+    const rect = await next_session.window_rect();
+    return rect.x === sub_box.x && rect.y === sub_box.y ? true : undefined;
+  }, 10_000);
+  await next_session.close();
+  assert.deepEqual(await stop_program(again), { code: 0, signal: null }, again.output());
+  // Two runs' web processes write their shader caches for a while after the program ended.
+  await wait_for("the profile's removal", async () => (profile.remove(), true), 15_000, 500);
 }
 
 const limit = setTimeout(() => {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/menu/menu_commands.hpp"
 #include "support/headless_app.hpp"
 #include "tray/popup_place.hpp"
 #include "tray/window_events.hpp"
@@ -54,7 +55,8 @@ class Card : public ::testing::Test {
     event.x = 1810;
     event.y = 1060;
     event.icon = {1800, 1050, 24, 30};
-    on_tray_icon_event(*app.shell, app.state.tray, app.state.card, event);
+    on_tray_icon_event(*app.shell, app.state.tray, app.state.card, commands::panel_host(app.state),
+                       event);
   }
   bool card_visible() const { return app.shell->window("card")->visible; }
   WindowRect card_rect() const { return app.shell->window("card")->rect; }
@@ -103,7 +105,8 @@ TEST_F(Card, OtherButtonsAndPressesLeaveIt) {
   click(TrayIconEvent::Button::middle);
   TrayIconEvent press;
   press.released = false;
-  on_tray_icon_event(*app.shell, app.state.tray, app.state.card, press);
+  on_tray_icon_event(*app.shell, app.state.tray, app.state.card, commands::panel_host(app.state),
+                     press);
   EXPECT_FALSE(card_visible());
 }
 
@@ -120,7 +123,8 @@ TEST_F(Card, IsScaledToTheIconsMonitorAndPlacedAgainstAUsableRectangle) {
   event.x = 2700;
   event.y = 1580;  // no usable icon rectangle: the 1 x 1 one at the click
   event.icon = {2700, 1570, 0, 36};
-  on_tray_icon_event(*scaled.shell, scaled.state.tray, scaled.state.card, event);
+  on_tray_icon_event(*scaled.shell, scaled.state.tray, scaled.state.card,
+                     commands::panel_host(scaled.state), event);
   // 540 x 720 with a margin of 12: x = 2700.5 - 270, limited to 2880 - 540 - 12.
   EXPECT_EQ(scaled.shell->window("card")->rect, (WindowRect{2328, 828, 540, 720}));
 
@@ -129,7 +133,8 @@ TEST_F(Card, IsScaledToTheIconsMonitorAndPlacedAgainstAUsableRectangle) {
   scaled.shell->set_window_scale("main", 1.5);
   event.icon = {100, 10, 16, 16};
   event.icon_logical = true;
-  on_tray_icon_event(*scaled.shell, scaled.state.tray, scaled.state.card, event);
+  on_tray_icon_event(*scaled.shell, scaled.state.tray, scaled.state.card,
+                     commands::panel_host(scaled.state), event);
   // Icon (150, 15, 24, 24) in the upper half: below it, kept 12 inside the left edge.
   EXPECT_EQ(scaled.shell->window("card")->rect, (WindowRect{12, 51, 540, 720}));
 }

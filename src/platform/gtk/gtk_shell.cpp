@@ -11,6 +11,7 @@
 #include "platform/gtk/dialogs.hpp"
 #include "platform/gtk/host_script.hpp"
 #include "platform/gtk/main_loop.hpp"
+#include "platform/gtk/native_menu.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/opener.hpp"
 #include "platform/gtk/page_reply.hpp"
@@ -93,6 +94,10 @@ void GtkShell::post_to_main(std::function<void()> work) {
   post_to_main_loop(std::move(work));
 }
 
+void GtkShell::post_delayed(std::chrono::milliseconds delay, std::function<void()> work) {
+  post_to_main_loop_after(delay, std::move(work));
+}
+
 bool GtkShell::on_main_thread() const {
   return std::this_thread::get_id() == main_thread_;
 }
@@ -154,9 +159,11 @@ void GtkShell::create_window(const WindowOptions& options) {
     window->shell = this;
     window->label = options.label;
     window->window = build_toplevel(options, kept);
-    window->view =
-        create_page_view(context_.get(), {options.label, options.browser_menus, options.transparent,
-                                          options_.automated_window == options.label, main_view()});
+    const bool automated = options_.automated_window &&
+                           (*options_.automated_window == options.label ||
+                            std::string_view(options.label).starts_with(config::kMenuWindowPrefix));
+    window->view = create_page_view(context_.get(), {options.label, options.browser_menus,
+                                                     options.transparent, automated, main_view()});
     window->record.options = options;
     window->record.url = own_page_url(options.page);
     window->record.rect = window_rect(window->window);
@@ -245,8 +252,8 @@ void GtkShell::set_window_event_handler(WindowEventHandler handler) {
   on_main([&] { on_window_event_ = std::move(handler); });
 }
 
-bool GtkShell::window_event(WindowEvent::Kind kind, const std::string& label) {
-  return on_window_event_ && on_window_event_({kind, label});
+bool GtkShell::window_event(const WindowEvent& event) {
+  return on_window_event_ && on_window_event_(event);
 }
 
 void GtkShell::create_tray_icon(const TrayIconOptions& options) {
@@ -292,6 +299,16 @@ void GtkShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>&
   on_main([&] { require_tray(id).set_menu(menu); });
 }
 
+void GtkShell::popup_menu(const std::vector<MenuNode>& menu) {
+  on_main([&] { popup_native_menu_at_pointer(build_native_menu(menu, on_popup_item, this)); });
+}
+
+void GtkShell::on_popup_item(GtkMenuItem* item, gpointer data) noexcept {
+  auto& shell = *static_cast<GtkShell*>(data);
+  const char* id = native_menu_item_id(item);
+  if (id && shell.on_menu_event_) shell.on_menu_event_(id);
+}
+
 std::optional<RgbaImage> GtkShell::default_window_icon() const {
   if (!icon_) return std::nullopt;
   return on_main([&] { return rgba_pixels(icon_.get()); });
@@ -311,6 +328,10 @@ std::optional<Monitor> GtkShell::monitor_at(double x, double y) const {
 
 std::optional<Monitor> GtkShell::window_monitor(const std::string& label) const {
   return on_main([&] { return monitor_of_window(require(label).window); });
+}
+
+std::vector<DisplayMonitor> GtkShell::monitors() const {
+  return on_main([] { return all_monitors(); });
 }
 
 void GtkShell::destroy_window(const std::string& label) {
@@ -370,7 +391,7 @@ gboolean GtkShell::on_delete(GtkWidget*, GdkEvent*, gpointer data) noexcept {
   shell.store_window_states();
   // The hook keeps the windows it hides; any other closes, and GTK must not destroy it behind
   // the shell's back.
-  if (!shell.window_event(WindowEvent::Kind::close_requested, label)) shell.destroy_window(label);
+  if (!shell.window_event({WindowEvent::Kind::close_requested, label})) shell.destroy_window(label);
   return TRUE;
 }
 
@@ -378,12 +399,17 @@ gboolean GtkShell::on_configure(GtkWidget*, GdkEvent*, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
   const WindowRect rect = window_rect(window.window);
   const double scale = window_scale(window.window);
+  bool moved = false;
   {
     const std::scoped_lock lock(window.shell->mutex_);
+    moved = rect.x != window.record.rect.x || rect.y != window.record.rect.y;
     window.record.rect = rect;
     window.record.scale = scale;
   }
   window.shell->remember_geometry(window);
+  if (moved) {
+    window.shell->window_event({WindowEvent::Kind::moved, window.label, rect.x, rect.y});
+  }
   return FALSE;
 }
 
@@ -417,7 +443,7 @@ void GtkShell::on_active(GObject*, GParamSpec*, gpointer data) noexcept {
     lost = window.record.focused && !active;
     window.record.focused = active;
   }
-  if (lost) window.shell->window_event(WindowEvent::Kind::focus_lost, window.label);
+  if (lost) window.shell->window_event({WindowEvent::Kind::focus_lost, window.label});
 }
 
 void GtkShell::on_uri(GObject*, GParamSpec*, gpointer data) noexcept {

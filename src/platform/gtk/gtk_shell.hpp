@@ -29,7 +29,8 @@ namespace fq::platform::gtk {
 struct GtkShellOptions {
   std::filesystem::path data_folder;   // website data and ".window-state.json"
   std::filesystem::path cache_folder;  // the web views' caches
-  // Test builds only: WebDriver sessions may drive this window's web view.
+  // Test builds only: WebDriver sessions may drive this window's web view, and with it the menu
+  // panels' (the session switches to them as to windows of its own).
   std::optional<std::string> automated_window;
   // The program's command line (program path first): its link is the start link.
   std::vector<std::string> command_line;
@@ -54,6 +55,7 @@ class GtkShell final : public Shell {
 
   // --- Shell
   void post_to_main(std::function<void()> work) override;
+  void post_delayed(std::chrono::milliseconds delay, std::function<void()> work) override;
   bool on_main_thread() const override;
   void set_page_call_handler(PageCallHandler handler) override;
   nlohmann::json run_shell_command(const std::string& label, std::string_view command,
@@ -75,11 +77,13 @@ class GtkShell final : public Shell {
   void set_tray_tooltip(const std::string& id, const std::string& tooltip) override;
   void set_tray_image(const std::string& id, const RgbaImage& image) override;
   void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) override;
+  void popup_menu(const std::vector<MenuNode>& menu) override;
   std::optional<RgbaImage> default_window_icon() const override;
   void set_tray_icon_event_handler(TrayIconEventHandler handler) override;
   void set_menu_event_handler(MenuEventHandler handler) override;
   std::optional<Monitor> monitor_at(double x, double y) const override;
   std::optional<Monitor> window_monitor(const std::string& label) const override;
+  std::vector<DisplayMonitor> monitors() const override;
   void emit_to(const std::string& label, const std::string& event,
                const nlohmann::ordered_json& payload) override;
   void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
@@ -118,7 +122,7 @@ class GtkShell final : public Shell {
   void request_exit(int code);
   void destroy_window(const std::string& label);
   // Main thread: what the window-event hook answers; false without one.
-  bool window_event(WindowEvent::Kind kind, const std::string& label);
+  bool window_event(const WindowEvent& event);
 
   static gboolean on_page_message(WebKitUserContentManager*, JSCValue* message,
                                   WebKitScriptMessageReply* reply, gpointer window) noexcept;
@@ -128,6 +132,7 @@ class GtkShell final : public Shell {
   static void on_visibility(GtkWidget* widget, gpointer window) noexcept;
   static void on_active(GObject*, GParamSpec*, gpointer window) noexcept;
   static void on_uri(GObject*, GParamSpec*, gpointer window) noexcept;
+  static void on_popup_item(GtkMenuItem* item, gpointer shell) noexcept;
   static void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer window) noexcept;
 
   const GtkShellOptions options_;

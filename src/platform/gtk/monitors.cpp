@@ -32,6 +32,22 @@ std::optional<Monitor> monitor_at_point(double x, double y) {
   return std::nullopt;
 }
 
+std::vector<DisplayMonitor> all_monitors() {
+  std::vector<DisplayMonitor> found;
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return found;
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+    GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+    GdkRectangle whole{};
+    gdk_monitor_get_geometry(monitor, &whole);
+    const double scale = gdk_monitor_get_scale_factor(monitor);
+    found.push_back({{whole.x * scale, whole.y * scale, whole.width * scale, whole.height * scale},
+                     monitor_record(monitor),
+                     gdk_monitor_is_primary(monitor) != FALSE});
+  }
+  return found;
+}
+
 std::optional<Monitor> monitor_of_window(GtkWindow* window) {
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return std::nullopt;

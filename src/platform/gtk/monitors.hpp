@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <optional>
+#include <vector>
 
 #include "platform/shell.hpp"
 
@@ -13,6 +14,8 @@ namespace fq::platform::gtk {
 std::optional<Monitor> monitor_at_point(double x, double y);
 // The monitor the window is on, else the primary one.
 std::optional<Monitor> monitor_of_window(GtkWindow* window);
+// Every monitor of the display, in the display's order.
+std::vector<DisplayMonitor> all_monitors();
 
 // The image's pixels as straight-alpha RGBA rows.
 RgbaImage rgba_pixels(GdkPixbuf* image);

@@ -8,11 +8,10 @@
 
 #include "config/app_identity.hpp"
 #include "platform/caller.hpp"
+#include "platform/gtk/native_menu.hpp"
 
 namespace fq::platform::gtk {
 namespace {
-
-const char kItemIdKey[] = "fq-menu-item-id";
 
 // An XEmbed system tray owns the selection "_NET_SYSTEM_TRAY_S<screen>".
 bool system_tray_present() {
@@ -119,34 +118,8 @@ void TrayIcon::set_image(const RgbaImage& image) {
   app_indicator_set_icon_full(APP_INDICATOR(indicator_), file.c_str(), "");
 }
 
-GtkWidget* TrayIcon::build_menu(const std::vector<MenuNode>& nodes) {
-  GtkWidget* menu = gtk_menu_new();
-  for (const MenuNode& node : nodes) {
-    GtkWidget* entry = nullptr;
-    switch (node.kind) {
-      case MenuNode::Kind::item:
-        // Taken literally: an underscore in an app's name is no mnemonic.
-        entry = gtk_menu_item_new_with_label(node.label.c_str());
-        gtk_widget_set_sensitive(entry, node.enabled);
-        g_object_set_data_full(G_OBJECT(entry), kItemIdKey, g_strdup(node.id.c_str()), g_free);
-        g_signal_connect(entry, "activate", G_CALLBACK(on_item), this);
-        break;
-      case MenuNode::Kind::sep:
-        entry = gtk_separator_menu_item_new();
-        break;
-      case MenuNode::Kind::sub:
-        entry = gtk_menu_item_new_with_label(node.label.c_str());
-        gtk_menu_item_set_submenu(GTK_MENU_ITEM(entry), build_menu(node.items));
-        break;
-    }
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
-  }
-  gtk_widget_show_all(menu);
-  return menu;
-}
-
 void TrayIcon::set_menu(const std::vector<MenuNode>& nodes) {
-  GtkWidget* menu = build_menu(nodes);
+  GtkWidget* menu = build_native_menu(nodes, on_item, this);
   g_object_ref_sink(menu);
   if (menu_) {
     gtk_widget_destroy(menu_);
@@ -187,7 +160,7 @@ void TrayIcon::on_popup_menu(GtkStatusIcon* icon, guint button, guint time,
 
 void TrayIcon::on_item(GtkMenuItem* item, gpointer self) noexcept {
   auto& tray = *static_cast<TrayIcon*>(self);
-  const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(item), kItemIdKey));
+  const char* id = native_menu_item_id(item);
   if (id && tray.handlers_.on_menu_item) tray.handlers_.on_menu_item(id);
 }
 

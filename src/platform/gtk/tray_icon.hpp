@@ -37,7 +37,6 @@ class TrayIcon {
   static gboolean on_button_release(GtkStatusIcon*, GdkEventButton* event, gpointer self) noexcept;
   static void on_popup_menu(GtkStatusIcon*, guint button, guint time, gpointer self) noexcept;
   static void on_item(GtkMenuItem* item, gpointer self) noexcept;
-  GtkWidget* build_menu(const std::vector<MenuNode>& nodes);
 
   std::string id_;
   Handlers handlers_;

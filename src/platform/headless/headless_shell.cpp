@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "config/app_identity.hpp"
 #include "platform/own_pages.hpp"
@@ -34,6 +35,39 @@ void HeadlessShell::post_to_main(std::function<void()> work) {
   changed_.notify_all();
 }
 
+void HeadlessShell::post_delayed(std::chrono::milliseconds delay, std::function<void()> work) {
+  const std::scoped_lock lock(mutex_);
+  timers_.push_back({clock_ + delay, timer_count_++, std::move(work)});
+}
+
+void HeadlessShell::advance_clock(std::chrono::milliseconds by) {
+  if (!on_main_thread()) util::panic("clock moved off the main thread");
+  drain_main_queue();
+  std::chrono::milliseconds until{};
+  {
+    const std::scoped_lock lock(mutex_);
+    until = clock_ + by;
+  }
+  for (;;) {
+    std::function<void()> work;
+    {
+      const std::scoped_lock lock(mutex_);
+      const auto next = std::ranges::min_element(timers_, [](const Timer& a, const Timer& b) {
+        return std::tie(a.due, a.order) < std::tie(b.due, b.order);
+      });
+      if (next == timers_.end() || next->due > until) {
+        clock_ = until;
+        return;
+      }
+      clock_ = next->due;
+      work = std::move(next->work);
+      timers_.erase(next);
+    }
+    work();
+    drain_main_queue();
+  }
+}
+
 bool HeadlessShell::on_main_thread() const {
   return std::this_thread::get_id() == main_thread_;
 }
@@ -56,6 +90,7 @@ nlohmann::json HeadlessShell::run_shell_command(const std::string& label, std::s
 
 void HeadlessShell::create_window(const WindowOptions& options) {
   const std::scoped_lock lock(mutex_);
+  if (window_error_) throw ShellError(*window_error_);
   if (windows_.contains(options.label)) {
     throw ShellError("a window labelled '" + options.label + "' already exists");
   }
@@ -187,6 +222,17 @@ void HeadlessShell::set_tray_menu(const std::string& id, const std::vector<MenuN
   note("set_tray_menu", id);
 }
 
+void HeadlessShell::popup_menu(const std::vector<MenuNode>& menu) {
+  const std::scoped_lock lock(mutex_);
+  popped_menus_.push_back(menu);
+  note("popup_menu");
+}
+
+std::vector<std::vector<MenuNode>> HeadlessShell::popped_menus() const {
+  const std::scoped_lock lock(mutex_);
+  return popped_menus_;
+}
+
 std::optional<RgbaImage> HeadlessShell::default_window_icon() const {
   const std::scoped_lock lock(mutex_);
   return default_icon_;
@@ -217,6 +263,15 @@ std::optional<Monitor> HeadlessShell::window_monitor(const std::string& label) c
   const std::scoped_lock lock(mutex_);
   if (!windows_.contains(label) || monitors_.empty()) return std::nullopt;
   return monitors_.front().second;
+}
+
+std::vector<DisplayMonitor> HeadlessShell::monitors() const {
+  const std::scoped_lock lock(mutex_);
+  std::vector<DisplayMonitor> all;
+  for (const auto& [bounds, monitor] : monitors_) {
+    all.push_back({bounds, monitor, all.empty()});
+  }
+  return all;
 }
 
 void HeadlessShell::emit_to(const std::string& label, const std::string& event,
@@ -297,6 +352,11 @@ void HeadlessShell::set_tray_reports_clicks(bool reports) {
 void HeadlessShell::add_monitor(const ScreenRect& bounds, const Monitor& monitor) {
   const std::scoped_lock lock(mutex_);
   monitors_.emplace_back(bounds, monitor);
+}
+
+void HeadlessShell::fail_window_creation(std::optional<std::string> error) {
+  const std::scoped_lock lock(mutex_);
+  window_error_ = std::move(error);
 }
 
 void HeadlessShell::tray_icon_event(const TrayIconEvent& event) {
@@ -454,6 +514,19 @@ void HeadlessShell::lose_focus(const std::string& label) {
   }
   if (const auto handler = window_event_handler()) {
     handler({WindowEvent::Kind::focus_lost, label});
+  }
+}
+
+void HeadlessShell::move_window(const std::string& label, std::int32_t x, std::int32_t y) {
+  if (!on_main_thread()) util::panic("window moved off the main thread");
+  {
+    const std::scoped_lock lock(mutex_);
+    WindowRect& rect = record(label).rect;
+    rect.x = x;
+    rect.y = y;
+  }
+  if (const auto handler = window_event_handler()) {
+    handler({WindowEvent::Kind::moved, label, x, y});
   }
 }
 

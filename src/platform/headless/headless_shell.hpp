@@ -75,6 +75,7 @@ class HeadlessShell : public Shell {
 
   // --- Shell
   void post_to_main(std::function<void()> work) override;
+  void post_delayed(std::chrono::milliseconds delay, std::function<void()> work) override;
   bool on_main_thread() const override;
   void set_page_call_handler(PageCallHandler handler) override;
   nlohmann::json run_shell_command(const std::string& label, std::string_view command,
@@ -96,11 +97,13 @@ class HeadlessShell : public Shell {
   void set_tray_tooltip(const std::string& id, const std::string& tooltip) override;
   void set_tray_image(const std::string& id, const RgbaImage& image) override;
   void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) override;
+  void popup_menu(const std::vector<MenuNode>& menu) override;
   std::optional<RgbaImage> default_window_icon() const override;
   void set_tray_icon_event_handler(TrayIconEventHandler handler) override;
   void set_menu_event_handler(MenuEventHandler handler) override;
   std::optional<Monitor> monitor_at(double x, double y) const override;
   std::optional<Monitor> window_monitor(const std::string& label) const override;
+  std::vector<DisplayMonitor> monitors() const override;
   void emit_to(const std::string& label, const std::string& event,
                const nlohmann::ordered_json& payload) override;
   void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
@@ -122,6 +125,9 @@ class HeadlessShell : public Shell {
   std::future<Answer> invoke(const std::string& label, std::string command, Payload args);
   // Runs the queued main-thread work, including work queued meanwhile; answers how much ran.
   std::size_t drain_main_queue();
+  // The clock of `post_delayed` stands still until a test moves it: this runs the timers that
+  // come due, in the order they are due, each followed by the main queue. Main thread only.
+  void advance_clock(std::chrono::milliseconds by);
   // Drains the main queue until the answer is there; false when the time ran out first.
   bool run_until_ready(std::future<Answer>& answer,
                        std::chrono::milliseconds limit = std::chrono::seconds(20));
@@ -132,6 +138,10 @@ class HeadlessShell : public Shell {
   // Main thread only.
   void request_close(const std::string& label);
   void lose_focus(const std::string& label);
+  // The user drags the window to this outer position.
+  void move_window(const std::string& label, std::int32_t x, std::int32_t y);
+  // Makes every later window creation fail with this text; none makes it work again.
+  void fail_window_creation(std::optional<std::string> error);
   // Answers for the dialogs to come, in order. A dialog without a scripted answer waits for one.
   void answer_file_dialog(std::optional<std::filesystem::path> choice);
   void answer_message_dialog(bool ok);
@@ -146,7 +156,8 @@ class HeadlessShell : public Shell {
   void set_default_window_icon(std::optional<RgbaImage> icon);
   // A desktop whose tray only shows the icon's menu.
   void set_tray_reports_clicks(bool reports);
-  // A monitor covering `bounds` (physical pixels); the first one added holds every window.
+  // A monitor covering `bounds` (physical pixels); the first one added holds every window and is
+  // the primary one.
   void add_monitor(const ScreenRect& bounds, const Monitor& monitor);
   // The user clicks the tray icon, chooses a native menu item, clicks a notification. Main
   // thread only.
@@ -169,6 +180,8 @@ class HeadlessShell : public Shell {
   std::vector<TrayIconOptions> tray_icons() const;
   // The tray icon's current tooltip, image and menu.
   TrayIconState tray_icon_state() const;
+  // The menus popped up at the pointer, in order.
+  std::vector<std::vector<MenuNode>> popped_menus() const;
 
  private:
   WindowRecord& record(const std::string& label);
@@ -184,6 +197,16 @@ class HeadlessShell : public Shell {
   mutable std::condition_variable changed_;
   PageCallHandler page_call_handler_;
   std::deque<std::function<void()>> main_queue_;
+  struct Timer {
+    std::chrono::milliseconds due;
+    std::uint64_t order;
+    std::function<void()> work;
+  };
+  std::vector<Timer> timers_;
+  std::chrono::milliseconds clock_{0};
+  std::uint64_t timer_count_ = 0;
+  std::optional<std::string> window_error_;
+  std::vector<std::vector<MenuNode>> popped_menus_;
   std::map<std::string, WindowRecord> windows_;
   std::deque<std::optional<std::filesystem::path>> file_answers_;
   std::deque<bool> message_answers_;

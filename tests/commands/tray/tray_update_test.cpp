@@ -36,6 +36,14 @@ class TrayUpdate : public ::testing::Test {
     }
     return steps;
   }
+  static menu_panel::PanelRecord panel(std::vector<std::string> path,
+                                       std::optional<std::string> parent, bool pinned) {
+    menu_panel::PanelRecord record;
+    record.path = std::move(path);
+    record.parent = std::move(parent);
+    record.pinned = pinned;
+    return record;
+  }
   void open_panel(const std::string& label, menu_panel::PanelRecord record) {
     app.shell->create_window(testing::HeadlessApp::page_window(label, "tray-menu.html", true));
     app.state.menu_panel.panels.lock()->records[label] = std::move(record);
@@ -89,10 +97,10 @@ TEST_F(TrayUpdate, WithoutATrayIconNothingHappens) {
 
 TEST_F(TrayUpdate, ATreeChangeClosesPanelsWhoseLevelWentAndTellsTheOthers) {
   app.state.menu_panel.panels.lock()->records["menu-1"] = {};
-  open_panel("menu-2", {{"gone"}, "menu-1", false});
-  open_panel("menu-3", {{"gone", "deeper"}, "menu-2", false});
-  open_panel("menu-4", {{"gone"}, std::nullopt, true});  // pinned: stays
-  open_panel("menu-5", {{"apps"}, "menu-1", false});
+  open_panel("menu-2", panel({"gone"}, "menu-1", false));
+  open_panel("menu-3", panel({"gone", "deeper"}, "menu-2", false));
+  open_panel("menu-4", panel({"gone"}, std::nullopt, true));  // pinned: stays
+  open_panel("menu-5", panel({"apps"}, "menu-1", false));
 
   ASSERT_TRUE(update({{"apps", {{{"key", "k"}, {"name", "N"}}}}}).ok);
   const auto model =
