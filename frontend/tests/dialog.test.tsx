@@ -88,6 +88,38 @@ describe("Dialog", () => {
   });
 });
 
+describe("a locked Dialog", () => {
+  function locked_dialog(on_close: () => void, locked: boolean) {
+    act(() =>
+      render(
+        <Dialog title="Pushing" onClose={on_close} locked={locked} actions={<button data-autofocus>Close</button>}>
+          {locked && <button>Stop</button>}
+        </Dialog>,
+        mount,
+      ),
+    );
+  }
+
+  it("closes neither on Escape nor on the scrim, has no close button, and takes the focus back once free", () => {
+    const on_close = vi.fn();
+    locked_dialog(on_close, true);
+    expect(document.querySelector('[aria-label="Close"]')).toBeNull();
+    const stop = button("Stop");
+    stop.focus();
+    press(stop, "Escape");
+    act(() => {
+      document.querySelector(".scrim")!.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+    });
+    expect(on_close).not.toHaveBeenCalled();
+
+    // The Stop button that held the focus goes with the lock.
+    locked_dialog(on_close, false);
+    expect(document.activeElement?.textContent).toBe("Close");
+    press(document.activeElement!, "Escape");
+    expect(on_close).toHaveBeenCalledTimes(1);
+  });
+});
+
 const dry_run = (output: string): ToolResult => ({ ok: true, command: "ferroquill play listing push --dry-run", output });
 
 describe("WritePreview", () => {

@@ -3,6 +3,7 @@
 import { useCallback, useState } from "preact/hooks";
 import type { WriteWithConfirmAnswer } from "../host/host_records";
 import { useData } from "./data_context";
+import { busy_mark } from "./write_busy";
 import { run_write, type WriteAction } from "./write_action";
 
 export interface WriteHook {
@@ -10,10 +11,6 @@ export interface WriteHook {
   busy: string | null;
   run: (action: WriteAction) => Promise<WriteWithConfirmAnswer | null>;
   isBusy: (method: string, args?: Record<string, unknown>) => boolean;
-}
-
-function busy_mark(method: string, args: Record<string, unknown>): string {
-  return `${method}:${JSON.stringify(args)}`;
 }
 
 export function useWrite(projectId: string | null): WriteHook {

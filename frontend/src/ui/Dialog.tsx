@@ -12,27 +12,44 @@ export interface DialogProps {
   actions?: ComponentChildren;
   onClose: () => void;
   wide?: boolean;
+  /**
+   * While set, neither Escape, nor a click on the scrim, nor a close button closes the dialog: a
+   * running job owns it. When it clears, the focus moves back into the dialog, since the controls
+   * of the running job that may have held it are gone.
+   */
+  locked?: boolean;
   children?: ComponentChildren;
+}
+
+function focus_inside(element: HTMLElement | null): void {
+  (element?.querySelector<HTMLElement>("[data-autofocus]") ?? element)?.focus();
 }
 
 /**
  * A modal dialog over a scrim. It takes the focus when it opens (the element marked
  * `data-autofocus`, else the dialog itself), keeps Tab inside, and gives the focus back on closing.
  */
-export function Dialog({ title, icon, actions, onClose, wide = false, children }: DialogProps) {
+export function Dialog({ title, icon, actions, onClose, wide = false, locked = false, children }: DialogProps) {
   const box = useRef<HTMLDivElement>(null);
   const heading = useId();
   const close = useRef(onClose);
-  close.current = onClose;
+  close.current = () => {
+    if (!locked) onClose();
+  };
+  const was_locked = useRef(locked);
 
   useEffect(() => {
     const had_focus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
-    const element = box.current;
-    (element?.querySelector<HTMLElement>("[data-autofocus]") ?? element)?.focus();
+    focus_inside(box.current);
     return () => {
       if (had_focus?.isConnected) had_focus.focus();
     };
   }, []);
+
+  useEffect(() => {
+    if (was_locked.current && !locked) focus_inside(box.current);
+    was_locked.current = locked;
+  }, [locked]);
 
   const on_key = (event: KeyboardEvent) => {
     if (event.key === "Escape") {
@@ -69,15 +86,17 @@ export function Dialog({ title, icon, actions, onClose, wide = false, children }
             {icon && <Icon name={icon} size={18} />}
             {title}
           </h2>
-          <button
-            type="button"
-            class="btn btn-ghost btn-icon"
-            aria-label={page_text("common.close")}
-            title={page_text("common.close")}
-            onClick={() => close.current()}
-          >
-            <Icon name="x" />
-          </button>
+          {!locked && (
+            <button
+              type="button"
+              class="btn btn-ghost btn-icon"
+              aria-label={page_text("common.close")}
+              title={page_text("common.close")}
+              onClick={() => close.current()}
+            >
+              <Icon name="x" />
+            </button>
+          )}
         </div>
         <div class="dialog-body">{children}</div>
         {actions && <div class="dialog-actions">{actions}</div>}

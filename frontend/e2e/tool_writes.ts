@@ -1,0 +1,57 @@
+// The stand-in tool's writes that only record themselves (cli-sim/src/methods/write_effects.cpp,
+// generic_effect): the plan of the dry run and the confirmed run, from the app's "writes" entry.
+import type { WriteWithConfirmAnswer } from "../src/host/host_records";
+import type { ToolResult } from "../src/host/tool_result";
+import type { JsonObject, MethodDeclaration, SampleApp } from "./sample_store";
+import { clock_text, command_line, line_tag, succeeded, type ToolRunResult } from "./tool_runs";
+
+const EXIT_WAITS_FOR_OWNER = 3;
+
+interface StoredWrite {
+  plan?: JsonObject;
+  lines?: string[];
+  result?: JsonObject;
+  waitsForOwner?: boolean;
+}
+
+export interface RecordedWrite {
+  /** The answer of the dry run (`sidecar_call`, where the host forces "dryRun"). */
+  dryRun: ToolRunResult;
+  /** The answer of the confirmed call. */
+  result: ToolRunResult;
+}
+
+/** The app's write of a method that the tool only records, with `name` the app as the tool names it. */
+export function recorded_write(now: Date, declared: MethodDeclaration, app: SampleApp, name: string, args: JsonObject): RecordedWrite {
+  const stored = ((app as SampleApp & { writes?: Record<string, StoredWrite> }).writes ?? {})[declared.method] ?? {};
+  const command = command_line(declared.method, args);
+  const dryRun = succeeded(
+    now,
+    { command: `${command} --dry-run`, lines: [`[plan] ${declared.title} for ${name}`, `[plan] ${declared.description}`] },
+    stored.plan ?? { diff: [`${declared.title}: ${name}`], blockers: [] },
+  );
+  const lines = stored.lines?.map((line) => `[${line_tag(declared)}] ${line}`) ?? [
+    `[${declared.network ? "store" : "local"}] ${declared.title}: done for ${name}`,
+  ];
+  const data = stored.result ?? { applied: true };
+  const result = stored.waitsForOwner
+    ? {
+        ok: false,
+        outcome: "declined",
+        exitCode: EXIT_WAITS_FOR_OWNER,
+        command,
+        output: lines.map((line) => `${clock_text(now)} ${line}\n`).join(""),
+        data,
+      }
+    : succeeded(now, { command, lines }, data);
+  return { dryRun, result };
+}
+
+/** The answers of `write_with_confirm` for one write: confirmed, or declined in the native dialog. */
+export function confirm_answers(write: RecordedWrite): Record<"done" | "dialog", WriteWithConfirmAnswer> {
+  const dryRun = write.dryRun as ToolResult;
+  return {
+    done: { confirmed: true, stage: "done", dryRun, result: write.result as ToolResult },
+    dialog: { confirmed: false, stage: "dialog", dryRun },
+  };
+}
