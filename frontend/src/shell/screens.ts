@@ -24,5 +24,6 @@ export type ScreenSource = { eager: Screen } | { load: () => Promise<Screen> };
 
 export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   portfolio: { eager: PortfolioScreen },
+  app: { load: () => import("../app/AppScreen").then((module) => module.AppScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

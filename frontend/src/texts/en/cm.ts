@@ -31,4 +31,5 @@ export default {
   copyVersion: "Copy version",
   copyBuild: "Copy build",
   copyVersionCode: "Copy version code",
+  more: "More actions",
 } satisfies NamespaceTexts;

@@ -31,4 +31,5 @@ export default {
   copyVersion: "Sürümü kopyala",
   copyBuild: "Derleme numarasını kopyala",
   copyVersionCode: "Sürüm kodunu kopyala",
+  more: "Diğer işlemler",
 } satisfies NamespaceTexts;
