@@ -89,6 +89,11 @@ describe("an app with its folder", () => {
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Revenue", "Players", "Health"]);
     expect(await section_tabs(page).locator("kbd").allTextContents()).toEqual(["1", "2", "3", "4", "5"]);
     expect(await page.locator(".app-tabpanel .not-built h1").textContent()).toBe("Releases");
+    // The release waits for a blocker that the checks name: the head leads there, and no further.
+    expect(await page.locator(".section-next").textContent()).toBe("1 blocker before submitOpen Checks");
+    await page.getByRole("button", { name: "Open Checks" }).click();
+    await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Checks"]);
+    expect(await page.locator(".section-next").textContent()).toBe("1 problem to fix first");
     // A game with its folder: every one of the thirteen tabs.
     expect(await every_tab(page)).toHaveLength(13);
   });

@@ -5,7 +5,7 @@ import { useCachedValue } from "../data/read_hooks";
 import { useLeaveGuard, useUnsavedEdits } from "../data/use_unsaved_edits";
 import type { EditArea } from "../data/unsaved_edits";
 import type { AppRecord } from "../lib/app_record";
-import { available_sections, section_of_tab, section_tabs, type SectionId, type TabId } from "../lib/app_tabs";
+import { available_sections, available_tabs, section_of_tab, section_tabs, type SectionId, type TabId } from "../lib/app_tabs";
 import type { HealthData } from "../lib/attention";
 import { section_route } from "../shell/app_route";
 import { useNav } from "../shell/nav_context";
@@ -61,6 +61,7 @@ function Sections({ app, facts, tab, unsavedIn }: SectionsProps) {
         <SectionHead
           section={section}
           tabs={tabs}
+          appTabs={available_tabs(facts.hasFolder, facts.games)}
           tab={tab}
           step={step}
           unsavedOf={(entry) => tab_unsaved(entry, unsavedIn)}

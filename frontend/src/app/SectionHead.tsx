@@ -10,6 +10,8 @@ export interface SectionHeadProps {
   section: SectionInfo;
   /** The section's tabs that the app has. */
   tabs: readonly TabId[];
+  /** Every tab the app has. */
+  appTabs: readonly TabId[];
   tab: TabId;
   step: NextStep;
   unsavedOf: (tab: TabId) => number;
@@ -18,10 +20,10 @@ export interface SectionHeadProps {
 
 const unsaved_title = (count: number) => page_text("ed.unsaved", { count });
 
-export function SectionHead({ section, tabs, tab, step, unsavedOf, onTab }: SectionHeadProps) {
+export function SectionHead({ section, tabs, appTabs, tab, step, unsavedOf, onTab }: SectionHeadProps) {
   const name = page_text(`sec.${section.id}`);
   // A step in a tab the app lacks has nowhere to go; one in the shown tab is already in view.
-  const target = step.tab !== null && step.tab !== tab && tabs.includes(step.tab) ? step.tab : null;
+  const target = step.tab !== null && step.tab !== tab && appTabs.includes(step.tab) ? step.tab : null;
   return (
     <div class="section-head">
       <div class="section-head-main">
