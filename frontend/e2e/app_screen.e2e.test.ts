@@ -143,6 +143,28 @@ describe("an app without a usable folder", () => {
     expect(calls.filter((name) => name === "write_with_confirm" || name.startsWith("project_"))).toEqual([]);
   });
 
+  it("links a store-only app to a folder the user picks, and does nothing when the pick is cancelled", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Word Garden");
+    const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name);
+    await session?.answer("project_add", { value: null });
+    await page.getByRole("button", { name: "Link a folder" }).click();
+    await expect.poll(async () => (await calls_of("project_add")).length).toBe(1);
+    await page.waitForTimeout(100);
+    expect(await calls_of("overrides_set")).toEqual([]);
+
+    const folder = { ...fixture.projects[0], id: "garden-folder", name: "word-garden" };
+    await session?.answer("project_add", { value: folder });
+    const workspace_reads = (await calls_of("projects_list")).length;
+    await page.getByRole("button", { name: "Link a folder" }).click();
+    await page.locator(".toast-title", { hasText: "word-garden is linked" }).waitFor();
+    const [sent] = await calls_of("overrides_set");
+    const links = (sent?.args as { overrides: { links: { key: string; project: string }[] } }).overrides.links;
+    expect(links.map((link) => link.project)).toEqual(["garden-folder", "garden-folder"]);
+    expect(links.map((link) => link.key.split(":")[0]).sort()).toEqual(["android", "ios"]);
+    expect((await calls_of("projects_list")).length).toBeGreaterThan(workspace_reads);
+  });
+
   it("shows a folder that is gone with its banner and no tabs", async () => {
     const page = await open_page(main);
     await open_app(page, "Orbit Golf");
