@@ -21,7 +21,12 @@ let fixture: Fixture;
 let session: PageSession | undefined;
 
 beforeAll(async () => {
-  [browser, main, leave_page] = await Promise.all([launch_chromium(), serve_dist(), serve_test_page("app-leave"), mkdir(SCREENSHOTS, { recursive: true })]);
+  [browser, main, leave_page] = await Promise.all([
+    launch_chromium(),
+    serve_dist(),
+    serve_test_page("app-leave"),
+    mkdir(SCREENSHOTS, { recursive: true }),
+  ]);
   fixture = build_fixture();
 }, 60_000);
 
@@ -45,7 +50,8 @@ async function open_page(server: StaticServer, theme?: "light" | "dark"): Promis
   });
   session = await open_session(browser, { host });
   await session.context.clock.setFixedTime(CLOCK_START);
-  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) })] as const);
+  const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
+  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
   await session.page.setViewportSize({ width: 1200, height: 900 });
   await session.page.goto(`${server.origin}/index.html`);
   await session.page.waitForSelector(".side-app");
@@ -85,7 +91,8 @@ describe("an app with its folder", () => {
     const page = await open_page(main);
     await open_app(page, "Star Run");
     expect(await page.locator(".hero").getAttribute("class")).not.toContain("compact");
-    expect(await page.locator(".app-screen .store-badge .store-badge-id").allTextContents()).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
+    const store_ids = await page.locator(".app-screen .store-badge .store-badge-id").allTextContents();
+    expect(store_ids).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Revenue", "Players", "Health"]);
     expect(await section_tabs(page).locator("kbd").allTextContents()).toEqual(["1", "2", "3", "4", "5"]);
     expect(await page.locator(".app-tabpanel .not-built h1").textContent()).toBe("Releases");

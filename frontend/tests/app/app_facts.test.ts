@@ -4,8 +4,22 @@ import type { ProjectView } from "../../src/host/host_records";
 import type { AppRecord, ListedStoreApp } from "../../src/lib/app_record";
 import type { PortfolioApp } from "../../src/lib/portfolio_app";
 
-const FOLDER: ProjectView = { id: "f1", path: "/w/star", name: "star", playAccount: null, appleAccount: null, added: "", missing: false, ferroquillPin: null };
-const IOS: ListedStoreApp = { key: "ios:acc:1", account: "acc", store: "ios", app: { store: "ios", id: "1", bundleId: "com.x.star", name: "Star", icon: null } };
+const FOLDER: ProjectView = {
+  id: "f1",
+  path: "/w/star",
+  name: "star",
+  playAccount: null,
+  appleAccount: null,
+  added: "",
+  missing: false,
+  ferroquillPin: null,
+};
+const IOS: ListedStoreApp = {
+  key: "ios:acc:1",
+  account: "acc",
+  store: "ios",
+  app: { store: "ios", id: "1", bundleId: "com.x.star", name: "Star", icon: null },
+};
 
 function record(project: ProjectView | null, ios: ListedStoreApp | null = null): AppRecord {
   return {
