@@ -150,7 +150,7 @@ describe("an app without a usable folder", () => {
     expect(calls.filter((name) => name === "write_with_confirm" || name.startsWith("project_"))).toEqual([]);
   });
 
-  it("links a store-only app to a folder the user picks, and does nothing when the pick is cancelled", async () => {
+  it("links a store-only app to a folder the user picks, and claims no link that was cancelled or not kept", async () => {
     const page = await open_page(main);
     await open_app(page, "Word Garden");
     const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name);
@@ -160,12 +160,19 @@ describe("an app without a usable folder", () => {
     await page.waitForTimeout(100);
     expect(await calls_of("overrides_set")).toEqual([]);
 
+    // A link the host does not keep is no success.
     const folder = { ...fixture.projects[0], id: "garden-folder", name: "word-garden" };
     await session?.answer("project_add", { value: folder });
+    await session?.answer("overrides_set", { error: { code: -1, message: "disk full" } });
+    await page.getByRole("button", { name: "Link a folder" }).click();
+    await page.locator(".toast-title", { hasText: "Not saved" }).waitFor();
+    expect(await page.locator(".toast-title", { hasText: "is linked" }).count()).toBe(0);
+
+    await session?.answer("overrides_set", { value: fixture.workspace.overrides });
     const workspace_reads = (await calls_of("projects_list")).length;
     await page.getByRole("button", { name: "Link a folder" }).click();
     await page.locator(".toast-title", { hasText: "word-garden is linked" }).waitFor();
-    const [sent] = await calls_of("overrides_set");
+    const sent = (await calls_of("overrides_set")).at(-1);
     const links = (sent?.args as { overrides: { links: { key: string; project: string }[] } }).overrides.links;
     expect(links.map((link) => link.project)).toEqual(["garden-folder", "garden-folder"]);
     expect(links.map((link) => link.key.split(":")[0]).sort()).toEqual(["android", "ios"]);

@@ -33,7 +33,8 @@ export function StoreOnlyBanner({ app }: { app: AppRecord }) {
       const folder = await get_folder();
       // No folder: the user closed the folder dialog.
       if (folder === null) return;
-      await data.updateOverrides((overrides) => link_to_folder(overrides, app, folder.id));
+      // A link the host refused was already reported by the data layer ("Not saved"); no success follows.
+      if (!(await data.updateOverrides((overrides) => link_to_folder(overrides, app, folder.id)))) return;
       await data.reload();
       const detail = DETAILS[action];
       data.toast({ kind: "ok", title: page_text("app.linked", { name: folder.name }), ...(detail ? { detail: page_text(detail) } : {}) });
