@@ -53,31 +53,32 @@ export function StoreOnlyBanner({ app }: { app: AppRecord }) {
     </button>
   );
 
+  // Four controls: they go under the text, which would otherwise be squeezed into a narrow column.
   return (
     <Notice
       tone="info"
       icon="cloud"
       text={
         <>
-          <strong>{page_text("app.storeOnlyTitle")}</strong> {page_text("app.storeOnlyText")}
+          <span>
+            <strong>{page_text("app.storeOnlyTitle")}</strong> {page_text("app.storeOnlyText")}
+          </span>
+          <div class="app-link-actions">
+            {button("add", page_text("app.linkFolder"), () => hostApi.addProject())}
+            <label class="app-control">
+              <span class="sr">{page_text("folders.profile")}</span>
+              <select value={profile} disabled={busy} onChange={(event) => set_profile(event.currentTarget.value as ProjectProfile)}>
+                {PROFILES.map((entry) => (
+                  <option key={entry} value={entry}>
+                    {page_text(`profile.${entry}`)}
+                  </option>
+                ))}
+              </select>
+            </label>
+            {button("init", page_text("app.initHere"), () => hostApi.initProject(profile))}
+            {button("fastlane", page_text("folders.fastlane"), () => hostApi.importFastlane(profile), page_text("folders.fastlaneHint"))}
+          </div>
         </>
-      }
-      action={
-        <div class="app-link-actions">
-          {button("add", page_text("app.linkFolder"), () => hostApi.addProject())}
-          <label class="app-control">
-            <span class="sr">{page_text("folders.profile")}</span>
-            <select value={profile} disabled={busy} onChange={(event) => set_profile(event.currentTarget.value as ProjectProfile)}>
-              {PROFILES.map((entry) => (
-                <option key={entry} value={entry}>
-                  {page_text(`profile.${entry}`)}
-                </option>
-              ))}
-            </select>
-          </label>
-          {button("init", page_text("app.initHere"), () => hostApi.initProject(profile))}
-          {button("fastlane", page_text("folders.fastlane"), () => hostApi.importFastlane(profile), page_text("folders.fastlaneHint"))}
-        </div>
       }
     />
   );
