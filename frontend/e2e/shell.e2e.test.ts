@@ -120,7 +120,7 @@ describe("routes from the host", () => {
     await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: star, tab: "health/growth" }));
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Growth"]);
     expect(await current_app(page)).toBe(star);
-    await page.getByRole("button", { name: "Health", exact: true }).click();
+    await page.locator("nav.crumbs").getByRole("button", { name: "Health", exact: true }).click();
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Health"]);
   });
 

@@ -65,7 +65,7 @@ function world(start: Overrides, route: AppMenuNavigation["route"] = { screen: "
     updateOverrides: (change) => {
       current = change(current);
       w.saved.push(current);
-      return Promise.resolve();
+      return Promise.resolve(true);
     },
   };
   w.nav = { route, go: (to) => void w.gone.push(to) };

@@ -344,4 +344,18 @@ describe("saving", () => {
     expect(service.state().settings.refresh.everyMinutes).toBe(0);
     expect(service.state().toasts.at(-1)).toMatchObject({ kind: "bad", title: "Not saved", detail: "bad value" });
   });
+
+  it("tells the caller whether the overrides were kept, so that no success follows a refusal", async () => {
+    start();
+    await clock.settle();
+    const before = service.state().overrides;
+    host.on("overrides_set", () => {
+      throw { code: -1, message: "disk full" };
+    });
+    await expect(service.updateOverrides((overrides) => ({ ...overrides, ignored: ["x"] }))).resolves.toBe(false);
+    expect(service.state().overrides).toEqual(before);
+    host.on("overrides_set", (args) => args["overrides"]);
+    await expect(service.updateOverrides((overrides) => ({ ...overrides, ignored: ["x"] }))).resolves.toBe(true);
+    expect(service.state().overrides.ignored).toEqual(["x"]);
+  });
 });

@@ -8,7 +8,7 @@ import { catalog_cell } from "../src/screens/portfolio/catalog_cell";
 import { config_badge, config_cell } from "../src/screens/portfolio/config_badge";
 import { crash_line } from "../src/screens/portfolio/crash_line";
 import { group_heading } from "../src/screens/portfolio/group_heading";
-import { live_releases } from "../src/screens/portfolio/live_releases";
+import { live_releases } from "../src/lib/live_releases";
 import { next_version_cell, next_version_text } from "../src/screens/portfolio/next_version";
 import type { CachedHealth, PortfolioRow } from "../src/screens/portfolio/portfolio_row";
 import { shown_name, store_id } from "../src/screens/portfolio/row_identity";

@@ -287,6 +287,18 @@ describe("useCachedValue", () => {
     await flush();
     expect(value).toBeNull();
   });
+
+  it("looks nothing up without a target", async () => {
+    held.add("reviews.list");
+    function Idle() {
+      value = useCachedValue(null, "reviews.list", { days: 30 });
+      return null;
+    }
+    show(data_layer(), h(Idle, null));
+    await flush();
+    expect(calls).toHaveLength(0);
+    expect(value).toBeNull();
+  });
 });
 
 describe("useWrite", () => {

@@ -26,7 +26,8 @@ export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
   importApps(account?: string): Promise<void>;
   checkAccount(account: string): Promise<void>;
   reload(): Promise<void>;
-  updateOverrides(change: (overrides: Overrides) => Overrides): Promise<void>;
+  /** Resolves to whether the change was saved. */
+  updateOverrides(change: (overrides: Overrides) => Overrides): Promise<boolean>;
   updateSettings(settings: Settings): Promise<void>;
   statusOf(folder: ProjectView): PortfolioApp | undefined;
   liveOf(folder: ProjectView): PortfolioApp | undefined;

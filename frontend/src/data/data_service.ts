@@ -166,15 +166,18 @@ export class DataService {
     this.set(patch);
   }
 
-  async updateOverrides(change: (overrides: Overrides) => Overrides): Promise<void> {
+  /** Resolves to whether the host kept the change; a refused one is undone and said in a toast. */
+  async updateOverrides(change: (overrides: Overrides) => Overrides): Promise<boolean> {
     const before = this.current.overrides;
     const next = change(before);
     this.set({ overrides: next });
     try {
       this.set({ overrides: normalize_overrides(await hostApi.setOverrides(next)) });
+      return true;
     } catch (failure) {
       this.set({ overrides: before });
       this.toast({ kind: "bad", title: page_text("toast.saveFailed"), detail: error_text(failure) });
+      return false;
     }
   }
 

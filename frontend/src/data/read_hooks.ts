@@ -185,15 +185,19 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   };
 }
 
-/** The data of the method's last successful read, saved or new; this hook never reads itself. */
-export function useCachedValue<D = unknown>(target: string, method: string, args?: Args): D | null {
+/**
+ * The data of the method's last successful read, saved or new; this hook never reads itself. A null
+ * target holds nothing and looks nothing up, for a read that does not apply to what is shown.
+ */
+export function useCachedValue<D = unknown>(target: string | null, method: string, args?: Args): D | null {
   const services = useLatest<ReadServices>(useData());
   const json_args = useJsonArgs(args);
-  const key = read_key(target, method, json_args);
+  const key = target === null ? null : read_key(target, method, json_args);
   const [value, set_value] = useState<D | null>(null);
 
   useEffect(() => {
     set_value(null);
+    if (target === null || key === null) return undefined;
     let mounted = true;
     let read_live = false;
     hostApi.cached<D>(method, target, json_args).then(

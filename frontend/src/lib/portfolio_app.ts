@@ -30,6 +30,9 @@ export interface PortfolioSummary {
   apple?: { appId?: string | null; bundleId?: string | null } | null;
   play?: { packageName?: string | null } | null;
   profile?: string | null;
+  /** How many products and subscriptions the folder's config sells. */
+  products?: number | null;
+  subscriptions?: number | null;
   games?: unknown;
   playRelease?: { category?: string | null; managedPublishing?: boolean | null; countries?: number } | null;
 }

@@ -28,7 +28,7 @@ function app_store_id(data: AppMenuData, app: AppRecord): string | null {
   return entry?.app?.platforms?.ios?.ascAppId ?? entry?.summary?.apple?.appId ?? null;
 }
 
-function console_link_of(data: AppMenuData, app: AppRecord, store: Store): string {
+export function console_link_of(data: AppMenuData, app: AppRecord, store: Store): string {
   if (store === "ios") return asc_app_link(app_store_id(data, app));
   const account_id = app.android?.account ?? app.project?.playAccount ?? null;
   return play_app_link(data.statusFor(app), data.accounts.find((account) => account.id === account_id));

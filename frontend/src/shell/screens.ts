@@ -26,5 +26,6 @@ export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   portfolio: { eager: PortfolioScreen },
   apps: { load: () => import("../screens/folders/FoldersScreen").then((module) => module.FoldersScreen) },
   ignored: { load: () => import("../screens/ignored/IgnoredScreen").then((module) => module.IgnoredScreen) },
+  app: { load: () => import("../app/AppScreen").then((module) => module.AppScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

@@ -10,7 +10,7 @@ import { Pipeline } from "../../ui/Pipeline";
 import { CardStrip } from "./CardStrip";
 import { crash_line } from "./crash_line";
 import { CrashRate } from "./CrashRate";
-import { live_releases } from "./live_releases";
+import { live_releases } from "../../lib/live_releases";
 import { next_version_text } from "./next_version";
 import type { CachedHealth, PortfolioRow } from "./portfolio_row";
 import { has_store_side, shown_name, store_id } from "./row_identity";

@@ -5,7 +5,7 @@ import type { ReleaseEntry } from "../../lib/release_model";
 import type { Tone } from "../../lib/tone";
 import { page_text } from "../../texts/page_text";
 import type { PortfolioRow } from "./portfolio_row";
-import { live_releases } from "./live_releases";
+import { live_releases } from "../../lib/live_releases";
 
 export type CounterId = "apps" | "live" | "rolling" | "review" | "attention";
 

@@ -10,7 +10,7 @@ import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
 import { store_name } from "../../ui/store_name";
 import type { CachedHealth, PortfolioRow } from "./portfolio_row";
-import { live_releases } from "./live_releases";
+import { live_releases } from "../../lib/live_releases";
 
 export interface FeedEvent {
   app: AppRecord;

@@ -7,7 +7,7 @@ import type { PortfolioApp } from "../../lib/portfolio_app";
 import { page_locale } from "../../texts/page_text";
 import type { PortfolioSort } from "./portfolio_prefs";
 import type { CachedHealth, PortfolioGroup, PortfolioRow } from "./portfolio_row";
-import { live_releases } from "./live_releases";
+import { live_releases } from "../../lib/live_releases";
 
 export interface RowSources {
   statusFor(app: AppRecord): PortfolioApp | undefined;

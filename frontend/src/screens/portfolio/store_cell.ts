@@ -4,7 +4,7 @@ import { now_and_next, phase_text, type ReleaseEntry } from "../../lib/release_m
 import { release_progress, type ReleaseProgress } from "../../lib/release_progress";
 import { store_error_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
-import { live_releases } from "./live_releases";
+import { live_releases } from "../../lib/live_releases";
 import type { PortfolioRow } from "./portfolio_row";
 import { has_store_side, shown_name } from "./row_identity";
 

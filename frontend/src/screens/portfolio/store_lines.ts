@@ -4,7 +4,7 @@ import type { StoreSide } from "../../lib/portfolio_app";
 import { now_and_next, type ReleaseEntry } from "../../lib/release_model";
 import { page_text } from "../../texts/page_text";
 import { store_name } from "../../ui/store_name";
-import { live_releases } from "./live_releases";
+import { live_releases } from "../../lib/live_releases";
 import type { PortfolioRow } from "./portfolio_row";
 import { has_store_side } from "./row_identity";
 

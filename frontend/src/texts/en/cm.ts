@@ -33,4 +33,5 @@ export default {
   copyVersionCode: "Copy version code",
   busy: "Another action is running",
   openAccounts: "Open Studios & accounts",
+  more: "More actions",
 } satisfies NamespaceTexts;

@@ -33,4 +33,5 @@ export default {
   copyVersionCode: "Sürüm kodunu kopyala",
   busy: "Başka bir işlem sürüyor",
   openAccounts: "Stüdyolar ve hesaplar'ı aç",
+  more: "Diğer işlemler",
 } satisfies NamespaceTexts;

@@ -6,4 +6,10 @@ export default {
   revenue: "Gelir",
   players: "Oyuncular",
   health: "Sağlık",
+  "release.for": "Bir sürümü iki mağazada oyunculara ulaştırın: derlemeler, TestFlight, inceleme ve dağıtım.",
+  "store.for": "İnsanların mağazada gördükleri: dile göre metinler, ekran görüntüleri ve uygulama bilgileri.",
+  "revenue.for": "Uygulamanın ne sattığı ve kaça: uygulama içi ürünler, abonelikler ve fiyatlar.",
+  "players.for": "Oyuncuların söyledikleri ve oyunlarda kazanabilecekleri: yorumlar, Game Center, Play Games.",
+  "health.for": "Uygulama iyi ve hazır mı: çökmeler ve ANR'ler, büyüme, önce düzeltilecek denetimler, diğer araçlar.",
+  views: "{section} görünümleri",
 } satisfies NamespaceTexts;

@@ -1,6 +1,6 @@
 // The releases the stores reported for an app in the last live read.
-import type { PortfolioApp } from "../../lib/portfolio_app";
-import type { ReleaseEntry } from "../../lib/release_model";
+import type { PortfolioApp } from "./portfolio_app";
+import type { ReleaseEntry } from "./release_model";
 
 /** The entry's full list; an older tool gives only the trains on sale and coming next. */
 export function live_releases(live: PortfolioApp | undefined): readonly ReleaseEntry[] {

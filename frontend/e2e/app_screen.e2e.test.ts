@@ -1,0 +1,238 @@
+// The app screen on the main page under the common fixture: opening an app, its sections and their
+// keys, a store-only app, a folder that is gone, the leave question while an edit waits, and how it
+// looks.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { axe_violations } from "./axe";
+import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { serve_dist, type StaticServer } from "./static_server";
+import { serve_test_page } from "./test_pages";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+const PREFS_KEY = "ferroquill.prefs.v1";
+
+let browser: Browser;
+let main: StaticServer;
+let leave_page: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, main, leave_page] = await Promise.all([
+    launch_chromium(),
+    serve_dist(),
+    serve_test_page("app-leave"),
+    mkdir(SCREENSHOTS, { recursive: true }),
+  ]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), main?.close(), leave_page?.close()]);
+});
+
+/** The page with reading left to the user, so that only the saved reads show. */
+async function open_page(server: StaticServer, theme?: "light" | "dark"): Promise<Page> {
+  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+  const host = fixture_host(fixture, {
+    answers: {
+      workspace_get: { value: { ...fixture.workspace, settings } },
+      overrides_set: { value: fixture.workspace.overrides },
+    },
+  });
+  session = await open_session(browser, { host });
+  await session.context.clock.setFixedTime(CLOCK_START);
+  const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
+  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
+  await session.page.setViewportSize({ width: 1200, height: 900 });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector(".side-app");
+  return session.page;
+}
+
+async function open_app(page: Page, name: string): Promise<void> {
+  await page.locator(`.side-app:has(.side-app-name:text-is('${name}'))`).click();
+  await page.waitForSelector(`.app-screen h1:text-is('${name}')`);
+}
+
+function folder_id(name: string): string {
+  const found = fixture.projects.find((project) => project.name === name);
+  if (!found) throw new Error(`no folder ${name} in the fixture`);
+  return found.id;
+}
+
+const section_tabs = (page: Page) => page.locator(".app-section-strip [role=tab]");
+const selected_section = (page: Page) => page.locator(".app-section-strip [role=tab][aria-selected=true] .tab-label").textContent();
+const crumbs = (page: Page) => page.locator("nav.crumbs li").allTextContents();
+const view_names = (page: Page) => page.locator(".section-views button").allTextContents();
+
+/** Every tab of the app, section by section, as the section heads offer them. */
+async function every_tab(page: Page): Promise<string[]> {
+  const tabs: string[] = [];
+  for (let index = 0; index < (await section_tabs(page).count()); index += 1) {
+    await section_tabs(page).nth(index).click();
+    await page.waitForSelector(`.app-tabpanel[aria-labelledby='${await section_tabs(page).nth(index).getAttribute("id")}']`);
+    const views = await view_names(page);
+    tabs.push(...(views.length > 0 ? views : [(await page.locator(".app-tabpanel .not-built h1").textContent()) ?? ""]));
+  }
+  return tabs;
+}
+
+describe("an app with its folder", () => {
+  it("opens from the side bar with its hero, sections and the releases tab", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Star Run");
+    expect(await page.locator(".hero").getAttribute("class")).not.toContain("compact");
+    const store_ids = await page.locator(".app-screen .store-badge .store-badge-id").allTextContents();
+    expect(store_ids).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
+    expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Revenue", "Players", "Health"]);
+    expect(await section_tabs(page).locator("kbd").allTextContents()).toEqual(["1", "2", "3", "4", "5"]);
+    expect(await page.locator(".app-tabpanel .not-built h1").textContent()).toBe("Releases");
+    // The release waits for a blocker that the checks name: the head leads there, and no further.
+    expect(await page.locator(".section-next").textContent()).toBe("1 blocker before submitOpen Checks");
+    await page.getByRole("button", { name: "Open Checks" }).click();
+    await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Checks"]);
+    expect(await page.locator(".section-next").textContent()).toBe("1 problem to fix first");
+    // A game with its folder: every one of the thirteen tabs.
+    expect(await every_tab(page)).toHaveLength(13);
+  });
+
+  it("switches sections with the keys 1 to 5, at each section's first tab", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Pocket Ledger");
+    const seen: (string | null)[] = [];
+    for (const digit of ["5", "3", "4", "2", "1"]) {
+      await page.keyboard.press(digit);
+      seen.push(await selected_section(page));
+    }
+    expect(seen).toEqual(["Health", "Revenue", "Players", "Store page", "Release"]);
+    await page.keyboard.press("4");
+    // No game: the players have the reviews alone, and no tab buttons in their head.
+    expect(await crumbs(page)).toEqual(["Portfolio", "Pocket Ledger", "Players"]);
+    expect(await page.locator(".section-views").count()).toBe(0);
+    expect(await page.locator(".section-head-title").textContent()).toBe("Players");
+    expect(await every_tab(page)).toHaveLength(12);
+  });
+
+  it("moves the app to a studio through the overrides", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Tide Notes");
+    const studio = fixture.studios[0];
+    if (!studio) throw new Error("the fixture has no studio");
+    await page.getByRole("combobox", { name: /^Studio/ }).selectOption(studio.id);
+    const sent = async () => ((await session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
+    await expect.poll(sent).toHaveLength(1);
+    expect(await sent()).toMatchObject([{ overrides: { appStudio: [{ key: `project:${folder_id("Tide Notes")}`, studio: studio.id }] } }]);
+  });
+});
+
+describe("an app without a usable folder", () => {
+  it("shows a store-only app read-only: seven tabs, the link banner and no write", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Word Garden");
+    await page.getByText("Store only.", { exact: true }).waitFor();
+    for (const action of ["Link a folder", "Start an app folder here", "Import from fastlane"]) {
+      expect(await page.getByRole("button", { name: action }).isEnabled()).toBe(true);
+    }
+    expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Players", "Health"]);
+    expect(await every_tab(page)).toEqual(["Releases", "TestFlight", "Listings", "Store art", "Reviews", "Health", "Growth"]);
+    await page.keyboard.press("2");
+    expect(await page.locator(".section-next").textContent()).toBe("The live store page, read from the stores");
+    const calls = ((await session?.calls()) ?? []).map((call) => call.name);
+    expect(calls.filter((name) => name === "write_with_confirm" || name.startsWith("project_"))).toEqual([]);
+  });
+
+  it("links a store-only app to a folder the user picks, and claims no link that was cancelled or not kept", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Word Garden");
+    const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name);
+    await session?.answer("project_add", { value: null });
+    await page.getByRole("button", { name: "Link a folder" }).click();
+    await expect.poll(async () => (await calls_of("project_add")).length).toBe(1);
+    await page.waitForTimeout(100);
+    expect(await calls_of("overrides_set")).toEqual([]);
+
+    // A link the host does not keep is no success.
+    const folder = { ...fixture.projects[0], id: "garden-folder", name: "word-garden" };
+    await session?.answer("project_add", { value: folder });
+    await session?.answer("overrides_set", { error: { code: -1, message: "disk full" } });
+    await page.getByRole("button", { name: "Link a folder" }).click();
+    await page.locator(".toast-title", { hasText: "Not saved" }).waitFor();
+    expect(await page.locator(".toast-title", { hasText: "is linked" }).count()).toBe(0);
+
+    await session?.answer("overrides_set", { value: fixture.workspace.overrides });
+    const workspace_reads = (await calls_of("projects_list")).length;
+    await page.getByRole("button", { name: "Link a folder" }).click();
+    await page.locator(".toast-title", { hasText: "word-garden is linked" }).waitFor();
+    const sent = (await calls_of("overrides_set")).at(-1);
+    const links = (sent?.args as { overrides: { links: { key: string; project: string }[] } }).overrides.links;
+    expect(links.map((link) => link.project)).toEqual(["garden-folder", "garden-folder"]);
+    expect(links.map((link) => link.key.split(":")[0]).sort()).toEqual(["android", "ios"]);
+    expect((await calls_of("projects_list")).length).toBeGreaterThan(workspace_reads);
+  });
+
+  it("shows a folder that is gone with its banner and no tabs", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Orbit Golf");
+    await page.getByText("Folder not found.", { exact: true }).waitFor();
+    expect(await page.getByRole("button", { name: "Locate…" }).isEnabled()).toBe(true);
+    expect(await page.getByRole("button", { name: "Remove from list" }).isEnabled()).toBe(true);
+    expect(await page.locator("[role=tablist], [role=tabpanel]").count()).toBe(0);
+  });
+});
+
+describe("unsaved edits", () => {
+  it("marks their section and tab, and asks before the page is left while the app screen shows", async () => {
+    const page = await open_page(leave_page);
+    const star = folder_id("Star Run");
+    await open_app(page, "Star Run");
+    await page.locator("#stage-folder").fill(star);
+    await page.getByRole("button", { name: "Stage an edit" }).click();
+    const dot = page.locator(".app-section-strip #tab-store .tab-dot");
+    expect(await dot.getAttribute("title")).toBe("1 unsaved change");
+    await page.keyboard.press("2");
+    expect(await page.locator(".section-view:has-text('App info') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
+
+    const dialogs: string[] = [];
+    page.on("dialog", (dialog) => {
+      dialogs.push(dialog.type());
+      void dialog.dismiss();
+    });
+    // The reload does not happen: it waits in vain for its navigation.
+    await page.reload({ timeout: 1000 }).catch(() => {});
+    expect(dialogs).toEqual(["beforeunload"]);
+    // Kept: the page was not left.
+    expect(await dot.count()).toBe(1);
+
+    // Off the app screen the page leaves without asking.
+    await page.locator("aside").getByRole("button", { name: /^Portfolio/ }).click();
+    await page.waitForSelector(".pf-screen");
+    await page.reload();
+    await page.waitForSelector(".side-app");
+    expect(dialogs).toEqual(["beforeunload"]);
+  });
+});
+
+describe("accessibility and look", () => {
+  it("has no axe-core violations", async () => {
+    const page = await open_page(main);
+    await open_app(page, "Star Run");
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
+  it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_page(main, theme);
+    await open_app(page, "Star Run");
+    await page.waitForSelector(`html[data-theme='${theme}']`);
+    await page.screenshot({ path: `${SCREENSHOTS}/app-screen-${theme}.png`, animations: "disabled", fullPage: true });
+    expect(session?.console_errors).toEqual([]);
+  });
+});

@@ -1,0 +1,114 @@
+// One app of the portfolio: who it is and where it stands (hero), its studio and pairing, then its
+// five sections with the next step of the shown one and the body of the chosen tab.
+import { useDataValue } from "../data/data_provider";
+import { useCachedValue } from "../data/read_hooks";
+import { useLeaveGuard, useUnsavedEdits } from "../data/use_unsaved_edits";
+import type { EditArea } from "../data/unsaved_edits";
+import type { AppRecord } from "../lib/app_record";
+import { available_sections, available_tabs, section_of_tab, section_tabs, type SectionId, type TabId } from "../lib/app_tabs";
+import type { HealthData } from "../lib/attention";
+import { section_route } from "../shell/app_route";
+import { useNav } from "../shell/nav_context";
+import type { ScreenProps } from "../shell/screens";
+import { page_text } from "../texts/page_text";
+import { Notice } from "../ui/Notice";
+import { TabStrip, type TabItem } from "../ui/TabStrip";
+import { app_facts, type AppFacts } from "./app_facts";
+import { AppControls } from "./AppControls";
+import { AppScreenHero } from "./AppScreenHero";
+import { MissingFolderBanner } from "../screens/folders/MissingFolderBanner";
+import { section_blockers, section_unsaved, tab_unsaved } from "./section_badges";
+import { SectionHead } from "./SectionHead";
+import { StoreOnlyBanner } from "./StoreOnlyBanner";
+import { TabBody } from "./TabBody";
+import { useNextStep } from "./use_next_step";
+
+interface SectionsProps {
+  app: AppRecord;
+  facts: AppFacts;
+  tab: TabId;
+  unsavedIn: (area: EditArea) => number;
+}
+
+function Sections({ app, facts, tab, unsavedIn }: SectionsProps) {
+  const nav = useNav();
+  const shown = section_of_tab(tab);
+  const sections = available_sections(facts.hasFolder, facts.games);
+  const section = sections.find((entry) => entry.id === shown);
+  const tabs = section_tabs(shown, facts.hasFolder, facts.games);
+  const step = useNextStep(app, facts, shown, section_unsaved(tabs, unsavedIn));
+  const go_tab = (next: TabId) => nav.go({ screen: "app", appId: app.key, tab: next });
+  const go_section = (next: string) => nav.go(section_route(app.key, facts, next as SectionId));
+
+  const items = sections.map((entry, index): TabItem => {
+    const unsaved = section_unsaved(section_tabs(entry.id, facts.hasFolder, facts.games), unsavedIn);
+    return {
+      id: entry.id,
+      label: page_text(`sec.${entry.id}`),
+      icon: entry.icon,
+      hint: String(index + 1),
+      count: section_blockers(entry.id, facts.attention),
+      ...(unsaved > 0 ? { dot: page_text("ed.unsaved", { count: unsaved }) } : {}),
+    };
+  });
+
+  return (
+    <>
+      <div class="app-section-strip">
+        <TabStrip items={items} selected={shown} onChange={go_section} label={page_text("app.sections", { name: facts.name })} />
+      </div>
+      {section && (
+        <SectionHead
+          section={section}
+          tabs={tabs}
+          appTabs={available_tabs(facts.hasFolder, facts.games)}
+          tab={tab}
+          step={step}
+          unsavedOf={(entry) => tab_unsaved(entry, unsavedIn)}
+          onTab={go_tab}
+        />
+      )}
+      <div class="app-tabpanel" role="tabpanel" id="tabpanel" aria-labelledby={`tab-${shown}`}>
+        {/* The shell never routes to a tab the app lacks; should one arrive, nothing is drawn for it. */}
+        {tabs.includes(tab) && <TabBody app={app} tab={tab} />}
+      </div>
+    </>
+  );
+}
+
+function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
+  const data = useDataValue();
+  const nav = useNav();
+  const edits = useUnsavedEdits();
+  useLeaveGuard();
+  const health = useCachedValue<HealthData>(app.target, "health", {});
+  const facts = app_facts(app, data.statusFor(app), data.liveFor(app), health);
+  // Edits are kept per folder; a store-only app's live editors keep theirs under its target.
+  const owner = app.project?.id ?? app.target;
+  const unsavedIn = (area: EditArea) => edits.count(owner, area);
+  const pin = app.project?.ferroquillPin;
+
+  return (
+    <div class="app-screen">
+      <AppScreenHero
+        app={app}
+        facts={facts}
+        compact={tab !== "releases"}
+        onOpenTab={(next) => nav.go({ screen: "app", appId: app.key, tab: next })}
+      />
+      <AppControls app={app} />
+      {!facts.hasFolder && <StoreOnlyBanner app={app} />}
+      {pin && <Notice tone="info" text={page_text("app.pinNotice", { pin, app: data.info?.version ?? "" })} />}
+      {app.project && facts.folderMissing ? (
+        <MissingFolderBanner folder={app.project} />
+      ) : (
+        <Sections app={app} facts={facts} tab={tab} unsavedIn={unsavedIn} />
+      )}
+    </div>
+  );
+}
+
+export function AppScreen({ app, tab }: ScreenProps) {
+  if (app === null || tab === null) return null;
+  return <AppView app={app} tab={tab} />;
+}

@@ -1,0 +1,189 @@
+// The one next step each section of an app's screen names. It is worked out from what is already
+// known (the portfolio entries and saved reads), never from a read of its own, so opening a section
+// costs the stores nothing.
+import type { SectionId, TabId } from "../lib/app_tabs";
+import { catalog_differences, type AttentionItem } from "../lib/attention";
+import { format_share } from "../lib/format";
+import type { PortfolioCatalog, StoreSide } from "../lib/portfolio_app";
+import type { ReleaseEntry } from "../lib/release_model";
+import { part_data, type ReadPart } from "../lib/store_data/read_part";
+import type { Review } from "../lib/store_data/reviews";
+import type { Tone } from "../lib/tone";
+import { page_text } from "../texts/page_text";
+import type { IconName } from "../ui/icon_names";
+
+/** The "validate" answer, as far as readiness needs it. */
+export interface Readiness {
+  findings?: readonly { level?: string | null }[] | null;
+}
+
+interface ListingField {
+  state?: string | null;
+}
+
+interface ListingSide {
+  fields?: readonly ListingField[] | null;
+}
+
+/** The "project.listings" answer, as far as its problems go. */
+export interface ListingsState {
+  problems?: readonly string[] | null;
+  locales?: readonly { play?: ListingSide | null; apple?: ListingSide | null }[] | null;
+}
+
+interface GamesSide {
+  changes?: readonly string[] | null;
+}
+
+/** The "games.status" answer, as far as the next step needs it. */
+export interface GamesState {
+  playApiDisabled?: unknown;
+  findings?: readonly { level?: string | null }[] | null;
+  apple?: GamesSide | null;
+  play?: GamesSide | null;
+}
+
+export interface NextStepInput {
+  section: SectionId;
+  hasFolder: boolean;
+  attention: readonly AttentionItem[];
+  releases: readonly ReleaseEntry[];
+  nextVersion: string | null | undefined;
+  /** Counts of the config's catalogue, from the portfolio summary. */
+  products: number;
+  subscriptions: number;
+  catalog: PortfolioCatalog | null | undefined;
+  /** Unsaved edits in the section's edit areas. */
+  unsaved: number;
+  /** Saved reads; null when none is saved (or it does not apply to this app). */
+  validate: Readiness | null;
+  listings: ListingsState | null;
+  reviews: ReadPart<readonly Review[]>;
+  games: GamesState | null;
+}
+
+export interface NextStep {
+  text: string;
+  tone: Tone;
+  /** The tab the step is taken in; null when there is nothing to go to. */
+  tab: TabId | null;
+  icon: IconName;
+}
+
+const STORE_NAMES: Readonly<Record<StoreSide, string>> = { ios: "App Store", android: "Google Play" };
+
+const step = (text: string, tone: Tone, tab: TabId | null, icon: IconName): NextStep => ({ text, tone, tab, icon });
+
+function first_in(releases: readonly ReleaseEntry[], phases: readonly string[]): ReleaseEntry | undefined {
+  return releases.find((release) => phases.includes(release.phase));
+}
+
+// A release without a version leaves its placeholder empty; no double or hanging space is left.
+function release_text(key: string, release: ReleaseEntry, values: Record<string, string> = {}): string {
+  return page_text(key, { version: release.version?.trim() ?? "", store: STORE_NAMES[release.store] ?? "", ...values })
+    .replace(/\s{2,}/g, " ")
+    .trim();
+}
+
+function blocker_findings(validate: Readiness | null): number {
+  return (validate?.findings ?? []).filter((finding) => finding?.level === "blocker").length;
+}
+
+const bad_checks = (attention: readonly AttentionItem[]) =>
+  attention.filter((item) => item.tab === "checks" && item.tone === "bad").length;
+
+/** The tool's own listing problems plus every required field that is missing or too long. */
+export function listing_problems(listings: ListingsState): number {
+  const fields = (listings.locales ?? []).flatMap((locale) => [
+    ...(locale?.play?.fields ?? []),
+    ...(locale?.apple?.fields ?? []),
+  ]);
+  const bad_fields = fields.filter((field) => field?.state === "missing" || field?.state === "over").length;
+  return (listings.problems?.length ?? 0) + bad_fields;
+}
+
+function release_step(input: NextStepInput): NextStep {
+  const { releases } = input;
+  const stopped = first_in(releases, ["rejected", "halted"]);
+  if (stopped) {
+    const key = stopped.phase === "rejected" ? "next.rejected" : "next.halted";
+    return step(release_text(key, stopped), "bad", "releases", "alertCircle");
+  }
+  const blockers = bad_checks(input.attention) + blocker_findings(input.validate);
+  if (blockers > 0) return step(page_text("next.blockers", { count: blockers }), "bad", "checks", "alertCircle");
+  const rollout = releases.find((release) => release.phase === "rollout" && typeof release.fraction === "number" && release.fraction < 1);
+  if (rollout) {
+    const share = format_share(rollout.fraction as number);
+    return step(release_text("next.rollout", rollout, { share }), "info", "releases", "rocket");
+  }
+  const approved = first_in(releases, ["approved"]);
+  if (approved) return step(release_text("next.approved", approved), "info", "releases", "rocket");
+  const unsent = first_in(releases, ["draft", "testing"]);
+  if (unsent) return step(release_text("next.submit", unsent), "info", "releases", "send");
+  const waiting = first_in(releases, ["review", "sent"]);
+  if (waiting) {
+    return step(release_text(waiting.managed ? "next.managed" : "next.review", waiting), "neutral", "releases", "clock");
+  }
+  if (input.hasFolder && !input.nextVersion?.trim() && releases.length === 0) {
+    return step(page_text("next.upload"), "neutral", "releases", "upload");
+  }
+  const live = first_in(releases, ["live", "released"]);
+  if (live) return step(release_text("next.live", live), "ok", null, "check");
+  return step(page_text("next.notRead"), "neutral", null, "clock");
+}
+
+function store_step(input: NextStepInput): NextStep {
+  if (!input.hasFolder) return step(page_text("next.storeLive"), "neutral", null, "cloud");
+  const problems = input.listings ? listing_problems(input.listings) : 0;
+  if (problems > 0) return step(page_text("next.listingProblems", { count: problems }), "warn", "listings", "alert");
+  if (input.unsaved > 0) return step(page_text("next.unsaved", { count: input.unsaved }), "warn", null, "edit");
+  if (!input.listings) return step(page_text("next.listingsUnread"), "neutral", "listings", "text");
+  return step(page_text("next.storeOk"), "ok", null, "check");
+}
+
+function revenue_step(input: NextStepInput): NextStep {
+  const { catalog } = input;
+  if (catalog?.checked === "live" && !catalog.ok) {
+    return step(page_text("next.catalogDiff", { count: catalog_differences(catalog) }), "warn", "catalog", "alert");
+  }
+  if (input.products === 0 && input.subscriptions === 0) return step(page_text("next.noProducts"), "neutral", "catalog", "plus");
+  const text = page_text("next.products", { products: input.products, subs: input.subscriptions });
+  return step(text, "ok", null, "check");
+}
+
+function players_step(input: NextStepInput): NextStep {
+  const reviews = part_data(input.reviews);
+  const unanswered = Array.isArray(reviews) ? reviews.filter((review) => !review?.reply).length : 0;
+  if (unanswered > 0) return step(page_text("next.reviews", { count: unanswered }), "warn", "reviews", "message");
+  const { games } = input;
+  if (games?.playApiDisabled) return step(page_text("next.gamesApiOff"), "bad", "games", "alertCircle");
+  const errors = (games?.findings ?? []).filter((finding) => finding?.level === "error").length;
+  if (errors > 0) return step(page_text("next.gamesBlockers", { count: errors }), "bad", "games", "alertCircle");
+  const changes = (games?.apple?.changes?.length ?? 0) + (games?.play?.changes?.length ?? 0);
+  if (changes > 0) return step(page_text("next.gamesSync", { count: changes }), "warn", "games", "upload");
+  if (!Array.isArray(reviews)) return step(page_text("next.reviewsUnread"), "neutral", "reviews", "message");
+  return step(page_text("next.reviewsOk"), "ok", null, "check");
+}
+
+function health_step(input: NextStepInput): NextStep {
+  const { attention } = input;
+  const health = attention.find((item) => item.tab === "health");
+  if (health) return step(health.text, health.tone === "bad" ? "bad" : "warn", "health", "activity");
+  const problems = bad_checks(attention) + blocker_findings(input.validate);
+  if (problems > 0) return step(page_text("next.fixFirst", { count: problems }), "bad", "checks", "shield");
+  const checks = attention.filter((item) => item.tab === "checks").length;
+  if (checks > 0) return step(page_text("next.warnings", { count: checks }), "warn", "checks", "shield");
+  return step(page_text("next.healthOk"), "ok", null, "check");
+}
+
+const SECTION_STEPS: Readonly<Record<SectionId, (input: NextStepInput) => NextStep>> = {
+  release: release_step,
+  store: store_step,
+  revenue: revenue_step,
+  players: players_step,
+  health: health_step,
+};
+
+export function next_step(input: NextStepInput): NextStep {
+  return SECTION_STEPS[input.section](input);
+}

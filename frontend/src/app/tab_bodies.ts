@@ -1,0 +1,11 @@
+// Which component draws each tab of the app screen. A tab joins here by one line; a tab without a
+// line shows the "not built yet" panel.
+import type { ComponentType } from "preact";
+import type { AppRecord } from "../lib/app_record";
+import type { TabId } from "../lib/app_tabs";
+
+export interface TabProps {
+  app: AppRecord;
+}
+
+export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {};
