@@ -21,9 +21,10 @@ const CHUNK_GROUPS = [
     test: /[\\/]node_modules[\\/](preact|clsx)[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
     priority: 1,
   },
-  // What the main window's bundle and its screens loaded on demand both use: one chunk, not one
-  // per module (a screen would otherwise split the kit piece by piece into chunks of its own).
-  { name: "shared", test: /[\\/]src[\\/](ui|lib|data|menus|exports|shell|host)[\\/]/, minShareCount: 2, priority: 0 },
+  // What the main window's bundle and its screens loaded on demand share: one chunk, not one per
+  // module (screens would otherwise split the kit and each other's helpers into chunks of their
+  // own). The card and menu pages keep theirs, so they never load the main window's code.
+  { name: "shared", test: /[\\/]src[\\/](?!card[\\/]|menu[\\/])/, minShareCount: 2, priority: 0 },
 ];
 
 export default defineConfig({
