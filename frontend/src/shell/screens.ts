@@ -26,5 +26,6 @@ export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   portfolio: { eager: PortfolioScreen },
   apps: { load: () => import("../screens/folders/FoldersScreen").then((module) => module.FoldersScreen) },
   ignored: { load: () => import("../screens/ignored/IgnoredScreen").then((module) => module.IgnoredScreen) },
+  settings: { load: () => import("../screens/settings/SettingsScreen").then((module) => module.SettingsScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

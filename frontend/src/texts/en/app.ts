@@ -7,4 +7,6 @@ export default {
   ignoreSide: "Ignore {store}",
   unignoreSide: "Stop ignoring {store}",
   unpair: "Unpair",
+  pairWith: "Pair with",
+  pairWithName: "Pair {name} with",
 } satisfies NamespaceTexts;

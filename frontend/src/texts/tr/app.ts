@@ -7,4 +7,6 @@ export default {
   ignoreSide: "{store} tarafını yok say",
   unignoreSide: "{store} tarafını yok saymayı bırak",
   unpair: "Eşleştirmeyi kaldır",
+  pairWith: "Şununla eşleştir",
+  pairWithName: "{name} uygulamasını şununla eşleştir",
 } satisfies NamespaceTexts;
