@@ -184,15 +184,28 @@ describe("updates and reset", () => {
     expect(await (await calls_of("update_install")).map((call) => call.args)).toEqual([{ version: "1.3.0" }]);
   });
 
-  it("a reset the user declines keeps the page's storage", async () => {
+  it.each([
+    { confirmed: false, case: "a reset the user declines keeps the page's storage and the workspace" },
+    { confirmed: true, case: "a confirmed reset clears the page's storage, reloads the workspace and opens the welcome guide" },
+  ])("$case", async ({ confirmed }) => {
     const page = await open_settings();
-    await session?.answer("app_reset", { value: false });
-    const before = await page.evaluate((key) => localStorage.getItem(key), PREFS_KEY);
+    await session?.answer("app_reset", { value: confirmed });
+    const workspace_reads = (await calls_of("workspace_get")).length;
+    const stored = () => page.evaluate(() => localStorage.length);
+    expect(await stored()).toBeGreaterThan(0);
     await block(page, "reset").getByRole("button", { name: "Reset the app" }).click();
     await expect.poll(async () => (await calls_of("app_reset")).length).toBe(1);
-    expect(await page.evaluate((key) => localStorage.getItem(key), PREFS_KEY)).toBe(before);
-    expect(before).not.toBeNull();
-    expect(await page.getByRole("dialog").count()).toBe(0);
+    if (confirmed) {
+      await page.getByRole("dialog").waitFor();
+      await page.getByText("ferroquill desktop was reset").waitFor();
+      expect(await stored()).toBe(0);
+      expect((await calls_of("workspace_get")).length).toBeGreaterThan(workspace_reads);
+    } else {
+      await page.waitForTimeout(300);
+      expect(await stored()).toBeGreaterThan(0);
+      expect(await page.getByRole("dialog").count()).toBe(0);
+      expect((await calls_of("workspace_get")).length).toBe(workspace_reads);
+    }
   });
 });
 

@@ -5,14 +5,12 @@ import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
 import type { RunAction } from "./run_action";
 
-/** Everything the page keeps in the browser goes with the host's state, or it would outlive the reset. */
+/** What the page keeps in the browser (all of it in local storage) goes with the host's state, or it would outlive the reset. */
 function clear_page_storage(): void {
-  for (const storage of [globalThis.localStorage, globalThis.sessionStorage]) {
-    try {
-      storage?.clear();
-    } catch {
-      // Storage the page cannot reach holds nothing of it.
-    }
+  try {
+    globalThis.localStorage?.clear();
+  } catch {
+    // Storage the page cannot reach holds nothing of it.
   }
 }
 
