@@ -27,5 +27,6 @@ export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   apps: { load: () => import("../screens/folders/FoldersScreen").then((module) => module.FoldersScreen) },
   ignored: { load: () => import("../screens/ignored/IgnoredScreen").then((module) => module.IgnoredScreen) },
   app: { load: () => import("../app/AppScreen").then((module) => module.AppScreen) },
+  settings: { load: () => import("../screens/settings/SettingsScreen").then((module) => module.SettingsScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

@@ -19,4 +19,5 @@ export default {
   initHere: "Start an app folder here",
   linked: "{name} is linked",
   linkFailed: "Could not link the folder",
+  pairWithName: "Pair {name} with",
 } satisfies NamespaceTexts;

@@ -6,4 +6,5 @@ export default {
   catalog: "Catalog",
   crash: "Crash rate",
   config: "Config",
+  actions: "Actions",
 } satisfies NamespaceTexts;

@@ -19,4 +19,5 @@ export default {
   initHere: "Burada uygulama klasörü başlat",
   linked: "{name} bağlandı",
   linkFailed: "Klasör bağlanamadı",
+  pairWithName: "{name} uygulamasını şununla eşleştir",
 } satisfies NamespaceTexts;

@@ -6,4 +6,5 @@ export default {
   catalog: "Katalog",
   crash: "Çökme oranı",
   config: "Yapılandırma",
+  actions: "İşlemler",
 } satisfies NamespaceTexts;

@@ -1,0 +1,225 @@
+// The settings screen on the main page under the common fixture: a jump from the route, the
+// settings records its edits send, search and the scroll spy, the update box, a cancelled reset,
+// accessibility and how it looks.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { CacheInfo, Settings, UpdateInfo } from "../src/host/host_records";
+import { axe_violations } from "./axe";
+import { launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { serve_dist, type StaticServer } from "./static_server";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+const PREFS_KEY = "ferroquill.prefs.v1";
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+const CACHE: CacheInfo = { rows: 42, bytes: 1_200_000, oldest: "2025-03-01T09:00:00.000Z", file_bytes: 2_400_000 };
+
+/** The fixture's settings without automatic reads, so that no read runs while the screen is tested. */
+function start_settings(): Settings {
+  return { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+}
+
+async function open_settings(theme = "light"): Promise<Page> {
+  const host = fixture_host(fixture, {
+    answers: { workspace_get: { value: { ...fixture.workspace, settings: start_settings() } }, cache_info: { value: CACHE } },
+  });
+  session = await open_session(browser, { host });
+  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ theme, onboarded: true })] as const);
+  await session.page.setViewportSize({ width: 1200, height: 800 });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector(".side-app");
+  await session.page.keyboard.press("Control+6");
+  await session.page.waitForSelector(".set-screen");
+  return session.page;
+}
+
+const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name);
+const settings_sent = async () => (await calls_of("settings_set")).map((call) => (call.args as { settings: Settings }).settings);
+const nav_titles = (page: Page) => page.getByRole("navigation", { name: "Settings sections" }).getByRole("button").allInnerTexts();
+const active_title = (page: Page) => page.locator(".set-nav-btn[aria-current='true']").innerText();
+const block = (page: Page, id: string) => page.locator(`#set-${id}`);
+
+/** Answers the coming save with the record the page sends, as the host does, and returns it. */
+async function expect_save(next: Settings): Promise<Settings> {
+  await session?.answer("settings_set", { value: next });
+  return next;
+}
+
+describe("edits", () => {
+  it("each edit sends the settings with only its member changed; an emptied time changes nothing", async () => {
+    const page = await open_settings();
+    let settings = start_settings();
+    const edits: [string, (current: Settings) => Settings, () => Promise<void>][] = [
+      [
+        "read interval",
+        (s) => ({ ...s, refresh: { ...s.refresh, everyMinutes: 60 } }),
+        () => block(page, "refresh").getByRole("button", { name: "1 h", exact: true }).click(),
+      ],
+      [
+        "parallel reads",
+        (s) => ({ ...s, refresh: { ...s.refresh, parallel: 2 } }),
+        async () => void (await page.getByLabel("Apps read at the same time").selectOption("2")),
+      ],
+      [
+        "one notification kind",
+        (s) => ({ ...s, notify: { ...s.notify, rejected: !s.notify.rejected } }),
+        () => page.getByRole("switch", { name: "Rejected" }).click(),
+      ],
+      [
+        "quiet hours",
+        (s) => ({ ...s, notify: { ...s.notify, quietHours: { ...s.notify.quietHours, enabled: true } } }),
+        () => page.getByRole("switch", { name: "Quiet hours" }).click(),
+      ],
+      [
+        "channel",
+        (s) => ({ ...s, channel: "dev" }),
+        () => block(page, "updates").getByRole("button", { name: "Dev (every change)" }).click(),
+      ],
+    ];
+    const expected: Settings[] = [];
+    for (const [, edit, act] of edits) {
+      settings = await expect_save(edit(settings));
+      expected.push(settings);
+      await act();
+      await expect.poll(() => settings_sent()).toEqual(expected);
+    }
+
+    const from = page.getByLabel("From", { exact: true });
+    await from.fill("");
+    await from.blur();
+    await expect.poll(() => from.inputValue()).toBe(settings.notify.quietHours.from);
+    expect(await settings_sent()).toEqual(expected);
+
+    settings = await expect_save({ ...settings, notify: { ...settings.notify, quietHours: { ...settings.notify.quietHours, from: "06:30" } } });
+    await from.fill("06:30");
+    await expect.poll(() => settings_sent()).toEqual([...expected, settings]);
+  });
+
+  it("keeping saved reads 7 days saves keepDays 7 and reads the cache figures again", async () => {
+    const page = await open_settings();
+    await expect.poll(() => block(page, "cache").locator("[data-fact='size']").innerText()).toBe("2.4 MB · 42 saved reads");
+    const reads = (await calls_of("cache_info")).length;
+    await session?.answer("cache_info", { value: { ...CACHE, rows: 30, file_bytes: 1_500_000 } });
+    const next = await expect_save({ ...start_settings(), cache: { keepDays: 7 } });
+    await block(page, "cache").getByRole("button", { name: "7 days" }).click();
+    await expect.poll(() => settings_sent()).toEqual([next]);
+    await expect.poll(() => block(page, "cache").locator("[data-fact='size']").innerText()).toBe("1.5 MB · 30 saved reads");
+    expect((await calls_of("cache_info")).length).toBe(reads + 1);
+  });
+});
+
+describe("moving around", () => {
+  it("a route with a section jumps there at once and marks it", async () => {
+    const page = await open_settings();
+    await session?.emit("tray-route", JSON.stringify({ screen: "settings", section: "updates" }));
+    await expect.poll(() => active_title(page)).toBe("Updates");
+    const offset = await block(page, "updates").evaluate((element) => {
+      const scroller = element.closest(".content") ?? document.documentElement;
+      return element.getBoundingClientRect().top - scroller.getBoundingClientRect().top;
+    });
+    expect(Math.abs(offset)).toBeLessThan(40);
+    // Past the jump's silence the spy agrees: the section is where scrolling left it.
+    await page.waitForTimeout(1300);
+    expect(await active_title(page)).toBe("Updates");
+  });
+
+  it("search narrows the sections, Enter jumps to the first, and the very bottom marks Reset", async () => {
+    const page = await open_settings();
+    const search = page.getByRole("searchbox", { name: "Search settings" });
+    await search.fill("quiet hours");
+    await expect.poll(() => nav_titles(page)).toEqual(["Notifications"]);
+    await search.fill("zzzz-nothing");
+    await page.getByText("No setting matches").waitFor();
+    await search.fill("saved reads");
+    await expect.poll(async () => (await nav_titles(page)).length).toBeGreaterThan(1);
+    const first = (await nav_titles(page))[0];
+    await search.press("Enter");
+    await expect.poll(() => active_title(page)).toBe(first);
+    await search.press("Escape");
+    await expect.poll(async () => (await nav_titles(page)).length).toBe(12);
+
+    await page.locator(".content").evaluate((scroller) => scroller.scrollTo({ top: scroller.scrollHeight, behavior: "instant" }));
+    await expect.poll(() => active_title(page)).toBe("Reset");
+  });
+});
+
+describe("updates and reset", () => {
+  it("shows the check's answer and the install's progress, which goes when the install ends", async () => {
+    const page = await open_settings();
+    const answer: UpdateInfo = { current: "1.2.0", channel: "stable", available: "1.3.0", notes: "Faster reads.", date: null };
+    await session?.answer("update_check", { value: answer });
+    const updates = block(page, "updates");
+    await updates.getByRole("button", { name: "Check for updates" }).click();
+    await expect.poll(() => updates.locator(".set-update-answer").innerText()).toBe("ferroquill 1.3.0 is available. Faster reads.");
+
+    await session?.answer("update_install", { held: true });
+    await updates.getByRole("button", { name: "Install 1.3.0…" }).click();
+    await expect.poll(() => updates.getByRole("button", { name: "Check for updates" }).isDisabled()).toBe(true);
+    await session?.emit("update-progress", { received: 512, total: 1024 });
+    await updates.getByText("Downloading the update… 50%").waitFor();
+    await session?.settle("update_install", { error: { code: -1, message: "signature does not match" } });
+    await updates.getByText("signature does not match").waitFor();
+    expect(await updates.getByText("Downloading the update…").count()).toBe(0);
+    expect(await (await calls_of("update_install")).map((call) => call.args)).toEqual([{ version: "1.3.0" }]);
+  });
+
+  it.each([
+    { confirmed: false, case: "a reset the user declines keeps the page's storage and the workspace" },
+    { confirmed: true, case: "a confirmed reset clears the page's storage, reloads the workspace and opens the welcome guide" },
+  ])("$case", async ({ confirmed }) => {
+    const page = await open_settings();
+    await session?.answer("app_reset", { value: confirmed });
+    const workspace_reads = (await calls_of("workspace_get")).length;
+    const stored = () => page.evaluate(() => localStorage.length);
+    expect(await stored()).toBeGreaterThan(0);
+    await block(page, "reset").getByRole("button", { name: "Reset the app" }).click();
+    await expect.poll(async () => (await calls_of("app_reset")).length).toBe(1);
+    if (confirmed) {
+      await page.getByRole("dialog").waitFor();
+      await page.getByText("ferroquill desktop was reset").waitFor();
+      expect(await stored()).toBe(0);
+      expect((await calls_of("workspace_get")).length).toBeGreaterThan(workspace_reads);
+    } else {
+      await page.waitForTimeout(300);
+      expect(await stored()).toBeGreaterThan(0);
+      expect(await page.getByRole("dialog").count()).toBe(0);
+      expect((await calls_of("workspace_get")).length).toBe(workspace_reads);
+    }
+  });
+});
+
+describe("accessibility and look", () => {
+  it("has no axe-core violations", async () => {
+    const page = await open_settings();
+    await block(page, "cache").locator("[data-fact='size']").getByText("saved reads").waitFor();
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
+  it.each(["light", "dark"])("is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_settings(theme);
+    await page.waitForSelector(`html[data-theme='${theme}'] .set-screen`);
+    await page.screenshot({ path: `${SCREENSHOTS}/settings-${theme}.png`, animations: "disabled" });
+    expect(session?.console_errors).toEqual([]);
+  });
+});

@@ -1,0 +1,65 @@
+import { useDataValue } from "../../data/data_provider";
+import type { AppRecord } from "../../lib/app_record";
+import { pairing_text } from "../../lib/app_record";
+import { unpair_apps } from "../../lib/override_edits";
+import { StoreMark } from "../../main/StoreMark";
+import { page_text } from "../../texts/page_text";
+import { AppIcon } from "../../ui/AppIcon";
+import { Icon } from "../../ui/Icon";
+import { pair_with, row_candidates, shown_side } from "./pairing_rows";
+
+function PairSelect({ app }: { app: AppRecord }) {
+  const data = useDataValue();
+  const candidates = row_candidates(app, data.apps);
+  if (candidates.length === 0) return <span class="muted">{page_text("set.noCandidates")}</span>;
+  const choose = (key: string) => {
+    const candidate = candidates.find((entry) => entry.key === key);
+    if (candidate) void data.updateOverrides((overrides) => pair_with(overrides, app, candidate));
+  };
+  return (
+    <select aria-label={page_text("app.pairWithName", { name: app.name })} value="" onChange={(event) => choose(event.currentTarget.value)}>
+      <option value="">{page_text("app.pairWith")}</option>
+      {candidates.map((candidate) => (
+        <option key={candidate.key} value={candidate.key}>
+          {`${candidate.name} · ${shown_side(candidate)?.app.bundleId ?? ""}`}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+export function PairingRow({ app }: { app: AppRecord }) {
+  const data = useDataValue();
+  const side = shown_side(app);
+  const { ios, android } = app;
+  return (
+    <tr>
+      <td>
+        <span class="set-pair-app">
+          <AppIcon name={app.name} image={data.iconFor(app)} class="set-pair-icon" />
+          <span class="set-pair-names">
+            <strong>{side?.app.name ?? app.name}</strong>
+            <code class="mono-id muted">{side?.app.bundleId}</code>
+          </span>
+        </span>
+      </td>
+      <td>
+        <span class="set-pair-how">
+          {ios && <StoreMark store="ios" />}
+          {android && <StoreMark store="android" />}
+          {pairing_text(ios && android ? app.pairing : "single")}
+        </span>
+      </td>
+      <td class="set-pair-actions">
+        {ios && android ? (
+          <button type="button" class="btn" onClick={() => void data.updateOverrides((overrides) => unpair_apps(overrides, ios.key, android.key))}>
+            <Icon name="unlink" />
+            {page_text("app.unpair")}
+          </button>
+        ) : (
+          <PairSelect app={app} />
+        )}
+      </td>
+    </tr>
+  );
+}

@@ -1,0 +1,46 @@
+import { useDataValue } from "../../data/data_provider";
+import { useNav } from "../../shell/nav_context";
+import { page_locale, page_text } from "../../texts/page_text";
+import { ignored_accounts, ignored_apps } from "../ignored/ignored_lists";
+import { PairingRow } from "./PairingRow";
+import { pairing_rows } from "./pairing_rows";
+
+export function PairingSection() {
+  const data = useDataValue();
+  const nav = useNav();
+  const rows = pairing_rows(data.apps);
+  const ignored = {
+    count: ignored_apps(data.apps, page_locale()).length,
+    accounts: ignored_accounts(data.accounts, data.overrides.ignored).length,
+  };
+  return (
+    <>
+      {rows.length === 0 ? (
+        <p class="muted">{page_text("set.noStoreOnly")}</p>
+      ) : (
+        <table class="set-pair-table">
+          <thead>
+            <tr>
+              <th scope="col">{page_text("col.app")}</th>
+              <th scope="col">{page_text("set.pairedHow")}</th>
+              <th scope="col">
+                <span class="visually-hidden">{page_text("col.actions")}</span>
+              </th>
+            </tr>
+          </thead>
+          <tbody>
+            {rows.map((app) => (
+              <PairingRow key={app.key} app={app} />
+            ))}
+          </tbody>
+        </table>
+      )}
+      <p class="set-foot muted">
+        {page_text("set.ignoredLine", ignored)}{" "}
+        <button type="button" class="link-btn" onClick={() => nav.go({ screen: "ignored" })}>
+          {page_text("set.openIgnored")}
+        </button>
+      </p>
+    </>
+  );
+}

@@ -1,0 +1,103 @@
+// Follows the scrolling of the settings page to mark the section in view, and jumps to a section.
+import type { RefObject } from "preact";
+import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { usePrefs } from "../../texts/prefs_context";
+import { active_section_index, spy_listens } from "./scroll_spy";
+import { section_element_id, type SectionId } from "./settings_sections";
+
+type Scroller = HTMLElement | Window;
+
+/** The nearest ancestor that scrolls vertically and has more to show than fits; else the window. */
+function scroll_container(start: Element | null): Scroller {
+  for (let node = start?.parentElement ?? null; node; node = node.parentElement) {
+    const overflow = getComputedStyle(node).overflowY;
+    if ((overflow === "auto" || overflow === "scroll") && node.scrollHeight > node.clientHeight) return node;
+  }
+  return window;
+}
+
+function view_of(scroller: Scroller) {
+  if (scroller instanceof Window) {
+    const root = document.documentElement;
+    return { top: 0, scrollTop: window.scrollY, height: window.innerHeight, scrollHeight: root.scrollHeight };
+  }
+  return {
+    top: scroller.getBoundingClientRect().top,
+    scrollTop: scroller.scrollTop,
+    height: scroller.clientHeight,
+    scrollHeight: scroller.scrollHeight,
+  };
+}
+
+const element_of = (id: SectionId) => document.getElementById(section_element_id(id));
+
+function reduced_motion(pref: string): boolean {
+  return pref === "reduce" || globalThis.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
+}
+
+export interface ScrollSpy {
+  active: SectionId;
+  jump(id: SectionId, instant?: boolean): void;
+}
+
+/** `shown` are the sections on the page now, in order; `body` holds them. */
+export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly SectionId[], initial: SectionId): ScrollSpy {
+  const { prefs } = usePrefs();
+  const [active, set_active] = useState<SectionId>(initial);
+  const jumped_at = useRef<number | null>(null);
+  const shown_now = useRef(shown);
+  shown_now.current = shown;
+
+  const follow = useCallback((scroller: Scroller, ended: boolean) => {
+    if (!spy_listens(jumped_at.current, Date.now(), ended)) return;
+    if (ended) jumped_at.current = null;
+    const view = view_of(scroller);
+    const sections = shown_now.current.flatMap((id) => {
+      const element = element_of(id);
+      return element ? [{ id, top: element.getBoundingClientRect().top - view.top }] : [];
+    });
+    const index = active_section_index(
+      sections.map((section) => section.top),
+      view,
+    );
+    const found = sections[index];
+    if (found) set_active(found.id);
+  }, []);
+
+  useEffect(() => {
+    const scroller = scroll_container(body.current?.firstElementChild ?? null);
+    let frame = 0;
+    const on_scroll = () => {
+      if (frame !== 0) return;
+      frame = requestAnimationFrame(() => {
+        frame = 0;
+        follow(scroller, false);
+      });
+    };
+    const on_end = () => follow(scroller, true);
+    scroller.addEventListener("scroll", on_scroll, { passive: true });
+    scroller.addEventListener("scrollend", on_end);
+    return () => {
+      cancelAnimationFrame(frame);
+      scroller.removeEventListener("scroll", on_scroll);
+      scroller.removeEventListener("scrollend", on_end);
+    };
+  }, [body, follow]);
+
+  const jump = useCallback(
+    (id: SectionId, instant = false) => {
+      const element = element_of(id);
+      set_active(id);
+      if (!element) return;
+      jumped_at.current = Date.now();
+      const scroller = scroll_container(body.current?.firstElementChild ?? null);
+      const behavior: ScrollBehavior = instant || reduced_motion(prefs.motion) ? "instant" : "smooth";
+      const view = view_of(scroller);
+      const top = view.scrollTop + element.getBoundingClientRect().top - view.top;
+      scroller.scrollTo({ top, behavior });
+    },
+    [body, prefs.motion],
+  );
+
+  return { active, jump };
+}
