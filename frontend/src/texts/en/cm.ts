@@ -31,4 +31,8 @@ export default {
   copyVersion: "Copy version",
   copyBuild: "Copy build",
   copyVersionCode: "Copy version code",
+  more: "More actions",
+  busy: "Another action is running",
+  copyPrincipal: "Service account / key",
+  copyProfile: "Profile name",
 } satisfies NamespaceTexts;

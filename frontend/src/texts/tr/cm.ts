@@ -31,4 +31,8 @@ export default {
   copyVersion: "Sürümü kopyala",
   copyBuild: "Derleme numarasını kopyala",
   copyVersionCode: "Sürüm kodunu kopyala",
+  more: "Diğer işlemler",
+  busy: "Başka bir işlem sürüyor",
+  copyPrincipal: "Hizmet hesabı / anahtar",
+  copyProfile: "Profil adı",
 } satisfies NamespaceTexts;

@@ -1,0 +1,7 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  app: "App",
+  game: "Game",
+  "subscription-app": "Subscription app",
+} satisfies NamespaceTexts;
