@@ -3,6 +3,7 @@ import { Dialog } from "../ui/Dialog";
 import { WritePreview } from "../ui/WritePreview";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { ToastStack } from "./ToastStack";
+import { WelcomeOverlay } from "./WelcomeOverlay";
 
 interface OverlaysProps {
   palette: boolean;
@@ -24,9 +25,7 @@ export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: O
       )}
       {welcome && (
         <ErrorBoundary where="welcome">
-          <Dialog title="ferroquill" icon="sparkle" onClose={onCloseWelcome}>
-            <p class="muted">{page_text("nav.notBuilt")}</p>
-          </Dialog>
+          <WelcomeOverlay onClose={onCloseWelcome} />
         </ErrorBoundary>
       )}
       <ErrorBoundary where="toasts">

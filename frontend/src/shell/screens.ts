@@ -24,5 +24,6 @@ export type ScreenSource = { eager: Screen } | { load: () => Promise<Screen> };
 
 export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   portfolio: { eager: PortfolioScreen },
+  accounts: { load: () => import("../screens/accounts/AccountsScreen").then((module) => module.AccountsScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

@@ -1,0 +1,92 @@
+// The two ways to add a store key. The host shows the file dialog and keeps the key; the forms
+// only collect what goes beside it. A key that came in empties the form; a cancelled dialog
+// leaves it as typed.
+import type { ComponentChildren } from "preact";
+import { useState } from "preact/hooks";
+import { page_text } from "../../texts/page_text";
+import { Icon } from "../../ui/Icon";
+import { ACCOUNT_LABEL_MAX, apple_key_ready, ISSUER_ID_LENGTH, KEY_ID_LENGTH, key_id_input, type AppleKeyFields } from "./key_forms";
+import { TextField } from "./TextField";
+
+interface KeyFormProps<F> {
+  busy: boolean;
+  /** Fields the caller adds under the label, such as the studio choice. */
+  extra?: ComponentChildren;
+  /** True when a key came in. */
+  onAdd: (fields: F) => Promise<boolean>;
+}
+
+export function PlayKeyForm({ busy, extra, onAdd }: KeyFormProps<{ label: string }>) {
+  const [label, set_label] = useState("");
+  const submit = async (event: Event) => {
+    event.preventDefault();
+    if (await onAdd({ label: label.trim() })) set_label("");
+  };
+  return (
+    <form class="acc-form" onSubmit={submit}>
+      <TextField
+        label={page_text("accounts.label")}
+        value={label}
+        onInput={set_label}
+        maxLength={ACCOUNT_LABEL_MAX}
+        placeholder={page_text("accounts.playPlaceholder")}
+        disabled={busy}
+      />
+      {extra}
+      <p class="acc-note">{page_text("accounts.playHow")}</p>
+      <button type="submit" class="btn btn-primary" disabled={busy || label.trim() === ""}>
+        <Icon name="key" />
+        {page_text("accounts.choosePlay")}
+      </button>
+    </form>
+  );
+}
+
+const NO_APPLE_KEY: AppleKeyFields = { label: "", keyId: "", issuerId: "" };
+
+export function AppleKeyForm({ busy, extra, onAdd }: KeyFormProps<AppleKeyFields>) {
+  const [fields, set_fields] = useState(NO_APPLE_KEY);
+  const change = (member: keyof AppleKeyFields) => (value: string) => set_fields((before) => ({ ...before, [member]: value }));
+  const submit = async (event: Event) => {
+    event.preventDefault();
+    if (!apple_key_ready(fields)) return;
+    if (await onAdd({ ...fields, label: fields.label.trim() })) set_fields(NO_APPLE_KEY);
+  };
+  return (
+    <form class="acc-form" onSubmit={submit}>
+      <TextField
+        label={page_text("accounts.label")}
+        value={fields.label}
+        onInput={change("label")}
+        maxLength={ACCOUNT_LABEL_MAX}
+        placeholder={page_text("accounts.applePlaceholder")}
+        disabled={busy}
+      />
+      {extra}
+      <div class="acc-pair">
+        <TextField
+          label={page_text("accounts.keyId")}
+          value={fields.keyId}
+          onInput={(typed) => change("keyId")(key_id_input(typed))}
+          maxLength={KEY_ID_LENGTH}
+          placeholder="ABC123DEFG"
+          disabled={busy}
+          mono
+        />
+        <TextField
+          label={page_text("accounts.issuerId")}
+          value={fields.issuerId}
+          onInput={change("issuerId")}
+          maxLength={ISSUER_ID_LENGTH}
+          placeholder="UUID"
+          disabled={busy}
+          mono
+        />
+      </div>
+      <button type="submit" class="btn btn-primary" disabled={busy || !apple_key_ready(fields)}>
+        <Icon name="key" />
+        {page_text("accounts.chooseApple")}
+      </button>
+    </form>
+  );
+}

@@ -1,0 +1,17 @@
+import type { ComponentChildren } from "preact";
+import { Illustration } from "../../ui/Illustration";
+
+/** A step's picture, title and lead above its own content. */
+export function StepIntro({ title, lead, picture }: { title: string; lead?: string; picture?: string }) {
+  return (
+    <div class="wz-intro">
+      {picture && <Illustration kind={picture} />}
+      <h3 class="wz-step-title">{title}</h3>
+      {lead && <p class="muted">{lead}</p>}
+    </div>
+  );
+}
+
+export function StepBody({ children }: { children: ComponentChildren }) {
+  return <div class="wz-body">{children}</div>;
+}
