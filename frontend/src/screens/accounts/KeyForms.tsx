@@ -67,7 +67,8 @@ export function AppleKeyForm({ busy, extra, onAdd }: KeyFormProps<AppleKeyFields
         <TextField
           label={page_text("accounts.keyId")}
           value={fields.keyId}
-          onInput={(typed) => change("keyId")(key_id_input(typed))}
+          onInput={change("keyId")}
+          transform={key_id_input}
           maxLength={KEY_ID_LENGTH}
           placeholder="ABC123DEFG"
           disabled={busy}

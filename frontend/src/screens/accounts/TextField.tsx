@@ -13,10 +13,23 @@ export interface TextFieldProps {
   hint?: ComponentChildren;
   mono?: boolean;
   inputMode?: "text" | "numeric";
+  /** Rewrites what is typed (upper case, say) in place, keeping the caret where the user typed. */
+  transform?: (typed: string) => string;
+}
+
+function typed_value(field: HTMLInputElement, transform: ((typed: string) => string) | undefined): string {
+  if (!transform) return field.value;
+  const next = transform(field.value);
+  if (next !== field.value) {
+    const caret = Math.min(field.selectionStart ?? next.length, next.length);
+    field.value = next;
+    field.setSelectionRange(caret, caret);
+  }
+  return next;
 }
 
 /** A labelled one-line field; the hint is tied to it for screen readers. */
-export function TextField({ label, value, onInput, maxLength, placeholder, disabled, invalid = false, hint, mono = false, inputMode }: TextFieldProps) {
+export function TextField({ label, value, onInput, maxLength, placeholder, disabled, invalid = false, hint, mono = false, inputMode, transform }: TextFieldProps) {
   const id = useId();
   return (
     <div class="acc-field">
@@ -34,7 +47,7 @@ export function TextField({ label, value, onInput, maxLength, placeholder, disab
         autocomplete="off"
         aria-invalid={invalid || undefined}
         aria-describedby={hint ? `${id}-hint` : undefined}
-        onInput={(event) => onInput(event.currentTarget.value)}
+        onInput={(event) => onInput(typed_value(event.currentTarget, transform))}
       />
       {hint && (
         <span id={`${id}-hint`} class="acc-hint">
