@@ -70,7 +70,7 @@ export function WelcomeGuide({ onClose }: { onClose: () => void }) {
   return (
     <div class="scrim">
       <div ref={box} class="wz" role="dialog" aria-modal="true" aria-labelledby="wz-title" onKeyDown={on_key}>
-        <aside class="wz-side">
+        <div class="wz-side">
           <div class="wz-brand">
             <LogoMark size={22} />
             <span>ferroquill</span>
@@ -97,7 +97,7 @@ export function WelcomeGuide({ onClose }: { onClose: () => void }) {
               {page_text("wz.footerSafe")}
             </p>
           </div>
-        </aside>
+        </div>
         <div class="wz-main">
           <div class="wz-top">
             <h2 id="wz-title" ref={heading} tabIndex={-1} class="wz-title">
