@@ -8,7 +8,7 @@ import { Card } from "../../ui/Card";
 import { Icon } from "../../ui/Icon";
 import { ColourChoice } from "./ColourChoice";
 import { DEFAULT_STUDIO_COLOR, STUDIO_NAME_MAX } from "./key_forms";
-import { AppleKeyForm, PlayKeyForm } from "./KeyForms";
+import { AppleKeyForm, NO_APPLE_KEY, NO_PLAY_KEY, PlayKeyForm } from "./KeyForms";
 import { StudioSelect } from "./StudioSelect";
 import { TextField } from "./TextField";
 import type { OneAction } from "./use_one_action";
@@ -62,11 +62,15 @@ function KeyPanels({ action, studios }: { action: OneAction; studios: readonly S
   const add_key = useAddKey(action);
   const [play_studio, set_play_studio] = useState<string | null>(null);
   const [apple_studio, set_apple_studio] = useState<string | null>(null);
+  const [play_fields, set_play_fields] = useState(NO_PLAY_KEY);
+  const [apple_fields, set_apple_fields] = useState(NO_APPLE_KEY);
   const busy = action.running !== null;
   return (
     <>
       <Card title="Google Play" icon="key" sub={page_text("accounts.playSubMany")}>
         <PlayKeyForm
+          fields={play_fields}
+          onFields={set_play_fields}
           busy={busy}
           extra={<StudioSelect studios={studios} value={play_studio} onChange={set_play_studio} disabled={busy} />}
           onAdd={({ label }) => add_key("play", label, () => hostApi.addPlayAccount(label, play_studio))}
@@ -74,6 +78,8 @@ function KeyPanels({ action, studios }: { action: OneAction; studios: readonly S
       </Card>
       <Card title="App Store Connect" icon="key" sub={page_text("accounts.appleSubMany")}>
         <AppleKeyForm
+          fields={apple_fields}
+          onFields={set_apple_fields}
           busy={busy}
           extra={<StudioSelect studios={studios} value={apple_studio} onChange={set_apple_studio} disabled={busy} />}
           onAdd={({ label, keyId, issuerId }) => add_key("apple", label, () => hostApi.addAppleAccount(label, keyId, issuerId, apple_studio))}

@@ -1,14 +1,15 @@
 // The two ways to add a store key. The host shows the file dialog and keeps the key; the forms
 // only collect what goes beside it. A key that came in empties the form; a cancelled dialog
-// leaves it as typed.
+// leaves it as typed. The fields live with the caller: the welcome guide keeps them across steps.
 import type { ComponentChildren } from "preact";
-import { useState } from "preact/hooks";
 import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
 import { ACCOUNT_LABEL_MAX, apple_key_ready, ISSUER_ID_LENGTH, KEY_ID_LENGTH, key_id_input, type AppleKeyFields } from "./key_forms";
 import { TextField } from "./TextField";
 
 interface KeyFormProps<F> {
+  fields: F;
+  onFields: (fields: F) => void;
   busy: boolean;
   /** Fields the caller adds under the label, such as the studio choice. */
   extra?: ComponentChildren;
@@ -16,11 +17,19 @@ interface KeyFormProps<F> {
   onAdd: (fields: F) => Promise<boolean>;
 }
 
-export function PlayKeyForm({ busy, extra, onAdd }: KeyFormProps<{ label: string }>) {
-  const [label, set_label] = useState("");
+export interface PlayKeyFields {
+  label: string;
+}
+
+export const NO_PLAY_KEY: PlayKeyFields = { label: "" };
+export const NO_APPLE_KEY: AppleKeyFields = { label: "", keyId: "", issuerId: "" };
+
+export function PlayKeyForm({ fields, onFields, busy, extra, onAdd }: KeyFormProps<PlayKeyFields>) {
+  const { label } = fields;
+  const set_label = (typed: string) => onFields({ label: typed });
   const submit = async (event: Event) => {
     event.preventDefault();
-    if (await onAdd({ label: label.trim() })) set_label("");
+    if (await onAdd({ label: label.trim() })) onFields(NO_PLAY_KEY);
   };
   return (
     <form class="acc-form" onSubmit={submit}>
@@ -42,15 +51,12 @@ export function PlayKeyForm({ busy, extra, onAdd }: KeyFormProps<{ label: string
   );
 }
 
-const NO_APPLE_KEY: AppleKeyFields = { label: "", keyId: "", issuerId: "" };
-
-export function AppleKeyForm({ busy, extra, onAdd }: KeyFormProps<AppleKeyFields>) {
-  const [fields, set_fields] = useState(NO_APPLE_KEY);
-  const change = (member: keyof AppleKeyFields) => (value: string) => set_fields((before) => ({ ...before, [member]: value }));
+export function AppleKeyForm({ fields, onFields, busy, extra, onAdd }: KeyFormProps<AppleKeyFields>) {
+  const change = (member: keyof AppleKeyFields) => (value: string) => onFields({ ...fields, [member]: value });
   const submit = async (event: Event) => {
     event.preventDefault();
     if (!apple_key_ready(fields)) return;
-    if (await onAdd({ ...fields, label: fields.label.trim() })) set_fields(NO_APPLE_KEY);
+    if (await onAdd({ ...fields, label: fields.label.trim() })) onFields(NO_APPLE_KEY);
   };
   return (
     <form class="acc-form" onSubmit={submit}>

@@ -6,13 +6,21 @@ import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
 import { Notice } from "../../ui/Notice";
 import { StudioMark } from "../../ui/StudioMark";
-import { AppleKeyForm, PlayKeyForm } from "../accounts/KeyForms";
+import type { AppleKeyFields } from "../accounts/key_forms";
+import { AppleKeyForm, PlayKeyForm, type PlayKeyFields } from "../accounts/KeyForms";
 import type { OneAction } from "../accounts/use_one_action";
 import { folder_name } from "./folder_name";
 import { StepIntro } from "./StepFrame";
 
+export interface KeyDrafts {
+  play: PlayKeyFields;
+  apple: AppleKeyFields;
+}
+
 interface KeysStepProps {
   action: OneAction;
+  drafts: KeyDrafts;
+  onDrafts: (change: (drafts: KeyDrafts) => KeyDrafts) => void;
   studio: string | null;
   onChangeStudio: () => void;
 }
@@ -41,7 +49,7 @@ function AccountSelect({ folder, name, kind, accounts, action }: { folder: Proje
   );
 }
 
-export function KeysStep({ action, studio, onChangeStudio }: KeysStepProps) {
+export function KeysStep({ action, drafts, onDrafts, studio, onChangeStudio }: KeysStepProps) {
   const data = useDataValue();
   const busy = action.running !== null;
   const into = data.studios.find(({ id }) => id === studio) ?? null;
@@ -58,12 +66,19 @@ export function KeysStep({ action, studio, onChangeStudio }: KeysStepProps) {
       <div class="wz-keys">
         <section class="wz-panel" aria-label="Google Play">
           <h4 class="wz-panel-title">Google Play</h4>
-          <PlayKeyForm busy={busy} onAdd={async ({ label }) => Boolean(await action.run("play", () => hostApi.addPlayAccount(label, into?.id ?? null)))} />
+          <PlayKeyForm
+            fields={drafts.play}
+            onFields={(play) => onDrafts((before) => ({ ...before, play }))}
+            busy={busy}
+            onAdd={async ({ label }) => Boolean(await action.run("play", () => hostApi.addPlayAccount(label, into?.id ?? null)))}
+          />
         </section>
         <section class="wz-panel" aria-label="App Store Connect">
           <h4 class="wz-panel-title">App Store Connect</h4>
           <p class="acc-note">{page_text("accounts.appleSub")}</p>
           <AppleKeyForm
+            fields={drafts.apple}
+            onFields={(apple) => onDrafts((before) => ({ ...before, apple }))}
             busy={busy}
             onAdd={async ({ label, keyId, issuerId }) => Boolean(await action.run("apple", () => hostApi.addAppleAccount(label, keyId, issuerId, into?.id ?? null)))}
           />

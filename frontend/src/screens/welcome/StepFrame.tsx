@@ -1,4 +1,3 @@
-import type { ComponentChildren } from "preact";
 import { Illustration } from "../../ui/Illustration";
 
 /** A step's picture, title and lead above its own content. */
@@ -10,8 +9,4 @@ export function StepIntro({ title, lead, picture }: { title: string; lead?: stri
       {lead && <p class="muted">{lead}</p>}
     </div>
   );
-}
-
-export function StepBody({ children }: { children: ComponentChildren }) {
-  return <div class="wz-body">{children}</div>;
 }

@@ -13,7 +13,8 @@ import { useOneAction } from "../accounts/use_one_action";
 import { AppsStep, type FolderChoice } from "./AppsStep";
 import { done_steps, GUIDE_STEPS } from "./guide_steps";
 import { trap_guide_tab } from "./guide_focus";
-import { KeysStep } from "./KeysStep";
+import { NO_APPLE_KEY, NO_PLAY_KEY } from "../accounts/KeyForms";
+import { KeysStep, type KeyDrafts } from "./KeysStep";
 import { local_tools } from "./local_tools";
 import { ReadStep } from "./ReadStep";
 import { StudioStep } from "./StudioStep";
@@ -29,6 +30,7 @@ export function WelcomeGuide({ onClose }: { onClose: () => void }) {
   const [step, set_step] = useState(0);
   const [choice, set_choice] = useState<FolderChoice>("add");
   const [profile, set_profile] = useState<ProjectProfile>("app");
+  const [drafts, set_drafts] = useState<KeyDrafts>({ play: NO_PLAY_KEY, apple: NO_APPLE_KEY });
   // Undefined until the user picks: the first studio then, even one that arrived after opening.
   const [picked, set_picked] = useState<string | null | undefined>(undefined);
   const box = useRef<HTMLDivElement>(null);
@@ -123,7 +125,7 @@ export function WelcomeGuide({ onClose }: { onClose: () => void }) {
             {current.id === "welcome" && <WelcomeStep />}
             {current.id === "studio" && <StudioStep action={action} picked={studio} onPick={set_picked} />}
             {current.id === "apps" && <AppsStep action={action} choice={choice} onChoice={set_choice} profile={profile} onProfile={set_profile} />}
-            {current.id === "keys" && <KeysStep action={action} studio={studio} onChangeStudio={() => set_step(STUDIO_STEP)} />}
+            {current.id === "keys" && <KeysStep action={action} drafts={drafts} onDrafts={set_drafts} studio={studio} onChangeStudio={() => set_step(STUDIO_STEP)} />}
             {current.id === "tools" && <ToolsStep action={action} tools={tools} />}
             {current.id === "read" && <ReadStep />}
             {action.error && <Notice tone="bad" text={<span class="selectable">{action.error}</span>} />}
