@@ -1,9 +1,9 @@
+import { WelcomeGuide } from "../screens/welcome/WelcomeGuide";
 import { page_text } from "../texts/page_text";
 import { Dialog } from "../ui/Dialog";
 import { WritePreview } from "../ui/WritePreview";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { ToastStack } from "./ToastStack";
-import { WelcomeOverlay } from "./WelcomeOverlay";
 
 interface OverlaysProps {
   palette: boolean;
@@ -25,7 +25,7 @@ export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: O
       )}
       {welcome && (
         <ErrorBoundary where="welcome">
-          <WelcomeOverlay onClose={onCloseWelcome} />
+          <WelcomeGuide onClose={onCloseWelcome} />
         </ErrorBoundary>
       )}
       <ErrorBoundary where="toasts">
