@@ -105,6 +105,40 @@ describe("the cards", () => {
   });
 });
 
+describe("a key test", () => {
+  it("shows the check's state, its fix and the broker's Play permissions", async () => {
+    const check = {
+      ok: true,
+      status: "permission",
+      message: "The service account cannot read reviews",
+      fix: "Grant Reply to reviews in Play Console, Users and permissions",
+      docs: "https://support.example.com/play-permissions",
+      principal: "reader@demo-42.iam.example.com",
+      source: "broker",
+      grants: [
+        { packageName: "com.example.starrun", registered: true, missing: ["reviews", "reporting"], grants: ["publisher"], enabledApis: ["androidpublisher"] },
+        { packageName: "com.example.tide", registered: false, missing: [], grants: [], enabledApis: [] },
+      ],
+    };
+    const { page, fixture } = await open_accounts({ answers: { account_check: { value: check } } });
+    const account = play_account(fixture);
+    const row = page.locator(`.acc-row[data-account="${account.id}"]`);
+    await row.getByRole("button", { name: "Test", exact: true }).click();
+    const badge = row.locator(".acc-row-one .chip", { hasText: "Permission missing" });
+    await badge.waitFor();
+    expect(await badge.getAttribute("title")).toBe(check.message);
+    expect(await row.locator(".acc-row-two").innerText()).toContain("reader@demo-42.iam.example.com · tokens from the credential broker");
+    expect(await row.locator(".notice.warn").innerText()).toContain(check.fix);
+    expect(await row.locator(".acc-grants li").allInnerTexts()).toEqual([
+      expect.stringMatching(/^com\.example\.starrun\s+missing: reviews, reporting\s+publisher$/),
+      expect.stringMatching(/^com\.example\.tide\s+not registered on the broker$/),
+    ]);
+    expect(await page.locator('[data-counter="failing"] .kpi-value').innerText()).toBe("1");
+    await row.getByRole("button", { name: "Open", exact: true }).click();
+    await expect.poll(() => calls_of("open_external")).toEqual([{ url: check.docs }]);
+  });
+});
+
 describe("adding keys", () => {
   it("sends an App Store key id upper-cased once both ids are complete, then clears the form", async () => {
     const added: Account = { id: "new-apple", label: "Team key", kind: "apple", created: "2025-03-14T09:00:00Z", studio: null, profile: "team-key", developerId: null };
