@@ -136,7 +136,8 @@ describe("the table layout", () => {
     expect(JSON.parse((await route(page)) ?? "")).toEqual({ screen: "app", appId: target_of("Tide Notes"), tab: "releases" });
     await row(page, "Pocket Ledger").click({ button: "right" });
     await page.click('.ds-menu [role=menuitem]:has(.ds-menu-label:text-is("Open"))');
-    expect(JSON.parse((await route(page)) ?? "")).toEqual({ screen: "app", appId: target_of("Pocket Ledger"), tab: "releases" });
+    // A menu item acts once its menu has closed, a moment after the click.
+    await expect.poll(async () => JSON.parse((await route(page)) ?? "")).toEqual({ screen: "app", appId: target_of("Pocket Ledger"), tab: "releases" });
   });
 });
 
