@@ -1,3 +1,4 @@
+import { WelcomeGuide } from "../screens/welcome/WelcomeGuide";
 import { page_text } from "../texts/page_text";
 import { Dialog } from "../ui/Dialog";
 import { WritePreview } from "../ui/WritePreview";
@@ -24,9 +25,7 @@ export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: O
       )}
       {welcome && (
         <ErrorBoundary where="welcome">
-          <Dialog title="ferroquill" icon="sparkle" onClose={onCloseWelcome}>
-            <p class="muted">{page_text("nav.notBuilt")}</p>
-          </Dialog>
+          <WelcomeGuide onClose={onCloseWelcome} />
         </ErrorBoundary>
       )}
       <ErrorBoundary where="toasts">

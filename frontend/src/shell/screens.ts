@@ -28,5 +28,6 @@ export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
   ignored: { load: () => import("../screens/ignored/IgnoredScreen").then((module) => module.IgnoredScreen) },
   app: { load: () => import("../app/AppScreen").then((module) => module.AppScreen) },
   settings: { load: () => import("../screens/settings/SettingsScreen").then((module) => module.SettingsScreen) },
+  accounts: { load: () => import("../screens/accounts/AccountsScreen").then((module) => module.AccountsScreen) },
   dependencies: { load: () => import("../screens/tools/DependenciesScreen").then((module) => module.DependenciesScreen) },
 };

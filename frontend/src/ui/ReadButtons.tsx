@@ -15,12 +15,13 @@ interface ReadButtonProps {
   title: string;
   busy: boolean;
   disabled: boolean;
+  primary?: boolean;
   onClick: () => void;
 }
 
-function ReadButton({ icon, label, title, busy, disabled, onClick }: ReadButtonProps) {
+function ReadButton({ icon, label, title, busy, disabled, primary = false, onClick }: ReadButtonProps) {
   return (
-    <button type="button" class="btn" title={title} disabled={disabled} aria-busy={busy} onClick={onClick}>
+    <button type="button" class={clsx("btn", primary && "btn-primary")} title={title} disabled={disabled} aria-busy={busy} onClick={onClick}>
       <Icon name={icon} class={clsx(busy && "read-spin")} />
       {label}
     </button>
@@ -42,7 +43,7 @@ export function RefreshAllButton() {
   );
 }
 
-export function ImportAppsButton({ account, label }: { account?: string; label?: string }) {
+export function ImportAppsButton({ account, label, primary = false }: { account?: string; label?: string; primary?: boolean }) {
   const data = useDataValue();
   const { busy } = useReadState(account === undefined ? { tags: [TAG_IMPORT] } : account_import_key(account));
   return (
@@ -52,6 +53,7 @@ export function ImportAppsButton({ account, label }: { account?: string; label?:
       title={page_text("action.importAppsHint")}
       busy={busy}
       disabled={busy || data.accounts.length === 0}
+      primary={primary}
       onClick={() => void data.importApps(account)}
     />
   );

@@ -9,4 +9,5 @@ export default {
   addFolder: "Add app folder",
   addAccount: "Add a store account",
   welcome: "Open the welcome guide",
+  reading: "Reading",
 } satisfies NamespaceTexts;

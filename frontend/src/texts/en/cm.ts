@@ -34,4 +34,6 @@ export default {
   busy: "Another action is running",
   openAccounts: "Open Studios & accounts",
   more: "More actions",
+  copyPrincipal: "Service account / key",
+  copyProfile: "Profile name",
 } satisfies NamespaceTexts;

@@ -7,4 +7,11 @@ export default {
   depsInApp: "In app data",
   depsInAppSub: "Downloaded by this app",
   needs: "needs {version}",
+  studios: "Studios",
+  accounts: "Store accounts",
+  perStore: "{play} Google Play · {apple} App Store",
+  keysWork: "Keys working",
+  keysFailing: "Keys failing",
+  stepOf: "Step {n} of {total}",
+  progress: "Setup progress",
 } satisfies NamespaceTexts;

@@ -9,4 +9,5 @@ export default {
   addFolder: "Uygulama klasörü ekle",
   addAccount: "Mağaza hesabı ekle",
   welcome: "Hoş geldiniz rehberini aç",
+  reading: "Okunuyor",
 } satisfies NamespaceTexts;

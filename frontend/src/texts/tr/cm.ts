@@ -34,4 +34,6 @@ export default {
   busy: "Başka bir işlem sürüyor",
   openAccounts: "Stüdyolar ve hesaplar'ı aç",
   more: "Diğer işlemler",
+  copyPrincipal: "Hizmet hesabı / anahtar",
+  copyProfile: "Profil adı",
 } satisfies NamespaceTexts;

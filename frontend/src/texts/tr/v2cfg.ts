@@ -7,4 +7,11 @@ export default {
   depsInApp: "Uygulama verisinde",
   depsInAppSub: "Bu uygulamanın indirdikleri",
   needs: "{version} gerekli",
+  studios: "Stüdyolar",
+  accounts: "Mağaza hesapları",
+  perStore: "{play} Google Play · {apple} App Store",
+  keysWork: "Çalışan anahtarlar",
+  keysFailing: "Sorunlu anahtarlar",
+  stepOf: "Adım {n} / {total}",
+  progress: "Kurulum ilerlemesi",
 } satisfies NamespaceTexts;

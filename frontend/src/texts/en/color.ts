@@ -1,0 +1,12 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  indigo: "Indigo",
+  violet: "Violet",
+  rose: "Rose",
+  amber: "Amber",
+  emerald: "Emerald",
+  teal: "Teal",
+  sky: "Sky",
+  slate: "Slate",
+} satisfies NamespaceTexts;

@@ -1,0 +1,12 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  indigo: "Çivit",
+  violet: "Mor",
+  rose: "Gül",
+  amber: "Kehribar",
+  emerald: "Zümrüt",
+  teal: "Camgöbeği",
+  sky: "Gök mavisi",
+  slate: "Arduvaz",
+} satisfies NamespaceTexts;
