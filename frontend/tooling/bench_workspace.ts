@@ -27,8 +27,13 @@ const NEXT_PHASES = ["review", "rollout", "rejected", "approved", "halted", "dra
 export interface BenchWorkspace {
   fixture: Fixture;
   projects: ProjectView[];
-  /** The scripted host: the folder list held until the benchmark hands it over, the rest answered at once. */
+  /**
+   * The scripted host: the folder list and the portfolio's config read held until the benchmark
+   * answers them, the rest answered at once.
+   */
   host: ScriptedHostConfig;
+  /** The answer of the config read ("portfolio_status" without live reads). */
+  config: JsonObject;
 }
 
 type FolderTarget = Extract<PortfolioTarget, { kind: "folder" }>;
@@ -123,7 +128,8 @@ export function bench_workspace(count: number): BenchWorkspace {
   keyed["portfolio_status"] = {
     by: ["live"],
     entries: [
-      { match: [false], outcome: { value: config } },
+      // The tool reads 500 configs for a while: its answer never lands in the same task as the folder list.
+      { match: [false], outcome: held },
       { match: [true], outcome: { value: live } },
     ],
   };
@@ -133,5 +139,5 @@ export function bench_workspace(count: number): BenchWorkspace {
     entries: [{ match: ["*", "portfolio.status", { live: true }], outcome: { value: { value: live, at: cached_at } } }],
     otherwise: { value: null },
   };
-  return { fixture, projects, host: { ...host, keyed, persistLog: false } };
+  return { fixture, projects, host: { ...host, keyed, persistLog: false }, config };
 }

@@ -3,7 +3,9 @@
 // and a fixed clock, waits until the start-up reads have gone quiet with the folder list held back,
 // then times:
 // - the hand-over: the held folder list answered, until the frame that shows all 500 cards (or the
-//   table's 500 rows), see frame_timing.ts for the two ends of the span;
+//   table's 500 rows), see frame_timing.ts for the two ends of the span; the saved live read is
+//   in by then, the config read that the folder list starts is held;
+// - the config read answered, until the next frame: the same 500 cards drawn again with it;
 // - one keystroke in the search box once the page is quiet again (the config read, icons, saved
 //   health and screenshots answered), from the input event to the next frame.
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
@@ -16,7 +18,7 @@ import { afterAll, beforeAll, describe, it } from "vitest";
 import { CLOCK_START, launch_chromium, open_session, type PageSession } from "../e2e/browser";
 import { DIST, serve_dist, type StaticServer } from "../e2e/static_server";
 import { bench_workspace, type BenchWorkspace } from "./bench_workspace";
-import { keep_page_clock, time_change, type FrameTiming } from "./frame_timing";
+import { keep_page_clock, time_change, type FrameTiming, type TimedChange } from "./frame_timing";
 import { main_thread_costs, type MainThreadCosts } from "./trace_costs";
 import { PORTFOLIO_PREFS_KEY, type PortfolioLayout } from "../src/screens/portfolio/portfolio_prefs";
 
@@ -60,6 +62,7 @@ async function quiet(session: PageSession): Promise<void> {
 
 interface RunTimings {
   hand_over: FrameTiming;
+  config_read: FrameTiming;
   keystroke: FrameTiming;
   /** Where the hand-over's main-thread time went, in a run traced for it (tracing slows a run down). */
   costs: MainThreadCosts | null;
@@ -86,9 +89,12 @@ async function run_once(layout: PortfolioLayout, selector: string, traced = fals
     });
     const costs = traced ? main_thread_costs((await browser.stopTracing()).toString("utf8")) : null;
     await quiet(session);
+    const answer_config: TimedChange = { change: { settle: "portfolio_status", value: workspace.config }, selector };
+    const config_read = await session.page.evaluate(time_change, answer_config);
+    await quiet(session);
     const keystroke = await session.page.evaluate(time_change, { change: { type: KEYSTROKE, into: SEARCH_BOX }, selector });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
-    return { hand_over, keystroke, costs };
+    return { hand_over, config_read, keystroke, costs };
   } finally {
     await session.close();
   }
@@ -114,8 +120,8 @@ function format_costs(costs: MainThreadCosts | null): string {
 describe(`the portfolio of ${APPS} apps`, () => {
   it(`is drawn and searched (${RUNS} runs a layout)`, async () => {
     const lines = [
-      `| layout | hand-over to ${APPS} drawn | of it, script until committed | keystroke to next frame | of it, script | shown after the keystroke |`,
-      "|---|---|---|---|---|---|",
+      `| layout | hand-over to ${APPS} drawn | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | shown after the keystroke |`,
+      "|---|---|---|---|---|---|---|---|",
     ];
     const costs = ["| layout | script | style | layout | paint | elements styled | layout objects |", "|---|---|---|---|---|---|---|"];
     for (const { layout, selector } of LAYOUTS) {
@@ -125,7 +131,7 @@ describe(`the portfolio of ${APPS} apps`, () => {
       const of = (pick: (run: RunTimings) => number) => summary(runs.map(pick));
       const shown = [...new Set(runs.map(({ keystroke }) => keystroke.matched))].join(", ");
       lines.push(
-        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${shown} |`,
+        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.config_read.drawn)} | ${of((run) => run.config_read.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${shown} |`,
       );
       console.log(`${layout}: ${JSON.stringify(runs)}`);
       costs.push(`| ${layout} | ${format_costs((await run_once(layout, selector, true)).costs)} |`);

@@ -2,11 +2,17 @@
 // categories (and their detailed part): style recalculation, layout, paint, and the rest of its tasks (script, with the
 // garbage collection it causes).
 
+interface TraceArgs {
+  elementCount?: number;
+  beginData?: Record<string, number>;
+}
+
 interface TraceEvent {
   name: string;
   ph: string;
   dur?: number;
   tid: number;
+  args?: TraceArgs;
 }
 
 export interface MainThreadCosts {
@@ -24,14 +30,14 @@ const PAINT = new Set(["PrePaint", "Paint", "Layerize", "UpdateLayer"]);
 
 /** Costs of the main thread's tasks over the whole trace, in milliseconds. */
 export function main_thread_costs(trace_text: string): MainThreadCosts {
-  const events = (JSON.parse(trace_text) as { traceEvents: (TraceEvent & { args?: { beginData?: Record<string, number> } })[] }).traceEvents;
+  const events = (JSON.parse(trace_text) as { traceEvents: TraceEvent[] }).traceEvents;
   // The renderer's main thread is the one that recalculates style.
   const main = events.find((event) => event.name === "UpdateLayoutTree")?.tid;
   const within = events.filter((event) => event.tid === main && event.ph === "X");
   const total = (names: (name: string) => boolean) =>
     within.filter((event) => names(event.name)).reduce((sum, event) => sum + (event.dur ?? 0), 0) / 1000;
-  const largest = (name: string, member: string) =>
-    Math.max(0, ...within.filter((event) => event.name === name).map((event) => event.args?.beginData?.[member] ?? 0));
+  const largest = (name: string, size: (args: TraceArgs) => number | undefined) =>
+    Math.max(0, ...within.filter((event) => event.name === name).map((event) => size(event.args ?? {}) ?? 0));
   const style = total((name) => name === "UpdateLayoutTree");
   const layout = total((name) => name === "Layout");
   const paint = total((name) => PAINT.has(name));
@@ -40,7 +46,7 @@ export function main_thread_costs(trace_text: string): MainThreadCosts {
     layout,
     paint,
     script: total((name) => name === "RunTask") - style - layout - paint,
-    elements: largest("UpdateLayoutTree", "elementCount"),
-    layout_objects: largest("Layout", "totalObjects"),
+    elements: largest("UpdateLayoutTree", (args) => args.elementCount),
+    layout_objects: largest("Layout", (args) => args.beginData?.["totalObjects"]),
   };
 }
