@@ -10,7 +10,8 @@
 //   health and screenshots answered), from the input event to the next frame.
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
 //   npx vitest run --config tooling/page_bench.config.ts
-// BENCH_RUNS (default 7) sets the runs per layout; one more run before them warms the browser up.
+// BENCH_RUNS (default 7) sets the runs per layout; one more run before them warms the browser up,
+// and one after them is traced to tell where the hand-over's main-thread time went.
 import { existsSync } from "node:fs";
 import { resolve } from "node:path";
 import type { Browser } from "playwright-core";
