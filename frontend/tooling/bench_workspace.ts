@@ -25,7 +25,6 @@ function app_name(n: number): string {
 const NEXT_PHASES = ["review", "rollout", "rejected", "approved", "halted", "draft", "testing", "sent"];
 
 export interface BenchWorkspace {
-  fixture: Fixture;
   projects: ProjectView[];
   /**
    * The scripted host: the folder list and the portfolio's config read held until the benchmark
@@ -139,5 +138,5 @@ export function bench_workspace(count: number): BenchWorkspace {
     entries: [{ match: ["*", "portfolio.status", { live: true }], outcome: { value: { value: live, at: cached_at } } }],
     otherwise: { value: null },
   };
-  return { fixture, projects, host: { ...host, keyed, persistLog: false }, config };
+  return { projects, host: { ...host, keyed, persistLog: false }, config };
 }

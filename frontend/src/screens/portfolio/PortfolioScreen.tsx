@@ -55,7 +55,8 @@ export function PortfolioScreen() {
     () => filter_portfolio_rows(rows, { studio: prefs.studio, search, sort: prefs.sort }, data.studios),
     [rows, prefs.studio, prefs.sort, search, data.studios],
   );
-  // A keystroke in the search box changes only `filtered`: what is read from all rows waits for them.
+  // Kept across renders: a keystroke in the search box changes only `filtered`, so of these only the
+  // feed is computed again for it.
   const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
   const feed = useMemo(() => portfolio_feed(filtered, health.healthOf), [filtered, health.healthOf]);
