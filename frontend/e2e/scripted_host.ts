@@ -35,6 +35,12 @@ export interface ScriptedHostConfig {
    * "plugin:window|start_dragging". Without a table every call is allowed.
    */
   permissions?: Record<string, string[]>;
+  /**
+   * False keeps the call log in memory only, so that it does not survive a reload: the stored log
+   * is rewritten whole on every call, which grows with the calls before it and would swamp a
+   * benchmark of a page that makes thousands.
+   */
+  persistLog?: boolean;
 }
 
 export interface HostCall {
@@ -119,9 +125,14 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     );
   };
   const held = new Map<string, ((outcome: Settlement) => void)[]>();
+  const memory_log: HostCall[] = [];
+  const log_call = (entry: HostCall) => {
+    if (config.persistLog === false) memory_log.push(entry);
+    else write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), entry]);
+  };
   const call = (name: string, args: unknown): Promise<unknown> => {
     const refused = !allowed(name);
-    write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), { name, args, refused }]);
+    log_call({ name, args, refused });
     if (refused) return Promise.reject(`Command ${name} not allowed by ACL`);
     const outcome = answers[name] ?? keyed_outcome(name, args);
     if (outcome && "held" in outcome) {
@@ -150,7 +161,7 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
   Object.defineProperty(window, "__FQ_HOST__", { value: host, enumerable: false });
 
   const control: ScriptedHostControl = {
-    calls: () => read<HostCall[]>(LOG_KEY, []),
+    calls: () => (config.persistLog === false ? [...memory_log] : read<HostCall[]>(LOG_KEY, [])),
     loads: () => read(LOADS_KEY, 0),
     emit: (event, payload) => {
       const set = handlers.get(event) ?? new Set();

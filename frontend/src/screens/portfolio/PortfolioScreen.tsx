@@ -55,6 +55,11 @@ export function PortfolioScreen() {
     () => filter_portfolio_rows(rows, { studio: prefs.studio, search, sort: prefs.sort }, data.studios),
     [rows, prefs.studio, prefs.sort, search, data.studios],
   );
+  // Kept across renders: a keystroke in the search box changes only `filtered`, so of these only the
+  // feed is computed again for it.
+  const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
+  const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
+  const feed = useMemo(() => portfolio_feed(filtered, health.healthOf), [filtered, health.healthOf]);
   register_exports("portfolio", [portfolio_export(export_rows(filtered, data.studios), now)]);
 
   if (data.ready && rows.length === 0) return <EmptyWorkspace />;
@@ -75,7 +80,7 @@ export function PortfolioScreen() {
         actions={unimported === 0 ? <ImportAppsButton /> : undefined}
       />
       <PortfolioBanners
-        blocked={blocked_reads(rows, health.healthOf)}
+        blocked={blocked}
         afterRetry={health.reload}
         unimported={unimported}
         hasLiveRows={has_live_rows}
@@ -88,7 +93,7 @@ export function PortfolioScreen() {
         search={search}
         setSearch={set_search}
         studios={data.studios}
-        counts={studio_counts(data.apps, data.studios)}
+        counts={counts}
       />
       <IgnoredStrip apps={ignored_apps} />
       {filtered.length === 0 ? (
@@ -97,7 +102,7 @@ export function PortfolioScreen() {
         <Layout groups={groups} grouped={grouped} healthOf={health.healthOf} />
       )}
       <div class="pf-panels">
-        <FeedPanel events={portfolio_feed(filtered, health.healthOf)} now={now} />
+        <FeedPanel events={feed} now={now} />
         <FixFirstPanel items={fix_first(filtered)} />
         <WorkspacePanel now={now} />
       </div>

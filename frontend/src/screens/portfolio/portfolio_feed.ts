@@ -70,5 +70,10 @@ export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: Ap
       events.push({ app, at: app.project.added, text: page_text("pf.evAdded"), tone: "neutral", tab: "releases" });
     }
   }
-  return events.sort((a, b) => time_of(b.at) - time_of(a.at));
+  // Each time is parsed once, not in the comparison: a portfolio of hundreds of apps has thousands
+  // of events, and a sort compares each of them a dozen times.
+  return events
+    .map((event) => ({ event, time: time_of(event.at) }))
+    .sort((a, b) => b.time - a.time)
+    .map(({ event }) => event);
 }

@@ -1,0 +1,143 @@
+// The portfolio of 500 app folders in Debian's chromium, under the scripted host, on the built main
+// page (dist/). Each run opens the page in a fresh browser context with reading left to the user
+// and a fixed clock, waits until the start-up reads have gone quiet with the folder list held back,
+// then times:
+// - the hand-over: the held folder list answered, until the frame that shows all 500 cards (or the
+//   table's 500 rows), see frame_timing.ts for the two ends of the span; the saved live read is
+//   in by then, the config read that the folder list starts is held;
+// - the config read answered, until the next frame: the same 500 cards drawn again with it;
+// - one keystroke in the search box once the page is quiet again (the config read, icons, saved
+//   health and screenshots answered), from the input event to the next frame.
+// Not part of any test suite. Run by hand in frontend/, after `npm run build`:
+//   npx vitest run --config tooling/page_bench.config.ts
+// BENCH_RUNS (default 7) sets the runs per layout; one more run before them warms the browser up,
+// and one after them is traced to tell where the hand-over's main-thread time went.
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import type { Browser } from "playwright-core";
+import { afterAll, beforeAll, describe, it } from "vitest";
+import { CLOCK_START, launch_chromium, open_session, type PageSession } from "../e2e/browser";
+import { DIST, serve_dist, type StaticServer } from "../e2e/static_server";
+import { bench_workspace, type BenchWorkspace } from "./bench_workspace";
+import { keep_page_clock, time_change, type FrameTiming, type TimedChange } from "./frame_timing";
+import { main_thread_costs, type MainThreadCosts } from "./trace_costs";
+import { PORTFOLIO_PREFS_KEY, type PortfolioLayout } from "../src/screens/portfolio/portfolio_prefs";
+
+const APPS = 500;
+const RUNS = Number(process.env["BENCH_RUNS"] ?? 7);
+const VIEWPORT = { width: 1440, height: 900 };
+const LAYOUTS: { layout: PortfolioLayout; selector: string }[] = [
+  { layout: "cards", selector: ".pf-card" },
+  { layout: "table", selector: ".pf-row" },
+];
+const SEARCH_BOX = ".pf-screen input[type=search]";
+// The first letter of a search for "Tide Notes": it keeps the apps whose name or ids hold a "t".
+const KEYSTROKE = "t";
+const QUIET_MS = 600;
+
+let browser: Browser;
+let server: StaticServer;
+let workspace: BenchWorkspace;
+
+beforeAll(async () => {
+  if (!existsSync(resolve(DIST, "index.html"))) throw new Error("dist/ holds no build: run `npm run build` first");
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+  workspace = bench_workspace(APPS);
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+/** Waits until the page has made no host call for a while: its reads are answered and drawn. */
+async function quiet(session: PageSession): Promise<void> {
+  let before = -1;
+  let still_since = Date.now();
+  for (;;) {
+    const now = (await session.calls()).length;
+    if (now !== before) [before, still_since] = [now, Date.now()];
+    else if (Date.now() - still_since >= QUIET_MS) return;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+interface RunTimings {
+  hand_over: FrameTiming;
+  config_read: FrameTiming;
+  keystroke: FrameTiming;
+  /** Where the hand-over's main-thread time went, in a run traced for it (tracing slows a run down). */
+  costs: MainThreadCosts | null;
+}
+
+async function run_once(layout: PortfolioLayout, selector: string, traced = false): Promise<RunTimings> {
+  const session = await open_session(browser, { host: workspace.host });
+  try {
+    await session.context.addInitScript(keep_page_clock);
+    await session.context.clock.setFixedTime(CLOCK_START);
+    await session.context.addInitScript(
+      ([key, value]) => localStorage.setItem(key, value),
+      [PORTFOLIO_PREFS_KEY, JSON.stringify({ layout })] as const,
+    );
+    await session.page.setViewportSize(VIEWPORT);
+    await session.page.goto(`${server.origin}/index.html`);
+    await session.page.waitForSelector(".pf-screen");
+    await quiet(session);
+    if (traced) await browser.startTracing(session.page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+    const hand_over = await session.page.evaluate(time_change, {
+      change: { settle: "projects_list", value: workspace.projects },
+      selector,
+      count: APPS,
+    });
+    const costs = traced ? main_thread_costs((await browser.stopTracing()).toString("utf8")) : null;
+    await quiet(session);
+    const answer_config: TimedChange = { change: { settle: "portfolio_status", value: workspace.config }, selector };
+    const config_read = await session.page.evaluate(time_change, answer_config);
+    await quiet(session);
+    const keystroke = await session.page.evaluate(time_change, { change: { type: KEYSTROKE, into: SEARCH_BOX }, selector });
+    if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
+    return { hand_over, config_read, keystroke, costs };
+  } finally {
+    await session.close();
+  }
+}
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 === 1 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
+}
+
+function summary(values: number[]): string {
+  const ms = (value: number) => `${value.toFixed(1)} ms`;
+  return `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+}
+
+function format_costs(costs: MainThreadCosts | null): string {
+  if (!costs) return "";
+  const ms = (value: number) => `${value.toFixed(0)} ms`;
+  return [ms(costs.script), ms(costs.style), ms(costs.layout), ms(costs.paint), costs.elements, costs.layout_objects].join(" | ");
+}
+
+describe(`the portfolio of ${APPS} apps`, () => {
+  it(`is drawn and searched (${RUNS} runs a layout)`, async () => {
+    const lines = [
+      `| layout | hand-over to ${APPS} drawn | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | shown after the keystroke |`,
+      "|---|---|---|---|---|---|---|---|",
+    ];
+    const costs = ["| layout | script | style | layout | paint | elements styled | layout objects |", "|---|---|---|---|---|---|---|"];
+    for (const { layout, selector } of LAYOUTS) {
+      await run_once(layout, selector);
+      const runs: RunTimings[] = [];
+      for (let run = 0; run < RUNS; run++) runs.push(await run_once(layout, selector));
+      const of = (pick: (run: RunTimings) => number) => summary(runs.map(pick));
+      const shown = [...new Set(runs.map(({ keystroke }) => keystroke.matched))].join(", ");
+      lines.push(
+        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.config_read.drawn)} | ${of((run) => run.config_read.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${shown} |`,
+      );
+      console.log(`${layout}: ${JSON.stringify(runs)}`);
+      costs.push(`| ${layout} | ${format_costs((await run_once(layout, selector, true)).costs)} |`);
+    }
+    console.log(`medians of ${RUNS} runs (fastest–slowest):\n${lines.join("\n")}`);
+    console.log(`the hand-over's main thread, one traced run a layout:\n${costs.join("\n")}`);
+  });
+});
