@@ -21,10 +21,16 @@ const CHUNK_GROUPS = [
     test: /[\\/]node_modules[\\/](preact|clsx)[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
     priority: 1,
   },
-  // What the main window's bundle and its screens loaded on demand share: one chunk, not one per
-  // module (screens would otherwise split the kit and each other's helpers into chunks of their
-  // own). The card and menu pages keep theirs, so they never load the main window's code.
-  { name: "shared", test: /[\\/]src[\\/](?!card[\\/]|menu[\\/])/, minShareCount: 2, priority: 0 },
+  // The main window's code below its entry module: screens loaded on demand import it from here.
+  // A group holds only what it names, so it must name everything the main window's code reaches,
+  // or this chunk would import the entry chunk back.
+  {
+    name: "shared",
+    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]|menu[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]))/,
+    priority: 0,
+  },
+  // What two screens loaded on demand share, in one chunk rather than one per module.
+  { name: "screens", test: /[\\/]src[\\/](app|screens)[\\/]/, minShareCount: 2, priority: -1 },
 ];
 
 export default defineConfig({

@@ -10,14 +10,15 @@ const PLANNED = [
   "card.html",
   "tray-menu.html",
   "boot.js",
-  ...["main", "design", "shared", "card-api", "card", "menu", "fixture", "icons"].map((name) => `assets/${name}-${HASH}\\.js`),
+  ...["main", "design", "shared", "screens", "card-api", "card", "menu", "fixture", "icons"].map((name) => `assets/${name}-${HASH}\\.js`),
   `assets/style-${HASH}\\.css`,
   `assets/logo-mark-${HASH}\\.png`,
 ].map((pattern) => new RegExp(`^${pattern}$`));
 // The store marks ship with the first screen the bundles hold that draws a store badge.
 const STORE_MARKS = [`assets/appstore-${HASH}\\.svg`, `assets/googleplay-${HASH}\\.svg`].map((pattern) => new RegExp(`^${pattern}$`));
-// Every main-window screen but the portfolio is a chunk of its own, named after its component.
-const SCREEN_CHUNK = new RegExp(`^assets/[A-Z][A-Za-z]*Screen-${HASH}\\.js$`);
+// Every main-window screen but the portfolio, and the welcome guide, is a chunk of its own, named
+// after its component.
+const SCREEN_CHUNK = new RegExp(`^assets/[A-Z][A-Za-z]*-${HASH}\\.js$`);
 
 describe("the built front end", () => {
   it("holds the planned files of the asset table and the screens' chunks beside the policy file", async () => {
@@ -31,6 +32,16 @@ describe("the built front end", () => {
     expect([0, STORE_MARKS.length]).toContain(marks.length);
     expect(files).toHaveLength(PLANNED.length + screens.length + marks.length);
     for (const pattern of PLANNED) expect(files.filter((file) => pattern.test(file))).toHaveLength(1);
+  });
+
+  it("has no chunk that imports the main bundle back, so a failed main bundle fails once", async () => {
+    const assets = join(DIST, "assets");
+    const chunks = (await readdir(assets)).filter((file) => file.endsWith(".js"));
+    const main = chunks.find((file) => file.startsWith("main-"));
+    for (const chunk of chunks) {
+      const text = await readFile(join(assets, chunk), "utf8");
+      expect(text.includes(`./${main}`), `${chunk} imports ${main}`).toBe(false);
+    }
   });
 
   it("gives the menu panel page its own bundle and the shared chunks only, never the main bundle", async () => {

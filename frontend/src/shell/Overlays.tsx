@@ -1,9 +1,17 @@
-import { WelcomeGuide } from "../screens/welcome/WelcomeGuide";
 import { page_text } from "../texts/page_text";
 import { Dialog } from "../ui/Dialog";
 import { WritePreview } from "../ui/WritePreview";
 import { ErrorBoundary } from "./ErrorBoundary";
+import { useLoadedScreen } from "./lazy_screen";
 import { ToastStack } from "./ToastStack";
+
+// The guide opens once per workspace at most: it loads when first opened.
+const load_welcome = () => import("../screens/welcome/WelcomeGuide").then((module) => module.WelcomeGuide);
+
+function Welcome({ onClose }: { onClose: () => void }) {
+  const Guide = useLoadedScreen(load_welcome);
+  return Guide ? <Guide onClose={onClose} /> : null;
+}
 
 interface OverlaysProps {
   palette: boolean;
@@ -25,7 +33,7 @@ export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: O
       )}
       {welcome && (
         <ErrorBoundary where="welcome">
-          <WelcomeGuide onClose={onCloseWelcome} />
+          <Welcome onClose={onCloseWelcome} />
         </ErrorBoundary>
       )}
       <ErrorBoundary where="toasts">

@@ -1,34 +1,38 @@
-// Loads a screen's chunk once for the page's life; a failed load is tried again next time.
+// Loads a component's chunk (a screen, an overlay) once for the page's life; a failed load is tried
+// again next time.
+import type { ComponentType } from "preact";
 import { useEffect, useState } from "preact/hooks";
-import type { Screen } from "./screens";
 
-const loads = new Map<() => Promise<Screen>, Promise<Screen>>();
-const loaded = new Map<() => Promise<Screen>, Screen>();
+// Keyed by the loader itself, which each caller keeps as one constant.
+type Load = () => Promise<ComponentType<never>>;
+const loads = new Map<Load, Promise<ComponentType<never>>>();
+const loaded = new Map<Load, ComponentType<never>>();
 
-function load_once(load: () => Promise<Screen>): Promise<Screen> {
-  let pending = loads.get(load);
+function load_once<P>(load: () => Promise<ComponentType<P>>): Promise<ComponentType<P>> {
+  const key = load as Load;
+  let pending = loads.get(key) as Promise<ComponentType<P>> | undefined;
   if (!pending) {
     pending = load().then(
       (screen) => {
-        loaded.set(load, screen);
+        loaded.set(key, screen as ComponentType<never>);
         return screen;
       },
       (error: unknown) => {
-        loads.delete(load);
+        loads.delete(key);
         throw error;
       },
     );
-    loads.set(load, pending);
+    loads.set(key, pending as Promise<ComponentType<never>>);
   }
   return pending;
 }
 
-type LoadState = { screen: Screen } | { error: unknown } | null;
+type LoadState<P> = { screen: ComponentType<P> } | { error: unknown } | null;
 
-/** The screen once its chunk is in; null while it loads. A failed load throws into the screen's error boundary. */
-export function useLoadedScreen(load: () => Promise<Screen>): Screen | null {
-  const [state, set_state] = useState<LoadState>(() => {
-    const screen = loaded.get(load);
+/** The component once its chunk is in; null while it loads. A failed load throws into the caller's error boundary. */
+export function useLoadedScreen<P>(load: () => Promise<ComponentType<P>>): ComponentType<P> | null {
+  const [state, set_state] = useState<LoadState<P>>(() => {
+    const screen = loaded.get(load as Load) as ComponentType<P> | undefined;
     return screen ? { screen } : null;
   });
   useEffect(() => {

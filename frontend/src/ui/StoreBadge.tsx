@@ -1,6 +1,6 @@
 import clsx from "clsx";
 import type { ComponentChildren } from "preact";
-import { StoreMark } from "../main/StoreMark";
+import { StoreMark } from "./StoreMark";
 import { page_text } from "../texts/page_text";
 import { store_name } from "./store_name";
 

@@ -1,5 +1,5 @@
 // The store a console form belongs to, with its mark and the console's name.
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 
 const CONSOLE_NAMES: Readonly<Record<string, string>> = { apple: "App Store Connect", play: "Google Play Console" };
 

@@ -14,7 +14,7 @@ import { page_text } from "../../texts/page_text";
 import { Chip } from "../../ui/Chip";
 import { Icon } from "../../ui/Icon";
 import { ImportAppsButton, KeyTestButton } from "../../ui/ReadButtons";
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 import { AccountChecks } from "./AccountChecks";
 import { AccountEditForm } from "./AccountEditForm";
 import { account_facts } from "./account_facts";

@@ -1,7 +1,7 @@
 // One ignored store account: which store, how many apps it holds, and the way back.
 import { useDataValue } from "../../data/data_provider";
 import type { Account } from "../../host/host_records";
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 import { useContextMenu } from "../../menus/use_context_menu";
 import { useNav } from "../../shell/nav_context";
 import { page_text } from "../../texts/page_text";

@@ -1,6 +1,6 @@
 // One ignored app: who it is, the stores it still shows, and the buttons that bring it back.
 import { useDataValue } from "../../data/data_provider";
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 import type { AppRecord } from "../../lib/app_record";
 import { app_menu } from "../../menus/app_menu";
 import { useShowIgnored } from "../../menus/show_ignored";

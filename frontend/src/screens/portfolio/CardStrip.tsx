@@ -1,4 +1,4 @@
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 import { AppIcon } from "../../ui/AppIcon";
 import { PhaseChip } from "../../ui/PhaseChip";
 import { useFolderScreenshots } from "../../ui/use_folder_screenshots";

@@ -1,5 +1,5 @@
 // The table's cells, each drawing what its rule computed.
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 import { Chip } from "../../ui/Chip";
 import { PhaseChip } from "../../ui/PhaseChip";
 import { ReleasePips } from "../../ui/ReleasePips";

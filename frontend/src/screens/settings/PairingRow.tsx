@@ -2,7 +2,7 @@ import { useDataValue } from "../../data/data_provider";
 import type { AppRecord } from "../../lib/app_record";
 import { pairing_text } from "../../lib/app_record";
 import { unpair_apps } from "../../lib/override_edits";
-import { StoreMark } from "../../main/StoreMark";
+import { StoreMark } from "../../ui/StoreMark";
 import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
 import { Icon } from "../../ui/Icon";
