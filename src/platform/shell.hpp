@@ -254,7 +254,9 @@ class Shell {
   virtual std::vector<std::string> start_deep_links() = 0;
   virtual void hand_over_deep_links(const std::vector<std::string>& args) = 0;
 
-  // Ends the event loop with this exit code.
+  // Ends the event loop with this exit code once the main window's page lets itself be left: a
+  // page that objects (it holds edits) has the user asked, and one who stays keeps the program
+  // running. Hiding a window never asks.
   virtual void exit(int code) = 0;
 };
 

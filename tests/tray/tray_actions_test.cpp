@@ -108,9 +108,43 @@ TEST_F(TrayActions, ReadAndMuteOnlyTellThePage) {
                                                       {"main", "tray-action", "mute-toggle"}}));
 }
 
-TEST_F(TrayActions, QuitEndsTheProgramWithCodeZero) {
+TEST_F(TrayActions, QuitEndsTheProgramWithCodeZeroOnceThePageLetsGo) {
+  // Whether the main page holds edits, what the user answers its leave confirmation (none: it
+  // is not asked), and whether the program ends.
+  const struct {
+    bool edits;
+    std::optional<bool> leave;
+    bool ends;
+  } cases[] = {{false, std::nullopt, true}, {true, false, false}, {true, true, true}};
+  for (const auto& c : cases) {
+    testing::HeadlessApp fresh;
+    auto& shell = *fresh.shell;
+    shell.set_page_objects_to_leaving(c.edits);
+    on_tray_menu_event(shell, fresh.state.tray, "tray-quit");
+    ASSERT_EQ(shell.leave_confirmation_open(), c.leave.has_value()) << c.edits;
+    if (c.leave) shell.answer_leave_confirmation(*c.leave);
+    EXPECT_EQ(shell.exit_codes(), c.ends ? std::vector<int>{0} : std::vector<int>{}) << c.edits;
+    EXPECT_EQ(shell.leave_confirmations(), c.leave ? 1u : 0u);
+  }
+}
+
+TEST_F(TrayActions, AQuitWhileThePageAsksJoinsTheQuestionAndStayingAllowsALaterQuit) {
+  auto& shell = *app.shell;
+  shell.set_page_objects_to_leaving(true);
   choose("tray-quit");
-  EXPECT_EQ(app.shell->exit_codes(), std::vector<int>{0});
+  choose("tray-quit");
+  EXPECT_EQ(shell.leave_confirmations(), 1u);
+  shell.answer_leave_confirmation(false);
+  EXPECT_TRUE(shell.exit_codes().empty());
+
+  choose("tray-quit");
+  EXPECT_EQ(shell.leave_confirmations(), 2u) << "staying once is no answer for the next quit";
+  shell.answer_leave_confirmation(false);
+  // The edits were saved meanwhile: the page no longer objects.
+  shell.set_page_objects_to_leaving(false);
+  choose("tray-quit");
+  EXPECT_EQ(shell.leave_confirmations(), 2u);
+  EXPECT_EQ(shell.exit_codes(), std::vector<int>{0});
 }
 
 TEST_F(TrayActions, APendingRouteIsSentOnceWhileYoungerThanTwoHours) {

@@ -23,12 +23,16 @@ class WindowEvents : public ::testing::Test {
 };
 
 TEST_F(WindowEvents, ClosingTheMainWindowOrTheCardOnlyHidesIt) {
+  app.shell->set_page_objects_to_leaving(true);
   app.shell->request_close("main");
   app.shell->request_close("card");
   ASSERT_TRUE(app.shell->window("main"));
   ASSERT_TRUE(app.shell->window("card"));
   EXPECT_FALSE(visible("main"));
   EXPECT_FALSE(visible("card"));
+  // Hiding loses none of the page's edits, so nothing asks about them.
+  EXPECT_EQ(app.shell->leave_confirmations(), 0u);
+  EXPECT_TRUE(app.shell->exit_codes().empty());
   // Other windows close as asked.
   app.shell->request_close("menu-1");
   EXPECT_FALSE(app.shell->window("menu-1"));

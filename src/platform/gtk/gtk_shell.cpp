@@ -51,6 +51,11 @@ GObjectPtr<GdkPixbuf> load_app_icon() {
   return icon;
 }
 
+// Our own words: WebKit's built-in question would sit inside the page, unlike our other dialogs.
+MessageDialog leave_confirmation() {
+  return {"Leave this page?", "Changes you made may not be saved.", "Leave", "Stay", std::nullopt};
+}
+
 gboolean on_exit_signal(gpointer shell) noexcept {
   static_cast<Shell*>(shell)->exit(0);
   return G_SOURCE_CONTINUE;
@@ -122,7 +127,20 @@ int GtkShell::run(const std::vector<WindowOptions>& windows, const std::function
 }
 
 void GtkShell::exit(int code) {
-  post_to_main([this, code] { request_exit(code); });
+  post_to_main([this, code] { ask_to_quit(code); });
+}
+
+void GtkShell::ask_to_quit(int code) {
+  if (quitting_ || quit_gate_.request(code) == QuitGate::Next::wait) return;
+  WebKitWebView* view = main_view();
+  if (!view) {
+    request_exit(*quit_gate_.page_closed());
+    return;
+  }
+  // WebKit runs the page's before-unload handlers: without an objection, or once the user
+  // chooses to leave, the view asks to be closed ("close"); a user who stays ends the question
+  // in `on_script_dialog`.
+  webkit_web_view_try_close(view);
 }
 
 void GtkShell::request_exit(int code) {
@@ -190,6 +208,10 @@ void GtkShell::connect_window_signals(Window& window) {
   g_signal_connect(window.window, "notify::is-active", G_CALLBACK(on_active), &window);
   g_signal_connect(window.view, "notify::uri", G_CALLBACK(on_uri), &window);
   g_signal_connect(window.view, "load-changed", G_CALLBACK(on_load), &window);
+  if (window.label == config::kMainWindow) {
+    g_signal_connect(window.view, "script-dialog", G_CALLBACK(on_script_dialog), &window);
+    g_signal_connect(window.view, "close", G_CALLBACK(on_main_view_close), &window);
+  }
   WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(window.view);
   const std::string signal = std::string("script-message-with-reply-received::") + kHostChannel;
   g_signal_connect(content, signal.c_str(), G_CALLBACK(on_page_message), &window);
@@ -458,6 +480,30 @@ void GtkShell::on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) noe
   // A new document has no handlers: the old one's subscriptions end with it.
   auto& window = *static_cast<Window*>(data);
   window.shell->subscriptions_.drop_window(window.label);
+}
+
+gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
+                                    gpointer data) noexcept {
+  if (webkit_script_dialog_get_dialog_type(dialog) != WEBKIT_SCRIPT_DIALOG_BEFORE_UNLOAD_CONFIRM) {
+    return FALSE;
+  }
+  auto& window = *static_cast<Window*>(data);
+  GtkShell* shell = window.shell;
+  // A hidden window makes a poor parent: the question would sit behind nothing.
+  GtkWindow* parent = gtk_widget_get_visible(GTK_WIDGET(window.window)) ? window.window : nullptr;
+  webkit_script_dialog_ref(dialog);
+  open_message_dialog(parent, leave_confirmation(), [shell, dialog](bool leave) {
+    webkit_script_dialog_confirm_set_confirmed(dialog, leave);
+    webkit_script_dialog_close(dialog);
+    webkit_script_dialog_unref(dialog);
+    shell->quit_gate_.answered(leave);
+  });
+  return TRUE;
+}
+
+void GtkShell::on_main_view_close(WebKitWebView*, gpointer data) noexcept {
+  GtkShell& shell = *static_cast<Window*>(data)->shell;
+  if (const auto code = shell.quit_gate_.page_closed()) shell.request_exit(*code);
 }
 
 // --- The page-to-host channel

@@ -20,6 +20,7 @@
 #include "platform/gtk/monitors.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/tray_icon.hpp"
+#include "platform/quit_gate.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
 #include "platform/window_state.hpp"
@@ -49,7 +50,8 @@ class GtkShell final : public Shell {
 
   // Creates the windows, runs `ready`, then the event loop until an exit request passes
   // `on_run_event`, which then hears the exit; closes the windows and answers the exit code.
-  // SIGTERM and SIGINT ask to exit with code 0.
+  // SIGTERM and SIGINT ask to exit with code 0. Every exit asks the main page first: one whose
+  // before-unload handler objects asks its user, who may choose to stay.
   int run(const std::vector<WindowOptions>& windows, const std::function<void()>& ready,
           RunEventHandler on_run_event);
 
@@ -119,6 +121,8 @@ class GtkShell final : public Shell {
   void send_event(const std::string& label, const std::string& event, const std::string& script);
   void remember_geometry(Window& window);
   void store_window_states();
+  // Main thread: asks the main page whether it may be left; `request_exit` once it may.
+  void ask_to_quit(int code);
   void request_exit(int code);
   void destroy_window(const std::string& label);
   // Main thread: what the window-event hook answers; false without one.
@@ -134,6 +138,9 @@ class GtkShell final : public Shell {
   static void on_uri(GObject*, GParamSpec*, gpointer window) noexcept;
   static void on_popup_item(GtkMenuItem* item, gpointer shell) noexcept;
   static void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer window) noexcept;
+  static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
+                                   gpointer window) noexcept;
+  static void on_main_view_close(WebKitWebView*, gpointer window) noexcept;
 
   const GtkShellOptions options_;
   const std::thread::id main_thread_;
@@ -149,6 +156,7 @@ class GtkShell final : public Shell {
   MenuEventHandler on_menu_event_;
   std::unique_ptr<TrayIcon> tray_icon_;
   std::unique_ptr<Notifier> notifier_;
+  QuitGate quit_gate_;
   int exit_code_ = 0;
   bool quitting_ = false;
 

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "config/app_identity.hpp"
+#include "config/window_labels.hpp"
 #include "platform/own_pages.hpp"
 #include "platform/window_caller.hpp"
 #include "util/panic.hpp"
@@ -434,7 +435,38 @@ void HeadlessShell::hand_over_deep_links(const std::vector<std::string>& args) {
 
 void HeadlessShell::exit(int code) {
   const std::scoped_lock lock(mutex_);
-  exit_codes_.push_back(code);
+  if (quit_gate_.request(code) == QuitGate::Next::wait) return;
+  if (page_objects_to_leaving_ && windows_.contains(std::string(config::kMainWindow))) {
+    ++leave_confirmations_;
+    leave_confirmation_open_ = true;
+    return;
+  }
+  exit_codes_.push_back(*quit_gate_.page_closed());
+}
+
+void HeadlessShell::set_page_objects_to_leaving(bool objects) {
+  const std::scoped_lock lock(mutex_);
+  page_objects_to_leaving_ = objects;
+}
+
+void HeadlessShell::answer_leave_confirmation(bool leave) {
+  if (!on_main_thread()) util::panic("leave confirmation answered off the main thread");
+  const std::scoped_lock lock(mutex_);
+  if (!leave_confirmation_open_) util::panic("no leave confirmation is open");
+  leave_confirmation_open_ = false;
+  quit_gate_.answered(leave);
+  if (!leave) return;
+  if (const auto code = quit_gate_.page_closed()) exit_codes_.push_back(*code);
+}
+
+std::size_t HeadlessShell::leave_confirmations() const {
+  const std::scoped_lock lock(mutex_);
+  return leave_confirmations_;
+}
+
+bool HeadlessShell::leave_confirmation_open() const {
+  const std::scoped_lock lock(mutex_);
+  return leave_confirmation_open_;
 }
 
 std::future<Answer> HeadlessShell::invoke(const std::string& label, std::string command,

@@ -16,6 +16,7 @@
 
 #include "platform/deep_link_hub.hpp"
 #include "platform/event_subscriptions.hpp"
+#include "platform/quit_gate.hpp"
 #include "platform/shell.hpp"
 
 namespace fq::platform::headless {
@@ -148,6 +149,15 @@ class HeadlessShell : public Shell {
   // Waits until this many dialogs are open and waiting for an answer.
   bool wait_for_open_dialogs(std::size_t count,
                              std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+  // The main page's before-unload handler objects to being left (it holds edits): a quit then
+  // opens the leave confirmation, which waits for `answer_leave_confirmation`.
+  void set_page_objects_to_leaving(bool objects);
+  // The user answers the open leave confirmation; leaving lets the waiting quit end the program.
+  // Main thread only.
+  void answer_leave_confirmation(bool leave);
+  // How many leave confirmations were opened, and whether one waits for its answer.
+  std::size_t leave_confirmations() const;
+  bool leave_confirmation_open() const;
   // Makes every later opener call fail with this text; none makes it work again.
   void fail_opener(std::optional<std::string> error);
   // The same for making the tray icon and setting its tooltip and image, and for notifications.
@@ -211,6 +221,10 @@ class HeadlessShell : public Shell {
   std::deque<std::optional<std::filesystem::path>> file_answers_;
   std::deque<bool> message_answers_;
   std::size_t open_dialogs_ = 0;
+  QuitGate quit_gate_;
+  bool page_objects_to_leaving_ = false;
+  std::size_t leave_confirmations_ = 0;
+  bool leave_confirmation_open_ = false;
   std::optional<std::string> opener_error_;
   EventSubscriptions subscriptions_;
   WindowEventHandler window_event_handler_;
