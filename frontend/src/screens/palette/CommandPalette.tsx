@@ -1,7 +1,7 @@
 // The search-and-run dialog: one input, the results as a list box the input steers, and a foot
 // that names the keys.
 import type { ComponentChildren } from "preact";
-import { useEffect, useId, useMemo, useRef, useState } from "preact/hooks";
+import { useEffect, useId, useLayoutEffect, useMemo, useRef, useState } from "preact/hooks";
 import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
 import { KeyCaps } from "../../ui/KeyCaps";
@@ -51,7 +51,8 @@ export function CommandPalette({ commands, onClose }: CommandPaletteProps) {
   const base_id = useId();
   const option_id = (index: number) => `${base_id}-option-${index}`;
 
-  useEffect(() => {
+  // At once, not after the next paint: what is typed right after mod+K belongs in the input.
+  useLayoutEffect(() => {
     const had_focus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     input.current?.focus();
     return () => {
