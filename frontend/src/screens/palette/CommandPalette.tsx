@@ -60,9 +60,10 @@ export function CommandPalette({ commands, onClose }: CommandPaletteProps) {
     };
   }, []);
 
+  // Not on every new command list: reads landing while the palette is open must not move the list.
   useEffect(() => {
     list.current?.querySelector("[aria-selected='true']")?.scrollIntoView({ block: "nearest" });
-  }, [selected, results]);
+  }, [selected, query]);
 
   const run = (command: PaletteCommand | undefined) => {
     if (!command) return;
