@@ -21,12 +21,12 @@ const CHUNK_GROUPS = [
     test: /[\\/]node_modules[\\/](preact|clsx)[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
     priority: 1,
   },
-  // The main window's code below its entry module: screens loaded on demand import it from here.
-  // A group holds only what it names, so it must name everything the main window's code reaches,
-  // or this chunk would import the entry chunk back.
+  // The main window's code below its entry module (the shell, the portfolio, the palette and all
+  // they use): screens loaded on demand import it from here. A group holds only what it names, so
+  // it must name everything that code reaches, or this chunk would import the entry chunk back.
   {
     name: "shared",
-    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]|menu[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]))/,
+    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]|menu[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]|palette[\\/]))/,
     priority: 0,
   },
   // What two screens loaded on demand share, in one chunk rather than one per module.

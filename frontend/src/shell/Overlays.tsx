@@ -1,5 +1,4 @@
-import { page_text } from "../texts/page_text";
-import { Dialog } from "../ui/Dialog";
+import { ShellPalette } from "../screens/palette/ShellPalette";
 import { WritePreview } from "../ui/WritePreview";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { useLoadedScreen } from "./lazy_screen";
@@ -18,17 +17,17 @@ interface OverlaysProps {
   welcome: boolean;
   onClosePalette: () => void;
   onCloseWelcome: () => void;
+  /** The palette's next and previous app, in the side bar's order. */
+  onStepApp: (delta: 1 | -1) => void;
 }
 
 /** What opens over the screens; a failure of one leaves the others and the page working. */
-export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome }: OverlaysProps) {
+export function Overlays({ palette, welcome, onClosePalette, onCloseWelcome, onStepApp }: OverlaysProps) {
   return (
     <>
       {palette && (
         <ErrorBoundary where="palette">
-          <Dialog title={page_text("palette.title")} icon="search" onClose={onClosePalette}>
-            <p class="muted">{page_text("nav.notBuilt")}</p>
-          </Dialog>
+          <ShellPalette stepApp={onStepApp} onClose={onClosePalette} />
         </ErrorBoundary>
       )}
       {welcome && (

@@ -157,7 +157,13 @@ export function Shell() {
             <ScreenArea route={route} />
           </main>
         </div>
-        <Overlays palette={palette} welcome={welcome} onClosePalette={() => set_palette(false)} onCloseWelcome={close_welcome} />
+        <Overlays
+          palette={palette}
+          welcome={welcome}
+          onClosePalette={() => set_palette(false)}
+          onCloseWelcome={close_welcome}
+          onStepApp={(delta) => run({ kind: "step-app", delta })}
+        />
       </div>
     </NavCtx.Provider>
   );

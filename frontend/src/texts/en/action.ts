@@ -10,4 +10,7 @@ export default {
   addAccount: "Add a store account",
   welcome: "Open the welcome guide",
   reading: "Reading",
+  checkConfigs: "Check configs",
+  toggleTheme: "Switch light / dark",
+  toggleDensity: "Compact / comfortable tables",
 } satisfies NamespaceTexts;

@@ -10,4 +10,7 @@ export default {
   addAccount: "Mağaza hesabı ekle",
   welcome: "Hoş geldiniz rehberini aç",
   reading: "Okunuyor",
+  checkConfigs: "Yapılandırmaları denetle",
+  toggleTheme: "Açık / koyu temaya geç",
+  toggleDensity: "Sıkı / rahat tablolar",
 } satisfies NamespaceTexts;
