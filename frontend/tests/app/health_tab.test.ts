@@ -111,7 +111,7 @@ describe("issues of both stores", () => {
 
 describe("known crash patterns", () => {
   const frame = "  at com.getcapacitor.Bridge.getPermissionStates(Bridge.java:812)";
-  it.each<[string, string | null, string[], boolean]>([
+  it.each<[string, string, string | null, string[], boolean]>([
     ["the title and location name it", "java.lang.NullPointerException", "com.getcapacitor.Bridge.getPermissionStates", [], true],
     ["the stack names the call", "Crash", null, ["java.lang.NullPointerException: x", frame], true],
     ["the call beyond the first 30 lines does not count", "java.lang.NullPointerException", null, [...Array(30).fill("  at x"), frame], false],

@@ -42,7 +42,7 @@ describe("the method groups", () => {
     ["write", false],
     ["owner", false],
     [undefined, false],
-  ])("a method of kind %s runs as a read: %s", (kind, read) => expect(runs_as_read(method("m", { kind }))).toBe(read));
+  ])("a method of kind %s runs as a read: %s", (kind, read) => expect(runs_as_read(kind === undefined ? { method: "m" } : method("m", { kind }))).toBe(read));
 });
 
 describe("forms from the argument description", () => {
