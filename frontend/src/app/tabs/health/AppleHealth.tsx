@@ -29,6 +29,7 @@ function signature_rows(diagnostics: AppleDiagnostics): IssueRow[] {
     const view = apple_signature_view(signature);
     return {
       issue: view,
+      name: view.title,
       tone: "bad",
       chip: view.kind,
       line: view.build === null ? "" : page_text("health.build", { build: view.build }),

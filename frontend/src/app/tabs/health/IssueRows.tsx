@@ -9,6 +9,8 @@ import type { IssueView } from "./issue_view";
 
 export interface IssueRow {
   issue: IssueView;
+  /** The row's own title, which may differ from the detail's. */
+  name: string;
   tone: Tone;
   chip: string;
   /** What the row says under its title. */
@@ -36,7 +38,7 @@ export function IssueRows({ rows, app, target, now }: IssueRowsProps) {
               <Icon name={opened ? "chevronDown" : "chevronRight"} />
               <Chip tone={row.tone} text={row.chip} />
               <span class="issue-row-text">
-                <span class="issue-row-title">{row.issue.title}</span>
+                <span class="issue-row-title">{row.name}</span>
                 <span class="issue-row-line">{row.line}</span>
               </span>
               <span class="issue-row-figure">{row.figure}</span>

@@ -31,6 +31,8 @@ function issue_rows(vitals: PlayVitals): IssueRow[] {
     const anr = view.kind === "ANR";
     return {
       issue: view,
+      // The location follows on the row's second line, so the title does not repeat it.
+      name: issue.cause || "?",
       tone: anr ? "warn" : "bad",
       chip: anr ? "ANR" : page_text("health.crashShort"),
       line: view.where ?? "",
