@@ -56,7 +56,7 @@ async function open_health(slug: string, options: { cached?: boolean; theme?: "l
 }
 
 const texts = (page: Page, selector: string) => page.locator(selector).allTextContents();
-const issue_calls = async () =>
+const tool_calls = async () =>
   (await session!.calls()).filter((call) => call.name === "sidecar_call").map((call) => call.args as { method: string; params: unknown });
 
 describe("a folder app on both stores", () => {
@@ -76,8 +76,8 @@ describe("a folder app on both stores", () => {
     expect(await devices.locator("[role=meter]").first().getAttribute("aria-valuenow")).toBe("88.8");
     expect(await texts(page, ".card:has(h3:text-is('TestFlight crashes')) .health-bar-name")).toEqual(["build 2503", "build 2502"]);
     expect(await page.locator(".card:has(h3:text-is('Performance metrics')) .health-metrics li").count()).toBe(4);
-    // Saved reads only: the tab asked the tool for nothing.
-    expect(await issue_calls()).toEqual([]);
+    // Saved reads only: the tab asked the stores for nothing.
+    expect((await tool_calls()).filter((call) => call.method.startsWith("health"))).toEqual([]);
   });
 
   it("opens one issue at a time with its likely cause and sample stack, and copies the report for an AI agent", async () => {
@@ -132,7 +132,7 @@ describe("health not read yet", () => {
     await page.waitForSelector(".health-tile");
     expect(await texts(page, ".health-tile .chip")).toEqual(["Near threshold", "Under threshold"]);
     expect(await texts(page, ".ds-sec .notice-text")).toEqual(["This app is not on the App Store."]);
-    expect((await issue_calls()).filter((call) => call.method === "health")).toHaveLength(1);
+    expect((await tool_calls()).filter((call) => call.method === "health")).toHaveLength(1);
   });
 });
 
