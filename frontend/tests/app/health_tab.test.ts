@@ -91,6 +91,13 @@ describe("issues of both stores", () => {
     expect(view.os).toBeNull();
   });
 
+  it.each<[string, string | null]>([
+    ["https://play.google.com/console/x", "https://play.google.com/console/x"],
+    ["http://play.google.com/console/x", null],
+    ["file:///etc/passwd", null],
+    ["", null],
+  ])("offers the console page %j only as a web page", (uri, url) => expect(play_issue_view({ uri }).url).toBe(url));
+
   it("maps an App Store signature, titled by its type when it has no text", () => {
     expect(apple_signature_view({ id: "sig-2", type: "HANG", weight: 0.21, build: "2401" })).toMatchObject({
       title: "HANG",

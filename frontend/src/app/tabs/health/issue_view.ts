@@ -38,6 +38,11 @@ function range(first: string | number | null | undefined, last: string | number 
   return from === null && to === null ? null : { first: from, last: to };
 }
 
+// The page opens the console page in the system's browser: only a web page, never another scheme.
+function console_url(uri: string | null | undefined): string | null {
+  return typeof uri === "string" && uri.startsWith("https://") ? uri : null;
+}
+
 export function play_issue_view(issue: PlayIssue): IssueView {
   const id = text_of(issue.id);
   return {
@@ -50,7 +55,7 @@ export function play_issue_view(issue: PlayIssue): IssueView {
     versions: range(issue.firstVersion, issue.lastVersion),
     os: range(issue.firstOs, issue.lastOs),
     lastSeen: text_of(issue.lastSeen),
-    url: text_of(issue.uri),
+    url: console_url(issue.uri),
     weight: null,
     build: null,
     sampleArgs: id === null ? null : { issue: id },
