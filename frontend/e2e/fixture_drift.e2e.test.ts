@@ -116,4 +116,9 @@ describe.skipIf(!existsSync(TOOL))("the fixture against the stand-in tool", () =
     });
     expect(comparable(tools)).toEqual(comparable(fixture.sidecar.tool));
   });
+
+  it("announces the methods with their argument descriptions as the tool does", () => {
+    const [methods] = ask_tool([{ method: "system.methods", params: {} }]);
+    expect(comparable(methods)).toEqual(comparable(outcome_value(host.keyed?.["sidecar_call"], [null, "system.methods"])));
+  });
 });

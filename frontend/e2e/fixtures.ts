@@ -15,6 +15,7 @@ import { store_app_list } from "./store_app_lists";
 import { store_only_apps } from "./store_only_apps";
 import { read_answers, type ToolTarget } from "./store_reads";
 import { local_tools_result } from "./local_tools";
+import { tool_methods_result } from "./tool_methods";
 import { tools_info_answer } from "./tool_downloads";
 import { command_line, succeeded } from "./tool_runs";
 
@@ -199,6 +200,7 @@ export function fixture_host(fixture: Fixture, options: FixtureHostOptions = {})
   const portfolio = portfolio_answers(fixture);
   // The local tools are no app's: the page asks without a target.
   reads.calls.entries.push({ match: [null, "system.tools"], outcome: value(fixture.sidecar.tool) });
+  reads.calls.entries.push({ match: [null, "system.methods"], outcome: value(tool_methods_result(fixture.now, fixture.store.methods)) });
   const keyed: Record<string, KeyedAnswers> = {
     sidecar_call: reads.calls,
     portfolio_status: {

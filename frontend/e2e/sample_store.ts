@@ -19,6 +19,8 @@ export interface MethodDeclaration {
   destructive: boolean;
   json: boolean;
   scope?: "folder" | "apple" | "play" | "stores";
+  /** The argument description, as the tool hands it out in "system.methods". */
+  args?: JsonObject;
 }
 
 export interface SampleRelease {

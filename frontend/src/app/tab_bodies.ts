@@ -3,9 +3,14 @@
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
+import { HealthTab } from "./tabs/health/HealthTab";
+import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
 
 export interface TabProps {
   app: AppRecord;
 }
 
-export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {};
+export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
+  health: HealthTab,
+  tools: MoreToolsTab,
+};

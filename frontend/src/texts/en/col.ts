@@ -7,4 +7,6 @@ export default {
   crash: "Crash rate",
   config: "Config",
   actions: "Actions",
+  reports: "Reports",
+  users: "Users",
 } satisfies NamespaceTexts;

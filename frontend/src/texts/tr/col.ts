@@ -7,4 +7,6 @@ export default {
   crash: "Çökme oranı",
   config: "Yapılandırma",
   actions: "İşlemler",
+  reports: "Raporlar",
+  users: "Kullanıcılar",
 } satisfies NamespaceTexts;

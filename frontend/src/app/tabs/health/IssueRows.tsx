@@ -1,0 +1,52 @@
+// Issues as rows that open one at a time, each open row with its detail.
+import type { ComponentChildren } from "preact";
+import { useState } from "preact/hooks";
+import type { Tone } from "../../../lib/tone";
+import { Chip } from "../../../ui/Chip";
+import { Icon } from "../../../ui/Icon";
+import { IssueDetail } from "./IssueDetail";
+import type { IssueView } from "./issue_view";
+
+export interface IssueRow {
+  issue: IssueView;
+  /** The row's own title, which may differ from the detail's. */
+  name: string;
+  tone: Tone;
+  chip: string;
+  /** What the row says under its title. */
+  line: ComponentChildren;
+  /** The figure at the row's end. */
+  figure: ComponentChildren;
+}
+
+interface IssueRowsProps {
+  rows: readonly IssueRow[];
+  app: string;
+  target: string;
+  now: number;
+}
+
+export function IssueRows({ rows, app, target, now }: IssueRowsProps) {
+  const [open, set_open] = useState<number | null>(null);
+  return (
+    <ul class="issue-rows">
+      {rows.map((row, index) => {
+        const opened = open === index;
+        return (
+          <li key={`${row.issue.title}\u001f${index}`} class={`issue-row tone-${row.tone}`}>
+            <button type="button" class="issue-row-head" aria-expanded={opened} onClick={() => set_open(opened ? null : index)}>
+              <Icon name={opened ? "chevronDown" : "chevronRight"} />
+              <Chip tone={row.tone} text={row.chip} />
+              <span class="issue-row-text">
+                <span class="issue-row-title">{row.name}</span>
+                <span class="issue-row-line">{row.line}</span>
+              </span>
+              <span class="issue-row-figure">{row.figure}</span>
+            </button>
+            {opened && <IssueDetail app={app} target={target} issue={row.issue} now={now} />}
+          </li>
+        );
+      })}
+    </ul>
+  );
+}

@@ -1,0 +1,6 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  hStartup: "Açılış süresi",
+  hStartupSub: "App Store tanılamaları · sürüm {version}",
+} satisfies NamespaceTexts;
