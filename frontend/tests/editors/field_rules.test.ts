@@ -11,6 +11,7 @@ import {
   saved_line_value,
   shown_value,
   text_config_op,
+  with_current,
 } from "../../src/app/editors/field_rules";
 import { edit_args } from "../../src/app/editors/editable_project";
 import { fake_clock } from "../support/fake_clock";
@@ -124,5 +125,18 @@ describe("the save's operations", () => {
       { kind: "config", path: "play.category", value: "Puzzle" },
       { kind: "contact", field: "email", value: "a@b.co" },
     ]);
+  });
+});
+
+describe("a choice's options", () => {
+  const options = [
+    { value: "GAMES_ACTION", label: "Action" },
+    { value: "GAMES_WORD", label: "Word" },
+  ];
+  it.each([
+    ["GAMES_WORD", options],
+    ["GAMES_ARCADE", [...options, { value: "GAMES_ARCADE", label: "GAMES_ARCADE" }]],
+  ])("holding %s offer it", (value, listed) => {
+    expect(with_current(options, value)).toEqual(listed);
   });
 });

@@ -3,6 +3,12 @@ import { page_text } from "../../texts/page_text";
 import { IssueList } from "./fields/IssueList";
 import { plan_can_save, type EditPlan } from "./editable_project";
 
+// The tool writes old and new values as texts; anything else is shown as JSON, not dropped.
+function plan_value(value: unknown, nothing: string): string {
+  if (value === undefined || value === null) return nothing;
+  return typeof value === "string" ? value : JSON.stringify(value);
+}
+
 function Change({ change }: { change: EditPlan["changes"][number] }) {
   const also = change.also ?? [];
   return (
@@ -10,9 +16,9 @@ function Change({ change }: { change: EditPlan["changes"][number] }) {
       <strong>{change.what}</strong>
       {also.length > 0 && ` · ${page_text("ed.alsoServes", { codes: also.join(", ") })}`}
       <div class="ed-change">
-        <span>{change.from ?? page_text("ed.empty")}</span>
+        <span>{plan_value(change.from, page_text("ed.empty"))}</span>
         <span aria-hidden="true"> → </span>
-        <span>{change.to ?? page_text("ed.removed")}</span>
+        <span>{plan_value(change.to, page_text("ed.removed"))}</span>
       </div>
     </li>
   );

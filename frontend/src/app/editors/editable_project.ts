@@ -36,7 +36,7 @@ export interface EditableProject {
 }
 
 export interface EditPlan {
-  changes: { what: string; also?: string[]; from: string | null; to: string | null }[];
+  changes: { what: string; also?: string[]; from: unknown; to: unknown }[];
   issues: { level: string; where: string; msg: string }[];
   files: { rel: string; created: boolean; masked: boolean; diff: string[] }[];
   errors: number;

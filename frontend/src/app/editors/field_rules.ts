@@ -62,6 +62,20 @@ export function choice_config_op(path: string, value: string): EditOp {
   return { kind: "config", path, value };
 }
 
+export interface ChoiceOption {
+  value: string;
+  label: string;
+}
+
+/**
+ * A value the file holds but the list does not offer stays visible as it is: a select without
+ * its option would show the first option instead, and the user would read a value that is not there.
+ */
+export function with_current(options: readonly ChoiceOption[], value: string): readonly ChoiceOption[] {
+  if (options.some((option) => option.value === value)) return options;
+  return [...options, { value, label: value }];
+}
+
 /** The option value of a saved config value. */
 export function choice_value(saved: unknown): string {
   if (saved === undefined || saved === null) return "";

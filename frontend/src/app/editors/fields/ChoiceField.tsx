@@ -1,13 +1,10 @@
 // A choice among fixed values; "Not set" removes the setting.
 import { page_text } from "../../../texts/page_text";
 import { useFieldEdit } from "../edit_scope";
-import { choice_config_op, choice_value, field_element_id, shown_value } from "../field_rules";
-import { FieldFrame } from "./FieldFrame";
+import { choice_config_op, choice_value, field_element_id, shown_value, with_current, type ChoiceOption } from "../field_rules";
 
-export interface ChoiceOption {
-  value: string;
-  label: string;
-}
+export type { ChoiceOption };
+import { FieldFrame } from "./FieldFrame";
 
 export interface ChoiceFieldProps {
   label: string;
@@ -22,7 +19,7 @@ export interface ChoiceFieldProps {
 export function ChoiceField({ label, path, saved, options, required = false, hint }: ChoiceFieldProps) {
   const field = useFieldEdit(choice_config_op(path, ""), saved);
   const value = choice_value(shown_value(field.pending, saved));
-  const listed = required ? options : [{ value: "", label: page_text("ed.notSet") }, ...options];
+  const listed = with_current(required ? options : [{ value: "", label: page_text("ed.notSet") }, ...options], value);
   return (
     <FieldFrame edit_key={field.key} label={label} dirty={field.pending !== undefined} hint={hint}>
       <select
