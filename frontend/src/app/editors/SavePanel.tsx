@@ -1,6 +1,6 @@
 // The editor's save panel: the area's pending changes, undo and redo, and the review of all of
 // them as the tool's dry run before one confirmed write to the app folder.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import type { EditArea } from "../../data/unsaved_edits";
 import { useUnsavedEdits } from "../../data/use_unsaved_edits";
 import { useWrite } from "../../data/write_hook";
@@ -25,7 +25,8 @@ export interface SavePanelProps {
   after_save: () => void;
 }
 
-type Review = { kind: "running" } | { kind: "plan"; plan: EditPlan } | { kind: "failed"; error: string };
+// A plan belongs to the operations it was made for: saving writes those, not whatever is pending now.
+type Review = { kind: "running" } | { kind: "plan"; plan: EditPlan; ops: string } | { kind: "failed"; error: string };
 
 function GitLine({ git, files }: { git: EditableProject["git"] | undefined; files: readonly string[] }) {
   const line = git_line(git, files);
@@ -41,28 +42,34 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
   const count = edits.count(folder, area);
   const ops = edits.ops(folder, area);
   const ops_text = edit_args(ops).ops;
+  const current_ops = useRef(ops_text);
+  current_ops.current = ops_text;
 
   // A plan made for other edits would save something the user no longer sees.
   useEffect(() => set_review(null), [ops_text]);
 
   const start_review = async () => {
+    const reviewed = ops_text;
+    const show = (next: Review) => {
+      if (current_ops.current === reviewed) set_review(next);
+    };
     set_review({ kind: "running" });
     try {
-      const result = await hostApi.call<EditPlan>(EDIT_METHOD, folder, { args: { ops: ops_text } });
-      set_review(
+      const result = await hostApi.call<EditPlan>(EDIT_METHOD, folder, { args: { ops: reviewed } });
+      show(
         result.data
-          ? { kind: "plan", plan: result.data }
+          ? { kind: "plan", plan: result.data, ops: reviewed }
           : { kind: "failed", error: read_error_text(result, (raw) => store_error_text(raw)) },
       );
     } catch (failure) {
-      set_review({ kind: "failed", error: error_text(failure) });
+      show({ kind: "failed", error: error_text(failure) });
     }
   };
 
-  const save = () =>
+  const save = (ops_saved: string) =>
     void write.run({
       method: EDIT_METHOD,
-      args: { ops: ops_text },
+      args: { ops: ops_saved },
       title: page_text("ed.save"),
       done: page_text("ed.saved"),
       preview: false,
@@ -106,7 +113,7 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
       </div>
       {review?.kind === "failed" && <Notice tone="bad" text={review.error} />}
       {review?.kind === "plan" && (
-        <EditPlanView plan={review.plan} busy={write.busy !== null} onClose={() => set_review(null)} onSave={save} />
+        <EditPlanView plan={review.plan} busy={write.busy !== null} onClose={() => set_review(null)} onSave={() => save(review.ops)} />
       )}
     </section>
   );
