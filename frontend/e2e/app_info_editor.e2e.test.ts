@@ -128,6 +128,13 @@ describe("the app information editor", () => {
     await page.fill("#ed-contact-email", "owner@");
     expect(await page.locator("[data-edit='contact:email'] .ed-issues li.error").textContent()).toBe("not an email address");
     expect(await page.locator(".ed-save .chip").first().textContent()).toBe("2 unsaved changes");
+
+    // An unanswered age-rating question names the answer App Store Connect assumes, until answered.
+    const loot_box = page.locator("[data-edit='config:apple.info.ageRating.lootBox']");
+    expect(await loot_box.locator("label").textContent()).toBe("Loot box");
+    expect(await loot_box.locator(".ed-hint").textContent()).toBe("Default: No");
+    await page.selectOption("#ed-config-apple-info-ageRating-lootBox", "true");
+    expect(await loot_box.locator(".ed-hint").count()).toBe(0);
   });
 
   it("reviews the area's changes as one dry run in key order, then saves them and unblocks the pushes", async () => {

@@ -94,14 +94,13 @@ function AgeQuestionField({ data, question }: { data: EditableProject; question:
   const path = `apple.info.ageRating.${question.key}`;
   const saved = config_value(data.config, path);
   const fallback = default_label(question);
-  const unset = saved === undefined || saved === null;
   return (
     <ChoiceField
       label={age_question_label(question.key)}
       path={path}
       saved={saved}
       options={question_options(question)}
-      {...(unset && fallback !== null ? { hint: page_text("ed.ageDefault", { value: fallback }) } : {})}
+      {...(fallback === null ? {} : { unset_hint: page_text("ed.ageDefault", { value: fallback }) })}
     />
   );
 }

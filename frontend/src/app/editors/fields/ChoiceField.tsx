@@ -14,14 +14,16 @@ export interface ChoiceFieldProps {
   /** The field must hold a value: no "Not set" option. */
   required?: boolean | undefined;
   hint?: string | undefined;
+  /** Shown instead of `hint` while the field holds no value, such as the store's default. */
+  unset_hint?: string | undefined;
 }
 
-export function ChoiceField({ label, path, saved, options, required = false, hint }: ChoiceFieldProps) {
+export function ChoiceField({ label, path, saved, options, required = false, hint, unset_hint }: ChoiceFieldProps) {
   const field = useFieldEdit(choice_config_op(path, ""), saved);
   const value = choice_value(shown_value(field.pending, saved));
   const listed = with_current(required ? options : [{ value: "", label: page_text("ed.notSet") }, ...options], value);
   return (
-    <FieldFrame edit_key={field.key} label={label} dirty={field.pending !== undefined} hint={hint}>
+    <FieldFrame edit_key={field.key} label={label} dirty={field.pending !== undefined} hint={value === "" && unset_hint !== undefined ? unset_hint : hint}>
       <select
         id={field_element_id(field.key)}
         class="ed-input"
