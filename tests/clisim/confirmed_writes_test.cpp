@@ -236,5 +236,63 @@ TEST(ToolConfirmedWrites, LiveListingChangesShowInTheNextRead) {
   EXPECT_TRUE(found) << live.dump();
 }
 
+// Saved edits live in the tool's own copy: the folder's file on disk is never written.
+TEST(ToolConfirmedWrites, SavedFolderEditsShowInTheNextEditableReadAndNotOnDisk) {
+  ToolProcess tool;
+  tool.hello();
+  const std::string folder = demo_folder("star-run");
+  const std::string config_before =
+      read_file(std::filesystem::path(folder) / "ferroquill.config.json");
+  const Json ops = Json::array({
+      {{"kind", "config"}, {"path", "apple.info.categories.primary"}, {"value", "PUZZLE"}},
+      {{"kind", "config"}, {"path", "apple.usesNonExemptEncryption"}, {"remove", true}},
+      {{"kind", "config"}, {"path", "play.countries"}, {"value", {"US", "TR"}}},
+      {{"kind", "contact"}, {"field", "email"}, {"value", "owner@demostudio.example"}},
+  });
+  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
+
+  Json dry = params;
+  dry["dryRun"] = true;
+  const Json plan = tool.call("project.edit", dry);
+  ASSERT_EQ(plan["ok"], true) << plan.dump();
+  EXPECT_EQ(plan["data"]["errors"], 0);
+  EXPECT_EQ(plan["data"]["changes"][0]["from"], "GAMES");
+  EXPECT_EQ(plan["data"]["changes"][1]["from"], "false");
+  EXPECT_EQ(plan["data"]["changes"][1]["to"], nullptr);
+  EXPECT_EQ(plan["data"]["changes"][2]["to"], R"(["US","TR"])");
+  // The contact is personal: the plan never repeats it in clear.
+  EXPECT_EQ(plan["data"]["changes"][3]["to"], "o•••@demostudio.example");
+  EXPECT_EQ(plan.dump().find("owner@"), std::string::npos);
+  const Json unchanged = tool.call("project.editable", {{"project", folder}});
+  EXPECT_EQ(unchanged["data"]["config"]["apple"]["info"]["categories"]["primary"], "GAMES");
+
+  const Json done =
+      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const Json editable = tool.call("project.editable", {{"project", folder}});
+  const Json& config = editable["data"]["config"];
+  EXPECT_EQ(config["apple"]["info"]["categories"]["primary"], "PUZZLE");
+  EXPECT_FALSE(config["apple"].contains("usesNonExemptEncryption"));
+  EXPECT_EQ(config["play"]["countries"], Json::array({"US", "TR"}));
+  EXPECT_EQ(editable["data"]["contact"]["email"], "o•••@demostudio.example");
+  EXPECT_EQ(read_file(std::filesystem::path(folder) / "ferroquill.config.json"), config_before);
+}
+
+TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
+  ToolProcess tool;
+  tool.hello();
+  const Json ops =
+      Json::array({{{"kind", "config"}, {"path", "shots.scenes[0].id"}, {"value", "x"}},
+                   {{"kind", "contact"}, {"field", "password"}, {"value", "x"}}});
+  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", demo_folder("star-run")}};
+  Json dry = params;
+  dry["dryRun"] = true;
+  const Json plan = tool.call("project.edit", dry);
+  EXPECT_EQ(plan["data"]["errors"], 2) << plan.dump();
+  const Json refused =
+      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  EXPECT_EQ(refused["ok"], false);
+}
+
 }  // namespace
 }  // namespace fq::testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "methods/folder_edits.hpp"
 #include "methods/placeholder_image.hpp"
 #include "rpc/json_access.hpp"
 #include "store/app_view.hpp"
@@ -143,8 +144,8 @@ nlohmann::json read_editable(Call& call) {
   const std::string primary = text_or_empty(object_member(view.app, "apple"), "primaryLocale");
   const std::string apple_name =
       text_or_empty(object_member(object_member(listings, "apple"), primary), "name");
-  json data = {{"config", view.target.folder->config},
-               {"contact", nullptr},
+  json data = {{"config", edited_config(view, view.app)},
+               {"contact", masked_contact(view, view.app)},
                {"demoAccount", ""},
                {"limits", listing_limits()},
                {"languages", languages},

@@ -3,6 +3,7 @@
 #include <map>
 #include <string_view>
 
+#include "methods/folder_edits.hpp"
 #include "rpc/json_access.hpp"
 #include "util/time_text.hpp"
 

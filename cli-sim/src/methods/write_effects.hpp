@@ -49,7 +49,6 @@ EffectOutcome play_production(const EffectInput& input, nlohmann::json& app);
 
 // Text effects (write_effects_texts.cpp).
 EffectOutcome set_live_listing(const EffectInput& input, nlohmann::json& app);
-EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app);
 EffectOutcome draft_replies(const EffectInput& input, nlohmann::json& app);
 EffectOutcome save_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome approve_reply(const EffectInput& input, nlohmann::json& app);

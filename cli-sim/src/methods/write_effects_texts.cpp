@@ -127,64 +127,6 @@ EffectOutcome set_live_listing(const EffectInput& input, nlohmann::json& app) {
   return out;
 }
 
-EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
-  EffectOutcome out;
-  const json ops = json::parse(text_or_empty(input.args, "ops"), nullptr, false);
-  if (!ops.is_array()) {
-    out.error = "ops: a JSON list of edit operations";
-    return out;
-  }
-  json changes = json::array();
-  json files = json::array();
-  const auto touch = [&files](const std::string& rel, const std::string& line, bool masked) {
-    for (auto& file : files) {
-      if (file["rel"] == rel) {
-        file["diff"].push_back(line);
-        return;
-      }
-    }
-    files.push_back(
-        {{"rel", rel}, {"created", false}, {"masked", masked}, {"diff", json::array({line})}});
-  };
-  for (const auto& op : ops) {
-    const std::string kind = text_or_empty(op, "kind");
-    const json value = op.contains("value") ? op["value"] : json(nullptr);
-    if (kind == "listing") {
-      const std::string store = text_or_empty(op, "store");
-      const std::string lang = text_or_empty(op, "lang");
-      const std::string field = text_or_empty(op, "field");
-      const json before = object_member(object_member(object_member(app, "listings"), store), lang);
-      const std::string rel = store == "play" ? "store/listing.md" : "store/appstore.md";
-      changes.push_back(
-          {{"what", store + " " + lang + " " + field},
-           {"from", text_member(before, field) ? json(text_or_empty(before, field)) : json()},
-           {"to", value}});
-      touch(rel, "+ [" + lang + "] " + field + ": " + compact(value), false);
-      if (input.apply && app.is_object() && value.is_string() && !store.empty() && !lang.empty()) {
-        app["listings"][store][lang][field] = value;
-      }
-    } else if (kind == "config") {
-      const std::string path = text_or_empty(op, "path");
-      const bool remove = bool_member(op, "remove").value_or(false);
-      changes.push_back({{"what", path}, {"from", nullptr}, {"to", remove ? json() : value}});
-      touch(input.view.target.folder ? input.view.target.folder->config_file : "config",
-            (remove ? "- " : "+ ") + path + (remove ? "" : ": " + compact(value)), false);
-    } else {
-      const std::string field = text_or_empty(op, "field");
-      changes.push_back({{"what", kind + " " + field}, {"from", nullptr}, {"to", value}});
-      touch(kind == "shotsCopy" ? "store/copy.json" : ".ferroquill/contact.json", "~ " + field,
-            kind != "shotsCopy");
-    }
-  }
-  out.say("local", std::to_string(changes.size()) + " changes in " + std::to_string(files.size()) +
-                       " files");
-  out.data = {{"changes", std::move(changes)},
-              {"issues", json::array()},
-              {"files", std::move(files)},
-              {"errors", 0}};
-  return out;
-}
-
 EffectOutcome draft_replies(const EffectInput& input, nlohmann::json& app) {
   EffectOutcome out;
   if (!in_store(input, app, out)) return out;

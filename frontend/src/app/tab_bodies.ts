@@ -3,6 +3,7 @@
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
+import { AppInfoTabBody } from "./editors/appinfo/AppInfoTabBody";
 import { HealthTab } from "./tabs/health/HealthTab";
 import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
 
@@ -13,4 +14,5 @@ export interface TabProps {
 export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   health: HealthTab,
   tools: MoreToolsTab,
+  appinfo: AppInfoTabBody,
 };

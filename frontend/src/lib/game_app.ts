@@ -2,7 +2,8 @@
 // files it under a game category.
 import type { PortfolioSummary } from "./portfolio_app";
 
-const PLAY_GAME_CATEGORIES: ReadonlySet<string> = new Set([
+/** Google Play's game categories, in the order the console lists them. */
+export const PLAY_GAME_CATEGORY_NAMES: readonly string[] = [
   "Action",
   "Adventure",
   "Arcade",
@@ -20,7 +21,9 @@ const PLAY_GAME_CATEGORIES: ReadonlySet<string> = new Set([
   "Strategy",
   "Trivia",
   "Word",
-]);
+];
+
+const PLAY_GAME_CATEGORIES: ReadonlySet<string> = new Set(PLAY_GAME_CATEGORY_NAMES);
 
 export function is_game(summary: PortfolioSummary | null | undefined): boolean {
   if (!summary) return false;

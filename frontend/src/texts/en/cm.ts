@@ -36,4 +36,6 @@ export default {
   more: "More actions",
   copyPrincipal: "Service account / key",
   copyProfile: "Profile name",
+  copyValue: "Copy value",
+  notChanged: "Not changed",
 } satisfies NamespaceTexts;

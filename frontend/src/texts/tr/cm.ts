@@ -36,4 +36,6 @@ export default {
   more: "Diğer işlemler",
   copyPrincipal: "Hizmet hesabı / anahtar",
   copyProfile: "Profil adı",
+  copyValue: "Değeri kopyala",
+  notChanged: "Değişmedi",
 } satisfies NamespaceTexts;

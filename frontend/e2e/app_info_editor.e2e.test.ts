@@ -1,0 +1,183 @@
+// The app information editor on the main page: typing makes pending edits with undo and redo, the
+// save sends them to the tool in key order and writes them through the confirmed write, and the
+// store pushes wait while edits are pending.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { axe_violations } from "./axe";
+import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
+import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import type { Outcome } from "./scripted_host";
+import { serve_dist, type StaticServer } from "./static_server";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
+
+let browser: Browser;
+let main: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, main] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), main?.close()]);
+});
+
+const value = (answer: unknown): Outcome => ({ value: answer });
+const tool_result = (data: unknown, line: string) => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
+
+function star_run(): { folder: string; config: unknown } {
+  const project = fixture.projects.find((entry) => entry.name === "Star Run");
+  const demo = fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
+  if (!project || !demo) throw new Error("no Star Run folder in the fixture");
+  return { folder: project.id, config: demo.config };
+}
+
+/** The folder's editable data as the tool answers it, with a masked contact and git changes. */
+function editable(config: unknown) {
+  return {
+    config,
+    contact: { email: "s•••@demostudio.example" },
+    demoAccount: "reviewer@demostudio.example",
+    limits: { reviewNotesBytes: 4000 },
+    languages: [],
+    play: [],
+    apple: [],
+    files: { config: "ferroquill.config.json", contact: ".ferroquill/contact.json" },
+    git: { repo: true, uncommitted: ["ferroquill.config.json", "store/listing.md"] },
+    appName: "Star Run",
+    appleName: "Star Run",
+  };
+}
+
+const PLAN = {
+  changes: [{ what: "apple.name", from: null, to: "Star Run: Galaxy" }],
+  issues: [],
+  files: [{ rel: "ferroquill.config.json", created: false, masked: false, diff: ["+ apple.name: \"Star Run: Galaxy\""] }],
+  errors: 0,
+};
+
+async function open_editor(theme?: "light" | "dark"): Promise<Page> {
+  const { folder, config } = star_run();
+  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+  const host = fixture_host(fixture, {
+    answers: {
+      workspace_get: value({ ...fixture.workspace, settings }),
+      write_with_confirm: value({ confirmed: true, stage: "done", dryRun: tool_result(PLAN, "plan"), result: tool_result(PLAN, "1 changes in 1 files") }),
+    },
+  });
+  host.keyed!["sidecar_call"]!.entries.push(
+    { match: [folder, "project.editable"], outcome: value(tool_result(editable(config), "reading the config")) },
+    { match: [folder, "project.edit"], outcome: value(tool_result(PLAN, "1 changes in 1 files")) },
+  );
+  session = await open_session(browser, { host });
+  session.page.setDefaultTimeout(8_000);
+  await session.context.clock.setFixedTime(CLOCK_START);
+  const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
+  await session.context.addInitScript((text) => localStorage.setItem("ferroquill.prefs.v1", text), prefs);
+  await session.page.setViewportSize({ width: 1200, height: 900 });
+  await session.page.goto(`${main.origin}/index.html`);
+  const page = session.page;
+  await page.locator(".side-app:has(.side-app-name:text-is('Star Run'))").click();
+  await page.getByRole("tab", { name: /Store page/ }).click();
+  await page.locator(".section-views button", { hasText: "App info" }).click();
+  await page.waitForSelector("#ed-config-apple-name");
+  return page;
+}
+
+const edit_calls = async () =>
+  (await session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === "project.edit").map((call) => call.args);
+
+describe("the app information editor", () => {
+  it("keeps typed changes pending with undo and redo, and blocks the store pushes meanwhile", async () => {
+    const page = await open_editor();
+    const name = page.locator("[data-edit='config:apple.name']");
+    await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
+    expect(await name.locator(".ed-count").textContent()).toBe("16 / 30");
+    expect(await name.locator(".ed-dot").getAttribute("title")).toBe("Unsaved change");
+    expect(await name.locator(".ed-was span").textContent()).toBe("Saved: (empty)");
+    await page.selectOption("#ed-config-apple-info-contentRights", "USES_THIRD_PARTY_CONTENT");
+    expect(await page.locator(".ed-save .chip").first().textContent()).toBe("2 unsaved changes");
+    // Only the config file counts for this area: the listing's uncommitted file is not named.
+    expect(await page.locator(".ed-save").textContent()).toContain("Uncommitted in git: ferroquill.config.json. ferroquill never commits.");
+    expect(await page.locator(".ed-blocked").allTextContents()).toEqual(Array(5).fill(SAVE_FIRST));
+    // The promotion pushes are never blocked.
+    expect(await page.locator(".ed-push[data-method='apple.cpp_create'] .ed-blocked").count()).toBe(0);
+
+    await page.getByRole("button", { name: "Undo" }).click();
+    expect(await page.locator(".ed-save .chip").first().textContent()).toBe("1 unsaved change");
+    expect(await page.inputValue("#ed-config-apple-info-contentRights")).toBe("");
+    await page.getByRole("button", { name: "Redo" }).click();
+    expect(await page.inputValue("#ed-config-apple-info-contentRights")).toBe("USES_THIRD_PARTY_CONTENT");
+
+    // Typing the saved value back drops the edit and its dot.
+    await page.fill("#ed-config-apple-name", "");
+    expect(await name.locator(".ed-dot").count()).toBe(0);
+    // The stored contact never comes back in clear: typing replaces it, and is checked.
+    expect(await page.getAttribute("#ed-contact-email", "placeholder")).toBe("s•••@demostudio.example");
+    await page.fill("#ed-contact-email", "owner@");
+    expect(await page.locator("[data-edit='contact:email'] .ed-issues li.error").textContent()).toBe("not an email address");
+    expect(await page.locator(".ed-save .chip").first().textContent()).toBe("2 unsaved changes");
+
+    // An unanswered age-rating question names the answer App Store Connect assumes, until answered.
+    const loot_box = page.locator("[data-edit='config:apple.info.ageRating.lootBox']");
+    expect(await loot_box.locator("label").textContent()).toBe("Loot box");
+    expect(await loot_box.locator(".ed-hint").textContent()).toBe("Default: No");
+    await page.selectOption("#ed-config-apple-info-ageRating-lootBox", "true");
+    expect(await loot_box.locator(".ed-hint").count()).toBe(0);
+  });
+
+  it("reviews the area's changes as one dry run in key order, then saves them and unblocks the pushes", async () => {
+    const page = await open_editor();
+    await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
+    await page.selectOption("#ed-config-apple-info-contentRights", "USES_THIRD_PARTY_CONTENT");
+    await page.getByRole("button", { name: "Review and save" }).click();
+    await page.waitForSelector(".ed-plan");
+    const ops = JSON.stringify([
+      { kind: "config", path: "apple.info.contentRights", value: "USES_THIRD_PARTY_CONTENT" },
+      { kind: "config", path: "apple.name", value: "Star Run: Galaxy" },
+    ]);
+    const { folder } = star_run();
+    expect(await edit_calls()).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
+    expect(await page.locator(".ed-plan .ed-diff summary").textContent()).toBe("ferroquill.config.json");
+    expect(await page.locator(".ed-plan .ed-diff").getAttribute("open")).not.toBeNull();
+
+    await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
+    await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
+    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    expect(writes).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
+    expect(await page.locator(".ed-plan").count()).toBe(0);
+    expect(await page.locator(".ed-blocked").count()).toBe(0);
+    // The saved data is read again from the folder.
+    await expect
+      .poll(async () => (await session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.editable").length)
+      .toBeGreaterThan(1);
+    expect(session?.console_errors).toEqual([]);
+  });
+});
+
+describe("accessibility and look", () => {
+  it("has no axe-core violations with a pending edit", async () => {
+    const page = await open_editor();
+    await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
+  it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_editor(theme);
+    await page.waitForSelector(`html[data-theme='${theme}']`);
+    await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
+    await page.screenshot({ path: `${SCREENSHOTS}/app-info-editor-${theme}.png`, animations: "disabled", fullPage: true });
+    expect(session?.console_errors).toEqual([]);
+  });
+});

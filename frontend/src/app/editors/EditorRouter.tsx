@@ -1,0 +1,51 @@
+// Below the tabs that edit store fields: reads the app folder's editable data (a local read) and
+// hands it to the editor of the tab's edit area.
+import type { ComponentType } from "preact";
+import { useRead } from "../../data/read_hooks";
+import type { EditArea } from "../../data/unsaved_edits";
+import type { AppRecord } from "../../lib/app_record";
+import { NotBuilt } from "../../shell/NotBuilt";
+import { page_text } from "../../texts/page_text";
+import { Card } from "../../ui/Card";
+import { Notice } from "../../ui/Notice";
+import { Skeleton } from "../../ui/Skeleton";
+import { AppInfoEditor } from "./appinfo/AppInfoEditor";
+import { EditScopeContext } from "./edit_scope";
+import { is_edit_area, type EditableProject } from "./editable_project";
+
+export interface EditorProps {
+  folder: string;
+  data: EditableProject;
+  after_save: () => void;
+}
+
+const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
+  appinfo: AppInfoEditor,
+};
+
+export const EDITABLE_METHOD = "project.editable";
+
+function AreaEditor({ folder, area }: { folder: string; area: EditArea }) {
+  const read = useRead<EditableProject>(folder, EDITABLE_METHOD);
+  if (read.data === null) {
+    if (read.error !== null) return <Notice tone="bad" text={page_text("ed.loadFailed", { error: read.error })} />;
+    return (
+      <Card>
+        <Skeleton lines={4} />
+      </Card>
+    );
+  }
+  const Editor = EDITORS[area];
+  if (!Editor) return <NotBuilt name={page_text(`tab.${area}`)} />;
+  return (
+    <EditScopeContext.Provider value={{ folder, area }}>
+      <Editor folder={folder} data={read.data} after_save={() => void read.refresh(true)} />
+    </EditScopeContext.Provider>
+  );
+}
+
+/** Nothing for a tab that edits no store fields, or for an app whose folder is not there. */
+export function EditorRouter({ app, tab }: { app: AppRecord; tab: string }) {
+  if (!is_edit_area(tab) || app.project === null || app.project.missing) return null;
+  return <AreaEditor key={`${app.target}:${tab}`} folder={app.target} area={tab} />;
+}

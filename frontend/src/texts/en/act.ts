@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  playListingDone: "Play listing updated",
+} satisfies NamespaceTexts;

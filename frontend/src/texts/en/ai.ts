@@ -1,0 +1,26 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  rights: "Content rights",
+  rightsOwn: "No third-party content",
+  rightsThird: "Third-party content, rights held",
+  price: "Price",
+  paid: "Paid (set in App Store Connect)",
+  encTitle: "Export compliance",
+  encYes: "Uses non-exempt encryption",
+  encNo: "Only exempt encryption",
+  encPush: "Answer export compliance for the builds",
+  reviewTitle: "App Review details",
+  reviewPush: "Push the App Review details",
+  signIn: "Sign-in needed",
+  notes: "Notes for the reviewer",
+  demo: "Demo account",
+  dsCollects: "Collects or shares data",
+  dsEncrypted: "Encrypted in transit",
+  dsDeletion: "Data deletion without deleting the account",
+  dsAuto90: "No, deleted automatically within 90 days",
+  dsUpload: "Upload Data safety",
+  dsUploaded: "Data safety uploaded",
+  infoPush: "Push the App Store app info",
+  pushed: "Pushed to App Store Connect",
+} satisfies NamespaceTexts;

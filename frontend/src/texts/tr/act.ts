@@ -1,0 +1,5 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  playListingDone: "Play mağaza kaydı güncellendi",
+} satisfies NamespaceTexts;

@@ -1,0 +1,26 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  rights: "İçerik hakları",
+  rightsOwn: "Üçüncü taraf içeriği yok",
+  rightsThird: "Üçüncü taraf içeriği var, haklar alındı",
+  price: "Fiyat",
+  paid: "Ücretli (App Store Connect'te ayarlanır)",
+  encTitle: "İhracat uyumluluğu",
+  encYes: "Muaf olmayan şifreleme kullanıyor",
+  encNo: "Yalnızca muaf şifreleme",
+  encPush: "Derlemeler için ihracat uyumluluğunu yanıtla",
+  reviewTitle: "App Review ayrıntıları",
+  reviewPush: "App Review ayrıntılarını gönder",
+  signIn: "Oturum açma gerekli",
+  notes: "İnceleyici için notlar",
+  demo: "Demo hesap",
+  dsCollects: "Veri topluyor veya paylaşıyor",
+  dsEncrypted: "Aktarımda şifreli",
+  dsDeletion: "Hesabı silmeden veri silme",
+  dsAuto90: "Hayır, 90 gün içinde kendiliğinden silinir",
+  dsUpload: "Veri güvenliğini yükle",
+  dsUploaded: "Veri güvenliği yüklendi",
+  infoPush: "App Store uygulama bilgilerini gönder",
+  pushed: "App Store Connect'e gönderildi",
+} satisfies NamespaceTexts;
