@@ -7,4 +7,8 @@ export default {
   crash: "Crash rate",
   config: "Config",
   actions: "Actions",
+  version: "Version",
+  build: "Build",
+  versionCode: "Version code",
+  track: "Track",
 } satisfies NamespaceTexts;

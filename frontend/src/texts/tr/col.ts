@@ -7,4 +7,8 @@ export default {
   crash: "Çökme oranı",
   config: "Yapılandırma",
   actions: "İşlemler",
+  version: "Sürüm",
+  build: "Derleme",
+  versionCode: "Sürüm kodu",
+  track: "Kanal",
 } satisfies NamespaceTexts;
