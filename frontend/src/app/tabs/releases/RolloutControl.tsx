@@ -1,6 +1,8 @@
 // The controls of a running rollout: raise, halt, resume or complete a Google Play staged rollout;
 // pause, resume or end an App Store phased release, or turn one on for a version not yet live.
 import { useState } from "preact/hooks";
+import { useDataValue } from "../../../data/data_provider";
+import type { WriteAction } from "../../../data/write_action";
 import type { WriteHook } from "../../../data/write_hook";
 import type { ReleaseEntry } from "../../../lib/release_model";
 import { page_text } from "../../../texts/page_text";
@@ -12,10 +14,9 @@ interface RolloutControlProps {
   hook: WriteHook;
 }
 
-const rollout = (args: Record<string, unknown>, title: string, done: string) => ({ method: "owner.play_rollout", args, title, done });
-const phased = (args: Record<string, unknown>, title: string, done: string) => ({ method: "owner.ios_phased", args, title, done });
+type Action = (args: Record<string, unknown>, title: string, done: string) => WriteAction;
 
-function RaiseControl({ track, steps, hook }: { track: string; steps: number[]; hook: WriteHook }) {
+function RaiseControl({ track, steps, hook, rollout }: { track: string; steps: number[]; hook: WriteHook; rollout: Action }) {
   const [picked, set_picked] = useState(steps[0] ?? 0);
   // A re-read may move the share past the pick: the first step still above it is taken then.
   const percent = steps.includes(picked) ? picked : (steps[0] ?? 0);
@@ -38,7 +39,12 @@ function RaiseControl({ track, steps, hook }: { track: string; steps: number[]; 
 }
 
 export function RolloutControl({ release, hook }: RolloutControlProps) {
+  const data = useDataValue();
   const control = rollout_control(release);
+  // The lanes draw from the live portfolio read, which a rollout write leaves out of date.
+  const after = () => void data.refreshPortfolio(true, false, true);
+  const rollout: Action = (args, title, done) => ({ method: "owner.play_rollout", args, title, done, after });
+  const phased: Action = (args, title, done) => ({ method: "owner.ios_phased", args, title, done, after });
   switch (control.kind) {
     case "play": {
       const { track } = control;
@@ -46,7 +52,7 @@ export function RolloutControl({ release, hook }: RolloutControlProps) {
       return (
         <div class="roll-control">
           <span class="roll-now">{page_text("roll.playNow", { pct: control.percent ?? 0 })}</span>
-          {control.raiseTo.length > 0 && <RaiseControl key={track} track={track} steps={control.raiseTo} hook={hook} />}
+          {control.raiseTo.length > 0 && <RaiseControl key={track} track={track} steps={control.raiseTo} hook={hook} rollout={rollout} />}
           {control.halted ? (
             <WriteButton hook={hook} icon="play" label={page_text("roll.resume")} action={rollout({ action: "resume", track }, page_text("roll.resume"), page_text("roll.done"))} />
           ) : (
