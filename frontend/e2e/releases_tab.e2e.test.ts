@@ -228,6 +228,8 @@ describe("accessibility and look", () => {
     const page = await open_app("Star Run", theme);
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.locator(".sub-step").first().waitFor();
+    // The screen scrolls inside its own area: a window tall enough shows the whole tab.
+    await page.setViewportSize({ width: 1200, height: 3400 });
     await page.screenshot({ path: `${SCREENSHOTS}/releases-tab-${theme}.png`, animations: "disabled", fullPage: true });
     expect(session?.console_errors).toEqual([]);
   });

@@ -84,7 +84,11 @@ export function ReleaseLane({ app, live, progress, version, entries, hook }: Rel
         <StoreMark store={progress.store} />
         <span class="lane-store">{store_name(progress.store)}</span>
         {shown_version && <span class="lane-version mono-id">{shown_version}</span>}
-        {release && <PhaseChip release={release} />}
+        {release && (
+          <span class={progress.tone === "bad" ? "chip-solid" : undefined}>
+            <PhaseChip release={release} />
+          </span>
+        )}
       </div>
       {gap ? <p class="lane-gap muted">{gap.text}</p> : <Stages progress={progress} />}
       <Circle progress={progress} />

@@ -96,19 +96,21 @@ function Send({ project, status, picks, onResolve, after }: SendProps) {
   const args = apple_submit_args(status, picks);
   if (!status.unresolved) {
     return (
-      <OwnerAction
-        project={project}
-        method="owner.apple_submit"
-        args={args}
-        label={page_text("sub.submit")}
-        icon="send"
-        primary
-        lead={page_text("sub.submitLead")}
-        done={page_text("sub.submitted")}
-        disabled={!can_send}
-        {...(hint ? { hint } : {})}
-        after={after}
-      />
+      <div class="sub-actions">
+        <OwnerAction
+          project={project}
+          method="owner.apple_submit"
+          args={args}
+          label={page_text("sub.submit")}
+          icon="send"
+          primary
+          lead={page_text("sub.submitLead")}
+          done={page_text("sub.submitted")}
+          disabled={!can_send}
+          {...(hint ? { hint } : {})}
+          after={after}
+        />
+      </div>
     );
   }
   const needed = rejected_iap_item(status);
@@ -121,19 +123,21 @@ function Send({ project, status, picks, onResolve, after }: SendProps) {
           {needed && ` ${page_text("sub.resolveIapsNeeded")}`}
         </span>
       </label>
-      <OwnerAction
-        project={project}
-        method="owner.apple_resubmit"
-        args={args}
-        label={page_text("sub.resubmit")}
-        icon="send"
-        primary
-        lead={page_text("sub.resubmitLead")}
-        done={page_text("sub.resubmitted")}
-        disabled={!can_send}
-        {...(hint ? { hint } : {})}
-        after={after}
-      />
+      <div class="sub-actions">
+        <OwnerAction
+          project={project}
+          method="owner.apple_resubmit"
+          args={args}
+          label={page_text("sub.resubmit")}
+          icon="send"
+          primary
+          lead={page_text("sub.resubmitLead")}
+          done={page_text("sub.resubmitted")}
+          disabled={!can_send}
+          {...(hint ? { hint } : {})}
+          after={after}
+        />
+      </div>
     </>
   );
 }
@@ -148,16 +152,18 @@ function InAppPurchases({ project, count, after }: { project: string; count: num
         <input type="checkbox" checked={with_version} onChange={(event) => set_with_version(event.currentTarget.checked)} />
         <span>{page_text("sub.withVersion")}</span>
       </label>
-      <OwnerAction
-        project={project}
-        method="owner.apple_iap_submit"
-        args={with_version ? { with_version: true } : {}}
-        label={page_text("sub.iapSubmit")}
-        icon="tag"
-        lead={page_text("sub.iapLead")}
-        done={page_text("sub.submitted")}
-        after={after}
-      />
+      <div class="sub-actions">
+        <OwnerAction
+          project={project}
+          method="owner.apple_iap_submit"
+          args={with_version ? { with_version: true } : {}}
+          label={page_text("sub.iapSubmit")}
+          icon="tag"
+          lead={page_text("sub.iapLead")}
+          done={page_text("sub.submitted")}
+          after={after}
+        />
+      </div>
     </div>
   );
 }

@@ -4,6 +4,7 @@ import { useState } from "preact/hooks";
 import { useDataValue } from "../../../data/data_provider";
 import { useRead } from "../../../data/read_hooks";
 import type { AppRecord } from "../../../lib/app_record";
+import { console_form_name } from "../../../lib/console_forms";
 import { play_app_link } from "../../../lib/console_links";
 import type { PortfolioSummary } from "../../../lib/portfolio_app";
 import { page_text } from "../../../texts/page_text";
@@ -73,7 +74,7 @@ function ConsoleSteps({ project, countries }: { project: string; countries: numb
       <h4 class="sub-step-title">{page_text("sub.consoleStepTitle")}</h4>
       <p class="muted">{page_text("sub.consoleStepText", { countries: countries_text(countries) })}</p>
       <div class="sub-actions">
-        <ConsolePlan project={project} form="play-production-countries" />
+        <ConsolePlan project={project} form="play-production-countries" label={console_form_name("play-production-countries")} />
         <ConsolePlan project={project} form="play-production-release" label={page_text("sub.sendChanges")} />
       </div>
     </div>
@@ -125,19 +126,21 @@ export function PlayProductionPanel({ app, summary }: { app: AppRecord; summary:
             <SendAsPick picks={picks} onChange={set_picks} />
           </Step>
           <Step index={4} title={page_text("v2rel.stepSend")} state={states[3] ?? "todo"}>
-            <OwnerAction
-              project={project}
-              method="owner.play_production"
-              args={play_production_args(picks)}
-              label={page_text(draft ? "sub.playDraft" : "sub.playSend")}
-              icon="send"
-              primary
-              lead={page_text(draft ? "sub.playDraftLead" : "sub.playLead")}
-              done={page_text(draft ? "sub.playDrafted" : "sub.playSent")}
-              disabled={!picked}
-              {...(picked ? {} : { hint: page_text("sub.pickCodeFirst") })}
-              after={() => void read.refresh(true)}
-            />
+            <div class="sub-actions">
+              <OwnerAction
+                project={project}
+                method="owner.play_production"
+                args={play_production_args(picks)}
+                label={page_text(draft ? "sub.playDraft" : "sub.playSend")}
+                icon="send"
+                primary
+                lead={page_text(draft ? "sub.playDraftLead" : "sub.playLead")}
+                done={page_text(draft ? "sub.playDrafted" : "sub.playSent")}
+                disabled={!picked}
+                {...(picked ? {} : { hint: page_text("sub.pickCodeFirst") })}
+                after={() => void read.refresh(true)}
+              />
+            </div>
           </Step>
         </Steps>
       )}
