@@ -11,7 +11,7 @@ import { axe_violations } from "./axe";
 import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
 import { build_fixture, fixture_host, type Fixture } from "./fixtures";
 import { portfolio_entry } from "./portfolio";
-import { time_text } from "./sample_store";
+import { time_text, type Json } from "./sample_store";
 import type { Outcome } from "./scripted_host";
 import { serve_dist, type StaticServer } from "./static_server";
 import { succeeded } from "./tool_runs";
@@ -45,9 +45,14 @@ const value = (answer: unknown): Outcome => ({ value: answer });
  * still also holds back every read after the first of an account (their spacing never passes), so
  * a test that reads again lets it run.
  */
-async function open_app(name: string, theme?: "light" | "dark", still = true): Promise<Page> {
+async function open_app(name: string, theme?: "light" | "dark", still = true, saved: { target: string; method: string; data: unknown }[] = []): Promise<Page> {
   const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
   const host = fixture_host(fixture, { answers: { workspace_get: value({ ...fixture.workspace, settings }) } });
+  // A later entry of the same call wins over the fixture's.
+  for (const { target, method, data } of saved) {
+    const result = succeeded(fixture.now, { command: `ferroquill ${method.replace(".", " ")}`, lines: [] }, data as Json);
+    host.keyed!["cache_get"]!.entries.push({ match: [target, method, {}], outcome: value({ value: result, at: time_text(fixture.now) }) });
+  }
   session = await open_session(browser, { host });
   if (still) await session.context.clock.setFixedTime(CLOCK_START);
   const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
@@ -166,6 +171,41 @@ describe("submission panels", () => {
     await submit.click();
     await expect.poll(async () => (await host_calls("sidecar_call")).filter((call) => call["method"] === "owner.apple_submit")).toEqual([
       expect.objectContaining({ params: { args: { build: "190", version: "1.9.0", platform: "ios", resolve_iaps: false } } }),
+    ]);
+  });
+
+  it("resubmits what App Review sent back, with the box that marks the rejected in-app purchase resolved", async () => {
+    const ledger = fixture.apps.find((entry) => entry.app.slug === "pocket-ledger" && entry.portfolio.kind === "folder")!;
+    const returned = {
+      versions: [{ id: "ver-1.9.0", attributes: { versionString: "1.9.0", appVersionState: "REJECTED", platform: "IOS" } }],
+      subs: [{ id: "s-9", attributes: { state: "UNRESOLVED_ISSUES", submittedDate: "2025-03-12T10:00:00Z" } }],
+      unresolved: [
+        {
+          id: "s-9",
+          items: [
+            { id: "ver-1.9.0", kind: "appStoreVersion", state: "REJECTED" },
+            { id: "iap-7", kind: "inAppPurchaseVersion", state: "REJECTED" },
+          ],
+        },
+      ],
+      builds: [{ id: "b-191", attributes: { version: "191", processingState: "VALID" } }],
+    };
+    const page = await open_app("Pocket Ledger", undefined, true, [{ target: ledger.target, method: "apple.status", data: returned }]);
+    const apple = panel(page, "ios");
+    await apple.locator(".sub-step").first().waitFor();
+    expect(await apple.locator(".sub-items li").allTextContents()).toEqual([
+      "app version 1.9.0 (iOS): REJECTED · marked resolved when you resubmit with a new build",
+      "in-app purchase iap-7: REJECTED · marked resolved only with the box below, after you fixed what App Review asked for",
+    ]);
+    expect(await step_states(apple)).toEqual(["ready", "warn", "todo", "ready", "todo"]);
+    expect(await apple.locator(".sub-step .sub-step-title").last().textContent()).toBe("Resubmit");
+    const box = apple.getByRole("checkbox", { name: /^Also mark rejected in-app purchase items resolved/ });
+    expect(await box.locator("xpath=..").innerText()).toContain("(an in-app purchase item is rejected: Apple takes no resubmit until it is resolved)");
+    await apple.getByRole("combobox", { name: "Pick the build you uploaded" }).selectOption("191");
+    await box.check();
+    await apple.getByRole("button", { name: "Resubmit" }).click();
+    await expect.poll(async () => (await host_calls("sidecar_call")).filter((call) => call["method"] === "owner.apple_resubmit")).toEqual([
+      expect.objectContaining({ params: { args: { build: "191", version: "1.9.0", platform: "ios", resolve_iaps: true } } }),
     ]);
   });
 
