@@ -95,7 +95,7 @@ describe("an app with its folder", () => {
     expect(store_ids).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Revenue", "Players", "Health"]);
     expect(await section_tabs(page).locator("kbd").allTextContents()).toEqual(["1", "2", "3", "4", "5"]);
-    expect(await page.locator(".app-tabpanel .not-built h1").textContent()).toBe("Releases");
+    await page.locator(".app-tabpanel .releases-tab").waitFor();
     // The release waits for a blocker that the checks name: the head leads there, and no further.
     expect(await page.locator(".section-next").textContent()).toBe("1 blocker before submitOpen Checks");
     await page.getByRole("button", { name: "Open Checks" }).click();

@@ -294,5 +294,30 @@ TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
   EXPECT_EQ(refused["ok"], false);
 }
 
+// One review submission stays open per app: a submit sends the draft already there (an empty one
+// too) and leaves no second submission behind.
+TEST(ToolConfirmedWrites, ASubmitSendsTheOpenDraftInsteadOfMakingAnother) {
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {
+      {"args",
+       {{"build", "190"}, {"version", "1.9.0"}, {"platform", "ios"}, {"resolve_iaps", false}}},
+      {"project", demo_folder("pocket-ledger")}};
+  const Json done = tool.call("owner.apple_submit",
+                              confirmed(params, token_for(tool, "owner.apple_submit", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const Json status = tool.call("apple.status", {{"project", demo_folder("pocket-ledger")}});
+  const Json& subs = status["data"]["subs"];
+  ASSERT_EQ(subs.size(), 1U) << status.dump();
+  EXPECT_EQ(subs[0]["id"], "3c9a5d10-0007");
+  EXPECT_EQ(subs[0]["attributes"]["state"], "WAITING_FOR_REVIEW");
+  EXPECT_EQ(status["data"]["emptyDrafts"], Json::array());
+  for (const auto& version : status["data"]["versions"]) {
+    if (version["attributes"]["versionString"] == "1.9.0") {
+      EXPECT_EQ(version["attributes"]["appStoreState"], "WAITING_FOR_REVIEW");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fq::testing

@@ -61,6 +61,44 @@ std::string build_text(const json& args, const char* key) {
   return {};
 }
 
+// Drops `id` from the list member `key` of `status`, whatever shape its entries have.
+void forget_submission(json& status, const char* key, const std::string& id) {
+  json& list = status[key];
+  if (!list.is_array()) return;
+  json kept = json::array();
+  for (const auto& entry : list) {
+    const std::string entry_id =
+        entry.is_string() ? entry.get<std::string>() : text_or_empty(entry, "id");
+    if (entry_id != id) kept.push_back(entry);
+  }
+  list = std::move(kept);
+}
+
+// App Store Connect keeps one review submission open per app: a resubmit sends back the one App
+// Review returned, a submit the open draft (an empty one too); only without either is one made.
+void send_for_review(json& status, bool resubmit, const std::string& build) {
+  json& subs = status["subs"];
+  if (!subs.is_array()) subs = json::array();
+  const std::string reused_state = resubmit ? "UNRESOLVED_ISSUES" : "READY_FOR_REVIEW";
+  json* reused = nullptr;
+  for (auto& sub : subs) {
+    if (text_or_empty(object_member(sub, "attributes"), "state") == reused_state) {
+      reused = &sub;
+      break;
+    }
+  }
+  const json attributes = {{"state", "WAITING_FOR_REVIEW"},
+                           {"submittedDate", util::utc_now_text()}};
+  if (reused == nullptr) {
+    subs.insert(subs.begin(), {{"id", "sub-" + build}, {"attributes", attributes}});
+    return;
+  }
+  const std::string id = text_or_empty(*reused, "id");
+  (*reused)["attributes"] = attributes;
+  forget_submission(status, "unresolved", id);
+  forget_submission(status, "emptyDrafts", id);
+}
+
 }  // namespace
 
 EffectOutcome play_rollout(const EffectInput& input, nlohmann::json& app) {
@@ -215,12 +253,7 @@ EffectOutcome apple_submit(const EffectInput& input, nlohmann::json& app) {
     (*release)["state"] = "WAITING_FOR_REVIEW";
     (*release)["build"] = build;
     (*release)["date"] = util::utc_now_text();
-    json& subs = app["reads"]["apple.status"]["data"]["subs"];
-    if (!subs.is_array()) subs = json::array();
-    subs.insert(subs.begin(),
-                {{"id", "sub-" + build},
-                 {"attributes",
-                  {{"state", "WAITING_FOR_REVIEW"}, {"submittedDate", util::utc_now_text()}}}});
+    send_for_review(app["reads"]["apple.status"]["data"], resubmit, build);
   }
   return out;
 }

@@ -6,6 +6,7 @@ import type { TabId } from "../lib/app_tabs";
 import { AppInfoTabBody } from "./editors/appinfo/AppInfoTabBody";
 import { HealthTab } from "./tabs/health/HealthTab";
 import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
+import { ReleasesTab } from "./tabs/releases/ReleasesTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -15,4 +16,5 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   health: HealthTab,
   tools: MoreToolsTab,
   appinfo: AppInfoTabBody,
+  releases: ReleasesTab,
 };

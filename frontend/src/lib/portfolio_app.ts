@@ -34,6 +34,8 @@ export interface PortfolioSummary {
   products?: number | null;
   subscriptions?: number | null;
   games?: unknown;
+  /** The product and subscription ids the config sets up on each store. */
+  catalog?: { ios?: readonly string[] | null; android?: readonly string[] | null } | null;
   playRelease?: { category?: string | null; managedPublishing?: boolean | null; countries?: number } | null;
 }
 

@@ -9,4 +9,8 @@ export default {
   actions: "Actions",
   reports: "Reports",
   users: "Users",
+  version: "Version",
+  build: "Build",
+  versionCode: "Version code",
+  track: "Track",
 } satisfies NamespaceTexts;

@@ -9,4 +9,8 @@ export default {
   actions: "İşlemler",
   reports: "Raporlar",
   users: "Kullanıcılar",
+  version: "Sürüm",
+  build: "Derleme",
+  versionCode: "Sürüm kodu",
+  track: "Kanal",
 } satisfies NamespaceTexts;

@@ -1,0 +1,25 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  publishReady: "Google approved this release and it waits for you in Publishing overview. The agent can prepare it with ferroquill console plan play-publish-changes; the final Publish press is yours.",
+  publishOpen: "Open Publishing overview",
+  playNow: "Rollout {pct} %",
+  share: "New user share",
+  toShare: "Raise to {pct} %",
+  halt: "Halt",
+  haltHint: "Stops new installs of the update; not a rollback",
+  halted: "Rollout halted",
+  resume: "Resume",
+  complete: "Everyone (100 %)",
+  completeHint: "Completes the staged rollout: every user gets the update",
+  done: "Rollout updated",
+  iosNow: "Phased release, day {day} of 7",
+  pause: "Pause",
+  pauseHint: "Holds the automatic updates (up to 30 days); not a rollback",
+  paused: "Phased release paused",
+  everyone: "Release to everyone",
+  everyoneHint: "Ends the phased release: every user with automatic updates gets it now",
+  phasedOn: "Turn on phased release",
+  phasedOnHint: "When this version goes live, it reaches users with automatic updates over 7 days",
+  phasedOnDone: "Phased release is on",
+} satisfies NamespaceTexts;

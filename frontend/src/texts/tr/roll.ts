@@ -1,0 +1,25 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  publishReady: "Google bu sürümü onayladı; sürüm Yayınlama özeti sayfasında sizi bekliyor. Asistan ferroquill console plan play-publish-changes komutuyla hazırlayabilir; son Yayınla düğmesine siz basarsınız.",
+  publishOpen: "Yayınlama özetini aç",
+  playNow: "Dağıtım %{pct}",
+  share: "Yeni kullanıcı payı",
+  toShare: "%{pct} değerine yükselt",
+  halt: "Durdur",
+  haltHint: "Güncellemenin yeni kurulumlarını durdurur; geri alma değildir",
+  halted: "Dağıtım durduruldu",
+  resume: "Sürdür",
+  complete: "Herkes (%100)",
+  completeHint: "Kademeli dağıtımı tamamlar: her kullanıcı güncellemeyi alır",
+  done: "Dağıtım güncellendi",
+  iosNow: "Aşamalı yayın, 7 günün {day}. günü",
+  pause: "Duraklat",
+  pauseHint: "Otomatik güncellemeleri bekletir (30 güne kadar); geri alma değildir",
+  paused: "Aşamalı yayın duraklatıldı",
+  everyone: "Herkese yayımla",
+  everyoneHint: "Aşamalı yayını bitirir: otomatik güncellemesi açık her kullanıcı sürümü hemen alır",
+  phasedOn: "Aşamalı yayını aç",
+  phasedOnHint: "Bu sürüm yayına girdiğinde otomatik güncellemesi açık kullanıcılara 7 günde ulaşır",
+  phasedOnDone: "Aşamalı yayın açık",
+} satisfies NamespaceTexts;

@@ -1,0 +1,20 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  version: "Sürüm",
+  stages: "{store} aşamaları",
+  ofUsers: "kullanıcı bu sürümü alıyor",
+  versions: "{count} sürüm",
+  ready: "Hazır",
+  blocked: "Engelli",
+  todo: "Yapılacak",
+  attention: "Kontrol et",
+  readyCount: "{total} adımdan {done} tanesi hazır",
+  steps: "Adımlar",
+  stepRead: "Mağaza durumu",
+  stepNoOpen: "İncelemede başka bir şey yok",
+  stepBuild: "Derlemeyi seç",
+  stepVersion: "Gönderilecek sürüm",
+  stepSend: "Yayına gönder",
+  stepCode: "versionCode seç",
+} satisfies NamespaceTexts;
