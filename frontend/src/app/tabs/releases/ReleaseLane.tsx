@@ -8,7 +8,7 @@ import { console_link } from "../../../lib/console_links";
 import type { PortfolioApp } from "../../../lib/portfolio_app";
 import type { ReleaseEntry } from "../../../lib/release_model";
 import { STAGES, stage_text, type ReleaseProgress } from "../../../lib/release_progress";
-import { StoreMark } from "../../../main/StoreMark";
+import { StoreMark } from "../../../ui/StoreMark";
 import { version_menu_items } from "../../../menus/version_menu";
 import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";

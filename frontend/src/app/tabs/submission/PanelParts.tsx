@@ -3,7 +3,7 @@
 import type { ComponentChildren } from "preact";
 import type { ReadView } from "../../../data/read_hooks";
 import { format_ago } from "../../../lib/format";
-import { StoreMark } from "../../../main/StoreMark";
+import { StoreMark } from "../../../ui/StoreMark";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { ReadControl } from "../../../ui/ReadControl";
