@@ -34,6 +34,9 @@ const SEARCH_BOX = ".pf-screen input[type=search]";
 // The first letter of a search for "Tide Notes": it keeps the apps whose name or ids hold a "t".
 const KEYSTROKE = "t";
 const QUIET_MS = 600;
+// The layouts draw only the cards and rows in and near the view; the workspace's store-only apps
+// are fewer than this, so the hand-over is done once this many are in.
+const DRAWN_IN_VIEW = 12;
 
 let browser: Browser;
 let server: StaticServer;
@@ -86,7 +89,7 @@ async function run_once(layout: PortfolioLayout, selector: string, traced = fals
     const hand_over = await session.page.evaluate(time_change, {
       change: { settle: "projects_list", value: workspace.projects },
       selector,
-      count: APPS,
+      count: DRAWN_IN_VIEW,
     });
     const costs = traced ? main_thread_costs((await browser.stopTracing()).toString("utf8")) : null;
     await quiet(session);
@@ -121,7 +124,7 @@ function format_costs(costs: MainThreadCosts | null): string {
 describe(`the portfolio of ${APPS} apps`, () => {
   it(`is drawn and searched (${RUNS} runs a layout)`, async () => {
     const lines = [
-      `| layout | hand-over to ${APPS} drawn | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | shown after the keystroke |`,
+      `| layout | hand-over to the view drawn | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | drawn after the keystroke |`,
       "|---|---|---|---|---|---|---|---|",
     ];
     const costs = ["| layout | script | style | layout | paint | elements styled | layout objects |", "|---|---|---|---|---|---|---|"];

@@ -1,7 +1,7 @@
+import { useRef } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
-import { app_menu } from "../menus/app_menu";
-import { useShowIgnored } from "../menus/show_ignored";
-import { useContextMenu } from "../menus/use_context_menu";
+import type { AppRecord } from "../lib/app_record";
+import { useAppMenus } from "../menus/use_app_menus";
 import { page_text } from "../texts/page_text";
 import { Icon } from "../ui/Icon";
 import { app_route, tabs_of } from "./app_route";
@@ -25,9 +25,16 @@ interface SideGroupsProps {
 export function SideGroups({ groups, onToggle }: SideGroupsProps) {
   const data = useDataValue();
   const nav = useNav();
-  const menu = useContextMenu();
-  const [showIgnored, setShowIgnored] = useShowIgnored();
+  const menu = useAppMenus();
   const current = nav.route.screen === "app" ? nav.route.appId : null;
+  // One handler for every row, reading the route and data of the last render, so a memoised row
+  // is drawn again only when its own app changes.
+  const latest = useRef({ nav, data });
+  latest.current = { nav, data };
+  const open = useRef((app: AppRecord) => {
+    const { nav: now, data: shown } = latest.current;
+    now.go(app_route(now.route, app.key, tabs_of(app, shown.statusFor)));
+  }).current;
   return (
     <>
       {groups.map((group) => {
@@ -53,8 +60,8 @@ export function SideGroups({ groups, onToggle }: SideGroupsProps) {
                     row={row}
                     icon={data.iconFor(row.app)}
                     current={row.app.key === current}
-                    onOpen={() => nav.go(app_route(nav.route, row.app.key, tabs_of(row.app, data.statusFor)))}
-                    menu={menu(() => app_menu(row.app, data, nav, { showIgnored, setShowIgnored }), `app:${row.app.key}`)}
+                    onOpen={open}
+                    menu={menu(row.app)}
                   />
                 ))}
               </ul>
