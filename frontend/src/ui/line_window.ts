@@ -1,5 +1,6 @@
 // Which lines of a long list of equal lines (a row of cards, a table row) to draw: those in the
-// scrolling view and a margin around it, plus the line holding the keyboard focus wherever it is.
+// scrolling view and a margin around it, plus the line holding the keyboard focus wherever it is
+// and the lines next to it, so that Tab and Shift+Tab always find the next item drawn.
 // The lines left out are drawn as gaps of their height, so the list keeps its size and the
 // scroll bar its meaning.
 
@@ -12,7 +13,7 @@ export interface LineWindowInput {
   viewHeight: number;
   /** How far beyond each edge of the view lines are drawn too. */
   margin: number;
-  /** A line drawn even out of view, or null. */
+  /** The line with the focus, drawn with its neighbours even out of view; or null. */
   keep: number | null;
 }
 
@@ -27,20 +28,18 @@ export function line_window({ lines, lineHeight, top, viewHeight, margin, keep }
   const from = clamp(Math.floor((-top - margin) / lineHeight), lines);
   const to = clamp(Math.ceil((-top + viewHeight + margin) / lineHeight), lines);
   const runs: [number, number][] = from < to ? [[from, to]] : [];
-  if (keep !== null && keep >= 0 && keep < lines && !(keep >= from && keep < to)) {
-    runs.push([keep, keep + 1]);
-    runs.sort((a, b) => a[0] - b[0]);
-  }
+  if (keep !== null && keep >= 0 && keep < lines) runs.push([Math.max(0, keep - 1), Math.min(lines, keep + 2)]);
+  runs.sort((a, b) => a[0] - b[0]);
   const parts: WindowPart[] = [];
   let next = 0;
   for (const [start, end] of runs) {
     const last = parts[parts.length - 1];
-    if (start === next && last?.kind === "lines") last.to = end;
+    if (start <= next && last?.kind === "lines") last.to = Math.max(last.to, end);
     else {
       if (start > next) parts.push({ kind: "gap", lines: start - next });
       parts.push({ kind: "lines", from: start, to: end });
     }
-    next = end;
+    next = Math.max(next, end);
   }
   if (next < lines) parts.push({ kind: "gap", lines: lines - next });
   return parts;

@@ -1,6 +1,7 @@
 // A long list drawn a window at a time (see line_window.ts): it follows the scrolling element the
 // list sits in, the list's width (how many items make a line) and the height of a drawn line, and
-// keeps the line with the keyboard focus drawn, so a focused item never vanishes under the keys.
+// keeps the line with the keyboard focus and its neighbours drawn, so a focused item never vanishes
+// under the keys and the next one is there for Tab.
 import type { RefObject } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
@@ -93,6 +94,8 @@ export function useLineWindow<E extends HTMLElement>({ count, estimate, measure,
   const onFocusIn = (event: FocusEvent) => {
     const index = event.target instanceof Element ? itemOf(event.target) : -1;
     keep.current = index >= 0 ? Math.floor(index / Math.max(1, metrics.current.perLine)) : null;
+    // Drawn before the next key arrives: the scroll that brings the item into view comes a frame later.
+    follow.current();
   };
   const onFocusOut = (event: FocusEvent) => {
     const next = event.relatedTarget;

@@ -64,12 +64,19 @@ export function PortfolioScreen() {
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
   const whole_feed = useMemo(() => portfolio_feed(rows, health.healthOf), [rows, health.healthOf]);
   const feed = useMemo(() => feed_of(whole_feed, filtered), [whole_feed, filtered]);
-  register_exports("portfolio", [portfolio_export(export_rows(filtered, data.studios), now)]);
+  const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live"), [filtered, data.portfolioBusy]);
+  const fix_items = useMemo(() => fix_first(filtered), [filtered]);
+  const headline = useMemo(() => moving_headline(rows), [rows]);
+  const exported = useMemo(() => export_rows(filtered, data.studios), [filtered, data.studios]);
+  register_exports("portfolio", [portfolio_export(exported, now)]);
+  const grouped = prefs.group && data.studios.length > 0;
+  const groups = useMemo<PortfolioGroup[]>(
+    () => (grouped ? group_by_studio(filtered, data.studios) : [{ studio: null, rows: filtered }]),
+    [grouped, filtered, data.studios],
+  );
 
   if (data.ready && rows.length === 0) return <EmptyWorkspace />;
 
-  const grouped = prefs.group && data.studios.length > 0;
-  const groups: PortfolioGroup[] = grouped ? group_by_studio(filtered, data.studios) : [{ studio: null, rows: filtered }];
   const has_live_rows = rows.some((row) => row.l !== undefined);
   const ignored_accounts = ignored_account_ids(data.overrides.ignored);
   const unimported = data.accounts.filter((account) => !ignored_accounts.has(account.id) && !data.storeApps[account.id]).length;
@@ -79,7 +86,7 @@ export function PortfolioScreen() {
     <div class="pf-screen">
       <PageHeader
         eyebrow={greeting(new Date(now).getHours())}
-        title={moving_headline(rows)}
+        title={headline}
         subtitle={workspace_line(rows, data.studios.length, data.live?.at ?? null, now)}
         actions={unimported === 0 ? <ImportAppsButton /> : undefined}
       />
@@ -89,7 +96,7 @@ export function PortfolioScreen() {
         unimported={unimported}
         hasLiveRows={has_live_rows}
       />
-      <PortfolioCounters counters={portfolio_counters(filtered, data.portfolioBusy === "live")} />
+      <PortfolioCounters counters={counters} />
       <PortfolioToolbar
         prefs={prefs}
         studio={effective_studio_filter(prefs.studio, data.studios)}
@@ -107,7 +114,7 @@ export function PortfolioScreen() {
       )}
       <div class="pf-panels">
         <FeedPanel events={feed} now={now} />
-        <FixFirstPanel items={fix_first(filtered)} />
+        <FixFirstPanel items={fix_items} />
         <WorkspacePanel now={now} />
       </div>
     </div>
