@@ -28,7 +28,7 @@ export interface LineWindow<E extends HTMLElement> {
 function scroller_of(element: HTMLElement): HTMLElement | null {
   for (let parent = element.parentElement; parent; parent = parent.parentElement) {
     // A box that only scrolls sideways (a wide table's) computes its overflow-y as "auto" too.
-    if (parent.scrollHeight > parent.clientHeight && /(auto|scroll|overlay)/.test(getComputedStyle(parent).overflowY)) return parent;
+    if (/(auto|scroll|overlay)/.test(getComputedStyle(parent).overflowY) && parent.scrollHeight > parent.clientHeight) return parent;
   }
   return null;
 }
@@ -52,7 +52,9 @@ export interface LineWindowOptions<E extends HTMLElement> {
 export function useLineWindow<E extends HTMLElement>({ count, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
-  const view = useRef({ top: 0, height: typeof window === "undefined" ? 0 : window.innerHeight });
+  // Nothing is drawn before the list is placed: a guess would make items only to take them away
+  // (the list is drawn again, before the frame is painted, once placed).
+  const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const metrics = useRef(estimate);
   const keep = useRef<number | null>(null);
   const drawn = useRef<WindowPart[]>([]);

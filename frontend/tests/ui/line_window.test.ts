@@ -17,6 +17,7 @@ describe("the lines in view", () => {
     ["scrolled to the end", { top: -4800 }, [gap(94), lines(94, 100)]],
     ["a list shorter than the view", { lines: 3 }, [lines(0, 3)]],
     ["an empty list", { lines: 0 }, []],
+    ["a list not placed yet", { top: Number.POSITIVE_INFINITY, viewHeight: 0, margin: 0 }, [gap(100)]],
     ["the focused line far above the view stays drawn with its neighbours", { top: -1000, keep: 5 }, [gap(4), lines(4, 7), gap(11), lines(18, 26), gap(74)]],
     ["the focused line's neighbour past the drawn ones joins them", { keep: 6 }, [lines(0, 8), gap(92)]],
     ["the focused line inside the drawn ones changes nothing", { keep: 3 }, [lines(0, 6), gap(94)]],

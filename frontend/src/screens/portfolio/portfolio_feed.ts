@@ -15,7 +15,7 @@ import { live_releases } from "../../lib/live_releases";
 export interface FeedEvent {
   app: AppRecord;
   at: string;
-  text: string;
+  readonly text: string;
   tone: Tone;
   tab: "health" | "releases";
   /** `at` in milliseconds, -Infinity when unreadable: what the feed is sorted by. */
@@ -39,15 +39,25 @@ const time_of = (at: string) => {
   return Number.isNaN(millis) ? -Infinity : millis;
 };
 
+// The texts are worded when read: the feed has thousands of events for hundreds of apps and
+// shows eight of them.
 function release_event(app: AppRecord, entry: ReleaseEntry): FeedEvent | null {
   const kind = Object.prototype.hasOwnProperty.call(RELEASE_EVENTS, entry.phase) ? RELEASE_EVENTS[entry.phase] : undefined;
   if (!kind || !entry.date) return null;
-  const text = page_text(kind.key, {
-    version: entry.version?.trim() || "?",
-    store: store_name(entry.store),
-    share: format_share(entry.fraction ?? 1),
-  });
-  return { app, at: entry.date, text, tone: kind.tone, tab: "releases", time: time_of(entry.date) };
+  return {
+    app,
+    at: entry.date,
+    get text() {
+      return page_text(kind.key, {
+        version: entry.version?.trim() || "?",
+        store: store_name(entry.store),
+        share: format_share(entry.fraction ?? 1),
+      });
+    },
+    tone: kind.tone,
+    tab: "releases",
+    time: time_of(entry.date),
+  };
 }
 
 function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | null {
@@ -55,8 +65,17 @@ function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | n
   if (!health || !play) return null;
   const series = health_series(play.crash, "userPerceivedCrashRate", PLAY_THRESHOLDS.crashRate);
   if (series.current === null) return null;
-  const text = page_text("pf.evCrash", { rate: format_percent(series.current, 2) });
-  return { app, at: health.at, text, tone: series.tone, tab: "health", time: time_of(health.at) };
+  const rate = series.current;
+  return {
+    app,
+    at: health.at,
+    get text() {
+      return page_text("pf.evCrash", { rate: format_percent(rate, 2) });
+    },
+    tone: series.tone,
+    tab: "health",
+    time: time_of(health.at),
+  };
 }
 
 export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: AppRecord) => CachedHealth | null): FeedEvent[] {
@@ -70,7 +89,16 @@ export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: Ap
     if (crash) events.push(crash);
     if (app.project?.added) {
       const at = app.project.added;
-      events.push({ app, at, text: page_text("pf.evAdded"), tone: "neutral", tab: "releases", time: time_of(at) });
+      events.push({
+        app,
+        at,
+        get text() {
+          return page_text("pf.evAdded");
+        },
+        tone: "neutral",
+        tab: "releases",
+        time: time_of(at),
+      });
     }
   }
   // Each time is parsed once, not in the comparison: a portfolio of hundreds of apps has thousands
