@@ -81,20 +81,26 @@ function search_texts(row: PortfolioRow): (string | null | undefined)[] {
   ];
 }
 
-const by_name = (a: PortfolioRow, b: PortfolioRow) => a.app.name.localeCompare(b.app.name, page_locale());
+type RowOrder = (a: PortfolioRow, b: PortfolioRow) => number;
 
-const ORDERS: Readonly<Record<PortfolioSort, (a: PortfolioRow, b: PortfolioRow) => number>> = {
-  attention: (a, b) => b.blockers - a.blockers || b.attention - a.attention || by_name(a, b),
-  recent: (a, b) => {
-    if (a.updated !== b.updated) {
-      if (a.updated === null) return 1;
-      if (b.updated === null) return -1;
-      return a.updated < b.updated ? 1 : -1;
-    }
-    return by_name(a, b);
-  },
-  name: by_name,
-};
+// One collator per sort: `localeCompare` with a locale makes one on every comparison, which is
+// most of a keystroke's time in a portfolio of hundreds of apps.
+function orders(locale: string): Readonly<Record<PortfolioSort, RowOrder>> {
+  const collator = new Intl.Collator(locale);
+  const by_name: RowOrder = (a, b) => collator.compare(a.app.name, b.app.name);
+  return {
+    attention: (a, b) => b.blockers - a.blockers || b.attention - a.attention || by_name(a, b),
+    recent: (a, b) => {
+      if (a.updated !== b.updated) {
+        if (a.updated === null) return 1;
+        if (b.updated === null) return -1;
+        return a.updated < b.updated ? 1 : -1;
+      }
+      return by_name(a, b);
+    },
+    name: by_name,
+  };
+}
 
 export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: RowFilter, studios: readonly Studio[]): PortfolioRow[] {
   const studio = effective_studio_filter(filter.studio, studios);
@@ -107,7 +113,7 @@ export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: Row
       return studio === "none" ? own === null : own === studio;
     })
     .filter((row) => needle === "" || search_texts(row).some((text) => text?.toLowerCase().includes(needle)))
-    .sort(ORDERS[filter.sort]);
+    .sort(orders(page_locale())[filter.sort]);
 }
 
 /** Studio groups in the studio list's order, then the apps without one; empty groups left out. */
