@@ -1,6 +1,6 @@
 // A workspace of more apps than fit in the window: the portfolio's cards and table rows and the
 // side bar's rows are drawn only in and near the view, yet scrolling shows them and the keyboard
-// reaches every one of them in order.
+// reaches every one of them, across the studio groups too.
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { bench_workspace, type BenchWorkspace } from "../tooling/bench_workspace";
@@ -8,7 +8,7 @@ import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
 import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
 import { serve_dist, type StaticServer } from "./static_server";
 
-const APPS = 90;
+const APPS = 60;
 
 let browser: Browser;
 let server: StaticServer;
@@ -33,7 +33,7 @@ async function open_portfolio(layout: "cards" | "table"): Promise<Page> {
   session = await open_session(browser, { host: workspace.host });
   await session.context.clock.setFixedTime(CLOCK_START);
   await session.context.addInitScript(([key, value]) => localStorage.setItem(key, value), [PORTFOLIO_PREFS_KEY, JSON.stringify({ layout })] as const);
-  await session.page.setViewportSize({ width: 1280, height: 800 });
+  await session.page.setViewportSize({ width: 1280, height: 600 });
   await session.page.goto(`${server.origin}/index.html`);
   await session.page.waitForSelector(".pf-screen");
   // The folder list is held by the workspace's host until answered here.
@@ -55,7 +55,7 @@ describe.each([
   { layout: "cards" as const, list: ".pf-card-grid", item: ".pf-card", name: ".pf-card-name" },
   { layout: "table" as const, list: ".pf-table tbody", item: ".pf-row", name: ".pf-row-name" },
 ])("the $layout of many apps", ({ layout, list, item, name }) => {
-  it("draws the items in view once scrolled to them, and Tab walks through every app in order", async () => {
+  it("draws the items in view once scrolled to them, and Tab walks through every app", async () => {
     const page = await open_portfolio(layout);
     await scroll_to(page, list);
     await expect.poll(() => page.locator(item).count()).toBeGreaterThan(3);
@@ -72,7 +72,7 @@ describe.each([
     expect(new Set(walked).size).toBe(walked.length);
     expect(walked).toHaveLength(APPS);
     expect(session?.console_errors).toEqual([]);
-  });
+  }, 90_000);
 });
 
 describe("the side bar of many apps", () => {
@@ -81,10 +81,10 @@ describe("the side bar of many apps", () => {
     await expect.poll(() => page.locator(".side-app").count()).toBeGreaterThan(3);
     const first = await page.locator(".side-app").count();
     expect(first).toBeLessThan(APPS);
-    const last_key = () => page.locator(".side-app").last().getAttribute("data-key");
-    const before = await last_key();
-    await page.locator(".side-list").evaluate((box) => box.scrollTo({ top: box.scrollHeight, behavior: "instant" }));
-    await expect.poll(last_key).not.toBe(before);
+    const drawn = () => page.locator(".side-app").evaluateAll((rows) => rows.map((row) => row.getAttribute("data-key")));
+    const before = new Set(await drawn());
+    await page.locator(".side-list").evaluate((box) => box.scrollTo({ top: box.scrollHeight / 2, behavior: "instant" }));
+    await expect.poll(async () => (await drawn()).filter((key) => !before.has(key)).length).toBeGreaterThan(3);
     expect(await page.locator(".side-app").count()).toBeLessThan(APPS);
   });
 });

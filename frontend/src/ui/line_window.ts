@@ -1,6 +1,7 @@
 // Which lines of a long list of equal lines (a row of cards, a table row) to draw: those in the
 // scrolling view and a margin around it, plus the line holding the keyboard focus wherever it is
-// and the lines next to it, so that Tab and Shift+Tab always find the next item drawn.
+// and the lines next to it, and the list's first and last lines, so that Tab and Shift+Tab always
+// find the next item drawn, from the item before and from the list before or after.
 // The lines left out are drawn as gaps of their height, so the list keeps its size and the
 // scroll bar its meaning.
 
@@ -29,6 +30,7 @@ export function line_window({ lines, lineHeight, top, viewHeight, margin, keep }
   const to = clamp(Math.ceil((-top + viewHeight + margin) / lineHeight), lines);
   const runs: [number, number][] = from < to ? [[from, to]] : [];
   if (keep !== null && keep >= 0 && keep < lines) runs.push([Math.max(0, keep - 1), Math.min(lines, keep + 2)]);
+  if (lines > 0) runs.push([0, 1], [lines - 1, lines]);
   runs.sort((a, b) => a[0] - b[0]);
   const parts: WindowPart[] = [];
   let next = 0;

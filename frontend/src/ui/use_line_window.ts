@@ -52,8 +52,8 @@ export interface LineWindowOptions<E extends HTMLElement> {
 export function useLineWindow<E extends HTMLElement>({ count, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
-  // Nothing is drawn before the list is placed: a guess would make items only to take them away
-  // (the list is drawn again, before the frame is painted, once placed).
+  // Only the edge lines are drawn before the list is placed: a guess would make items only to take
+  // them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const metrics = useRef(estimate);
   const keep = useRef<number | null>(null);
