@@ -39,7 +39,6 @@ function view_of(list: HTMLElement, scroller: HTMLElement | null): { top: number
   return { top: top - scroller.getBoundingClientRect().top - scroller.clientTop, height: scroller.clientHeight };
 }
 
-/** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
 export interface LineWindowOptions<E extends HTMLElement> {
   count: number;
   /** Until a line is drawn and measured. */
@@ -49,6 +48,7 @@ export interface LineWindowOptions<E extends HTMLElement> {
   itemOf(element: Element): number;
 }
 
+/** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
 export function useLineWindow<E extends HTMLElement>({ count, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
@@ -62,7 +62,8 @@ export function useLineWindow<E extends HTMLElement>({ count, estimate, measure,
   const window_now = () => {
     const { height, perLine } = metrics.current;
     const lines = Math.ceil(count / Math.max(1, perLine));
-    return line_window({ lines, lineHeight: Math.max(1, height), top: view.current.top, viewHeight: view.current.height, margin: view.current.height, keep: keep.current });
+    const { top, height: viewHeight } = view.current;
+    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: viewHeight, keep: keep.current });
   };
   const follow = useRef(() => {});
   follow.current = () => {
