@@ -2,9 +2,9 @@
 // out of them. `time_change` runs in the page through `page.evaluate` and reaches nothing outside
 // its own body.
 //
-// The span starts when the page is handed the change: a held host answer settled, or an input
-// event dispatched on a text field (what a keystroke gives the page once the browser has edited
-// the field). It has two ends:
+// The span starts when the page is handed the change: a held host answer settled, an input event
+// dispatched on a text field (what a keystroke gives the page once the browser has edited the
+// field), or a scrolling box scrolled (its scroll event comes with the next frame). It has two ends:
 // - committed: the first mutation after which the wanted elements are in the document, i.e. the
 //   script work (data provider, models, Preact's render and its DOM writes);
 // - drawn: a message posted from the first animation frame after the commit arrives. A frame's
@@ -35,7 +35,9 @@ export type Change =
   /** Settle the held host command with this answer. */
   | { settle: string; value: unknown }
   /** Append the text to the field (a CSS selector) and dispatch its input event. */
-  | { type: string; into: string };
+  | { type: string; into: string }
+  /** Scroll the scrolling box (a CSS selector) until the target's top edge is at its top edge. */
+  | { scroll: string; to: string };
 
 export interface TimedChange {
   change: Change;
@@ -72,6 +74,14 @@ export function time_change({ change, selector, count }: TimedChange): Promise<F
       const host = globalThis.__FQ_TEST_HOST__;
       const start = now();
       if (!host?.settle(change.settle, { value: change.value })) return reject(new Error(`no ${change.settle} call is held`));
+      return after_commit(start);
+    }
+    if ("scroll" in change) {
+      const box = document.querySelector(change.scroll);
+      const target = document.querySelector(change.to);
+      if (!box || !target) return reject(new Error(`no ${box ? change.to : change.scroll} to scroll to`));
+      const start = now();
+      box.scrollTo({ top: box.scrollTop + target.getBoundingClientRect().top - box.getBoundingClientRect().top, behavior: "instant" });
       return after_commit(start);
     }
     const field = document.querySelector(change.into);

@@ -2,12 +2,14 @@
 // page (dist/). Each run opens the page in a fresh browser context with reading left to the user
 // and a fixed clock, waits until the start-up reads have gone quiet with the folder list held back,
 // then times:
-// - the hand-over: the held folder list answered, until the frame that shows all 500 cards (or the
-//   table's 500 rows), see frame_timing.ts for the two ends of the span; the saved live read is
-//   in by then, the config read that the folder list starts is held;
-// - the config read answered, until the next frame: the same 500 cards drawn again with it;
+// - the hand-over: the held folder list answered, until the frame that shows the screen with its
+//   list of cards (or the table), see frame_timing.ts for the two ends of the span; the saved live
+//   read is in by then, the config read that the folder list starts is held. The list draws only
+//   the cards in and near the view, so none when the figures above it fill the window;
+// - the config read answered, until the next frame: the same apps drawn again with it;
 // - one keystroke in the search box once the page is quiet again (the config read, icons, saved
-//   health and screenshots answered), from the input event to the next frame.
+//   health and screenshots answered), from the input event to the next frame;
+// - the screen scrolled down to the list, until the frame that draws the cards now in view.
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
 //   npx vitest run --config tooling/page_bench.config.ts
 // BENCH_RUNS (default 7) sets the runs per layout; one more run before them warms the browser up,
@@ -26,14 +28,18 @@ import { PORTFOLIO_PREFS_KEY, type PortfolioLayout } from "../src/screens/portfo
 const APPS = 500;
 const RUNS = Number(process.env["BENCH_RUNS"] ?? 7);
 const VIEWPORT = { width: 1440, height: 900 };
-const LAYOUTS: { layout: PortfolioLayout; selector: string }[] = [
-  { layout: "cards", selector: ".pf-card" },
-  { layout: "table", selector: ".pf-row" },
+// `list` holds the cards or rows; `selector` finds the drawn ones.
+const LAYOUTS: { layout: PortfolioLayout; list: string; selector: string }[] = [
+  { layout: "cards", list: ".pf-card-grid", selector: ".pf-card" },
+  { layout: "table", list: ".pf-table tbody", selector: ".pf-row" },
 ];
 const SEARCH_BOX = ".pf-screen input[type=search]";
 // The first letter of a search for "Tide Notes": it keeps the apps whose name or ids hold a "t".
 const KEYSTROKE = "t";
 const QUIET_MS = 600;
+// The layouts draw only the cards and rows in and near the view: once scrolled to them, at least
+// this many are drawn.
+const DRAWN_IN_VIEW = 12;
 
 let browser: Browser;
 let server: StaticServer;
@@ -65,11 +71,12 @@ interface RunTimings {
   hand_over: FrameTiming;
   config_read: FrameTiming;
   keystroke: FrameTiming;
+  scroll: FrameTiming;
   /** Where the hand-over's main-thread time went, in a run traced for it (tracing slows a run down). */
   costs: MainThreadCosts | null;
 }
 
-async function run_once(layout: PortfolioLayout, selector: string, traced = false): Promise<RunTimings> {
+async function run_once({ layout, list, selector }: (typeof LAYOUTS)[number], traced = false): Promise<RunTimings> {
   const session = await open_session(browser, { host: workspace.host });
   try {
     await session.context.addInitScript(keep_page_clock);
@@ -85,8 +92,8 @@ async function run_once(layout: PortfolioLayout, selector: string, traced = fals
     if (traced) await browser.startTracing(session.page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
     const hand_over = await session.page.evaluate(time_change, {
       change: { settle: "projects_list", value: workspace.projects },
-      selector,
-      count: APPS,
+      selector: list,
+      count: 1,
     });
     const costs = traced ? main_thread_costs((await browser.stopTracing()).toString("utf8")) : null;
     await quiet(session);
@@ -94,8 +101,10 @@ async function run_once(layout: PortfolioLayout, selector: string, traced = fals
     const config_read = await session.page.evaluate(time_change, answer_config);
     await quiet(session);
     const keystroke = await session.page.evaluate(time_change, { change: { type: KEYSTROKE, into: SEARCH_BOX }, selector });
+    await quiet(session);
+    const scroll = await session.page.evaluate(time_change, { change: { scroll: "#content", to: list }, selector, count: DRAWN_IN_VIEW });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
-    return { hand_over, config_read, keystroke, costs };
+    return { hand_over, config_read, keystroke, scroll, costs };
   } finally {
     await session.close();
   }
@@ -121,21 +130,22 @@ function format_costs(costs: MainThreadCosts | null): string {
 describe(`the portfolio of ${APPS} apps`, () => {
   it(`is drawn and searched (${RUNS} runs a layout)`, async () => {
     const lines = [
-      `| layout | hand-over to ${APPS} drawn | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | shown after the keystroke |`,
-      "|---|---|---|---|---|---|---|---|",
+      `| layout | hand-over to next frame | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | drawn after the keystroke | scrolled to the list, to the frame that draws it | of it, script |`,
+      "|---|---|---|---|---|---|---|---|---|---|",
     ];
     const costs = ["| layout | script | style | layout | paint | elements styled | layout objects |", "|---|---|---|---|---|---|---|"];
-    for (const { layout, selector } of LAYOUTS) {
-      await run_once(layout, selector);
+    for (const entry of LAYOUTS) {
+      const { layout } = entry;
+      await run_once(entry);
       const runs: RunTimings[] = [];
-      for (let run = 0; run < RUNS; run++) runs.push(await run_once(layout, selector));
+      for (let run = 0; run < RUNS; run++) runs.push(await run_once(entry));
       const of = (pick: (run: RunTimings) => number) => summary(runs.map(pick));
       const shown = [...new Set(runs.map(({ keystroke }) => keystroke.matched))].join(", ");
       lines.push(
-        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.config_read.drawn)} | ${of((run) => run.config_read.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${shown} |`,
+        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.config_read.drawn)} | ${of((run) => run.config_read.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${shown} | ${of((run) => run.scroll.drawn)} | ${of((run) => run.scroll.committed)} |`,
       );
       console.log(`${layout}: ${JSON.stringify(runs)}`);
-      costs.push(`| ${layout} | ${format_costs((await run_once(layout, selector, true)).costs)} |`);
+      costs.push(`| ${layout} | ${format_costs((await run_once(entry, true)).costs)} |`);
     }
     console.log(`medians of ${RUNS} runs (fastest–slowest):\n${lines.join("\n")}`);
     console.log(`the hand-over's main thread, one traced run a layout:\n${costs.join("\n")}`);

@@ -1,5 +1,7 @@
 import clsx from "clsx";
+import { memo } from "../ui/memo";
 import type { Store } from "../host/host_records";
+import type { AppRecord } from "../lib/app_record";
 import { STORES } from "../lib/ignore_rules";
 import type { ContextMenuProps } from "../menus/use_context_menu";
 import { page_text } from "../texts/page_text";
@@ -14,7 +16,7 @@ interface AppRowProps {
   row: SideRow;
   icon: string | null;
   current: boolean;
-  onOpen: () => void;
+  onOpen: (app: AppRecord) => void;
   menu: ContextMenuProps;
 }
 
@@ -24,7 +26,8 @@ function partly_ignored(stores: readonly Store[], sides: Record<Store, string | 
   return stores.length > 0 && stores.length < present.length;
 }
 
-export function AppRow({ row: { app, line }, icon, current, onOpen, menu }: AppRowProps) {
+/** Drawn again only when one of its props changes: its row keeps its identity while the app's data does. */
+export const AppRow = memo(function AppRow({ row: { app, line }, icon, current, onOpen, menu }: AppRowProps) {
   const dot = DOT_LABELS[line.tone];
   return (
     <li>
@@ -34,7 +37,7 @@ export function AppRow({ row: { app, line }, icon, current, onOpen, menu }: AppR
         aria-current={current ? "page" : undefined}
         data-key={app.key}
         title={`${app.name} · ${line.text}`}
-        onClick={onOpen}
+        onClick={() => onOpen(app)}
         {...menu}
       >
         <span class="side-app-icon">
@@ -52,4 +55,4 @@ export function AppRow({ row: { app, line }, icon, current, onOpen, menu }: AppR
       </button>
     </li>
   );
-}
+});

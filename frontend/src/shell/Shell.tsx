@@ -16,7 +16,7 @@ import { ScreenArea } from "./ScreenArea";
 import type { ShortcutAction } from "./shortcuts";
 import { SideBar } from "./SideBar";
 import { side_groups, side_order, step_app, type SideGroupId, type StudioFilter } from "./side_groups";
-import { side_rows } from "./side_rows";
+import { kept_side_rows, side_rows } from "./side_rows";
 import { read_collapsed, read_studio_filter, write_collapsed, write_studio_filter } from "./side_storage";
 import { TopBar } from "./TopBar";
 import { useHostEvent } from "./use_host_event";
@@ -80,15 +80,22 @@ export function Shell() {
     data.reload().then(open, open);
   });
 
-  const rows = side_rows(data);
-  const groups = side_groups({
-    rows,
-    studios: data.studios,
-    filter,
-    showIgnored,
-    collapsed,
-    ignoredLine: { group: "draft", text: page_text("side.ignored"), tone: "neutral" },
-  });
+  // The side bar's rows follow the apps and their reads only, not every change of the data
+  // provider (reading progress, toasts, icons), and an unchanged app keeps its row.
+  const [kept_rows] = useState(kept_side_rows);
+  const rows = useMemo(() => side_rows(data, kept_rows), [data.apps, data.portfolio, data.live]);
+  const groups = useMemo(
+    () =>
+      side_groups({
+        rows,
+        studios: data.studios,
+        filter,
+        showIgnored,
+        collapsed,
+        ignoredLine: { group: "draft", text: page_text("side.ignored"), tone: "neutral" },
+      }),
+    [rows, data.studios, filter, showIgnored, collapsed],
+  );
 
   const shown_app = route.screen === "app" ? (data.appByKey(route.appId) ?? null) : null;
   const shown_tabs = shown_app ? tabs_of(shown_app, data.statusFor) : null;

@@ -1,13 +1,16 @@
+import { useRef } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
-import { app_menu } from "../menus/app_menu";
-import { useShowIgnored } from "../menus/show_ignored";
-import { useContextMenu } from "../menus/use_context_menu";
+import type { AppRecord } from "../lib/app_record";
+import { useAppMenus } from "../menus/use_app_menus";
+import type { ContextMenuProps } from "../menus/use_context_menu";
 import { page_text } from "../texts/page_text";
 import { Icon } from "../ui/Icon";
+import { window_slots } from "../ui/line_window";
+import { useLineWindow, type LineMetrics } from "../ui/use_line_window";
 import { app_route, tabs_of } from "./app_route";
 import { AppRow } from "./AppRow";
 import { useNav } from "./nav_context";
-import type { SideGroup, SideGroupId } from "./side_groups";
+import type { SideGroup, SideGroupId, SideRow } from "./side_groups";
 
 const GROUP_NAMES: Readonly<Record<SideGroupId, string>> = {
   attention: "side.gAttention",
@@ -17,6 +20,57 @@ const GROUP_NAMES: Readonly<Record<SideGroupId, string>> = {
   ignored: "nav.ignored",
 };
 
+// A row of an icon and two lines of text, until one is drawn and measured.
+const ROW_ESTIMATE: LineMetrics = { height: 44, perLine: 1, gap: 0 };
+
+function row_metrics(list: HTMLUListElement): LineMetrics | null {
+  const row = list.querySelector<HTMLElement>(".side-app");
+  return row ? { height: row.offsetHeight, perLine: 1, gap: 0 } : null;
+}
+
+interface SideAppsProps {
+  rows: readonly SideRow[];
+  current: string | null;
+  open(app: AppRecord): void;
+  menu(app: AppRecord): ContextMenuProps;
+}
+
+/** A group's apps, drawn only in and near the side bar's view: a workspace can hold hundreds of them. */
+function SideApps({ rows, current, open, menu }: SideAppsProps) {
+  const data = useDataValue();
+  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLUListElement>({
+    count: rows.length,
+    estimate: ROW_ESTIMATE,
+    measure: row_metrics,
+    itemOf: (element) => {
+      const key = element.closest(".side-app")?.getAttribute("data-key");
+      return rows.findIndex((row) => row.app.key === key);
+    },
+  });
+  // Every app's menu is registered, drawn or not, so a pinned menu of a row scrolled away lives on.
+  const menus = rows.map((row) => menu(row.app));
+  return (
+    <ul class="side-apps" ref={listRef} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
+      {window_slots(parts, metrics.perLine, rows.length).map((slot) => {
+        if (slot.kind === "gap") {
+          return <li key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" style={{ height: `${slot.lines * metrics.height}px` }} />;
+        }
+        const row = rows[slot.index] as SideRow;
+        return (
+          <AppRow
+            key={row.app.key}
+            row={row}
+            icon={data.iconFor(row.app)}
+            current={row.app.key === current}
+            onOpen={open}
+            menu={menus[slot.index] as ContextMenuProps}
+          />
+        );
+      })}
+    </ul>
+  );
+}
+
 interface SideGroupsProps {
   groups: readonly SideGroup[];
   onToggle: (group: SideGroupId) => void;
@@ -25,9 +79,16 @@ interface SideGroupsProps {
 export function SideGroups({ groups, onToggle }: SideGroupsProps) {
   const data = useDataValue();
   const nav = useNav();
-  const menu = useContextMenu();
-  const [showIgnored, setShowIgnored] = useShowIgnored();
+  const menu = useAppMenus();
   const current = nav.route.screen === "app" ? nav.route.appId : null;
+  // One handler for every row, reading the route and data of the last render, so a memoised row
+  // is drawn again only when its own app changes.
+  const latest = useRef({ nav, data });
+  latest.current = { nav, data };
+  const open = useRef((app: AppRecord) => {
+    const { nav: now, data: shown } = latest.current;
+    now.go(app_route(now.route, app.key, tabs_of(app, shown.statusFor)));
+  }).current;
   return (
     <>
       {groups.map((group) => {
@@ -45,20 +106,7 @@ export function SideGroups({ groups, onToggle }: SideGroupsProps) {
               <span class="side-group-name">{page_text(GROUP_NAMES[group.id])}</span>
               <span class="side-count">{group.rows.length}</span>
             </button>
-            {!group.collapsed && (
-              <ul class="side-apps">
-                {group.rows.map((row) => (
-                  <AppRow
-                    key={row.app.key}
-                    row={row}
-                    icon={data.iconFor(row.app)}
-                    current={row.app.key === current}
-                    onOpen={() => nav.go(app_route(nav.route, row.app.key, tabs_of(row.app, data.statusFor)))}
-                    menu={menu(() => app_menu(row.app, data, nav, { showIgnored, setShowIgnored }), `app:${row.app.key}`)}
-                  />
-                ))}
-              </ul>
-            )}
+            {!group.collapsed && <SideApps rows={group.rows} current={current} open={open} menu={menu} />}
           </section>
         );
       })}

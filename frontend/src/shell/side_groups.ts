@@ -49,12 +49,13 @@ function passes(app: AppRecord, filter: StudioFilter, studio_ids: ReadonlySet<st
   return studio === filter;
 }
 
-const by_name = (a: SideRow, b: SideRow) => a.app.name.localeCompare(b.app.name);
 
 export function side_groups(input: SideInput): SideGroup[] {
   const filter = effective_filter(input.filter, input.studios);
   const studio_ids = new Set(input.studios.map((studio) => studio.id));
-  const shown = input.rows.filter((row) => passes(row.app, filter, studio_ids)).sort(by_name);
+  // One collator for the sort: `localeCompare` makes one per comparison.
+  const collator = new Intl.Collator();
+  const shown = input.rows.filter((row) => passes(row.app, filter, studio_ids)).sort((a, b) => collator.compare(a.app.name, b.app.name));
   const groups: SideGroup[] = STATUS_GROUPS.map((id) => ({
     id,
     rows: shown.filter((row) => !row.app.ignored && row.line.group === id),

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { fix_first } from "../../src/screens/portfolio/fix_first";
-import { portfolio_feed } from "../../src/screens/portfolio/portfolio_feed";
+import { feed_of, portfolio_feed } from "../../src/screens/portfolio/portfolio_feed";
 import type { CachedHealth } from "../../src/screens/portfolio/portfolio_row";
 import { list_window } from "../../src/screens/portfolio/show_more";
 import { ios, play } from "../support/release_entries";
@@ -51,6 +51,22 @@ describe("what changed", () => {
     const empty: CachedHealth = { h: { play: { crash: [] } }, at: "2025-03-05T12:00:00Z" };
     const rows = [row(app("A", { folder: null })), row(app("B", { folder: null }))];
     expect(portfolio_feed(rows, (record) => (record.name === "A" ? failed : empty))).toEqual([]);
+  });
+});
+
+describe("what changed among the shown apps", () => {
+  it("is the feed those apps alone would give, events of one time in the order the apps are shown", () => {
+    const same_day = (version: string) => live(ios(version, "live", { date: "2025-03-01" }));
+    const [a, b, c] = [
+      row(app("A", { added: "2025-03-01" }), { l: same_day("1.0") }),
+      row(app("B", { folder: null }), { l: same_day("2.0") }),
+      row(app("C", { added: "2025-02-01" }), { l: live(play("3.0", "review", { date: "2025-03-02" }), ios("3.0", "live", { date: "2025-03-01" })) }),
+    ] as const;
+    const whole = portfolio_feed([a, b, c], () => null);
+    const said = (events: ReturnType<typeof portfolio_feed>) => events.map(({ app: record, text }) => `${record.name}: ${text}`);
+    for (const shown of [[c, a], [b, a, c], [a], []]) {
+      expect(said(feed_of(whole, shown))).toEqual(said(portfolio_feed(shown, () => null)));
+    }
   });
 });
 

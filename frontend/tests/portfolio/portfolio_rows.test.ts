@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { build_portfolio_rows, filter_portfolio_rows, group_by_studio, studio_counts } from "../../src/screens/portfolio/portfolio_rows";
+import { build_portfolio_rows, kept_portfolio_rows, filter_portfolio_rows, group_by_studio, studio_counts } from "../../src/screens/portfolio/portfolio_rows";
 import type { PortfolioSort } from "../../src/screens/portfolio/portfolio_prefs";
 import { ios, play } from "../support/release_entries";
 import { app, item, live, row, studio } from "./rows_fixture";
@@ -90,5 +90,19 @@ describe("building the rows", () => {
     const rows = build_portfolio_rows([folder, app("Hidden", { ignored: true })], sources(live(ios("2.0", "rejected"))));
     expect(rows).toHaveLength(1);
     expect(rows[0]).toMatchObject({ attention: 3, blockers: 2 });
+  });
+
+  it("keeps an app's row across rebuilds while its record, entries and health hold the same data", () => {
+    const kept = kept_portfolio_rows();
+    const entry = live(ios("1.0", "live", { date: "2025-02-01" }));
+    const other = app("Other");
+    const [first, other_first] = build_portfolio_rows([folder, other], sources(entry), kept);
+    // The data provider makes every record and entry anew when any of its inputs changes.
+    const [again, other_again] = build_portfolio_rows([structuredClone(folder), other], sources(structuredClone(entry)), kept);
+    expect(again).toBe(first);
+    expect(other_again).toBe(other_first);
+    const [moved] = build_portfolio_rows([folder], sources(live(ios("1.0", "rejected", { date: "2025-02-01" }))), kept);
+    expect(moved).not.toBe(first);
+    expect(moved?.blockers).toBe(2);
   });
 });

@@ -1,4 +1,4 @@
-import type { AttentionTab } from "../../lib/attention";
+import { memo } from "../../ui/memo";
 import { name_hue } from "../../lib/names";
 import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { page_text } from "../../texts/page_text";
@@ -14,17 +14,20 @@ import { live_releases } from "../../lib/live_releases";
 import { next_version_text } from "./next_version";
 import type { CachedHealth, PortfolioRow } from "./portfolio_row";
 import { has_store_side, shown_name, store_id } from "./row_identity";
+import type { AppActions } from "./use_app_actions";
 
 export interface PortfolioCardProps {
   row: PortfolioRow;
   icon: string | null;
   health: CachedHealth | null;
-  onOpen: (tab: AttentionTab) => void;
+  actions: AppActions;
   menu: ContextMenuProps;
 }
 
-export function PortfolioCard({ row, icon, health, onOpen, menu }: PortfolioCardProps) {
+/** Drawn again only when one of its props changes: its row keeps its identity while the app's data does. */
+export const PortfolioCard = memo(function PortfolioCard({ row, icon, health, actions, menu }: PortfolioCardProps) {
   const { app } = row;
+  const onOpen = (tab: string) => actions.open(app, tab);
   const name = shown_name(row);
   const id = store_id(row);
   const releases = live_releases(row.l);
@@ -36,7 +39,7 @@ export function PortfolioCard({ row, icon, health, onOpen, menu }: PortfolioCard
     nextVersion: row.l?.release?.next?.version,
   });
   return (
-    <article class="pf-card" style={{ "--tint-h": String(name_hue(name)) }} aria-label={name} {...menu}>
+    <article class="pf-card" data-key={app.key} style={{ "--tint-h": String(name_hue(name)) }} aria-label={name} {...menu}>
       <CardStrip row={row} name={name} icon={icon} />
       <div class="pf-card-head">
         <AppIcon name={name} image={icon} class="pf-card-icon" />
@@ -60,4 +63,4 @@ export function PortfolioCard({ row, icon, health, onOpen, menu }: PortfolioCard
       </div>
     </article>
   );
-}
+});

@@ -22,9 +22,9 @@ import { PortfolioBanners } from "./PortfolioBanners";
 import { PortfolioCards } from "./PortfolioCards";
 import { greeting, moving_headline, portfolio_counters, workspace_line } from "./portfolio_counters";
 import { PortfolioCounters } from "./PortfolioCounters";
-import { portfolio_feed } from "./portfolio_feed";
+import { feed_of, portfolio_feed } from "./portfolio_feed";
 import type { PortfolioGroup, PortfolioRow } from "./portfolio_row";
-import { build_portfolio_rows, effective_studio_filter, filter_portfolio_rows, group_by_studio, studio_counts, studio_of } from "./portfolio_rows";
+import { build_portfolio_rows, effective_studio_filter, kept_portfolio_rows, filter_portfolio_rows, group_by_studio, studio_counts, studio_of } from "./portfolio_rows";
 import { PortfolioTable } from "./PortfolioTable";
 import { PortfolioToolbar } from "./PortfolioToolbar";
 import { WorkspacePanel } from "./WorkspacePanel";
@@ -47,25 +47,36 @@ export function PortfolioScreen() {
   const health = useCachedHealth(shown_apps);
   const now = page_clock.now();
 
+  // Built again only when what they show changes, not on every change of the data provider
+  // (reading progress, toasts, icons); the rows of unchanged apps keep their identity even then.
+  const [kept_rows] = useState(kept_portfolio_rows);
   const rows = useMemo(
-    () => build_portfolio_rows(data.apps, { statusFor: data.statusFor, liveFor: data.liveFor, healthOf: health.healthOf }),
-    [data, health.healthOf],
+    () => build_portfolio_rows(data.apps, { statusFor: data.statusFor, liveFor: data.liveFor, healthOf: health.healthOf }, kept_rows),
+    [data.apps, data.portfolio, data.live, health.healthOf],
   );
   const filtered = useMemo(
     () => filter_portfolio_rows(rows, { studio: prefs.studio, search, sort: prefs.sort }, data.studios),
     [rows, prefs.studio, prefs.sort, search, data.studios],
   );
-  // Kept across renders: a keystroke in the search box changes only `filtered`, so of these only the
-  // feed is computed again for it.
+  // Kept across renders: a keystroke in the search box changes only `filtered`, and the feed of the
+  // apps it leaves is the whole feed's events of those apps, in the same order.
   const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
-  const feed = useMemo(() => portfolio_feed(filtered, health.healthOf), [filtered, health.healthOf]);
-  register_exports("portfolio", [portfolio_export(export_rows(filtered, data.studios), now)]);
+  const whole_feed = useMemo(() => portfolio_feed(rows, health.healthOf), [rows, health.healthOf]);
+  const feed = useMemo(() => feed_of(whole_feed, filtered), [whole_feed, filtered]);
+  const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live"), [filtered, data.portfolioBusy]);
+  const fix_items = useMemo(() => fix_first(filtered), [filtered]);
+  const headline = useMemo(() => moving_headline(rows), [rows]);
+  const exported = useMemo(() => export_rows(filtered, data.studios), [filtered, data.studios]);
+  register_exports("portfolio", [portfolio_export(exported, now)]);
+  const grouped = prefs.group && data.studios.length > 0;
+  const groups = useMemo<PortfolioGroup[]>(
+    () => (grouped ? group_by_studio(filtered, data.studios) : [{ studio: null, rows: filtered }]),
+    [grouped, filtered, data.studios],
+  );
 
   if (data.ready && rows.length === 0) return <EmptyWorkspace />;
 
-  const grouped = prefs.group && data.studios.length > 0;
-  const groups: PortfolioGroup[] = grouped ? group_by_studio(filtered, data.studios) : [{ studio: null, rows: filtered }];
   const has_live_rows = rows.some((row) => row.l !== undefined);
   const ignored_accounts = ignored_account_ids(data.overrides.ignored);
   const unimported = data.accounts.filter((account) => !ignored_accounts.has(account.id) && !data.storeApps[account.id]).length;
@@ -75,7 +86,7 @@ export function PortfolioScreen() {
     <div class="pf-screen">
       <PageHeader
         eyebrow={greeting(new Date(now).getHours())}
-        title={moving_headline(rows)}
+        title={headline}
         subtitle={workspace_line(rows, data.studios.length, data.live?.at ?? null, now)}
         actions={unimported === 0 ? <ImportAppsButton /> : undefined}
       />
@@ -85,7 +96,7 @@ export function PortfolioScreen() {
         unimported={unimported}
         hasLiveRows={has_live_rows}
       />
-      <PortfolioCounters counters={portfolio_counters(filtered, data.portfolioBusy === "live")} />
+      <PortfolioCounters counters={counters} />
       <PortfolioToolbar
         prefs={prefs}
         studio={effective_studio_filter(prefs.studio, data.studios)}
@@ -103,7 +114,7 @@ export function PortfolioScreen() {
       )}
       <div class="pf-panels">
         <FeedPanel events={feed} now={now} />
-        <FixFirstPanel items={fix_first(filtered)} />
+        <FixFirstPanel items={fix_items} />
         <WorkspacePanel now={now} />
       </div>
     </div>

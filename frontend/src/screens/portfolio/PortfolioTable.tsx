@@ -1,12 +1,16 @@
+import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { useDataValue } from "../../data/data_provider";
+import type { AppRecord } from "../../lib/app_record";
 import { format_ago } from "../../lib/format";
 import { page_text } from "../../texts/page_text";
+import { window_slots } from "../../ui/line_window";
 import { Section } from "../../ui/Section";
+import { useLineWindow, type LineMetrics } from "../../ui/use_line_window";
 import { GroupLabel } from "./GroupLabel";
 import { PipLegend } from "./PipLegend";
-import type { PortfolioLayoutProps } from "./portfolio_row";
+import type { CachedHealth, PortfolioGroup, PortfolioLayoutProps, PortfolioRow } from "./portfolio_row";
 import { PortfolioTableRow } from "./PortfolioTableRow";
-import { useAppActions } from "./use_app_actions";
+import { useAppActions, type AppActions } from "./use_app_actions";
 
 // Store names are product names, written as they are in every language.
 function column_titles(): string[] {
@@ -19,6 +23,70 @@ function column_titles(): string[] {
     page_text("col.catalog"),
     page_text("col.config"),
   ];
+}
+
+// A row with a version, a phase and its pips, until one is drawn and measured.
+const ROW_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
+
+function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
+  const row = body.querySelector<HTMLElement>(".pf-row");
+  return row ? { height: row.offsetHeight, perLine: 1, gap: 0 } : null;
+}
+
+interface GroupBodyProps {
+  group: PortfolioGroup;
+  grouped: boolean;
+  columns: number;
+  healthOf(app: AppRecord): CachedHealth | null;
+  iconFor(app: AppRecord): string | null;
+  actions: AppActions;
+}
+
+/** One studio's rows, drawn only in and near the view: a portfolio can hold hundreds of them. */
+function GroupBody({ group, grouped, columns, healthOf, iconFor, actions }: GroupBodyProps) {
+  const { rows } = group;
+  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
+    count: rows.length,
+    estimate: ROW_ESTIMATE,
+    measure: row_metrics,
+    itemOf: (element) => {
+      const key = element.closest(".pf-row")?.getAttribute("data-key");
+      return rows.findIndex((row) => row.app.key === key);
+    },
+  });
+  // Every app's menu is registered, drawn or not, so a pinned menu of a row scrolled away lives on.
+  const menus = rows.map((row) => actions.menu(row.app));
+  return (
+    <tbody ref={listRef} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
+      {grouped && (
+        <tr class="pf-group-row">
+          <th scope="colgroup" colSpan={columns}>
+            <GroupLabel group={group} />
+          </th>
+        </tr>
+      )}
+      {window_slots(parts, metrics.perLine, rows.length).map((slot) => {
+        if (slot.kind === "gap") {
+          return (
+            <tr key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true">
+              <td colSpan={columns} style={{ height: `${slot.lines * metrics.height}px` }} />
+            </tr>
+          );
+        }
+        const row = rows[slot.index] as PortfolioRow;
+        return (
+          <PortfolioTableRow
+            key={row.app.key}
+            row={row}
+            icon={iconFor(row.app)}
+            health={healthOf(row.app)}
+            actions={actions}
+            menu={menus[slot.index] as ContextMenuProps}
+          />
+        );
+      })}
+    </tbody>
+  );
 }
 
 export function PortfolioTable({ groups, grouped, healthOf }: PortfolioLayoutProps) {
@@ -40,25 +108,15 @@ export function PortfolioTable({ groups, grouped, healthOf }: PortfolioLayoutPro
             </tr>
           </thead>
           {groups.map((group) => (
-            <tbody key={group.studio?.id ?? ""}>
-              {grouped && (
-                <tr class="pf-group-row">
-                  <th scope="colgroup" colSpan={columns.length}>
-                    <GroupLabel group={group} />
-                  </th>
-                </tr>
-              )}
-              {group.rows.map((row) => (
-                <PortfolioTableRow
-                  key={row.app.key}
-                  row={row}
-                  icon={iconFor(row.app)}
-                  health={healthOf(row.app)}
-                  onOpen={() => actions.open(row.app, "releases")}
-                  menu={actions.menu(row.app)}
-                />
-              ))}
-            </tbody>
+            <GroupBody
+              key={group.studio?.id ?? ""}
+              group={group}
+              grouped={grouped}
+              columns={columns.length}
+              healthOf={healthOf}
+              iconFor={iconFor}
+              actions={actions}
+            />
           ))}
         </table>
       </div>

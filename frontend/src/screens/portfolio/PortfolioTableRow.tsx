@@ -1,3 +1,4 @@
+import { memo } from "../../ui/memo";
 import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { AppIcon } from "../../ui/AppIcon";
 import { StoreOnlyTag } from "../../ui/Chip";
@@ -10,20 +11,22 @@ import type { CachedHealth, PortfolioRow } from "./portfolio_row";
 import { shown_name, store_id } from "./row_identity";
 import { store_cell } from "./store_cell";
 import { CatalogView, ConfigView, NextVersionView, StoreCellView } from "./TableCells";
+import type { AppActions } from "./use_app_actions";
 
 export interface PortfolioTableRowProps {
   row: PortfolioRow;
   icon: string | null;
   health: CachedHealth | null;
-  onOpen: () => void;
+  actions: AppActions;
   menu: ContextMenuProps;
 }
 
-export function PortfolioTableRow({ row, icon, health, onOpen, menu }: PortfolioTableRowProps) {
+/** Drawn again only when one of its props changes: its row keeps its identity while the app's data does. */
+export const PortfolioTableRow = memo(function PortfolioTableRow({ row, icon, health, actions, menu }: PortfolioTableRowProps) {
   const name = shown_name(row);
   const id = store_id(row);
   return (
-    <tr class="pf-row" onClick={onOpen} {...menu}>
+    <tr class="pf-row" data-key={row.app.key} onClick={() => actions.open(row.app, "releases")} {...menu}>
       <th scope="row" class="pf-app-cell">
         <div class="pf-app">
           <AppIcon name={name} image={icon} class="pf-row-icon" />
@@ -59,4 +62,4 @@ export function PortfolioTableRow({ row, icon, health, onOpen, menu }: Portfolio
       </td>
     </tr>
   );
-}
+});

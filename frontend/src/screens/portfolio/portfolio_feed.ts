@@ -15,9 +15,11 @@ import { live_releases } from "../../lib/live_releases";
 export interface FeedEvent {
   app: AppRecord;
   at: string;
-  text: string;
+  readonly text: string;
   tone: Tone;
   tab: "health" | "releases";
+  /** `at` in milliseconds, -Infinity when unreadable: what the feed is sorted by. */
+  time: number;
 }
 
 const RELEASE_EVENTS: Readonly<Record<string, { key: string; tone: Tone }>> = {
@@ -32,15 +34,30 @@ const RELEASE_EVENTS: Readonly<Record<string, { key: string; tone: Tone }>> = {
   draft: { key: "pf.evDraft", tone: "neutral" },
 };
 
+const time_of = (at: string) => {
+  const millis = Date.parse(at);
+  return Number.isNaN(millis) ? -Infinity : millis;
+};
+
+// The texts are worded when read: the feed has thousands of events for hundreds of apps and
+// shows eight of them.
 function release_event(app: AppRecord, entry: ReleaseEntry): FeedEvent | null {
   const kind = Object.prototype.hasOwnProperty.call(RELEASE_EVENTS, entry.phase) ? RELEASE_EVENTS[entry.phase] : undefined;
   if (!kind || !entry.date) return null;
-  const text = page_text(kind.key, {
-    version: entry.version?.trim() || "?",
-    store: store_name(entry.store),
-    share: format_share(entry.fraction ?? 1),
-  });
-  return { app, at: entry.date, text, tone: kind.tone, tab: "releases" };
+  return {
+    app,
+    at: entry.date,
+    get text() {
+      return page_text(kind.key, {
+        version: entry.version?.trim() || "?",
+        store: store_name(entry.store),
+        share: format_share(entry.fraction ?? 1),
+      });
+    },
+    tone: kind.tone,
+    tab: "releases",
+    time: time_of(entry.date),
+  };
 }
 
 function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | null {
@@ -48,14 +65,18 @@ function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | n
   if (!health || !play) return null;
   const series = health_series(play.crash, "userPerceivedCrashRate", PLAY_THRESHOLDS.crashRate);
   if (series.current === null) return null;
-  const text = page_text("pf.evCrash", { rate: format_percent(series.current, 2) });
-  return { app, at: health.at, text, tone: series.tone, tab: "health" };
+  const rate = series.current;
+  return {
+    app,
+    at: health.at,
+    get text() {
+      return page_text("pf.evCrash", { rate: format_percent(rate, 2) });
+    },
+    tone: series.tone,
+    tab: "health",
+    time: time_of(health.at),
+  };
 }
-
-const time_of = (at: string) => {
-  const millis = Date.parse(at);
-  return Number.isNaN(millis) ? -Infinity : millis;
-};
 
 export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: AppRecord) => CachedHealth | null): FeedEvent[] {
   const events: FeedEvent[] = [];
@@ -67,13 +88,31 @@ export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: Ap
     const crash = crash_event(app, healthOf(app));
     if (crash) events.push(crash);
     if (app.project?.added) {
-      events.push({ app, at: app.project.added, text: page_text("pf.evAdded"), tone: "neutral", tab: "releases" });
+      const at = app.project.added;
+      events.push({
+        app,
+        at,
+        get text() {
+          return page_text("pf.evAdded");
+        },
+        tone: "neutral",
+        tab: "releases",
+        time: time_of(at),
+      });
     }
   }
   // Each time is parsed once, not in the comparison: a portfolio of hundreds of apps has thousands
   // of events, and a sort compares each of them a dozen times.
-  return events
-    .map((event) => ({ event, time: time_of(event.at) }))
-    .sort((a, b) => b.time - a.time)
-    .map(({ event }) => event);
+  return events.sort((a, b) => b.time - a.time);
+}
+
+/**
+ * The feed of the shown apps, taken from the feed of all of them (made once per change of the data,
+ * not per keystroke): the same events in the order `portfolio_feed(shown)` gives, where events of
+ * one time follow the order the apps are shown in.
+ */
+export function feed_of(events: readonly FeedEvent[], shown: readonly PortfolioRow[]): FeedEvent[] {
+  const position = new Map(shown.map((row, at) => [row.app.key, at]));
+  const place = (event: FeedEvent) => position.get(event.app.key) ?? 0;
+  return events.filter((event) => position.has(event.app.key)).sort((a, b) => b.time - a.time || place(a) - place(b));
 }

@@ -7,6 +7,7 @@ import type { PortfolioApp } from "../../lib/portfolio_app";
 import { page_locale } from "../../texts/page_text";
 import type { PortfolioSort } from "./portfolio_prefs";
 import type { CachedHealth, PortfolioGroup, PortfolioRow } from "./portfolio_row";
+import { KeptRows } from "../../lib/kept_rows";
 import { live_releases } from "../../lib/live_releases";
 
 export interface RowSources {
@@ -23,23 +24,32 @@ function latest_date(live: PortfolioApp | undefined): string | null {
   return latest;
 }
 
-export function build_portfolio_rows(apps: readonly AppRecord[], sources: RowSources): PortfolioRow[] {
-  return apps
-    .filter((app) => !app.ignored)
-    .map((app) => {
-      const e = sources.statusFor(app);
-      const l = sources.liveFor(app);
-      const att = attention_items(app.key, app.name, e, l, sources.healthOf(app)?.h);
-      return {
-        app,
-        e,
-        l,
-        att,
-        attention: att.length,
-        blockers: att.filter((item) => item.tone === "bad").length,
-        updated: latest_date(l) ?? app.project?.added ?? null,
-      };
-    });
+export function portfolio_row(app: AppRecord, e: PortfolioApp | undefined, l: PortfolioApp | undefined, health: CachedHealth | null): PortfolioRow {
+  const att = attention_items(app.key, app.name, e, l, health?.h);
+  return {
+    app,
+    e,
+    l,
+    att,
+    attention: att.length,
+    blockers: att.filter((item) => item.tone === "bad").length,
+    updated: latest_date(l) ?? app.project?.added ?? null,
+  };
+}
+
+/** What the rows of the last build are kept in, so an app whose data did not change keeps its row. */
+export type KeptPortfolioRows = KeptRows<Parameters<typeof portfolio_row>, PortfolioRow>;
+
+export function kept_portfolio_rows(): KeptPortfolioRows {
+  return new KeptRows(portfolio_row);
+}
+
+export function build_portfolio_rows(apps: readonly AppRecord[], sources: RowSources, kept = kept_portfolio_rows()): PortfolioRow[] {
+  return kept.rows(
+    apps
+      .filter((app) => !app.ignored)
+      .map((app) => [app.key, [app, sources.statusFor(app), sources.liveFor(app), sources.healthOf(app)]] as const),
+  );
 }
 
 /** The app's studio, or null when it has none or its studio was removed. */
@@ -71,20 +81,26 @@ function search_texts(row: PortfolioRow): (string | null | undefined)[] {
   ];
 }
 
-const by_name = (a: PortfolioRow, b: PortfolioRow) => a.app.name.localeCompare(b.app.name, page_locale());
+type RowOrder = (a: PortfolioRow, b: PortfolioRow) => number;
 
-const ORDERS: Readonly<Record<PortfolioSort, (a: PortfolioRow, b: PortfolioRow) => number>> = {
-  attention: (a, b) => b.blockers - a.blockers || b.attention - a.attention || by_name(a, b),
-  recent: (a, b) => {
-    if (a.updated !== b.updated) {
-      if (a.updated === null) return 1;
-      if (b.updated === null) return -1;
-      return a.updated < b.updated ? 1 : -1;
-    }
-    return by_name(a, b);
-  },
-  name: by_name,
-};
+// One collator per sort: `localeCompare` with a locale makes one on every comparison, which is
+// most of a keystroke's time in a portfolio of hundreds of apps.
+function orders(locale: string): Readonly<Record<PortfolioSort, RowOrder>> {
+  const collator = new Intl.Collator(locale);
+  const by_name: RowOrder = (a, b) => collator.compare(a.app.name, b.app.name);
+  return {
+    attention: (a, b) => b.blockers - a.blockers || b.attention - a.attention || by_name(a, b),
+    recent: (a, b) => {
+      if (a.updated !== b.updated) {
+        if (a.updated === null) return 1;
+        if (b.updated === null) return -1;
+        return a.updated < b.updated ? 1 : -1;
+      }
+      return by_name(a, b);
+    },
+    name: by_name,
+  };
+}
 
 export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: RowFilter, studios: readonly Studio[]): PortfolioRow[] {
   const studio = effective_studio_filter(filter.studio, studios);
@@ -97,7 +113,7 @@ export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: Row
       return studio === "none" ? own === null : own === studio;
     })
     .filter((row) => needle === "" || search_texts(row).some((text) => text?.toLowerCase().includes(needle)))
-    .sort(ORDERS[filter.sort]);
+    .sort(orders(page_locale())[filter.sort]);
 }
 
 /** Studio groups in the studio list's order, then the apps without one; empty groups left out. */

@@ -1,24 +1,28 @@
 // What a card or a row does for its app: open one of the app's tabs, and the app context menu.
-import { useDataValue } from "../../data/data_provider";
+import { useRef, useState } from "preact/hooks";
 import type { AppRecord } from "../../lib/app_record";
-import { app_menu } from "../../menus/app_menu";
-import { useShowIgnored } from "../../menus/show_ignored";
-import { useContextMenu, type ContextMenuProps } from "../../menus/use_context_menu";
+import { useAppMenus } from "../../menus/use_app_menus";
+import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { useNav } from "../../shell/nav_context";
 
 export interface AppActions {
   open(app: AppRecord, tab: string): void;
+  /** Registers the app's menu for this render (see useAppMenus): call it for every app the layout lists. */
   menu(app: AppRecord): ContextMenuProps;
 }
 
-/** One set of hooks per layout, not per app: a portfolio can hold hundreds of apps. */
+/**
+ * One set of hooks per layout, not per app: a portfolio can hold hundreds of apps. The actions keep
+ * their identity across renders, so a memoised card is not drawn again for them.
+ */
 export function useAppActions(): AppActions {
-  const data = useDataValue();
   const nav = useNav();
-  const attach = useContextMenu();
-  const [showIgnored, setShowIgnored] = useShowIgnored();
-  return {
-    open: (app, tab) => nav.go({ screen: "app", appId: app.key, tab }),
-    menu: (app) => attach(() => app_menu(app, data, nav, { showIgnored, setShowIgnored }), `app:${app.key}`),
-  };
+  const menu = useAppMenus();
+  const latest = useRef<AppActions | null>(null);
+  latest.current = { open: (app, tab) => nav.go({ screen: "app", appId: app.key, tab }), menu };
+  const [actions] = useState<AppActions>(() => ({
+    open: (app, tab) => (latest.current as AppActions).open(app, tab),
+    menu: (app) => (latest.current as AppActions).menu(app),
+  }));
+  return actions;
 }

@@ -1,0 +1,90 @@
+// A workspace of more apps than fit in the window: the portfolio's cards and table rows and the
+// side bar's rows are drawn only in and near the view, yet scrolling shows them and the keyboard
+// reaches every one of them, across the studio groups too.
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { bench_workspace, type BenchWorkspace } from "../tooling/bench_workspace";
+import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
+import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
+import { serve_dist, type StaticServer } from "./static_server";
+
+const APPS = 60;
+
+let browser: Browser;
+let server: StaticServer;
+let workspace: BenchWorkspace;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+  workspace = bench_workspace(APPS);
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+async function open_portfolio(layout: "cards" | "table"): Promise<Page> {
+  session = await open_session(browser, { host: workspace.host });
+  await session.context.clock.setFixedTime(CLOCK_START);
+  await session.context.addInitScript(([key, value]) => localStorage.setItem(key, value), [PORTFOLIO_PREFS_KEY, JSON.stringify({ layout })] as const);
+  await session.page.setViewportSize({ width: 1280, height: 600 });
+  await session.page.goto(`${server.origin}/index.html`);
+  await session.page.waitForSelector(".pf-screen");
+  // The folder list is held by the workspace's host until answered here.
+  await expect.poll(() => session?.settle("projects_list", { value: workspace.projects })).toBe(true);
+  await session.page.waitForSelector(layout === "cards" ? ".pf-card-grid" : ".pf-table tbody");
+  return session.page;
+}
+
+/** Scrolls the screen area until the element's top edge is at its top edge. */
+const scroll_to = (page: Page, selector: string) =>
+  page.evaluate((target) => {
+    const box = document.getElementById("content");
+    const element = document.querySelector(target);
+    if (!box || !element) throw new Error(`no ${target}`);
+    box.scrollTo({ top: box.scrollTop + element.getBoundingClientRect().top - box.getBoundingClientRect().top, behavior: "instant" });
+  }, selector);
+
+describe.each([
+  { layout: "cards" as const, list: ".pf-card-grid", item: ".pf-card", name: ".pf-card-name" },
+  { layout: "table" as const, list: ".pf-table tbody", item: ".pf-row", name: ".pf-row-name" },
+])("the $layout of many apps", ({ layout, list, item, name }) => {
+  it("draws the items in view once scrolled to them, and Tab walks through every app", async () => {
+    const page = await open_portfolio(layout);
+    await scroll_to(page, list);
+    await expect.poll(() => page.locator(item).count()).toBeGreaterThan(3);
+    expect(await page.locator(item).count()).toBeLessThan(APPS);
+
+    await page.focus(name);
+    const walked: string[] = [];
+    for (let step = 0; step < APPS * 3; step++) {
+      const app = await page.evaluate(() => document.activeElement?.closest("[data-key]")?.getAttribute("data-key") ?? null);
+      if (app === null) break;
+      if (walked[walked.length - 1] !== app) walked.push(app);
+      await page.keyboard.press("Tab");
+    }
+    expect(new Set(walked).size).toBe(walked.length);
+    expect(walked).toHaveLength(APPS);
+    expect(session?.console_errors).toEqual([]);
+  }, 90_000);
+});
+
+describe("the side bar of many apps", () => {
+  it("draws the rows in its view and the rest as it scrolls", async () => {
+    const page = await open_portfolio("cards");
+    await expect.poll(() => page.locator(".side-app").count()).toBeGreaterThan(3);
+    const first = await page.locator(".side-app").count();
+    expect(first).toBeLessThan(APPS);
+    const drawn = () => page.locator(".side-app").evaluateAll((rows) => rows.map((row) => row.getAttribute("data-key")));
+    const before = new Set(await drawn());
+    await page.locator(".side-list").evaluate((box) => box.scrollTo({ top: box.scrollHeight / 2, behavior: "instant" }));
+    await expect.poll(async () => (await drawn()).filter((key) => !before.has(key)).length).toBeGreaterThan(3);
+    expect(await page.locator(".side-app").count()).toBeLessThan(APPS);
+  });
+});

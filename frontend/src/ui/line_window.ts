@@ -1,0 +1,66 @@
+// Which lines of a long list of equal lines (a row of cards, a table row) to draw: those in the
+// scrolling view and a margin around it, plus the line holding the keyboard focus wherever it is
+// and the lines next to it, and the list's first and last lines, so that Tab and Shift+Tab always
+// find the next item drawn, from the item before and from the list before or after.
+// The lines left out are drawn as gaps of their height, so the list keeps its size and the
+// scroll bar its meaning.
+
+export interface LineWindowInput {
+  lines: number;
+  /** A line's height with the gap that follows it, in pixels; above 0. */
+  lineHeight: number;
+  /** The list's top edge below the view's top edge (negative once scrolled past it). */
+  top: number;
+  viewHeight: number;
+  /** How far beyond each edge of the view lines are drawn too. */
+  margin: number;
+  /** The line with the focus, drawn with its neighbours even out of view; or null. */
+  keep: number | null;
+}
+
+export type WindowPart = { kind: "lines"; from: number; to: number } | { kind: "gap"; lines: number };
+
+function clamp(value: number, lines: number): number {
+  return Math.min(lines, Math.max(0, value));
+}
+
+/** The list from top to bottom as drawn runs of lines (`to` excluded) and the gaps between them. */
+export function line_window({ lines, lineHeight, top, viewHeight, margin, keep }: LineWindowInput): WindowPart[] {
+  const from = clamp(Math.floor((-top - margin) / lineHeight), lines);
+  const to = clamp(Math.ceil((-top + viewHeight + margin) / lineHeight), lines);
+  const runs: [number, number][] = from < to ? [[from, to]] : [];
+  if (keep !== null && keep >= 0 && keep < lines) runs.push([Math.max(0, keep - 1), Math.min(lines, keep + 2)]);
+  if (lines > 0) runs.push([0, 1], [lines - 1, lines]);
+  runs.sort((a, b) => a[0] - b[0]);
+  const parts: WindowPart[] = [];
+  let next = 0;
+  for (const [start, end] of runs) {
+    const last = parts[parts.length - 1];
+    if (start <= next && last?.kind === "lines") last.to = Math.max(last.to, end);
+    else {
+      if (start > next) parts.push({ kind: "gap", lines: start - next });
+      parts.push({ kind: "lines", from: start, to: end });
+    }
+    next = Math.max(next, end);
+  }
+  if (next < lines) parts.push({ kind: "gap", lines: lines - next });
+  return parts;
+}
+
+export type WindowSlot = { kind: "gap"; line: number; lines: number } | { kind: "item"; index: number };
+
+/** The window as the view draws it: each drawn item by its number, each gap by its first line. */
+export function window_slots(parts: readonly WindowPart[], perLine: number, count: number): WindowSlot[] {
+  const slots: WindowSlot[] = [];
+  let line = 0;
+  for (const part of parts) {
+    if (part.kind === "gap") {
+      slots.push({ kind: "gap", line, lines: part.lines });
+      line += part.lines;
+      continue;
+    }
+    for (let index = part.from * perLine; index < Math.min(count, part.to * perLine); index++) slots.push({ kind: "item", index });
+    line = part.to;
+  }
+  return slots;
+}

@@ -1,0 +1,110 @@
+// A long list drawn a window at a time (see line_window.ts): it follows the scrolling element the
+// list sits in, the list's width (how many items make a line) and the height of a drawn line, and
+// keeps the line with the keyboard focus and its neighbours drawn, so a focused item never vanishes
+// under the keys and the next one is there for Tab.
+import type { RefObject } from "preact";
+import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
+import { same_data } from "../lib/same_data";
+import { line_window, type WindowPart } from "./line_window";
+
+export interface LineMetrics {
+  /** A line's height with the gap that follows it. */
+  height: number;
+  /** How many items make one line. */
+  perLine: number;
+  /** The space between two lines, part of `height`. */
+  gap: number;
+}
+
+export interface LineWindow<E extends HTMLElement> {
+  listRef: RefObject<E>;
+  /** Runs of lines and gaps, counted in lines; items are numbered line by line. */
+  parts: WindowPart[];
+  metrics: LineMetrics;
+  onFocusIn(event: FocusEvent): void;
+  onFocusOut(event: FocusEvent): void;
+}
+
+function scroller_of(element: HTMLElement): HTMLElement | null {
+  for (let parent = element.parentElement; parent; parent = parent.parentElement) {
+    // A box that only scrolls sideways (a wide table's) computes its overflow-y as "auto" too.
+    if (/(auto|scroll|overlay)/.test(getComputedStyle(parent).overflowY) && parent.scrollHeight > parent.clientHeight) return parent;
+  }
+  return null;
+}
+
+function view_of(list: HTMLElement, scroller: HTMLElement | null): { top: number; height: number } {
+  const top = list.getBoundingClientRect().top;
+  if (!scroller) return { top, height: window.innerHeight };
+  return { top: top - scroller.getBoundingClientRect().top - scroller.clientTop, height: scroller.clientHeight };
+}
+
+export interface LineWindowOptions<E extends HTMLElement> {
+  count: number;
+  /** Until a line is drawn and measured. */
+  estimate: LineMetrics;
+  measure(list: E): LineMetrics | null;
+  /** The number of the item an element that took the focus belongs to, or -1. */
+  itemOf(element: Element): number;
+}
+
+/** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
+export function useLineWindow<E extends HTMLElement>({ count, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
+  const listRef = useRef<E>(null);
+  const [, redraw] = useState(0);
+  // Only the edge lines are drawn before the list is placed: a guess would make items only to take
+  // them away (the list is drawn again, before the frame is painted, once placed).
+  const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
+  const metrics = useRef(estimate);
+  const keep = useRef<number | null>(null);
+  const drawn = useRef<WindowPart[]>([]);
+
+  const window_now = () => {
+    const { height, perLine } = metrics.current;
+    const lines = Math.ceil(count / Math.max(1, perLine));
+    const { top, height: viewHeight } = view.current;
+    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: viewHeight, keep: keep.current });
+  };
+  const follow = useRef(() => {});
+  follow.current = () => {
+    const list = listRef.current;
+    if (!list) return;
+    view.current = view_of(list, scroller_of(list));
+    const measured = measure(list);
+    const before = metrics.current;
+    // Lines differ by a pixel or two; following each would move the window back and forth.
+    if (measured && (measured.perLine !== before.perLine || Math.abs(measured.height - before.height) > 2)) metrics.current = measured;
+    if (!same_data(window_now(), drawn.current)) redraw((tick) => tick + 1);
+  };
+
+  useLayoutEffect(() => follow.current());
+  useEffect(() => {
+    const list = listRef.current;
+    if (!list) return;
+    const on_change = () => follow.current();
+    // Scroll events do not bubble; caught on their way down, they come from whichever box scrolls.
+    document.addEventListener("scroll", on_change, { capture: true, passive: true });
+    window.addEventListener("resize", on_change);
+    const observer = new ResizeObserver(on_change);
+    observer.observe(list);
+    return () => {
+      document.removeEventListener("scroll", on_change, { capture: true });
+      window.removeEventListener("resize", on_change);
+      observer.disconnect();
+    };
+  }, []);
+
+  const onFocusIn = (event: FocusEvent) => {
+    const index = event.target instanceof Element ? itemOf(event.target) : -1;
+    keep.current = index >= 0 ? Math.floor(index / Math.max(1, metrics.current.perLine)) : null;
+    // Drawn before the next key arrives: the scroll that brings the item into view comes a frame later.
+    follow.current();
+  };
+  const onFocusOut = (event: FocusEvent) => {
+    const next = event.relatedTarget;
+    if (next instanceof Node && !listRef.current?.contains(next)) keep.current = null;
+  };
+
+  drawn.current = window_now();
+  return { listRef, parts: drawn.current, metrics: metrics.current, onFocusIn, onFocusOut };
+}

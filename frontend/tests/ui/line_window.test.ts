@@ -1,0 +1,46 @@
+import { describe, expect, it } from "vitest";
+import { line_window, window_slots, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
+
+// A list of 100 lines of 50 pixels in a view of 200 pixels, 100 pixels drawn beyond each edge.
+const BASE: LineWindowInput = { lines: 100, lineHeight: 50, top: 0, viewHeight: 200, margin: 100, keep: null };
+
+const lines = (from: number, to: number): WindowPart => ({ kind: "lines", from, to });
+const gap = (count: number): WindowPart => ({ kind: "gap", lines: count });
+
+describe("the lines in view", () => {
+  it.each<[string, Partial<LineWindowInput>, WindowPart[]]>([
+    ["at the top, the view and the margin below it", {}, [lines(0, 6), gap(93), lines(99, 100)]],
+    ["scrolled into the list, a margin on both sides, the edge lines", { top: -1000 }, [lines(0, 1), gap(17), lines(18, 26), gap(73), lines(99, 100)]],
+    ["part of a line in the margin draws it", { top: -1010 }, [lines(0, 1), gap(17), lines(18, 27), gap(72), lines(99, 100)]],
+    ["the list still below the view: its first line in the margin", { top: 250 }, [lines(0, 1), gap(98), lines(99, 100)]],
+    ["the list far below the view: its edge lines only", { top: 2000 }, [lines(0, 1), gap(98), lines(99, 100)]],
+    ["scrolled to the end", { top: -4800 }, [lines(0, 1), gap(93), lines(94, 100)]],
+    ["a list shorter than the view", { lines: 3 }, [lines(0, 3)]],
+    ["an empty list", { lines: 0 }, []],
+    ["a list not placed yet", { top: Number.POSITIVE_INFINITY, viewHeight: 0, margin: 0 }, [lines(0, 1), gap(98), lines(99, 100)]],
+    ["a list of one line", { lines: 1, top: 2000 }, [lines(0, 1)]],
+    ["the focused line far above the view stays drawn with its neighbours", { top: -1000, keep: 5 }, [lines(0, 1), gap(3), lines(4, 7), gap(11), lines(18, 26), gap(73), lines(99, 100)]],
+    ["the focused line's neighbour past the drawn ones joins them", { keep: 6 }, [lines(0, 8), gap(91), lines(99, 100)]],
+    ["the focused line inside the drawn ones changes nothing", { keep: 3 }, [lines(0, 6), gap(93), lines(99, 100)]],
+    ["the first and last lines have a neighbour on one side only", { top: -1000, keep: 0 }, [lines(0, 2), gap(16), lines(18, 26), gap(73), lines(99, 100)]],
+    ["the focused last line", { top: -1000, keep: 99 }, [lines(0, 1), gap(17), lines(18, 26), gap(72), lines(98, 100)]],
+    ["a focused line next to the drawn ones merges with them", { top: -1000, keep: 27 }, [lines(0, 1), gap(17), lines(18, 29), gap(70), lines(99, 100)]],
+    ["a focused line past the end is ignored", { lines: 3, keep: 7 }, [lines(0, 3)]],
+  ])("%s", (_case, change, expected) => {
+    expect(line_window({ ...BASE, ...change })).toEqual(expected);
+  });
+});
+
+describe("the drawn items", () => {
+  it("numbers the items of the drawn lines, three a line, and stops at the last item", () => {
+    expect(window_slots([gap(2), lines(2, 3), gap(1), lines(4, 5)], 3, 14)).toEqual([
+      { kind: "gap", line: 0, lines: 2 },
+      { kind: "item", index: 6 },
+      { kind: "item", index: 7 },
+      { kind: "item", index: 8 },
+      { kind: "gap", line: 3, lines: 1 },
+      { kind: "item", index: 12 },
+      { kind: "item", index: 13 },
+    ]);
+  });
+});
