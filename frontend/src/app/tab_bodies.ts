@@ -3,9 +3,12 @@
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
+import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
 
 export interface TabProps {
   app: AppRecord;
 }
 
-export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {};
+export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
+  testflight: TestFlightTab,
+};

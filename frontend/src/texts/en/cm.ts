@@ -36,4 +36,8 @@ export default {
   more: "More actions",
   copyPrincipal: "Service account / key",
   copyProfile: "Profile name",
+  openDraft: "Show reply draft",
+  copyReview: "Copy review",
+  copyReply: "Copy the published reply",
+  copyDraft: "Copy the draft",
 } satisfies NamespaceTexts;

@@ -36,4 +36,8 @@ export default {
   more: "Diğer işlemler",
   copyPrincipal: "Hizmet hesabı / anahtar",
   copyProfile: "Profil adı",
+  openDraft: "Yanıt taslağını göster",
+  copyReview: "Yorumu kopyala",
+  copyReply: "Yayımlanan yanıtı kopyala",
+  copyDraft: "Taslağı kopyala",
 } satisfies NamespaceTexts;

@@ -4,6 +4,7 @@ import {
   beta_state_tone,
   can_set_what_to_test,
   is_usable_build,
+  on_app_store,
   testflight_figures,
   type BetaBuild,
 } from "../../../src/app/tabs/testflight/testflight_rules";
@@ -84,5 +85,21 @@ describe("What to Test text", () => {
     ["x".repeat(4001), false],
   ])("%j can be set: %s", (text, allowed) => {
     expect(can_set_what_to_test(text)).toBe(allowed);
+  });
+});
+
+describe("whether TestFlight applies", () => {
+  const folder = { project: {}, ios: null };
+  const store_only = { project: null, ios: {} };
+  const nothing = { project: null, ios: null };
+
+  it.each([
+    ["a folder whose config has no App Store side", folder, { app: { platforms: { android: {} } } }, false],
+    ["a folder whose config has one", folder, { app: { platforms: { ios: {} } } }, true],
+    ["a folder before its status is known", folder, undefined, true],
+    ["a store-only App Store app without status", store_only, undefined, true],
+    ["an app without folder, status or App Store side", nothing, undefined, false],
+  ])("%s: %s", (_name, app, status, applies) => {
+    expect(on_app_store(app, status)).toBe(applies);
   });
 });

@@ -1,5 +1,6 @@
 // TestFlight's status as the tab shows it: which builds testers can get, how each beta state reads,
 // and the figures over groups and builds.
+import type { PortfolioApp } from "../../../lib/portfolio_app";
 import type { Tone } from "../../../lib/tone";
 
 export interface BetaGroup {
@@ -83,4 +84,19 @@ export const WHAT_TO_TEST_LIMIT = 4000;
 export function can_set_what_to_test(text: string): boolean {
   const trimmed = text.trim();
   return trimmed !== "" && !trimmed.startsWith("-") && [...trimmed].length <= WHAT_TO_TEST_LIMIT;
+}
+
+interface AppSides {
+  readonly project: unknown;
+  readonly ios: unknown;
+}
+
+/**
+ * Whether the app has an App Store side TestFlight can speak for. The portfolio's read of the
+ * folder's config decides once it is known; before that, a folder may still have one.
+ */
+export function on_app_store(app: AppSides, status: PortfolioApp | undefined): boolean {
+  const platforms = status?.app?.platforms;
+  if (platforms) return Boolean(platforms.ios);
+  return status !== undefined || app.project !== null || app.ios !== null;
 }
