@@ -3,6 +3,7 @@
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
+import { ReviewsTab } from "./tabs/reviews/ReviewsTab";
 import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
 
 export interface TabProps {
@@ -10,5 +11,6 @@ export interface TabProps {
 }
 
 export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
+  reviews: ReviewsTab,
   testflight: TestFlightTab,
 };

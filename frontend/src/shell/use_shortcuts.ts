@@ -4,7 +4,7 @@ import { shortcut_action, type ShortcutAction, type ShortcutState } from "./shor
 
 const APPLE = /Mac|iPhone|iPad/.test(globalThis.navigator?.platform ?? "");
 // The kit's dialog marks itself modal; the menu host's menus carry their class.
-const MENU_OR_DIALOG = ".ds-menu, .ds-dialog, [aria-modal='true']";
+export const MENU_OR_DIALOG = ".ds-menu, .ds-dialog, [aria-modal='true']";
 
 type PageState = Pick<ShortcutState, "overlayOpen" | "appSections">;
 

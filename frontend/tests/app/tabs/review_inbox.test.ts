@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { draft_of, inbox_key, review_state, selected_review, step_review, type StoreReview } from "../../../src/app/tabs/reviews/inbox";
+import { draft_of, inbox_key, review_state, reviews_to_export, selected_review, step_review, type StoreReview } from "../../../src/app/tabs/reviews/inbox";
 import type { ReplyDraft } from "../../../src/app/tabs/reviews/reply_rules";
 
 const review = (id: string, over: Partial<StoreReview> = {}): StoreReview => ({ store: "play", id, rating: 4, body: "ok", date: "2026-05-01", ...over });
@@ -77,5 +77,13 @@ describe("inbox keys", () => {
     ["without a selected review", press("j"), { ...free, selected: false }],
   ])("does nothing %s", (_name, given, state) => {
     expect(inbox_key(given, state)).toBeNull();
+  });
+});
+
+describe("the reviews export", () => {
+  it("holds the shown reviews, or all of them when the filter leaves none", () => {
+    const all = [review("1"), review("2")];
+    expect(reviews_to_export(all, [all[1]!])).toEqual([all[1]]);
+    expect(reviews_to_export(all, [])).toEqual(all);
   });
 });

@@ -74,3 +74,8 @@ export function inbox_key(press: KeyPress, state: InboxKeyState): InboxKey | nul
   if (state.inField || state.menuOrDialogOpen || !state.selected) return null;
   return INBOX_KEYS[press.key.toLowerCase()] ?? null;
 }
+
+/** The shown reviews; all of them when the filter leaves none, so the file is never empty by accident. */
+export function reviews_to_export<R>(all: readonly R[], shown: readonly R[]): readonly R[] {
+  return shown.length > 0 ? shown : all;
+}

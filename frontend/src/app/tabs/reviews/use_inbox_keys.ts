@@ -1,0 +1,24 @@
+import { useEffect, useRef } from "preact/hooks";
+import { is_editable_field } from "../../../lib/editable_field";
+import { MENU_OR_DIALOG } from "../../../shell/use_shortcuts";
+import { inbox_key, type InboxKey } from "./inbox";
+
+/** The inbox's letter keys on the window; `selected` and `run` are read at each press. */
+export function useInboxKeys(selected: boolean, run: (key: InboxKey) => void): void {
+  const latest = useRef({ selected, run });
+  latest.current = { selected, run };
+  useEffect(() => {
+    const on_key = (event: KeyboardEvent) => {
+      const action = inbox_key(event, {
+        inField: is_editable_field(event.target),
+        menuOrDialogOpen: document.querySelector(MENU_OR_DIALOG) !== null,
+        selected: latest.current.selected,
+      });
+      if (action === null) return;
+      event.preventDefault();
+      latest.current.run(action);
+    };
+    window.addEventListener("keydown", on_key);
+    return () => window.removeEventListener("keydown", on_key);
+  }, []);
+}
