@@ -37,10 +37,9 @@ export function RatingsBlock({ summary, stars, onStar, read, hook }: RatingsBloc
               type="button"
               class={clsx("rv-star-row", stars.length > 0 && !pressed && "dim")}
               aria-pressed={pressed}
-              aria-label={page_text("reviews.starsAria", { count: rating })}
               onClick={() => onStar(rating)}
             >
-              <span aria-hidden="true">{rating}★</span>
+              <Stars n={rating} />
               <span class="rv-bar" aria-hidden="true">
                 <span class="rv-bar-fill" style={{ width: `${(count / top) * 100}%` }} />
               </span>
