@@ -7,4 +7,5 @@ export default {
   crash: "Crash rate",
   config: "Config",
   actions: "Actions",
+  build: "Build",
 } satisfies NamespaceTexts;

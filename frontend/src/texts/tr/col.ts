@@ -7,4 +7,5 @@ export default {
   crash: "Çökme oranı",
   config: "Yapılandırma",
   actions: "İşlemler",
+  build: "Derleme",
 } satisfies NamespaceTexts;

@@ -28,7 +28,7 @@ export function WhatToTestEditor({ build, hook, onDone }: EditorProps) {
   });
   return (
     <div class="tf-editor">
-      <h4 id={`${field}-title`}>{page_text("tf.whatToTest", { build: String(build.build) })}</h4>
+      <h3 id={`${field}-title`}>{page_text("tf.whatToTest", { build: String(build.build) })}</h3>
       <textarea
         id={field}
         rows={3}
@@ -65,7 +65,7 @@ export function InternalGroupsEditor({ build, hook, onDone, groups }: EditorProp
   const chosen = internal.filter((group) => ticked.has(group.name)).map((group) => group.name);
   return (
     <div class="tf-editor">
-      <h4>{page_text("tf.toInternal", { build: String(build.build) })}</h4>
+      <h3>{page_text("tf.toInternal", { build: String(build.build) })}</h3>
       {internal.length === 0 ? (
         <p class="muted">{page_text("tf.noInternal")}</p>
       ) : (
