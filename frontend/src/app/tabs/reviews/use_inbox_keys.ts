@@ -1,6 +1,5 @@
 import { useEffect, useRef } from "preact/hooks";
-import { is_editable_field } from "../../../lib/editable_field";
-import { MENU_OR_DIALOG } from "../../../shell/use_shortcuts";
+import { is_editable_field, menu_or_dialog_open } from "../../../lib/editable_field";
 import { inbox_key, type InboxKey } from "./inbox";
 
 /** The inbox's letter keys on the window; `selected` and `run` are read at each press. */
@@ -11,7 +10,7 @@ export function useInboxKeys(selected: boolean, run: (key: InboxKey) => void): v
     const on_key = (event: KeyboardEvent) => {
       const action = inbox_key(event, {
         inField: is_editable_field(event.target),
-        menuOrDialogOpen: document.querySelector(MENU_OR_DIALOG) !== null,
+        menuOrDialogOpen: menu_or_dialog_open(),
         selected: latest.current.selected,
       });
       if (action === null) return;
