@@ -10,6 +10,7 @@ import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./
 import { build_fixture, fixture_host, type Fixture } from "./fixtures";
 import { serve_dist, type StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
+import TAB_NAMES from "../src/texts/en/tab";
 
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const PREFS_KEY = "ferroquill.prefs.v1";
@@ -81,7 +82,9 @@ async function every_tab(page: Page): Promise<string[]> {
     await section_tabs(page).nth(index).click();
     await page.waitForSelector(`.app-tabpanel[aria-labelledby='${await section_tabs(page).nth(index).getAttribute("id")}']`);
     const views = await view_names(page);
-    tabs.push(...(views.length > 0 ? views : [(await page.locator(".app-tabpanel .not-built h1").textContent()) ?? ""]));
+    // A section of one tab has no tab buttons: the panel names the tab it shows.
+    const shown = (await page.locator(".app-tabpanel").getAttribute("data-tab")) ?? "";
+    tabs.push(...(views.length > 0 ? views : [(TAB_NAMES as Record<string, string>)[shown] ?? shown]));
   }
   return tabs;
 }

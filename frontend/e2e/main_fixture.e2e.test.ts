@@ -117,7 +117,7 @@ describe("the main page under the fixture", () => {
   });
 
   it("fails a tool read the sample store has no answer for", async () => {
-    const answer = await page_invoke("sidecar_call", { method: "reviews.list", projectId: app_target("Star Run"), params: null, job: null });
+    const answer = await page_invoke("sidecar_call", { method: "listing.live", projectId: app_target("Star Run"), params: null, job: null });
     expect(answer).toEqual({ error: { code: -1, message: "the sample store has no answer for this sidecar_call" } });
   });
 });

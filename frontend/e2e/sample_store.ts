@@ -50,6 +50,7 @@ export interface SampleApp {
   apple?: { account: string; appId: string; bundleId: string; sku?: string; primaryLocale?: string; sharedWith?: string[] };
   play?: { account: string; packageName: string; appId?: string; category?: string; primaryLocale?: string; sharedWith?: string[] };
   releases: SampleRelease[];
+  reviews?: JsonObject[];
   reads: Record<string, StoredRead>;
   portfolio: { catalog?: JsonObject };
 }

@@ -1,7 +1,8 @@
 // The stand-in tool's read methods as the page tests answer them: the stored answers of the sample
-// apps (cli-sim/src/read_engine.cpp), and the two computed reads the release views depend on,
-// apple.status and play.status (cli-sim/src/store_reads.cpp). The tool's other computed reads
-// (reviews.list, listing.live, the folder's own listings and pictures) get no answer here.
+// apps (cli-sim/src/read_engine.cpp), and the computed reads the views depend on: apple.status and
+// play.status (cli-sim/src/store_reads.cpp), reviews.list of the reviews tab's 30 days and
+// reviews.drafts before any draft is written (cli-sim/src/methods/folder_reads.cpp). The tool's
+// other computed reads (listing.live, the folder's own listings and pictures) get no answer here.
 import type { Json, JsonObject, MethodDeclaration, SampleApp, SampleRelease, StoredRead } from "./sample_store";
 import { command_line, line_tag, succeeded, type RunParts, type ToolRunResult } from "./tool_runs";
 
@@ -103,9 +104,41 @@ function play_status(now: Date, declared: MethodDeclaration, _target: ToolTarget
   return succeeded(now, { command: command_line(declared.method), lines: [`[play] reading the tracks of ${package_name}`] }, data);
 }
 
-const COMPUTED: Record<string, (now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp) => ToolRunResult> = {
-  "apple.status": apple_status,
-  "play.status": play_status,
+const DAY_MS = 86_400_000;
+
+/** The reviews tab asks for 30 days; Google Play keeps only 7 whatever is asked. */
+const REVIEW_DAYS = 30;
+
+function reviews_list(now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp): ToolRunResult {
+  const since = (days: number) => new Date(now.getTime() - days * DAY_MS).toISOString().slice(0, 10);
+  const reach = { apple: apple_readable(target, app) ? since(REVIEW_DAYS) : null, play: target.android && app.play ? since(7) : null };
+  const reviews = (app.reviews ?? [])
+    .filter((review) => {
+      const from = reach[review["store"] as "apple" | "play"];
+      return typeof from === "string" && String(review["date"]) >= from;
+    })
+    .sort((a, b) => (String(a["date"]) < String(b["date"]) ? 1 : String(a["date"]) > String(b["date"]) ? -1 : 0));
+  const lines = [
+    ...(reach.apple ? ["[apple] reading customer reviews"] : []),
+    ...(reach.play ? ["[play] reading reviews of the last 7 days"] : []),
+  ];
+  const run: RunParts = { command: command_line(declared.method, { days: REVIEW_DAYS }), lines };
+  const extra = run_extra(declared, target, app);
+  if (extra) run.extra = extra;
+  return succeeded(now, run, reviews);
+}
+
+function reviews_drafts(now: Date, declared: MethodDeclaration): ToolRunResult {
+  return succeeded(now, { command: command_line(declared.method), lines: ["[local] reading .ferroquill/replies"] }, { drafts: [] });
+}
+
+type Computed = (now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp) => ToolRunResult;
+
+const COMPUTED: Record<string, { read: Computed; args: JsonObject | null }> = {
+  "apple.status": { read: apple_status, args: null },
+  "play.status": { read: play_status, args: null },
+  "reviews.list": { read: reviews_list, args: { days: REVIEW_DAYS } },
+  "reviews.drafts": { read: reviews_drafts, args: null },
 };
 
 // The tool refuses these with a failed result; the fixture leaves them unanswered.
@@ -126,7 +159,7 @@ function out_of_scope(declared: MethodDeclaration, target: ToolTarget, app: Samp
 export function read_answers(now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp): ReadAnswer[] {
   if (declared.kind !== "read" || out_of_scope(declared, target, app)) return [];
   const computed = COMPUTED[declared.method];
-  if (computed) return [{ args: null, result: computed(now, declared, target, app) }];
+  if (computed) return [{ args: computed.args, result: computed.read(now, declared, target, app) }];
   const stored = app.reads[declared.method];
   if (!stored) return [];
   if (!stored.byArg) return [{ args: null, result: stored_result(now, declared, target, app, stored, {}) }];

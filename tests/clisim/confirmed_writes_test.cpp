@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "confirm/confirm_token.hpp"
 #include "sample_data.hpp"
@@ -317,6 +320,52 @@ TEST(ToolConfirmedWrites, ASubmitSendsTheOpenDraftInsteadOfMakingAnother) {
       EXPECT_EQ(version["attributes"]["appStoreState"], "WAITING_FOR_REVIEW");
     }
   }
+}
+
+// Runs a write for real in the demo folder of Star Run, with its confirm token.
+Json confirmed_in_star_run(ToolProcess& tool, const std::string& method, const Json& args) {
+  const Json params = {{"args", args}, {"project", demo_folder("star-run")}};
+  return tool.call(method, confirmed(params, token_for(tool, method, params)));
+}
+
+TEST(ToolConfirmedWrites, AReplyDraftedApprovedAndSentShowsOnItsReview) {
+  ToolProcess tool;
+  tool.hello();
+  const std::string file = "apple-starrun-1001.md";
+  for (const auto& [method, args] : std::vector<std::pair<std::string, Json>>{
+           {"reviews.draft", {{"days", 30}}},
+           {"reviews.reply", {{"file", file}, {"text", "Thanks! 2.5 fixes the crash."}}},
+           {"reviews.approve", {{"file", file}}},
+           {"owner.reply_send", {{"file", file}}}}) {
+    ASSERT_EQ(confirmed_in_star_run(tool, method, args)["ok"], true) << method;
+  }
+  const Json reviews =
+      tool.call("reviews.list", {{"args", {{"days", 30}}}, {"project", demo_folder("star-run")}});
+  Json reply;
+  for (const auto& review : reviews["data"]) {
+    if (review["id"] == "starrun-1001") reply = review["reply"];
+  }
+  EXPECT_EQ(reply.value("text", ""), "Thanks! 2.5 fixes the crash.") << reviews.dump();
+  const Json drafts = tool.call("reviews.drafts", {{"project", demo_folder("star-run")}});
+  EXPECT_FALSE(drafts["data"]["drafts"][0]["sent"].is_null()) << drafts.dump();
+}
+
+TEST(ToolConfirmedWrites, CreatedTestFlightGroupsLeaveTheMissingListForTheGroups) {
+  ToolProcess tool;
+  tool.hello();
+  const Json before = tool.call("apple.testflight_status", {{"project", demo_folder("star-run")}});
+  ASSERT_EQ(before["data"]["missingGroups"], Json::array({"QA nightly"}));
+  ASSERT_EQ(confirmed_in_star_run(tool, "apple.testflight_groups", Json::object())["ok"], true);
+  const Json after = tool.call("apple.testflight_status", {{"project", demo_folder("star-run")}});
+  EXPECT_EQ(after["data"]["missingGroups"], Json::array());
+  const Json& groups = after["data"]["groups"];
+  ASSERT_EQ(groups.size(), before["data"]["groups"].size() + 1);
+  EXPECT_EQ(groups.back()["name"], "QA nightly");
+  // Creating again finds nothing missing and leaves the groups as they are.
+  ASSERT_EQ(confirmed_in_star_run(tool, "apple.testflight_groups", Json::object())["ok"], true);
+  EXPECT_EQ(tool.call("apple.testflight_status",
+                      {{"project", demo_folder("star-run")}})["data"]["groups"],
+            groups);
 }
 
 }  // namespace

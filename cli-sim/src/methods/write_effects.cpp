@@ -61,6 +61,7 @@ Effect effect_for(const std::string& method) {
       {"reviews.reply", save_reply},
       {"reviews.approve", approve_reply},
       {"owner.reply_send", send_reply},
+      {"apple.testflight_groups", create_testflight_groups},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? generic_effect : found->second;

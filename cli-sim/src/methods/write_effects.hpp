@@ -54,4 +54,7 @@ EffectOutcome save_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome approve_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app);
 
+// TestFlight effects (write_effects_testflight.cpp).
+EffectOutcome create_testflight_groups(const EffectInput& input, nlohmann::json& app);
+
 }  // namespace fq::clisim

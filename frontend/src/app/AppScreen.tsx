@@ -68,7 +68,7 @@ function Sections({ app, facts, tab, unsavedIn }: SectionsProps) {
           onTab={go_tab}
         />
       )}
-      <div class="app-tabpanel" role="tabpanel" id="tabpanel" aria-labelledby={`tab-${shown}`}>
+      <div class="app-tabpanel" role="tabpanel" id="tabpanel" aria-labelledby={`tab-${shown}`} data-tab={tab}>
         {/* The shell never routes to a tab the app lacks; should one arrive, nothing is drawn for it. */}
         {tabs.includes(tab) && <TabBody app={app} tab={tab} />}
       </div>

@@ -7,6 +7,8 @@ import { AppInfoTabBody } from "./editors/appinfo/AppInfoTabBody";
 import { HealthTab } from "./tabs/health/HealthTab";
 import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
 import { ReleasesTab } from "./tabs/releases/ReleasesTab";
+import { ReviewsTab } from "./tabs/reviews/ReviewsTab";
+import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -17,4 +19,6 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   tools: MoreToolsTab,
   appinfo: AppInfoTabBody,
   releases: ReleasesTab,
+  reviews: ReviewsTab,
+  testflight: TestFlightTab,
 };

@@ -9,3 +9,11 @@ export function is_editable_field(target: EventTarget | null): target is HTMLEle
   const type = target.getAttribute("type");
   return type === null || TEXT_INPUT_TYPES.has(type.toLowerCase());
 }
+
+// The kit's dialog marks itself modal; the menu host's menus carry their class.
+const MENU_OR_DIALOG = ".ds-menu, .ds-dialog, [aria-modal='true']";
+
+/** An open menu or dialog takes the keys the page would otherwise act on. */
+export function menu_or_dialog_open(): boolean {
+  return document.querySelector(MENU_OR_DIALOG) !== null;
+}

@@ -1,10 +1,8 @@
 import { useEffect, useRef } from "preact/hooks";
-import { is_editable_field } from "../lib/editable_field";
+import { is_editable_field, menu_or_dialog_open } from "../lib/editable_field";
 import { shortcut_action, type ShortcutAction, type ShortcutState } from "./shortcuts";
 
 const APPLE = /Mac|iPhone|iPad/.test(globalThis.navigator?.platform ?? "");
-// The kit's dialog marks itself modal; the menu host's menus carry their class.
-const MENU_OR_DIALOG = ".ds-menu, .ds-dialog, [aria-modal='true']";
 
 type PageState = Pick<ShortcutState, "overlayOpen" | "appSections">;
 
@@ -19,7 +17,7 @@ export function useShortcuts(state: PageState, run: (action: ShortcutAction) => 
         ...page,
         apple: APPLE,
         inField: is_editable_field(event.target),
-        menuOrDialogOpen: document.querySelector(MENU_OR_DIALOG) !== null,
+        menuOrDialogOpen: menu_or_dialog_open(),
       });
       if (action === null) return;
       event.preventDefault();

@@ -38,4 +38,8 @@ export default {
   copyProfile: "Profile name",
   copyValue: "Copy value",
   notChanged: "Not changed",
+  openDraft: "Show reply draft",
+  copyReview: "Copy review",
+  copyReply: "Copy the published reply",
+  copyDraft: "Copy the draft",
 } satisfies NamespaceTexts;

@@ -17,4 +17,8 @@ export default {
   stepVersion: "Version to send",
   stepSend: "Send to production",
   stepCode: "Pick the versionCode",
+  tfGroups: "Beta groups",
+  tfInGroups: "in {count} groups",
+  tfSplit: "{internal} internal · {external} external",
+  tfUsable: "Ready to test",
 } satisfies NamespaceTexts;

@@ -38,4 +38,8 @@ export default {
   copyProfile: "Profil adı",
   copyValue: "Değeri kopyala",
   notChanged: "Değişmedi",
+  openDraft: "Yanıt taslağını göster",
+  copyReview: "Yorumu kopyala",
+  copyReply: "Yayımlanan yanıtı kopyala",
+  copyDraft: "Taslağı kopyala",
 } satisfies NamespaceTexts;

@@ -17,4 +17,8 @@ export default {
   stepVersion: "Gönderilecek sürüm",
   stepSend: "Yayına gönder",
   stepCode: "versionCode seç",
+  tfGroups: "Beta grupları",
+  tfInGroups: "{count} grupta",
+  tfSplit: "{internal} dahili · {external} harici",
+  tfUsable: "Test edilmeye hazır",
 } satisfies NamespaceTexts;

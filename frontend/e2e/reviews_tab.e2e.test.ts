@@ -1,0 +1,154 @@
+// The reviews tab on the main page over the sample store: figures that follow the store choice
+// only, the inbox with its selection and keys, the draft editor's limits and steps, the send's
+// host calls, the reviews file, and how it looks.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
+import { axe_violations } from "./axe";
+import { launch_chromium, type PageSession } from "./browser";
+import { build_fixture, type Fixture } from "./fixtures";
+import type { JsonObject } from "./sample_store";
+import { serve_dist, type StaticServer } from "./static_server";
+import { confirm_answers, recorded_write } from "./tool_writes";
+import { succeeded } from "./tool_runs";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+const DRAFT_FILE = "apple-starrun-1001.md";
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+let star: string;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
+  fixture = build_fixture();
+  star = app_id(fixture, "star-run", "folder");
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+/** Star Run's drafts folder holding one draft, for the review "Crashes on level 40". */
+function with_draft(draft: JsonObject): Pick<TabPageOptions, "calls" | "cached"> {
+  const drafts = succeeded(fixture.now, { command: "ferroquill reviews drafts", lines: [] }, { drafts: [{ file: `/demo/star-run/.ferroquill/replies/${DRAFT_FILE}`, issues: [], sent: null, ...draft }] });
+  return {
+    calls: [{ match: [star, "reviews.drafts"], outcome: { value: drafts } }],
+    cached: [{ match: [star, "reviews.drafts", {}], outcome: { value: { value: drafts, at: fixture.now.toISOString() } } }],
+  };
+}
+
+async function open_reviews(options: Partial<TabPageOptions> = {}): Promise<Page> {
+  const opened = await open_app_tab(browser, server, fixture, { appId: star, tab: "reviews", ...options });
+  session = opened.session;
+  await opened.page.waitForSelector(".rv-inbox");
+  return opened.page;
+}
+
+const selected_title = (page: Page) => page.locator(".rv-detail h3").textContent();
+const card_titles = (page: Page) => page.locator(".rv-card").evaluateAll((cards) => cards.map((card) => card.querySelector(".rv-card-title")?.textContent ?? card.querySelector(".rv-card-body")?.textContent ?? ""));
+
+describe("the inbox", () => {
+  it("shows the chosen store's figures whatever stars are picked, newest first, and steps with j and k", async () => {
+    const page = await open_reviews();
+    expect(await page.locator(".rv-average-value").textContent()).toBe("3.1");
+    expect(await page.locator(".rv-average .muted").textContent()).toBe("8 reviews");
+    expect(await page.locator(".rv-star-count").allTextContents()).toEqual(["2", "2", "1", "1", "2"]);
+    expect((await card_titles(page)).slice(0, 3)).toEqual(["Smooth on my Pixel, great music.", "Addictive!", "Spiel ist gut, aber die Steuerung ist auf Tablets zu empfindlich."]);
+    // Without drafts the first review is selected.
+    expect(await selected_title(page)).toBe("No title");
+
+    await page.getByRole("button", { name: /^1 of 5 stars/ }).click();
+    await page.getByRole("button", { name: /^2 of 5 stars/ }).click();
+    expect(await page.locator(".rv-shown").textContent()).toBe("3 shown");
+    expect(await page.locator(".rv-star-count").allTextContents()).toEqual(["2", "2", "1", "1", "2"]);
+    expect(await page.locator(".rv-star-row.dim").count()).toBe(3);
+
+    await page.getByRole("group", { name: "Store" }).getByRole("button", { name: "App Store" }).click();
+    expect(await page.locator(".rv-average .muted").textContent()).toBe("4 reviews");
+    expect(await card_titles(page)).toEqual(["Crashes on level 40", "Lost my progress"]);
+
+    await page.keyboard.press("j");
+    expect(await selected_title(page)).toBe("Lost my progress");
+    await page.keyboard.press("j");
+    expect(await selected_title(page)).toBe("Lost my progress");
+    await page.keyboard.press("Alt+k");
+    expect(await selected_title(page)).toBe("Lost my progress");
+    await page.keyboard.press("k");
+    expect(await selected_title(page)).toBe("Crashes on level 40");
+  });
+
+  it("saves the shown reviews as personal data", async () => {
+    const page = await open_reviews({ answers: { export_save: { value: "/home/me/Star Run reviews.csv" } } });
+    await page.getByRole("button", { name: /^1 of 5 stars/ }).click();
+    await page.getByRole("button", { name: "Export" }).click();
+    await page.getByRole("menuitem", { name: /Reviews \(CSV\)/ }).click();
+    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "export_save").length).toBe(1);
+    const saved = (await session!.calls()).find((call) => call.name === "export_save")?.args as { name: string; kind: string; content: string; personal: boolean };
+    expect(saved).toMatchObject({ kind: "csv", personal: true });
+    expect(saved.name).toMatch(/^Star Run reviews \d{4}-\d\d-\d\d$/);
+    const rows = saved.content.trim().split(/\r?\n/);
+    expect(rows[0]).toBe("store,date,rating,territory,version,title,review,replied,reply");
+    expect(rows.slice(1).map((row) => row.split(",")[2])).toEqual(["1", "1"]);
+  });
+});
+
+describe("the reply draft", () => {
+  it("starts at the review with a draft, warns of incentives before length, and keeps the steps apart", async () => {
+    const page = await open_reviews(with_draft({ reply: "Thanks, a fix is on its way.", approved: true }));
+    expect(await selected_title(page)).toBe("Crashes on level 40");
+    const field = page.getByRole("textbox", { name: "Reply" });
+    expect(await field.inputValue()).toBe("Thanks, a fix is on its way.");
+    const send = page.getByRole("button", { name: "Send reply" });
+    const remove = page.getByRole("button", { name: "Remove approval" });
+    expect(await send.isEnabled()).toBe(true);
+
+    await field.fill(`Please rate us five stars! ${"x".repeat(6000)}`);
+    await field.press("j");
+    expect(await selected_title(page)).toBe("Crashes on level 40");
+    expect(await page.locator(".rv-detail .notice-text").textContent()).toBe("Offers something for a rating or asks for stars: not allowed");
+    expect(await page.locator(".rv-draft-line .rv-bad").textContent()).toBe("6028 of 5970 characters");
+    expect(await page.getByRole("button", { name: "Save draft" }).isEnabled()).toBe(false);
+    expect([await send.isEnabled(), await remove.isEnabled()]).toEqual([false, false]);
+
+    await field.fill("x".repeat(5980));
+    expect(await page.locator(".rv-detail .notice-text").textContent()).toBe("Longer than the store allows (5970 characters)");
+    expect(await page.getByRole("button", { name: "Save draft" }).isEnabled()).toBe(true);
+    expect(await page.locator(".rv-draft-line").textContent()).toContain("Not saved");
+  });
+
+  it("sends an approved draft through the dry run and the confirmation", async () => {
+    const declared = fixture.store.methods.find((entry) => entry.method === "owner.reply_send")!;
+    const write = recorded_write(fixture.now, declared, fixture.apps.find((entry) => entry.target === star)!.app, "Star Run", { file: DRAFT_FILE });
+    const drafted = with_draft({ reply: "Thanks, a fix is on its way.", approved: true });
+    const page = await open_reviews({
+      calls: [...drafted.calls!, { match: [star, "owner.reply_send"], outcome: { value: write.dryRun } }],
+      cached: drafted.cached!,
+      answers: { write_with_confirm: { value: confirm_answers(write).done } },
+    });
+    await page.getByRole("button", { name: "Send reply" }).click();
+    await page.getByRole("button", { name: "Continue to confirm" }).click();
+    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+      { method: "owner.reply_send", projectId: star, args: { file: DRAFT_FILE }, job: expect.stringMatching(/^owner\.reply_send-/) },
+    ]);
+    await page.getByText("Reply sent").first().waitFor();
+  });
+});
+
+describe("how it looks", () => {
+  it.each(["light", "dark"] as const)("passes axe-core and is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_reviews({ theme, ...with_draft({ reply: "Thanks, a fix is on its way.", approved: false, issues: [{ level: "warn", msg: "no greeting" }] }) });
+    await page.waitForSelector(`html[data-theme='${theme}']`);
+    if (theme === "light") expect(await axe_violations(page)).toEqual([]);
+    await page.screenshot({ path: `${SCREENSHOTS}/reviews-tab-${theme}.png`, animations: "disabled", fullPage: true });
+  });
+});

@@ -1,0 +1,144 @@
+// The selected review in full, and its reply draft with the save, approve and send steps.
+import clsx from "clsx";
+import { useEffect, useState } from "preact/hooks";
+import type { WriteHook } from "../../../data/write_hook";
+import { format_date } from "../../../lib/format";
+import { page_clock } from "../../../lib/page_clock";
+import { page_text } from "../../../texts/page_text";
+import { Chip } from "../../../ui/Chip";
+import { Notice } from "../../../ui/Notice";
+import { Stars } from "../../../ui/Stars";
+import { WriteButton } from "../../write/WriteButton";
+import type { StoreReview } from "./inbox";
+import { reply_buttons, reply_length, reply_limit, reply_warning, type ReplyDraft } from "./reply_rules";
+import { approve_action, save_draft_action, send_action } from "./review_writes";
+
+export const REPLY_FIELD_ID = "rv-reply-text";
+
+const date_of = (time: string | null | undefined) => format_date(time ?? null, page_clock.now());
+const base_name = (path: string) => path.split(/[\\/]/).pop() ?? path;
+
+function ReviewText({ review }: { review: StoreReview }) {
+  return (
+    <>
+      <div class="rv-detail-head">
+        <Stars n={review.rating} />
+        <h3>{review.title || page_text("reviews.noTitle")}</h3>
+      </div>
+      <p class="muted rv-detail-meta">
+        {[review.store === "play" ? "Google Play" : "App Store", review.where, date_of(review.date), review.appVersion && page_text("reviews.version", { v: review.appVersion })]
+          .filter(Boolean)
+          .join(" · ")}
+      </p>
+      <p class="rv-detail-body selectable">{review.body || page_text("reviews.noText")}</p>
+      {review.reply && (
+        <div class="rv-store-reply">
+          <h4>
+            {page_text("reviews.currentReply")} <span class="muted">{date_of(review.reply.date)}</span>
+          </h4>
+          <p class="selectable">{review.reply.text}</p>
+        </div>
+      )}
+    </>
+  );
+}
+
+function DraftChip({ draft }: { draft: ReplyDraft }) {
+  if (draft.sent) return <Chip tone="ok" dot={false} icon="check" text={page_text("reviews.sentOn", { date: date_of(draft.sent) })} />;
+  return draft.approved ? <Chip tone="accent" text={page_text("reviews.approved")} /> : <Chip text={page_text("reviews.notApproved")} />;
+}
+
+function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyDraft; hook: WriteHook }) {
+  const [text, set_text] = useState(draft.reply ?? "");
+  // A new draft file or a reply changed by a write starts the editor over.
+  useEffect(() => set_text(draft.reply ?? ""), [draft.file, draft.reply]);
+  const file = base_name(draft.file);
+  const limit = reply_limit(review.store);
+  const length = reply_length(text);
+  const buttons = reply_buttons(draft, text);
+  const warning = reply_warning(text, review.store);
+  const approved = draft.approved === true;
+  return (
+    <div class="rv-draft-form">
+      <label for={REPLY_FIELD_ID}>{page_text("reviews.replyEditor")}</label>
+      <textarea
+        id={REPLY_FIELD_ID}
+        rows={5}
+        placeholder={page_text("reviews.replyPlaceholder")}
+        value={text}
+        onInput={(event) => set_text(event.currentTarget.value)}
+      />
+      <div class="rv-draft-line muted">
+        <span class={clsx(length > limit && "rv-bad")}>{page_text("reviews.chars", { n: length, limit })}</span>
+        <code>{file}</code>
+        {buttons.unsaved && <Chip tone="warn" text={page_text("reviews.unsaved")} />}
+      </div>
+      {warning && (
+        <Notice tone="warn" text={warning === "incentive" ? page_text("reviews.incentive") : page_text("reviews.tooLong", { limit })} />
+      )}
+      {!buttons.unsaved && (draft.issues ?? []).length > 0 && (
+        <ul class="rv-issues">
+          {(draft.issues ?? []).map((issue, index) => (
+            <li key={index} class={issue.level === "error" ? "rv-bad" : "rv-warn"}>
+              {issue.msg}
+            </li>
+          ))}
+        </ul>
+      )}
+      <div class="rv-draft-actions">
+        <WriteButton action={save_draft_action(file, text)} hook={hook} icon="check" label={page_text("reviews.save")} primary={buttons.unsaved} disabled={!buttons.canSave} />
+        {approved ? (
+          <WriteButton action={approve_action(file, true)} hook={hook} icon="x" label={page_text("reviews.unapprove")} disabled={!buttons.canUnapprove} />
+        ) : (
+          <WriteButton
+            action={approve_action(file, false)}
+            hook={hook}
+            icon="check"
+            label={page_text("reviews.approve")}
+            disabled={!buttons.canApprove}
+            hint={page_text(buttons.errors ? "reviews.fixFirst" : "reviews.approveHint")}
+          />
+        )}
+        <WriteButton
+          action={send_action(file)}
+          hook={hook}
+          icon="send"
+          label={page_text("reviews.send")}
+          primary={approved && !buttons.unsaved}
+          disabled={!buttons.canSend}
+          hint={page_text("reviews.sendHint")}
+        />
+      </div>
+    </div>
+  );
+}
+
+interface ReplyDraftEditorProps {
+  review: StoreReview;
+  draft: ReplyDraft | null;
+  /** Null without a folder: the drafts live in the folder. */
+  hook: WriteHook | null;
+}
+
+export function ReplyDraftEditor({ review, draft, hook }: ReplyDraftEditorProps) {
+  return (
+    <section class="rv-detail" aria-label={review.title || page_text("reviews.noTitle")}>
+      <ReviewText review={review} />
+      {hook && (draft || !review.reply) && (
+        <div class="rv-draft">
+          <h4>
+            {page_text("reviews.draft")} {draft && <DraftChip draft={draft} />}
+          </h4>
+          {!draft ? (
+            <p class="muted">{page_text("reviews.noDraft")}</p>
+          ) : draft.sent ? (
+            <p class="selectable">{draft.reply}</p>
+          ) : (
+            <DraftForm review={review} draft={draft} hook={hook} />
+          )}
+          <p class="muted rv-foot">{page_text("reviews.sendNoteD3")}</p>
+        </div>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,41 @@
+import { useState } from "preact/hooks";
+import type { WriteHook } from "../../../data/write_hook";
+import { page_text } from "../../../texts/page_text";
+import { Card } from "../../../ui/Card";
+import { WriteButton } from "../../write/WriteButton";
+import type { BetaGroup } from "./testflight_rules";
+
+export function TestersCard({ groups, hook }: { groups: readonly BetaGroup[]; hook: WriteHook }) {
+  // "" stands for every group of the testers list.
+  const [group, set_group] = useState("");
+  return (
+    <Card title={page_text("tf.testersTitle")} sub={page_text("tf.testersSub")} icon="users">
+      <div class="tf-testers">
+        <label>
+          {page_text("tf.testersGroup")}
+          <select value={group} onChange={(event) => set_group(event.currentTarget.value)}>
+            <option value="">{page_text("tf.testersAll")}</option>
+            {groups.map((entry) => (
+              <option key={entry.id} value={entry.name}>
+                {entry.name}
+              </option>
+            ))}
+          </select>
+        </label>
+        <WriteButton
+          action={{
+            method: "owner.testflight_testers",
+            args: group === "" ? {} : { groups: group },
+            title: page_text("tf.testersAdd"),
+            done: page_text("tf.testersDone"),
+          }}
+          hook={hook}
+          icon="users"
+          label={page_text("tf.testersAdd")}
+          hint={page_text("tf.testersHint")}
+        />
+      </div>
+      <p class="muted">{page_text("tf.testersNote")}</p>
+    </Card>
+  );
+}
