@@ -3,9 +3,14 @@
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
+import { CatalogueTab } from "./tabs/catalog/CatalogueTab";
+import { PricesTab } from "./tabs/prices/PricesTab";
 
 export interface TabProps {
   app: AppRecord;
 }
 
-export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {};
+export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
+  catalog: CatalogueTab,
+  prices: PricesTab,
+};

@@ -36,4 +36,10 @@ export default {
   more: "More actions",
   copyPrincipal: "Service account / key",
   copyProfile: "Profile name",
+  copyProductId: "Copy product id",
+  showPrices: "Show prices",
+  copyRow: "Copy row",
+  showPerRegion: "Show per region",
+  copyPriceOf: "Copy {store} price",
+  copyRegion: "Copy region code",
 } satisfies NamespaceTexts;

@@ -7,4 +7,9 @@ export default {
   crash: "Crash rate",
   config: "Config",
   actions: "Actions",
+  item: "Item",
+  priceGap: "Price gap",
+  region: "Region",
+  diff: "Difference",
+  store: "Store",
 } satisfies NamespaceTexts;

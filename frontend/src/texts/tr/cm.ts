@@ -36,4 +36,10 @@ export default {
   more: "Diğer işlemler",
   copyPrincipal: "Hizmet hesabı / anahtar",
   copyProfile: "Profil adı",
+  copyProductId: "Ürün kimliğini kopyala",
+  showPrices: "Fiyatları göster",
+  copyRow: "Satırı kopyala",
+  showPerRegion: "Bölge bazında göster",
+  copyPriceOf: "{store} fiyatını kopyala",
+  copyRegion: "Bölge kodunu kopyala",
 } satisfies NamespaceTexts;

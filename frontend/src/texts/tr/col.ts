@@ -7,4 +7,9 @@ export default {
   crash: "Çökme oranı",
   config: "Yapılandırma",
   actions: "İşlemler",
+  item: "Öğe",
+  priceGap: "Fiyat farkı",
+  region: "Bölge",
+  diff: "Fark",
+  store: "Mağaza",
 } satisfies NamespaceTexts;
