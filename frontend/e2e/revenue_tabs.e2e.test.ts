@@ -176,7 +176,10 @@ describe("the catalogue tab", () => {
 
 describe("the prices tab", () => {
   it("reads Star Run's prices on request and shows the figures, the key territories and one product everywhere", async () => {
-    const page = await open_tab_of("Star Run", "Prices");
+    const star = folder_app("star-run");
+    const page = await open_tab_of("Star Run", "Prices", {
+      keyed: (keyed) => keyed["cache_get"]?.entries.push({ match: [star.target, "prices.current", { with_automatic: true }], outcome: value(null) }),
+    });
     await page.getByText("Prices not read yet").waitFor();
     expect(await page.getByRole("button", { name: "Read prices first" }).isEnabled()).toBe(true);
     await page.getByRole("button", { name: "Read prices", exact: true }).click();
@@ -238,7 +241,6 @@ describe("the prices tab", () => {
 
   it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
     const page = await open_tab_of("Star Run", "Prices", { theme });
-    await page.getByRole("button", { name: "Read prices", exact: true }).click();
     await page.waitForSelector(".price-matrix");
     await saved_look(page, "prices-tab", theme);
   });
