@@ -168,9 +168,10 @@ TEST(ToolConfirmedWrites, TheRowsAnImportAppliedShowInTheNextPriceReadsAndTheRes
   ToolProcess tool;
   tool.hello();
   const Json params = {{"args", Json::object()}, {"project", demo_folder("star-run")}};
-  ASSERT_EQ(current_price(tool, "coins_large", "play", "TR"), 104.99);
+  const double before = current_price(tool, "coins_large", "play", "TR");
+  ASSERT_NE(before, 149.99);
   tool.call(kImport, params);
-  EXPECT_EQ(current_price(tool, "coins_large", "play", "TR"), 104.99)
+  EXPECT_EQ(current_price(tool, "coins_large", "play", "TR"), before)
       << "a dry run changed the store";
 
   const Json run = tool.call(kImport, confirmed(params, token_for(tool, kImport, params)));
