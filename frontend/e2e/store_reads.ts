@@ -1,8 +1,9 @@
 // The stand-in tool's read methods as the page tests answer them: the stored answers of the sample
 // apps (cli-sim/src/read_engine.cpp), and the computed reads the views depend on: apple.status and
 // play.status (cli-sim/src/store_reads.cpp), reviews.list of the reviews tab's 30 days and
-// reviews.drafts before any draft is written (cli-sim/src/methods/folder_reads.cpp). The tool's
-// other computed reads (listing.live, the folder's own listings and pictures) get no answer here.
+// reviews.drafts before any draft is written (cli-sim/src/methods/folder_reads.cpp), and the
+// current prices with or without equalized App Store prices. The tool's other computed reads
+// (listing.live, the folder's own listings and pictures) get no answer here.
 import type { Json, JsonObject, MethodDeclaration, SampleApp, SampleRelease, StoredRead } from "./sample_store";
 import { command_line, line_tag, succeeded, type RunParts, type ToolRunResult } from "./tool_runs";
 
@@ -155,6 +156,19 @@ function out_of_scope(declared: MethodDeclaration, target: ToolTarget, app: Samp
   }
 }
 
+// The tool leaves out the App Store prices Apple equalized from the base territory unless asked for
+// them (cli-sim/src/methods/price_reads.cpp).
+function current_prices(now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp, stored: StoredRead): ReadAnswer[] {
+  const with_automatic = { with_automatic: true };
+  const data = is_object(stored.data) ? stored.data : {};
+  const rows = Array.isArray(data["rows"]) ? data["rows"] : [];
+  const manual = { ...stored, data: { ...data, rows: rows.filter((row) => !is_object(row) || row["kind"] !== "auto") } };
+  return [
+    { args: with_automatic, result: stored_result(now, declared, target, app, stored, with_automatic) },
+    { args: null, result: stored_result(now, declared, target, app, manual, {}) },
+  ];
+}
+
 /** Every answer the app has for the read method: one per stored argument value, then the general one. */
 export function read_answers(now: Date, declared: MethodDeclaration, target: ToolTarget, app: SampleApp): ReadAnswer[] {
   if (declared.kind !== "read" || out_of_scope(declared, target, app)) return [];
@@ -162,6 +176,7 @@ export function read_answers(now: Date, declared: MethodDeclaration, target: Too
   if (computed) return [{ args: computed.args, result: computed.read(now, declared, target, app) }];
   const stored = app.reads[declared.method];
   if (!stored) return [];
+  if (declared.method === "prices.current") return current_prices(now, declared, target, app, stored);
   if (!stored.byArg) return [{ args: null, result: stored_result(now, declared, target, app, stored, {}) }];
   const answers = stored.byArg.flatMap((name) =>
     Object.entries(stored.values ?? {}).map(([value, read]) => {

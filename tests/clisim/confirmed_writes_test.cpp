@@ -153,6 +153,42 @@ TEST(ToolConfirmedWrites, AConfirmedRunThatStopsForTheOwnersDecisionEndsWithExit
   EXPECT_NE(last_line.find(stored["lines"].back().get<std::string>()), std::string::npos) << output;
 }
 
+// The price of a place in "prices.current", or -1 when the read has none.
+double current_price(ToolProcess& tool, const std::string& product, const std::string& store,
+                     const std::string& region) {
+  const Json prices = tool.call("prices.current", {{"args", {{"with_automatic", true}}},
+                                                   {"project", demo_folder("star-run")}});
+  for (const auto& row : prices["data"]["rows"]) {
+    if (row["product"] == product && row["store"] == store && row["region"] == region) {
+      return row["price"];
+    }
+  }
+  return -1;
+}
+
+TEST(ToolConfirmedWrites, TheRowsAnImportAppliedShowInTheNextPriceReadsAndTheRestStillDiffer) {
+  constexpr const char* kImport = "owner.prices_import";
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {{"args", Json::object()}, {"project", demo_folder("star-run")}};
+  const double before = current_price(tool, "coins_large", "play", "TR");
+  ASSERT_NE(before, 149.99);
+  tool.call(kImport, params);
+  EXPECT_EQ(current_price(tool, "coins_large", "play", "TR"), before)
+      << "a dry run changed the store";
+
+  const Json run = tool.call(kImport, confirmed(params, token_for(tool, kImport, params)));
+  ASSERT_EQ(run["exitCode"], 3) << run.dump();
+  EXPECT_EQ(current_price(tool, "coins_large", "play", "TR"), 149.99);
+  EXPECT_EQ(current_price(tool, "coins_large", "play", "BR"), 24.9);
+  const Json diff = tool.call("prices.diff", params);
+  EXPECT_EQ(diff["data"]["changed"],
+            Json::parse(R"([{"product": "remove_ads", "store": "play", "region": "US"}])"));
+  for (const auto& row : diff["data"]["diff"]) {
+    EXPECT_EQ(row["change"], row["product"] == "remove_ads" ? "new" : "same") << row.dump();
+  }
+}
+
 TEST(ToolConfirmedWrites, ProjectInitWritesTheTemplatesOnlyWhenConfirmedAndKeepsExistingFiles) {
   TempDir dir;
   std::filesystem::create_directories(dir / "store");

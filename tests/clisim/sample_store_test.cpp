@@ -179,6 +179,23 @@ TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembers) {
   for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
 }
 
+TEST(ToolSampleStore, EqualizedAppStorePricesOnlyWhenAskedFor) {
+  ToolProcess tool;
+  tool.hello();
+  const auto kinds = [&](const Json& args) {
+    std::map<std::string, int> counted;
+    const Json prices =
+        tool.call("prices.current", {{"args", args}, {"project", demo_folder("star-run")}});
+    for (const auto& row : prices["data"]["rows"]) counted[row["kind"].get<std::string>()] += 1;
+    return counted;
+  };
+  const auto all = kinds({{"with_automatic", true}});
+  EXPECT_GT(all.count("auto") ? all.at("auto") : 0, 0);
+  const auto manual_only = kinds(Json::object());
+  EXPECT_EQ(manual_only.count("auto"), 0u);
+  EXPECT_EQ(manual_only.at("manual"), all.at("manual"));
+}
+
 // The rest of the machine is the sample's, but the program's own downloads are real files: an
 // install shows in the next report, and only for the tools the download brought.
 TEST(ToolSampleStore, LocalToolsAreTheSampleMachinesExceptTheProgramsOwnCopies) {

@@ -7,6 +7,7 @@
 #include "methods/folder_methods.hpp"
 #include "methods/folder_reads.hpp"
 #include "methods/portfolio.hpp"
+#include "methods/price_reads.hpp"
 #include "methods/read_engine.hpp"
 #include "methods/store_reads.hpp"
 #include "methods/system_methods.hpp"
@@ -36,6 +37,7 @@ Handler handler_for(const MethodDeclaration& declared) {
       {"project.render", read_render},
       {"project.icon", read_icon},
       {"report", stored_read_beside},
+      {"prices.current", read_current_prices},
   };
   if (const auto found = kOwnHandlers.find(declared.method); found != kOwnHandlers.end()) {
     return found->second;

@@ -8,9 +8,8 @@
 #include "util/time_text.hpp"
 
 namespace fq::clisim {
-namespace {
 
-EffectOutcome generic_effect(const EffectInput& input, nlohmann::json& app) {
+EffectOutcome recorded_effect(const EffectInput& input, nlohmann::json& app) {
   EffectOutcome out;
   const json stored = object_member(object_member(app, "writes"), input.declared.method);
   const std::string& name = input.view.target.name;
@@ -40,8 +39,6 @@ EffectOutcome generic_effect(const EffectInput& input, nlohmann::json& app) {
   return out;
 }
 
-}  // namespace
-
 bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome& out) {
   if (app.is_object()) return true;
   out.error = input.view.target.name + " is not in the store";
@@ -62,9 +59,10 @@ Effect effect_for(const std::string& method) {
       {"reviews.approve", approve_reply},
       {"owner.reply_send", send_reply},
       {"apple.testflight_groups", create_testflight_groups},
+      {"owner.prices_import", import_prices},
   };
   const auto found = kEffects.find(method);
-  return found == kEffects.end() ? generic_effect : found->second;
+  return found == kEffects.end() ? recorded_effect : found->second;
 }
 
 }  // namespace fq::clisim

@@ -9,6 +9,8 @@ import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
 import { ReleasesTab } from "./tabs/releases/ReleasesTab";
 import { ReviewsTab } from "./tabs/reviews/ReviewsTab";
 import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
+import { CatalogueTab } from "./tabs/catalog/CatalogueTab";
+import { PricesTab } from "./tabs/prices/PricesTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -21,4 +23,6 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   releases: ReleasesTab,
   reviews: ReviewsTab,
   testflight: TestFlightTab,
+  catalog: CatalogueTab,
+  prices: PricesTab,
 };

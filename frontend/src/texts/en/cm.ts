@@ -42,4 +42,10 @@ export default {
   copyReview: "Copy review",
   copyReply: "Copy the published reply",
   copyDraft: "Copy the draft",
+  copyProductId: "Copy product id",
+  showPrices: "Show prices",
+  copyRow: "Copy row",
+  showPerRegion: "Show per region",
+  copyPriceOf: "Copy {store} price",
+  copyRegion: "Copy region code",
 } satisfies NamespaceTexts;

@@ -13,4 +13,9 @@ export default {
   build: "Build",
   versionCode: "Version code",
   track: "Track",
+  item: "Item",
+  priceGap: "Price gap",
+  region: "Region",
+  diff: "Difference",
+  store: "Store",
 } satisfies NamespaceTexts;

@@ -42,4 +42,10 @@ export default {
   copyReview: "Yorumu kopyala",
   copyReply: "Yayımlanan yanıtı kopyala",
   copyDraft: "Taslağı kopyala",
+  copyProductId: "Ürün kimliğini kopyala",
+  showPrices: "Fiyatları göster",
+  copyRow: "Satırı kopyala",
+  showPerRegion: "Bölge bazında göster",
+  copyPriceOf: "{store} fiyatını kopyala",
+  copyRegion: "Bölge kodunu kopyala",
 } satisfies NamespaceTexts;

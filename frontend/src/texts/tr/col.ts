@@ -13,4 +13,9 @@ export default {
   build: "Derleme",
   versionCode: "Sürüm kodu",
   track: "Kanal",
+  item: "Öğe",
+  priceGap: "Fiyat farkı",
+  region: "Bölge",
+  diff: "Fark",
+  store: "Mağaza",
 } satisfies NamespaceTexts;

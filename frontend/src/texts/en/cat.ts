@@ -1,0 +1,32 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  products: "One-time products",
+  productsSub: "In the config",
+  subscriptions: "Subscriptions",
+  subsSub: "All groups",
+  parity: "In parity",
+  parityRead: "Compared {when}",
+  gaps: "Price gaps",
+  gapsSub: "Same currency, over 10 %",
+  matrix: "Parity matrix",
+  configOnly: "From the config only: compare with both stores to fill the store columns",
+  compare: "Compare with the stores",
+  ok: "Matches",
+  warn: "Differs",
+  error: "Missing or wrong",
+  na: "Not sold here",
+  unknown: "Not compared",
+  extra: "Store only",
+  sub: "Subscription",
+  product: "Product",
+  notInConfig: "Not in the config",
+  noGap: "None",
+  gapsTitle: "Price gaps between the stores",
+  gapsTitleSub: "Stores round to their own price tiers, so small gaps are normal",
+  emptyTitle: "No in-app products or subscriptions",
+  emptyText:
+    "Products and subscriptions are defined once in ferroquill.config.ts and created on both stores. This app has none in its config.",
+  openPrices: "Open prices",
+  pricesHere: "Prices per territory, the price sheet and applying it are on the Prices tab.",
+} satisfies NamespaceTexts;

@@ -1,0 +1,32 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  products: "Tek seferlik ürünler",
+  productsSub: "Yapılandırmada",
+  subscriptions: "Abonelikler",
+  subsSub: "Tüm gruplar",
+  parity: "Eşleşen",
+  parityRead: "{when} karşılaştırıldı",
+  gaps: "Fiyat farkları",
+  gapsSub: "Aynı para biriminde, %10'un üzerinde",
+  matrix: "Eşleşme tablosu",
+  configOnly: "Yalnızca yapılandırmadan: mağaza sütunlarını doldurmak için iki mağazayla karşılaştırın",
+  compare: "Mağazalarla karşılaştır",
+  ok: "Eşleşiyor",
+  warn: "Farklı",
+  error: "Eksik ya da hatalı",
+  na: "Burada satılmıyor",
+  unknown: "Karşılaştırılmadı",
+  extra: "Yalnızca mağazada",
+  sub: "Abonelik",
+  product: "Ürün",
+  notInConfig: "Yapılandırmada yok",
+  noGap: "Yok",
+  gapsTitle: "Mağazalar arasındaki fiyat farkları",
+  gapsTitleSub: "Mağazalar fiyatları kendi fiyat kademelerine yuvarlar; küçük farklar olağandır",
+  emptyTitle: "Uygulama içi ürün ya da abonelik yok",
+  emptyText:
+    "Ürünler ve abonelikler ferroquill.config.ts dosyasında bir kez tanımlanır ve iki mağazada da oluşturulur. Bu uygulamanın yapılandırmasında hiç yok.",
+  openPrices: "Fiyatları aç",
+  pricesHere: "Bölge bazında fiyatlar, fiyat tablosu ve tablonun uygulanması Fiyatlar sekmesindedir.",
+} satisfies NamespaceTexts;
