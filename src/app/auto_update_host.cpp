@@ -36,8 +36,8 @@ util::OrError<update::InstalledUpdate> AppAutoUpdateHost::install(
   return updater.value().download_and_install(update, {});
 }
 
-void AppAutoUpdateHost::restart(update::InstalledUpdate installed) {
-  update::restart_when_idle(std::move(installed), state_.updates.restarter);
+update::RestartOutcome AppAutoUpdateHost::restart(update::InstalledUpdate installed) {
+  return update::restart_when_idle(std::move(installed), state_.updates.restarter, *state_.shell);
 }
 
 void AppAutoUpdateHost::log(std::string_view level, std::string_view message) {

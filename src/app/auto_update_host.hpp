@@ -16,7 +16,7 @@ class AppAutoUpdateHost : public update::AutoUpdateHost {
   bool main_window_in_use() override;
   util::ErrorText install_refusal() override;
   util::OrError<update::InstalledUpdate> install(const update::OfferedUpdate& update) override;
-  void restart(update::InstalledUpdate installed) override;
+  update::RestartOutcome restart(update::InstalledUpdate installed) override;
   void log(std::string_view level, std::string_view message) override;
 
  private:

@@ -1,30 +1,45 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace fq::platform {
 
 // Whether a quit may go on is the main page's to say: it may hold edits that only it knows of and
 // that the quit would lose. A quit asks the page first (the page may ask its user); the program
 // ends only once the page lets itself be closed, and a user who chose to stay keeps it running.
-// Main thread; both shell backends put it in front of their exit.
+// A restart into an installed update loses the same edits, so it asks the same question.
+// Main thread (or under the headless shell's lock); both shell backends put it in front of their
+// exit.
 class QuitGate {
  public:
   enum class Next {
     ask_page,  // ask the main page now; its answer comes through `page_closed` or `answered`
     wait,      // the page is being asked already: this request joins that one
   };
+  // Hears whether the restart may go on: true once the page let itself be left, false when its
+  // user stayed or a quit asked meanwhile (the program ends instead, and the update starts next
+  // time).
+  using RestartAnswer = std::function<void(bool restart)>;
 
   // A quit with this exit code was asked for.
   Next request(int code);
+  // A restart was asked for; `answer` hears the outcome exactly once.
+  Next request_restart(RestartAnswer answer);
   // The page's own leave confirmation was answered. It also runs for a reload of the page, when
-  // no quit waits; staying drops a waiting quit.
+  // nothing waits; staying drops a waiting quit and turns a waiting restart down.
   void answered(bool leave);
   // The page let itself be closed: the code of the quit that asked, or none when none did.
   std::optional<int> page_closed();
 
  private:
-  std::optional<int> waiting_;
+  bool asking() const { return quit_.has_value() || !restarts_.empty(); }
+  // Ends the question: the restarts hear whether they may go on.
+  void settle(bool restart);
+
+  std::optional<int> quit_;
+  std::vector<RestartAnswer> restarts_;
 };
 
 }  // namespace fq::platform

@@ -258,6 +258,10 @@ class Shell {
   // page that objects (it holds edits) has the user asked, and one who stays keeps the program
   // running. Hiding a window never asks.
   virtual void exit(int code) = 0;
+  // What `exit` asks first, for a restart into an installed update: true once the main page lets
+  // itself be left, false when its user stays or a quit is ending the program meanwhile. Blocks
+  // the calling thread until then; never called on the main thread.
+  virtual bool ask_to_leave_main_page() = 0;
 };
 
 }  // namespace fq::platform

@@ -80,7 +80,12 @@ void AutoUpdateTask::install(const OfferedUpdate& update) {
   auto installed = host_.install(update);
   if (!installed.ok()) return failed(update_error_text(installed.error()));
   host_.log("info", "auto-update: " + update.version + " installed, restarting");
-  host_.restart(std::move(installed.value()));
+  if (host_.restart(std::move(installed.value())) != RestartOutcome::page_kept) return;
+  // Asking again every 15 minutes would only install the same version anew and put the same
+  // question to a user who answered it already.
+  state_.installed_for_next_start = true;
+  host_.log("info", "auto-update: the main page was not left, so " + update.version +
+                        " starts with the next start; no more checks until then");
 }
 
 void run_auto_update(AutoUpdateHost& host, const AutoUpdateClocks& clocks,
@@ -89,7 +94,7 @@ void run_auto_update(AutoUpdateHost& host, const AutoUpdateClocks& clocks,
   AutoUpdateTask task(host, clocks, channel_switched);
   do {
     task.tick();
-  } while (clocks.sleep(kTickInterval));
+  } while (!task.state().installed_for_next_start && clocks.sleep(kTickInterval));
 }
 
 }  // namespace fq::update

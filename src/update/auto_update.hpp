@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "update/restart.hpp"
 #include "update/updater.hpp"
 #include "util/or_error.hpp"
 
@@ -24,8 +25,9 @@ class AutoUpdateHost {
   virtual util::ErrorText install_refusal() = 0;
   // Stops the sidecar, then downloads and installs the update.
   virtual util::OrError<InstalledUpdate> install(const OfferedUpdate& update) = 0;
-  // Restarts into the installed update; the real one does not return.
-  virtual void restart(InstalledUpdate installed) = 0;
+  // Restarts into the installed update once the main page lets itself be left; the real one
+  // returns only when the restart did not happen.
+  virtual RestartOutcome restart(InstalledUpdate installed) = 0;
   virtual void log(std::string_view level, std::string_view message) = 0;
 };
 
@@ -49,6 +51,9 @@ struct AutoUpdateState {
   std::chrono::steady_clock::time_point last_check;
   std::chrono::system_clock::time_point last_wall;
   unsigned deferrals = 0;  // checks in a row that put an install off while the window was in use
+  // An update is installed and waits for the next start, since the main page kept the program
+  // from restarting into it: the task has nothing left to do.
+  bool installed_for_next_start = false;
 };
 
 // One tick of the task: decides whether to check, checks, and installs or waits.
@@ -74,7 +79,7 @@ class AutoUpdateTask {
 };
 
 // The background task: first check after 10 s, then a tick every 5 s until the clocks' sleep
-// says the program ends (or an install restarts it).
+// says the program ends (or an install restarts it, or waits for the next start).
 void run_auto_update(AutoUpdateHost& host, const AutoUpdateClocks& clocks,
                      std::atomic<bool>& channel_switched);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/shell.hpp"
 #include "update/updater.hpp"
 
 namespace fq::update {
@@ -18,9 +19,17 @@ struct Restarter {
   std::function<void(const std::filesystem::path& program)> restart;
 };
 
-// Waits until nothing is running that the restart would cut off, then restarts; gives up when
-// the program ends while it waits (the update starts next time). The update keeps the
-// updater's lock meanwhile, so no other install starts in between.
-void restart_when_idle(InstalledUpdate installed, const Restarter& restarter);
+enum class RestartOutcome {
+  restarted,       // only a restart that returns (a test's) answers this
+  program_ending,  // the program ended while the restart waited
+  page_kept,       // the main page was not left: its user stays with edits the restart would lose
+};
+
+// Waits until nothing is running that the restart would cut off, asks the main page through the
+// shell as every quit does, then restarts. When the program ends meanwhile or the page's user
+// stays, nothing restarts: the installed update starts next time. The update keeps the updater's
+// lock meanwhile, so no other install starts in between.
+RestartOutcome restart_when_idle(InstalledUpdate installed, const Restarter& restarter,
+                                 platform::Shell& shell);
 
 }  // namespace fq::update

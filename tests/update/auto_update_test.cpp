@@ -35,7 +35,10 @@ class FakeHost : public AutoUpdateHost {
     if (install_error) return util::Failure{*install_error};
     return InstalledUpdate{"/program/current/ferroquill-desktop", {}};
   }
-  void restart(InstalledUpdate installed) override { restarts.push_back(installed.program); }
+  RestartOutcome restart(InstalledUpdate installed) override {
+    restarts.push_back(installed.program);
+    return restart_outcome;
+  }
   void log(std::string_view level, std::string_view message) override {
     lines.push_back(std::string(level) + " " + std::string(message));
   }
@@ -46,6 +49,7 @@ class FakeHost : public AutoUpdateHost {
   std::function<bool()> in_use = [] { return false; };
   util::ErrorText refusal;
   std::optional<std::string> install_error;
+  RestartOutcome restart_outcome = RestartOutcome::restarted;
 
   std::vector<std::string> checked_channels;
   std::vector<std::string> installs;
@@ -119,6 +123,22 @@ TEST_F(AutoUpdateTest, HiddenWindowInstallsAtTheFirstCheckAndRestarts) {
   EXPECT_EQ(host_.installs, std::vector<std::string>{"0.9.0"});
   EXPECT_EQ(host_.restarts,
             std::vector<std::filesystem::path>{"/program/current/ferroquill-desktop"});
+}
+
+// A user who stayed on the main page keeps the installed update for the next start. Checking on
+// would install the same version anew every 15 minutes and put the same question again.
+TEST_F(AutoUpdateTest, PageKeptFromTheRestartEndsTheTaskAfterOneLine) {
+  host_.answers = {std::optional<OfferedUpdate>(release("0.9.0"))};
+  host_.restart_outcome = RestartOutcome::page_kept;
+  const auto lines = run_for(1900s);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "info auto-update (start): installing 0.9.0 from stable (this is 0.8.77)",
+                       "info auto-update: 0.9.0 installed, restarting",
+                       "info auto-update: the main page was not left, so 0.9.0 starts with the "
+                       "next start; no more checks until then",
+                   }));
+  EXPECT_EQ(host_.checked_channels.size(), 1u);
+  EXPECT_EQ(host_.restarts.size(), 1u);
 }
 
 // Four checks in a row wait while the user works in the window, the fifth installs; a failed

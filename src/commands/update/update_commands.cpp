@@ -5,6 +5,7 @@
 #include "commands/guard.hpp"
 #include "config/app_config.hpp"
 #include "config/app_identity.hpp"
+#include "logs/host_log.hpp"
 #include "tool/sidecar_take.hpp"
 #include "update/restart.hpp"
 #include "update/update_error_text.hpp"
@@ -92,8 +93,13 @@ CommandWork update_install(const Args& args) {
           send_progress(state, received, total);
         });
     if (!installed.ok()) throw command_error(update::update_error_text(installed.error()));
-    update::restart_when_idle(std::move(installed.value()), state.updates.restarter);
-    // Only a restart that was given up (the program is ending) comes back.
+    // The user agreed to the restart, not to losing edits the main page still holds: the page's
+    // own leave question guards those, and a user who stays keeps the update for the next start.
+    if (update::restart_when_idle(std::move(installed.value()), state.updates.restarter,
+                                  *state.shell) == update::RestartOutcome::page_kept) {
+      logs::host_log("info", "update_install: the main page was not left, so " + version +
+                                 " starts with the next start");
+    }
     return nullptr;
   };
 }

@@ -3,6 +3,8 @@
 #include <glib-unix.h>
 
 #include <csignal>
+#include <future>
+#include <memory>
 
 #include "config/app_icon.hpp"
 #include "config/app_identity.hpp"
@@ -127,14 +129,29 @@ int GtkShell::run(const std::vector<WindowOptions>& windows, const std::function
 }
 
 void GtkShell::exit(int code) {
-  post_to_main([this, code] { ask_to_quit(code); });
+  post_to_main([this, code] {
+    if (!quitting_) ask_main_page(quit_gate_.request(code));
+  });
 }
 
-void GtkShell::ask_to_quit(int code) {
-  if (quitting_ || quit_gate_.request(code) == QuitGate::Next::wait) return;
+bool GtkShell::ask_to_leave_main_page() {
+  if (on_main_thread()) util::panic("the main page was asked to be left on the main thread");
+  // Shared: a loop that ends before the answer never settles it, and the process ends with the
+  // waiting caller.
+  auto answer = std::make_shared<std::promise<bool>>();
+  auto restart = answer->get_future();
+  post_to_main([this, answer] {
+    if (quitting_) return answer->set_value(false);
+    ask_main_page(quit_gate_.request_restart([answer](bool may) { answer->set_value(may); }));
+  });
+  return restart.get();
+}
+
+void GtkShell::ask_main_page(QuitGate::Next next) {
+  if (next == QuitGate::Next::wait) return;
   WebKitWebView* view = main_view();
   if (!view) {
-    request_exit(*quit_gate_.page_closed());
+    page_left();
     return;
   }
   // WebKit runs the page's before-unload handlers: without an objection, or once the user
@@ -502,8 +519,11 @@ gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
 }
 
 void GtkShell::on_main_view_close(WebKitWebView*, gpointer data) noexcept {
-  GtkShell& shell = *static_cast<Window*>(data)->shell;
-  if (const auto code = shell.quit_gate_.page_closed()) shell.request_exit(*code);
+  static_cast<Window*>(data)->shell->page_left();
+}
+
+void GtkShell::page_left() {
+  if (const auto code = quit_gate_.page_closed()) request_exit(*code);
 }
 
 // --- The page-to-host channel

@@ -101,6 +101,7 @@ class GtkShell final : public Shell {
   std::vector<std::string> start_deep_links() override;
   void hand_over_deep_links(const std::vector<std::string>& args) override;
   void exit(int code) override;
+  bool ask_to_leave_main_page() override;
 
   // One window; its GTK objects belong to the main thread, its record to the shell's lock.
   struct Window;
@@ -121,8 +122,11 @@ class GtkShell final : public Shell {
   void send_event(const std::string& label, const std::string& event, const std::string& script);
   void remember_geometry(Window& window);
   void store_window_states();
-  // Main thread: asks the main page whether it may be left; `request_exit` once it may.
-  void ask_to_quit(int code);
+  // Main thread: asks the main page whether it may be left, unless the request joined a question
+  // already open; `page_left` once it may.
+  void ask_main_page(QuitGate::Next next);
+  // Main thread: the main page let itself be left: a quit that asked ends the loop.
+  void page_left();
   void request_exit(int code);
   void destroy_window(const std::string& label);
   // Main thread: what the window-event hook answers; false without one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
 
 #include "config/app_identity.hpp"
@@ -435,13 +436,35 @@ void HeadlessShell::hand_over_deep_links(const std::vector<std::string>& args) {
 
 void HeadlessShell::exit(int code) {
   const std::scoped_lock lock(mutex_);
-  if (quit_gate_.request(code) == QuitGate::Next::wait) return;
+  ask_main_page(quit_gate_.request(code));
+}
+
+bool HeadlessShell::ask_to_leave_main_page() {
+  if (on_main_thread()) util::panic("the main page was asked to be left on the main thread");
+  auto answer = std::make_shared<std::promise<bool>>();
+  auto restart = answer->get_future();
+  {
+    const std::scoped_lock lock(mutex_);
+    ask_main_page(quit_gate_.request_restart([answer](bool may) { answer->set_value(may); }));
+  }
+  if (restart.wait_for(kUnansweredDialogLimit) != std::future_status::ready) {
+    util::panic("the leave confirmation of a restart was never answered");
+  }
+  return restart.get();
+}
+
+void HeadlessShell::ask_main_page(QuitGate::Next next) {
+  if (next == QuitGate::Next::wait) return;
   if (page_objects_to_leaving_ && windows_.contains(std::string(config::kMainWindow))) {
     ++leave_confirmations_;
     leave_confirmation_open_ = true;
     return;
   }
-  exit_codes_.push_back(*quit_gate_.page_closed());
+  page_left();
+}
+
+void HeadlessShell::page_left() {
+  if (const auto code = quit_gate_.page_closed()) exit_codes_.push_back(*code);
 }
 
 void HeadlessShell::set_page_objects_to_leaving(bool objects) {
@@ -455,8 +478,7 @@ void HeadlessShell::answer_leave_confirmation(bool leave) {
   if (!leave_confirmation_open_) util::panic("no leave confirmation is open");
   leave_confirmation_open_ = false;
   quit_gate_.answered(leave);
-  if (!leave) return;
-  if (const auto code = quit_gate_.page_closed()) exit_codes_.push_back(*code);
+  if (leave) page_left();
 }
 
 std::size_t HeadlessShell::leave_confirmations() const {

@@ -120,6 +120,7 @@ class HeadlessShell : public Shell {
   std::vector<std::string> start_deep_links() override;
   void hand_over_deep_links(const std::vector<std::string>& args) override;
   void exit(int code) override;
+  bool ask_to_leave_main_page() override;
 
   // --- What a test does in the user's place
   // A page call from the window, through the handler every page call takes. Main thread only.
@@ -150,10 +151,10 @@ class HeadlessShell : public Shell {
   bool wait_for_open_dialogs(std::size_t count,
                              std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
   // The main page's before-unload handler objects to being left (it holds edits): a quit then
-  // opens the leave confirmation, which waits for `answer_leave_confirmation`.
+  // opens the leave confirmation, which waits for `answer_leave_confirmation`; so does a restart.
   void set_page_objects_to_leaving(bool objects);
-  // The user answers the open leave confirmation; leaving lets the waiting quit end the program.
-  // Main thread only.
+  // The user answers the open leave confirmation; leaving lets the waiting quit end the program
+  // and the waiting restart go on. Main thread only.
   void answer_leave_confirmation(bool leave);
   // How many leave confirmations were opened, and whether one waits for its answer.
   std::size_t leave_confirmations() const;
@@ -201,6 +202,10 @@ class HeadlessShell : public Shell {
   void open(Opened::Kind kind, std::string target);
   template <class T>
   T wait_for_answer(std::deque<T>& script, const DialogRequest& request);
+  // Under the lock: asks the main page unless the request joined a question already open.
+  void ask_main_page(QuitGate::Next next);
+  // Under the lock: the page let itself be left.
+  void page_left();
 
   const std::thread::id main_thread_;
   mutable std::mutex mutex_;

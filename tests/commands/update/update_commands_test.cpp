@@ -150,6 +150,29 @@ TEST_F(UpdateCommandsTest, ConfirmedInstallStopsTheSidecarReportsProgressAndRest
   EXPECT_EQ(events.back().dump(), ordered_json({{"received", size}, {"total", size}}).dump());
 }
 
+// The user agreed to a restart, not to losing the main page's pending edits: its own leave
+// question still guards them, and staying keeps the installed version for the next start.
+TEST_F(UpdateCommandsTest, ConfirmedInstallRestartsOnlyWhenTheMainPageIsLeft) {
+  publish_release();
+  auto& shell = *program_.app.shell;
+  shell.set_page_objects_to_leaving(true);
+  for (const bool leave : {false, true}) {
+    shell.answer_message_dialog(true);
+    auto answer = shell.invoke("main", "update_install", json{{"version", "0.9.0"}});
+    while (answer.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+      shell.drain_main_queue();
+      if (shell.leave_confirmation_open()) shell.answer_leave_confirmation(leave);
+    }
+    const auto reply = answer.get();
+    ASSERT_TRUE(reply.ok) << reply.value;
+    EXPECT_EQ(reply.value, nullptr);
+    EXPECT_EQ(fs::read_symlink(release_server_.root() / "current"), "0.9.0");
+    EXPECT_EQ(restarted_.size(), leave ? 1u : 0u) << leave;
+  }
+  EXPECT_EQ(shell.leave_confirmations(), 2u);
+  EXPECT_TRUE(shell.exit_codes().empty());
+}
+
 TEST_F(UpdateCommandsTest, PackageWithoutLengthSendsProgressWithoutTotal) {
   publish_release("chunked-files");
   program_.app.shell->answer_message_dialog(true);
