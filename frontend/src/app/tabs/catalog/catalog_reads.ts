@@ -4,7 +4,7 @@ import type { PortfolioApp, PortfolioSummary } from "../../../lib/portfolio_app"
 import type { CatalogReportData } from "../../../exports/catalog_report";
 import type { CatalogConfig } from "../../../lib/store_data/catalog";
 
-export interface CatalogSummary extends PortfolioSummary, CatalogConfig {
+export interface CatalogSummary extends PortfolioSummary, Omit<CatalogConfig, "catalog"> {
   readonly name?: string | null;
 }
 
