@@ -69,6 +69,17 @@ const heard_events = async (session, count) =>
     return heard.length >= count ? heard : undefined;
   }, 15_000);
 
+// A panel's window once its page has reported its size: the same rectangle twice in a row.
+async function settled_rect(session, what, fits) {
+  let last;
+  return wait_for(what, async () => {
+    const rect = await session.window_rect();
+    const same = last !== undefined && JSON.stringify(rect) === JSON.stringify(last);
+    last = rect;
+    return same && fits(rect) ? rect : undefined;
+  }, 10_000, 300);
+}
+
 async function run() {
   const profile = make_profile();
   helper("trayer", ["--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "40",
@@ -112,12 +123,9 @@ async function run() {
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
   const root = await next_panel(session, before);
   assert.deepEqual(root.state.path, []);
-  assert.equal((await invoke_in_page(session, "menu_ready", { width: 240, height: 200 })).ok, true);
-  // Placed when shown: above the icon at the screen's bottom right.
-  const root_box = await wait_for("the root panel above the tray", async () => {
-    const rect = await session.window_rect();
-    return rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400 ? rect : undefined;
-  }, 10_000);
+  // Placed when shown: above the icon at the screen's bottom right, at the size its page reports.
+  const root_box = await settled_rect(session, "the root panel above the tray", (rect) =>
+    rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400);
 
   console.log("- a sub-panel opens beside its row");
   const sub_item = root.state.nodes.find((node) => node.kind === "sub");
@@ -127,12 +135,9 @@ async function run() {
   const sub = await next_panel(session, [...before, root.handle]);
   assert.deepEqual(sub.state.path, [sub_item.key]);
   assert.equal(sub.state.hasParent, true);
-  assert.equal((await invoke_in_page(session, "menu_ready", { width: 200, height: 150 })).ok, true);
   // No room on the right of a panel at the screen's right edge: to its left, 5 above the row.
-  const sub_box = await wait_for("the sub-panel beside its row", async () => {
-    const rect = await session.window_rect();
-    return rect.x < root_box.x && rect.y === root_box.y + 20 - 5 ? rect : undefined;
-  }, 10_000);
+  const sub_box = await settled_rect(session, "the sub-panel beside its row", (rect) =>
+    rect.x < root_box.x && rect.y === root_box.y + 20 - 5);
 
   console.log("- pinning the sub-panel closes the root panel and keeps it");
   assert.equal((await invoke_in_page(session, "menu_pin", { pinned: true })).ok, true);
