@@ -9,6 +9,7 @@ import { join } from "node:path";
 import { parseArgs } from "node:util";
 import {
   connect_driver,
+  limit_run,
   make_profile,
   start_program,
   stop_all,
@@ -42,11 +43,7 @@ const click_text = (session, selector, text) =>
 const texts = (session, selector) =>
   session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
 
-const overall = setTimeout(() => {
-  console.error("health smoke test: over its time limit");
-  stop_all();
-  process.exit(1);
-}, OVERALL_LIMIT_MS);
+const overall = limit_run("health smoke test", OVERALL_LIMIT_MS);
 
 let program;
 try {

@@ -10,6 +10,7 @@ import { parseArgs } from "node:util";
 import {
   connect_driver,
   invoke_in_page,
+  limit_run,
   make_profile,
   start_program,
   stop_all,
@@ -50,11 +51,7 @@ const click_button = (session, name) =>
     [name],
   );
 
-const overall = setTimeout(() => {
-  console.error("portfolio smoke test: over its time limit");
-  stop_all();
-  process.exit(1);
-}, OVERALL_LIMIT_MS);
+const overall = limit_run("portfolio smoke test", OVERALL_LIMIT_MS);
 
 let program;
 try {

@@ -61,6 +61,15 @@ export function make_profile() {
   };
 }
 
+/** Ends the whole test run when it outlives `limit_ms`; answers the timer, for clearTimeout. */
+export function limit_run(name, limit_ms) {
+  return setTimeout(() => {
+    console.error(`${name}: over its time limit`);
+    stop_all();
+    process.exit(1);
+  }, limit_ms);
+}
+
 /** Copies the demo workspace into the profile and points the program (and its tool) at it. */
 export function use_demo_workspace(profile) {
   const script = new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname;
