@@ -38,9 +38,27 @@ function find_window(name) {
   }
 }
 
+function visible_window_names() {
+  try {
+    const ids = xdotool("search", "--onlyvisible", "--name", ".").trim().split("\n").filter(Boolean);
+    return ids.map((id) => xdotool("getwindowname", id).trim());
+  } catch {
+    return [];
+  }
+}
+
 /** Waits for the leave confirmation and answers it with the keyboard. */
-async function answer_confirmation(keys) {
-  const dialog = await wait_for("the leave confirmation", async () => find_window(QUESTION), 15_000);
+async function answer_confirmation(program, keys) {
+  const dialog = await wait_for(
+    "the leave confirmation",
+    async () => {
+      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      return find_window(QUESTION);
+    },
+    15_000,
+  ).catch((error) => {
+    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
+  });
   // No window manager gives the dialog the focus here.
   xdotool("windowfocus", "--sync", dialog);
   xdotool("key", "--clearmodifiers", ...keys);
@@ -48,7 +66,7 @@ async function answer_confirmation(keys) {
 }
 
 /** The page objects to being left; the engine asks only for pages the user touched. */
-async function object_to_leaving(session) {
+async function object_to_leaving(session, program) {
   await session.execute(
     `addEventListener("beforeunload", (event) => { event.preventDefault(); event.returnValue = "x"; });`,
   );
@@ -59,30 +77,40 @@ async function object_to_leaving(session) {
   const corner = [Number(shape.X) + 8, Number(shape.Y) + Number(shape.HEIGHT) - 8];
   xdotool("mousemove", ...corner.map(String), "click", "1");
   assert.equal(await session.execute("return navigator.userActivation.hasBeenActive;"), true);
-  // While a WebDriver session lasts, the engine lets every page go without asking, as WebDriver
-  // wants: the question comes only once the session is over.
-  await session.close();
+  await end_session(session, program);
 }
+
+/**
+ * While a WebDriver session lasts, the engine lets every page go without asking, as WebDriver
+ * wants: the question comes only once the engine itself has let the session go.
+ */
+async function end_session(session, program) {
+  const ended_before = count_ended(program);
+  await session.close();
+  await wait_for("the engine to end the session", async () => (count_ended(program) > ended_before ? true : undefined), 10_000);
+}
+
+const count_ended = (program) => program.output().split("automation session ended").length - 1;
 
 async function run() {
   const profile = make_profile();
   const program = await start_program(options.program, profile, []);
   let session = await connect_driver(options.driver, program);
   await wait_for_boot(session);
-  await object_to_leaving(session);
+  await object_to_leaving(session, program);
 
   console.log('- a quit asks; "Stay" keeps the program and its page');
   program.child.kill("SIGTERM");
-  await answer_confirmation(["Escape"]);
+  await answer_confirmation(program, ["Escape"]);
   await sleep(1500);
   assert.equal(program.child.exitCode, null, program.output());
   session = await connect_driver(options.driver, program);
   assert.equal((await invoke_in_page(session, "app_info")).ok, true);
-  await session.close();
+  await end_session(session, program);
 
   console.log('- the next quit asks again; "Leave" ends the program with code 0');
   program.child.kill("SIGTERM");
-  await answer_confirmation(["Tab", "Return"]);
+  await answer_confirmation(program, ["Tab", "Return"]);
   const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
   profile.remove();

@@ -80,12 +80,31 @@ async function settled_rect(session, what, fits) {
   }, 10_000, 300);
 }
 
+/** Starts the X11 system tray; a tray that dies while it starts is started once more. */
+async function start_tray() {
+  for (let attempt = 1; ; attempt += 1) {
+    const trayer = helper("trayer", ["--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+      "--width", "40", "--heighttype", "pixel", "--height", "30", "--SetDockType", "true",
+      "--transparent", "false"]);
+    try {
+      return await wait_for("the system tray", async () => {
+        if (trayer.exitCode !== null || trayer.signalCode !== null) {
+          throw new Error(`trayer ended (${trayer.exitCode ?? trayer.signalCode})`);
+        }
+        return geometry("^panel$");
+      }, 15_000);
+    } catch (error) {
+      trayer.kill("SIGKILL");
+      if (attempt === 2) throw error;
+      console.log(`- the tray did not come up (${error.message}); once more`);
+    }
+  }
+}
+
 async function run() {
   const profile = make_profile();
-  helper("trayer", ["--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "40",
-    "--heighttype", "pixel", "--height", "30", "--SetDockType", "true", "--transparent", "false"]);
   helper("dunst", []);
-  const tray = await wait_for("the system tray", async () => geometry("^panel$"), 15_000);
+  const tray = await start_tray();
 
   console.log("- start hidden beside the tray");
   const program = await start_program(options.program, profile, ["--hidden"]);

@@ -53,6 +53,11 @@ void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpoin
   webkit_application_info_set_name(info, std::string(config::kProductName).c_str());
   webkit_automation_session_set_application_info(session, info);
   webkit_application_info_unref(info);
+  // Pages are let go without their before-unload question while a session lasts: tests that
+  // need the question wait for this line once they ended theirs.
+  g_object_weak_ref(
+      G_OBJECT(session), [](gpointer, GObject*) noexcept { g_message("automation session ended"); },
+      nullptr);
   g_signal_connect(session, "create-web-view",
                    G_CALLBACK(+[](WebKitAutomationSession*, gpointer view) noexcept {
                      return (*static_cast<std::function<WebKitWebView*()>*>(view))();
