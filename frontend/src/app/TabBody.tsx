@@ -3,11 +3,20 @@ import type { TabId } from "../lib/app_tabs";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { NotBuilt } from "../shell/NotBuilt";
 import { page_text } from "../texts/page_text";
+import { EditorRouter } from "./editors/EditorRouter";
 import { TAB_BODIES } from "./tab_bodies";
+
+// The listings tab places its editor itself: above its overview, in place of it for store-only apps.
+const EDITOR_AFTER_BODY: ReadonlySet<TabId> = new Set(["appinfo", "catalog", "testflight", "art"]);
 
 function Body({ app, tab }: { app: AppRecord; tab: TabId }) {
   const Drawn = TAB_BODIES[tab];
-  return Drawn ? <Drawn app={app} /> : <NotBuilt name={page_text(`tab.${tab}`)} />;
+  return (
+    <>
+      {Drawn ? <Drawn app={app} /> : <NotBuilt name={page_text(`tab.${tab}`)} level={2} />}
+      {EDITOR_AFTER_BODY.has(tab) && <EditorRouter app={app} tab={tab} />}
+    </>
+  );
 }
 
 /** A failing tab leaves the rest of the screen usable; another tab starts from scratch. */

@@ -3,7 +3,6 @@
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
-import { AppInfoTabBody } from "./editors/appinfo/AppInfoTabBody";
 import { HealthTab } from "./tabs/health/HealthTab";
 import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
 import { ReleasesTab } from "./tabs/releases/ReleasesTab";
@@ -19,7 +18,6 @@ export interface TabProps {
 export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   health: HealthTab,
   tools: MoreToolsTab,
-  appinfo: AppInfoTabBody,
   releases: ReleasesTab,
   reviews: ReviewsTab,
   testflight: TestFlightTab,

@@ -36,7 +36,7 @@ function AreaEditor({ folder, area }: { folder: string; area: EditArea }) {
     );
   }
   const Editor = EDITORS[area];
-  if (!Editor) return <NotBuilt name={page_text(`tab.${area}`)} />;
+  if (!Editor) return <NotBuilt name={page_text(`tab.${area}`)} level={2} />;
   return (
     <EditScopeContext.Provider value={{ folder, area }}>
       <Editor folder={folder} data={read.data} after_save={() => void read.refresh(true)} />
