@@ -10,6 +10,8 @@ import { icon_set } from "./tooling/icon_set_plugin.ts";
 const CHUNK_GROUPS = [
   // Every icon and its drawing data, for all pages at once.
   { name: "icons", test: /virtual:icon-set$|[\\/]src[\\/]ui[\\/]Icon\.tsx$/, priority: 3 },
+  // The Turkish texts, loaded only by pages that show Turkish.
+  { name: "turkish", test: /[\\/]src[\\/]texts[\\/](tr[\\/]|turkish\.ts$)/, priority: 3 },
   { name: "style", test: /[\\/]src[\\/]styles[\\/]/, priority: 2 },
   { name: "card-api", test: /[\\/]src[\\/]card-api[\\/]/, priority: 2 },
   // Of the host modules only the page-to-host channel is shared: the typed commands and the tool

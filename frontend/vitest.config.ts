@@ -5,5 +5,9 @@ import { icon_set } from "./tooling/icon_set_plugin.ts";
 // themselves and draw icons from the same data module as the build.
 export default defineConfig({
   plugins: [icon_set()],
-  test: { include: ["tests/**/*.test.ts", "tests/**/*.test.tsx"], environment: "node" },
+  test: {
+    include: ["tests/**/*.test.ts", "tests/**/*.test.tsx"],
+    environment: "node",
+    setupFiles: ["tests/setup/languages.ts"],
+  },
 });

@@ -10,7 +10,7 @@ const PLANNED = [
   "card.html",
   "tray-menu.html",
   "boot.js",
-  ...["main", "design", "shared", "screens", "card-api", "card", "menu", "fixture", "icons"].map((name) => `assets/${name}-${HASH}\\.js`),
+  ...["main", "design", "shared", "screens", "card-api", "card", "menu", "fixture", "icons", "turkish"].map((name) => `assets/${name}-${HASH}\\.js`),
   `assets/style-${HASH}\\.css`,
   `assets/logo-mark-${HASH}\\.png`,
 ].map((pattern) => new RegExp(`^${pattern}$`));

@@ -10,6 +10,7 @@ import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { Shell } from "../shell/Shell";
 import { resolve_language, set_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
+import { useLoadedLanguage } from "../texts/use_loaded_language";
 import { PrefsProvider } from "./PrefsProvider";
 
 /**
@@ -42,7 +43,7 @@ function Booted({ children }: { children: ComponentChildren }) {
  */
 function InPageLanguage() {
   const { prefs } = usePrefs();
-  const language = resolve_language(prefs.lang, navigator.language);
+  const language = useLoadedLanguage(resolve_language(prefs.lang, navigator.language));
   set_page_language(language);
   return (
     <ContextMenuHost>

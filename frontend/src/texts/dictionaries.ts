@@ -1,22 +1,46 @@
 // The two built-in dictionaries, assembled from one module per namespace and language
 // (`en/<namespace>.ts`, `tr/<namespace>.ts`); a module's default export maps the names after the
-// namespace's dot to their texts.
+// namespace's dot to their texts. English is built in, being every text's fall-back; Turkish is
+// loaded once the page first needs it, so pages in English never load it.
 export type Language = "en" | "tr";
 export type Dictionary = Readonly<Record<string, string>>;
 export type NamespaceTexts = Readonly<Record<string, string>>;
 
-type NamespaceModules = Record<string, { default: NamespaceTexts }>;
+type NamespaceModules = Record<string, NamespaceTexts>;
 
-function flatten(modules: NamespaceModules): Dictionary {
+/** One dictionary from the modules of a language's folder, keyed by their paths. */
+export function flatten(modules: NamespaceModules): Record<string, string> {
   const dictionary: Record<string, string> = {};
-  for (const [path, module] of Object.entries(modules)) {
+  for (const [path, texts] of Object.entries(modules)) {
     const namespace = path.slice(path.lastIndexOf("/") + 1, -".ts".length);
-    for (const [name, text] of Object.entries(module.default)) dictionary[`${namespace}.${name}`] = text;
+    for (const [name, text] of Object.entries(texts)) dictionary[`${namespace}.${name}`] = text;
   }
   return dictionary;
 }
 
+// Filled in place when loaded: until then every Turkish lookup falls back to English.
+const turkish: Record<string, string> = {};
+
 export const DICTIONARIES: Readonly<Record<Language, Dictionary>> = {
-  en: flatten(import.meta.glob<{ default: NamespaceTexts }>("./en/*.ts", { eager: true })),
-  tr: flatten(import.meta.glob<{ default: NamespaceTexts }>("./tr/*.ts", { eager: true })),
+  en: flatten(import.meta.glob<NamespaceTexts>("./en/*.ts", { eager: true, import: "default" })),
+  tr: turkish,
 };
+
+let turkish_loading: Promise<void> | null = null;
+
+export function dictionary_loaded(language: Language): boolean {
+  return language === "en" || Object.keys(turkish).length > 0;
+}
+
+/** Loads a language's dictionary once; a failed load may be tried again. */
+export function load_dictionary(language: Language): Promise<void> {
+  if (dictionary_loaded(language)) return Promise.resolve();
+  turkish_loading ??= import("./turkish").then(
+    (module) => void Object.assign(turkish, module.TURKISH),
+    (error: unknown) => {
+      turkish_loading = null;
+      throw error;
+    },
+  );
+  return turkish_loading;
+}

@@ -7,6 +7,7 @@ import "./gallery.css";
 import logo from "../../../src/design/images/logo-mark.png";
 import { request_write_preview } from "../../../src/data/write_preview";
 import type { Tone } from "../../../src/lib/tone";
+import { load_dictionary } from "../../../src/texts/dictionaries";
 import { set_page_language } from "../../../src/texts/page_text";
 import { AppIcon } from "../../../src/ui/AppIcon";
 import { BarMeter } from "../../../src/ui/BarMeter";
@@ -272,9 +273,10 @@ function Gallery() {
 const query = new URLSearchParams(location.search);
 const theme = query.get("theme");
 if (theme === "light" || theme === "dark") document.documentElement.setAttribute("data-theme", theme);
-if (query.get("lang") === "tr") {
-  set_page_language("tr");
-  document.documentElement.lang = "tr";
-}
+const language = query.get("lang") === "tr" ? "tr" : "en";
+document.documentElement.lang = language;
 const root = document.getElementById("root");
-if (root) render(<Gallery />, root);
+void load_dictionary(language).then(() => {
+  set_page_language(language);
+  if (root) render(<Gallery />, root);
+});
