@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { chart_height, date_labels, INDEX_CHART, index_axis, RANK_CHART, rank_axis } from "../../../src/app/tabs/growth/chart_axes";
+import { line_geometry } from "../../../src/app/tabs/growth/line_chart_geometry";
 import { index_to_mean } from "../../../src/lib/store_data/growth";
 
 describe("the index axis", () => {
@@ -68,5 +69,21 @@ describe("date labels", () => {
     ["two days", 2, 800, [0, 1]],
   ])("%s", (_case, days, width, indexes) => {
     expect(date_labels(days, width).map((label) => label.index)).toEqual(indexes);
+  });
+});
+
+describe("chart geometry", () => {
+  const frame = { width: 464, height: 200, shape: INDEX_CHART, days: 5 };
+
+  it("spreads the days across the inner frame and breaks a line at a missing value", () => {
+    const geometry = line_geometry({ ...frame, lines: [[100, 100, null, 100, 100]], axis: index_axis([100]) });
+    expect([geometry.x(0), geometry.x(4)]).toEqual([46, 446]);
+    expect([geometry.y(0), geometry.y(150)]).toEqual([174, 14]);
+    expect(geometry.paths[0]?.match(/M/g)).toHaveLength(2);
+  });
+
+  it("puts rank 1 at the top and the axis end at the bottom", () => {
+    const geometry = line_geometry({ ...frame, shape: RANK_CHART, lines: [[4, 12]], axis: rank_axis([4, 12]), downwards: true });
+    expect([geometry.y(1), geometry.y(20)]).toEqual([12, 174]);
   });
 });
