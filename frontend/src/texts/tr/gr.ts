@@ -18,7 +18,7 @@ export default {
   impressions: "Gösterimler",
   downloads: "İndirmeler",
   visitors: "Mağaza sayfası ziyaretçileri",
-  acquisitions: "Kazanımlar",
+  acquisitions: "Edinmeler",
   conversion: "Dönüşüm",
   conversionSub: "Erişim başına yükleme, tüm dönem",
   days: "önceki {count} güne göre %",
