@@ -405,5 +405,57 @@ TEST(ToolConfirmedWrites, CreatedTestFlightGroupsLeaveTheMissingListForTheGroups
             groups);
 }
 
+// The names of the stored product page tests with their state and whether they have started.
+Json ppo_tests(ToolProcess& tool) {
+  const Json status = tool.call("apple.ppo_status", {{"project", demo_folder("star-run")}});
+  Json tests = Json::array();
+  for (const auto& test : status["data"]["tests"]) {
+    tests.push_back(
+        {test["name"], test["state"], !test["startDate"].is_null(), !test["endDate"].is_null()});
+  }
+  return tests;
+}
+
+TEST(ToolConfirmedWrites, AProductPageTestIsCreatedStartedAndStoppedForGood) {
+  ToolProcess tool;
+  tool.hello();
+  const Json created =
+      confirmed_in_star_run(tool, "apple.ppo_create", {{"variants", "b"}, {"traffic", 40}});
+  ASSERT_EQ(created["ok"], true) << created.dump();
+  const Json status = tool.call("apple.ppo_status", {{"project", demo_folder("star-run")}});
+  EXPECT_EQ(status["data"]["tests"].back()["trafficProportion"], 40);
+  EXPECT_EQ(status["data"]["tests"].back()["treatments"],
+            Json::parse(R"([{"name": "b", "locales": 0}])"));
+
+  ASSERT_EQ(confirmed_in_star_run(tool, "owner.ppo_start", {{"experiment", "Test 3"}})["ok"], true);
+  EXPECT_EQ(ppo_tests(tool).back(), Json({"Test 3", "ACCEPTED", true, false}));
+  ASSERT_EQ(confirmed_in_star_run(tool, "owner.ppo_stop", {{"experiment", "Test 3"}})["ok"], true);
+  EXPECT_EQ(ppo_tests(tool).back(), Json({"Test 3", "STOPPED", true, true}));
+
+  // A stopped test never starts again, and a test that is not running cannot be stopped.
+  const Json before = ppo_tests(tool);
+  EXPECT_EQ(confirmed_in_star_run(tool, "owner.ppo_start", {{"experiment", "Test 3"}})["ok"],
+            false);
+  EXPECT_EQ(confirmed_in_star_run(tool, "owner.ppo_stop", {{"experiment", "Neon icon"}})["ok"],
+            false);
+  EXPECT_EQ(confirmed_in_star_run(tool, "owner.ppo_start", {{"experiment", "No such test"}})["ok"],
+            false);
+  EXPECT_EQ(ppo_tests(tool), before);
+}
+
+TEST(ToolConfirmedWrites, ANewProductPageTestTakesOneToThreeVariantsAndAShareOfOneToAHundred) {
+  ToolProcess tool;
+  tool.hello();
+  for (const Json& args :
+       {Json{{"variants", ""}}, Json{{"variants", "a,b,c,d"}},
+        Json{{"variants", "b"}, {"traffic", 0}}, Json{{"variants", "b"}, {"traffic", 101}}}) {
+    const Json params = {{"args", args}, {"project", demo_folder("star-run")}};
+    const Json plan = tool.call("apple.ppo_create", params);
+    EXPECT_EQ(plan["data"]["blockers"].size(), 1U) << args.dump();
+    EXPECT_EQ(confirmed_in_star_run(tool, "apple.ppo_create", args)["ok"], false) << args.dump();
+  }
+  EXPECT_EQ(ppo_tests(tool).size(), 2U);
+}
+
 }  // namespace
 }  // namespace fq::testing

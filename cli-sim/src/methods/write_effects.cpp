@@ -60,6 +60,9 @@ Effect effect_for(const std::string& method) {
       {"owner.reply_send", send_reply},
       {"apple.testflight_groups", create_testflight_groups},
       {"owner.prices_import", import_prices},
+      {"apple.ppo_create", create_ppo_test},
+      {"owner.ppo_start", start_ppo_test},
+      {"owner.ppo_stop", stop_ppo_test},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? recorded_effect : found->second;

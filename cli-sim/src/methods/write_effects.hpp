@@ -64,4 +64,11 @@ EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app);
 // TestFlight effects (write_effects_testflight.cpp).
 EffectOutcome create_testflight_groups(const EffectInput& input, nlohmann::json& app);
 
+// Product Page Optimization effects on the stored tests of "apple.ppo_status"
+// (write_effects_ppo.cpp): a new test is not started; a started test runs until it is stopped,
+// and a stopped one never runs again.
+EffectOutcome create_ppo_test(const EffectInput& input, nlohmann::json& app);
+EffectOutcome start_ppo_test(const EffectInput& input, nlohmann::json& app);
+EffectOutcome stop_ppo_test(const EffectInput& input, nlohmann::json& app);
+
 }  // namespace fq::clisim

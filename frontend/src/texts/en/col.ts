@@ -18,4 +18,5 @@ export default {
   region: "Region",
   diff: "Difference",
   store: "Store",
+  date: "Date",
 } satisfies NamespaceTexts;

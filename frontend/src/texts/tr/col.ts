@@ -18,4 +18,5 @@ export default {
   region: "Bölge",
   diff: "Fark",
   store: "Mağaza",
+  date: "Tarih",
 } satisfies NamespaceTexts;

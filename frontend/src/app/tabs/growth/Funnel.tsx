@@ -1,0 +1,40 @@
+// The store funnel: reach, installs and conversion over the window, each against the days before.
+import { format_number } from "../../../lib/format";
+import { page_text } from "../../../texts/page_text";
+import { format_percent } from "../../../texts/format_percent";
+import { Stat } from "../../../ui/Stat";
+import type { FunnelFigures } from "./funnel";
+import type { GrowthStore } from "./growth_data";
+
+const one_decimal = (value: number) => format_number(value, 1);
+
+export function Funnel({ store, figures, days }: { store: GrowthStore; figures: FunnelFigures; days: number }) {
+  const half = figures.half;
+  const change_sub = half === 0 ? page_text("gr.daysN", { count: days }) : page_text("gr.days", { count: half });
+  const points_sub = half === 0 ? page_text("gr.conversionSub") : page_text("gr.pointsVs", { count: half });
+  return (
+    <section class="gr-funnel" aria-label={page_text("gr.funnel")}>
+      <h4 class="gr-heading">{page_text("gr.funnel")}</h4>
+      <div class="gr-tiles">
+        <Stat
+          label={page_text(store === "apple" ? "gr.impressions" : "gr.visitors")}
+          value={format_number(figures.reach)}
+          delta={figures.reachChange}
+          format={one_decimal}
+          sub={change_sub}
+        />
+        <Stat
+          label={page_text(store === "apple" ? "gr.downloads" : "gr.acquisitions")}
+          value={format_number(figures.installs)}
+          delta={figures.installsChange}
+          format={one_decimal}
+          sub={change_sub}
+        />
+        <Stat label={page_text("gr.conversion")} value={format_percent(figures.conversion, 1)} delta={figures.conversionPoints} format={one_decimal} sub={points_sub} />
+      </div>
+      <p class="muted gr-window">
+        {page_text("gr.daysN", { count: days })} · {page_text("gr.conversionSub")}
+      </p>
+    </section>
+  );
+}

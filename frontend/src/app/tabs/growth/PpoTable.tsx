@@ -1,0 +1,80 @@
+// The App Store's product page tests, with the owner's start or stop from an app folder.
+import type { WriteHook } from "../../../data/write_hook";
+import { format_date } from "../../../lib/format";
+import { page_clock } from "../../../lib/page_clock";
+import { page_text } from "../../../texts/page_text";
+import { Chip } from "../../../ui/Chip";
+import { WriteButton } from "../../write/WriteButton";
+import type { PpoTest } from "./growth_data";
+import { is_running, owner_action, state_label, state_tone } from "./ppo_rules";
+
+const day = (date: string) => format_date(date, page_clock.now());
+
+function running_text(test: PpoTest): string {
+  if (!test.startDate) return page_text("gr.notStarted");
+  return `${day(test.startDate)} → ${test.endDate ? day(test.endDate) : page_text("gr.running")}`;
+}
+
+function treatments_text(test: PpoTest): string {
+  return (test.treatments ?? []).map((entry) => page_text("gr.treatment", { name: entry.name, count: entry.locales ?? 0 })).join(" · ");
+}
+
+function OwnerButton({ test, hook }: { test: PpoTest; hook: WriteHook }) {
+  const action = owner_action(test);
+  if (action === null) return null;
+  const args = { experiment: test.name };
+  return action === "stop" ? (
+    <WriteButton
+      action={{ method: "owner.ppo_stop", args, title: page_text("gr.stop", { name: test.name }), done: page_text("gr.stopped") }}
+      hook={hook}
+      icon="pause"
+      label={page_text("gr.stopBtn")}
+      danger
+    />
+  ) : (
+    <WriteButton
+      action={{ method: "owner.ppo_start", args, title: page_text("gr.start", { name: test.name }), done: page_text("gr.started") }}
+      hook={hook}
+      icon="play"
+      label={page_text("gr.startBtn")}
+    />
+  );
+}
+
+/** `hook` is null for a store-only app, which shows its tests without owner actions. */
+export function PpoTable({ tests, hook }: { tests: readonly PpoTest[]; hook: WriteHook | null }) {
+  return (
+    <div class="table-scroll">
+      <table class="gr-table gr-ppo">
+        <thead>
+          <tr>
+            <th scope="col">{page_text("gr.test")}</th>
+            <th scope="col">{page_text("gr.state")}</th>
+            <th scope="col">{page_text("gr.traffic")}</th>
+            <th scope="col">{page_text("gr.dates")}</th>
+            <th scope="col">{page_text("gr.treatments")}</th>
+            {hook && <th scope="col">{page_text("gr.owner")}</th>}
+          </tr>
+        </thead>
+        <tbody>
+          {tests.map((test) => (
+            <tr key={test.id} data-running={is_running(test) ? "true" : undefined}>
+              <td>{test.name}</td>
+              <td>
+                <Chip tone={state_tone(test.state)} text={state_label(test.state)} />
+              </td>
+              <td>{typeof test.trafficProportion === "number" ? `${test.trafficProportion} %` : "–"}</td>
+              <td>{running_text(test)}</td>
+              <td>{treatments_text(test)}</td>
+              {hook && (
+                <td>
+                  <OwnerButton test={test} hook={hook} />
+                </td>
+              )}
+            </tr>
+          ))}
+        </tbody>
+      </table>
+    </div>
+  );
+}
