@@ -78,7 +78,7 @@ function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
       {summary && <p class="ai-fix-summary">{summary}</p>}
       {changed && run.diff && (
         <>
-          <h4 class="ai-fix-heading">{page_text("ai.diff")}</h4>
+          <p class="ai-fix-heading">{page_text("ai.diff")}</p>
           <pre class="ai-fix-diff" tabIndex={0}>
             {run.diff}
           </pre>
