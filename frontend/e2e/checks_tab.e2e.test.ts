@@ -185,6 +185,17 @@ describe("Star Run's checks", () => {
     await ads.getByRole("button", { name: "Fix with AI" }).waitFor();
   });
 
+  it("offers the guide, the evidence file and the copies on a finding's right-click", async () => {
+    const page = await open_checks("star-run");
+    await finding(page, "Interstitial after every second run").locator(".check-finding-title").click({ button: "right" });
+    const items = page.getByRole("menuitem");
+    await items.first().waitFor();
+    expect(await items.allTextContents()).toEqual(["Open", "Open guideads-mediation-checks", "Show the fileinterstitial.ts:42", "Copy"]);
+    await page.getByRole("menuitem", { name: /Show the file/ }).click();
+    const star = app_id(fixture, "star-run", "folder");
+    await expect.poll(() => host_calls("project_reveal")).toEqual([{ projectId: star, rel: "src/ads/interstitial.ts", open: false }]);
+  });
+
   it("writes the shareable report, opens it and sums up both stores", async () => {
     const page = await open_checks("star-run");
     await page.getByRole("button", { name: "Report", exact: true }).click();
