@@ -140,7 +140,12 @@ describe("Star Run's checks", () => {
     await session!.emit("ai-fix", { job, line: "Reading src/ads/interstitial.ts" });
     await session!.emit("ai-fix", { job, line: "Editing src/ads/interstitial.ts" });
     await expect.poll(() => ads.locator(".ai-fix-lines").textContent()).toBe("Reading src/ads/interstitial.ts\nEditing src/ads/interstitial.ts");
-    expect(run!["finding"]).toMatchObject({ rule: "ads-frequency", guideline: "4.0", evidence: [{ file: "src/ads/interstitial.ts", line: 42 }] });
+    expect(run!["finding"]).toMatchObject({
+      rule: "ads-frequency",
+      guideline: "4.0",
+      skill: "ads-mediation-checks",
+      evidence: [{ file: "src/ads/interstitial.ts", line: 42 }],
+    });
 
     const diff = "--- a/src/ads/interstitial.ts\n+++ b/src/ads/interstitial.ts\n-if (runs % 2 === 0) showInterstitial()\n+if (minutesSinceLastAd() >= 3) showInterstitial()";
     await session!.settle("ai_fix_run", settled({ runId: "run-1", outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." }, changes: [{ status: "M", path: "src/ads/interstitial.ts" }], diff }));

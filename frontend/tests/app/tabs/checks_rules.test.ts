@@ -101,10 +101,11 @@ describe("skill guides", () => {
 });
 
 describe("the finding the assistant commands read", () => {
-  it("fills missing texts and sends the first five evidence lines, text only when there is one", () => {
+  it("fills missing texts, names the skill bare, and sends the first five evidence lines, text only when there is one", () => {
     const evidence = Array.from({ length: 7 }, (_, n) => ({ file: `f${n}.ts`, line: n + 1, text: n === 0 ? "" : `line ${n}` }));
     const sent = assistant_finding({ rule: "r", store: "play", title: "t", guideline: null, evidence });
     expect(sent).toMatchObject({ rule: "r", guideline: "", store: "play", title: "t", fix: "", skill: "" });
+    expect(assistant_finding({ skill: "skills/ads-mediation-checks/SKILL.md" }).skill).toBe("ads-mediation-checks");
     expect(sent.evidence).toHaveLength(5);
     expect(sent.evidence[0]).toEqual({ file: "f0.ts", line: 1 });
     expect(sent.evidence[4]).toEqual({ file: "f4.ts", line: 5, text: "line 4" });

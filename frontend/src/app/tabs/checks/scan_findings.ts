@@ -2,6 +2,7 @@
 // the open ones by severity, the accepted ones apart.
 import type { Tone } from "../../../lib/tone";
 import { quick_fix, type FindingAction, type QuickFix } from "./quick_fix";
+import { skill_name } from "./skill_guides";
 
 export interface Evidence {
   file?: string;
@@ -98,7 +99,10 @@ export function list_findings(findings: readonly ScanFinding[], kept: ReadonlyMa
 /** Whether the finding gets the assistant's panel: open, fixable by it, and without a quick fix. */
 export const offers_ai_fix = (entry: ListedFinding): boolean => !entry.accepted && entry.finding.aiFix === true && entry.quickFix === null;
 
-/** The finding as the assistant commands read it: every text present, five evidence lines at most. */
+/**
+ * The finding as the assistant commands read it: every text present, the skill by its bare name
+ * (the host takes only letters, digits, "-" and "_" there), five evidence lines at most.
+ */
 export function assistant_finding(finding: ScanFinding) {
   return {
     rule: finding.rule ?? "",
@@ -106,7 +110,7 @@ export function assistant_finding(finding: ScanFinding) {
     store: finding.store ?? "",
     title: finding.title ?? "",
     fix: finding.fix ?? "",
-    skill: finding.skill ?? "",
+    skill: skill_name(finding.skill),
     evidence: (finding.evidence ?? []).slice(0, 5).map(({ file, line, text }) => ({
       file: file ?? "",
       line: line ?? 0,
