@@ -11,6 +11,7 @@ import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
 import { CatalogueTab } from "./tabs/catalog/CatalogueTab";
 import { PricesTab } from "./tabs/prices/PricesTab";
 import { GrowthTab } from "./tabs/growth/GrowthTab";
+import { ChecksTab } from "./tabs/checks/ChecksTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -25,4 +26,5 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   catalog: CatalogueTab,
   prices: PricesTab,
   growth: GrowthTab,
+  checks: ChecksTab,
 };

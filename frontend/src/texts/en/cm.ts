@@ -48,4 +48,10 @@ export default {
   showPerRegion: "Show per region",
   copyPriceOf: "Copy {store} price",
   copyRegion: "Copy region code",
+  revealEvidence: "Show the file",
+  copyTitle: "Copy title",
+  copyFix: "Copy the fix",
+  copySkill: "Copy skill name",
+  copyEvidence: "Copy evidence lines",
+  copyCode: "Copy check code",
 } satisfies NamespaceTexts;

@@ -48,4 +48,10 @@ export default {
   showPerRegion: "Bölge bazında göster",
   copyPriceOf: "{store} fiyatını kopyala",
   copyRegion: "Bölge kodunu kopyala",
+  revealEvidence: "Dosyayı göster",
+  copyTitle: "Başlığı kopyala",
+  copyFix: "Düzeltmeyi kopyala",
+  copySkill: "Beceri adını kopyala",
+  copyEvidence: "Kanıt satırlarını kopyala",
+  copyCode: "Denetim kodunu kopyala",
 } satisfies NamespaceTexts;

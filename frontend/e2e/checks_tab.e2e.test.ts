@@ -1,0 +1,253 @@
+// The checks tab of an app folder on the main page under the common fixture: Star Run's readiness
+// score, its scan with a quick fix through the write button, a fix by the assistant through its
+// states to Undo, the shareable report, the folders whose checks look otherwise, and how it looks.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser, Locator, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
+import { axe_violations } from "./axe";
+import { launch_chromium, type PageSession } from "./browser";
+import { build_fixture, type Fixture } from "./fixtures";
+import type { Outcome, Settlement } from "./scripted_host";
+import { serve_dist, type StaticServer } from "./static_server";
+import { confirm_answers, recorded_write } from "./tool_writes";
+
+const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let session: PageSession | undefined;
+
+beforeAll(async () => {
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
+  fixture = build_fixture();
+}, 60_000);
+
+afterEach(async () => {
+  await session?.close();
+  session = undefined;
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+const value = (answer: unknown): Outcome => ({ value: answer });
+const settled = (answer: unknown): Settlement => ({ value: answer });
+const INSTALLED = { claude: true, prompt: "Fix the finding", git: true, gitError: null, dirty: [] };
+
+async function open_checks(slug: string, options: Partial<TabPageOptions> = {}): Promise<Page> {
+  const appId = app_id(fixture, slug, "folder");
+  const answers = { ai_fix_info: value(INSTALLED), ...options.answers };
+  const opened = await open_app_tab(browser, server, fixture, { ...options, appId, tab: "checks", answers });
+  session = opened.session;
+  await opened.page.waitForSelector(".checks-tab .check-findings");
+  return opened.page;
+}
+
+const texts = (scope: Page | Locator, selector: string) => scope.locator(selector).allTextContents();
+const finding = (page: Page, title: string) => page.locator(".check-finding", { has: page.locator(".check-finding-title", { hasText: title }) });
+const section = (page: Page, title: string) => page.locator(".ds-sec", { has: page.locator(".ds-sec-title", { hasText: title }) });
+async function host_calls(name: string): Promise<Record<string, unknown>[]> {
+  return ((await session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args as Record<string, unknown>);
+}
+const tool_calls = async (method: string) => (await host_calls("sidecar_call")).filter((args) => args["method"] === method);
+
+describe("Star Run's checks", () => {
+  it("scores the config check with the store readiness and lists what to fix first, the scan, warnings and passed checks", async () => {
+    const page = await open_checks("star-run");
+    await expect.poll(() => page.locator(".check-score-title").textContent()).toBe("1 blockers to fix");
+    expect(await page.locator(".check-score-sub").textContent()).toBe("2 of 6 checks pass");
+    expect(await page.locator(".check-score").getAttribute("class")).toContain("tone-bad");
+    expect(await texts(page, ".check-score-counts .kpi-value")).toEqual(["1", "3", "2"]);
+
+    expect(await texts(section(page, "Fix first"), ".check-finding-title")).toEqual(["remove_ads is not on Google Play"]);
+    expect(await texts(section(page, "Warnings"), ".check-finding-title")).toEqual([
+      "store/appstore.md [tr]: description is empty",
+      "2 screenshot tiles have warnings",
+      "Turkish App Store description is empty",
+    ]);
+    // The readiness warning's action is a quick fix; its hint says what it sends.
+    const listing = finding(page, "Turkish App Store description is empty");
+    expect(await listing.getByRole("button", { name: "Fix" }).getAttribute("title")).toMatch(/^Pushes the listing file and copyright/);
+    expect(await page.locator(".check-passed > summary").textContent()).toBe("Passed checks (2)");
+
+    const scan = section(page, "Rejection risks");
+    expect(await scan.locator(".ds-sec-sub").textContent()).toBe("SDKs: Google Mobile Ads, Firebase Analytics, Capacitor");
+    // Open findings by severity; the accepted one folded away, without fixes.
+    expect(await texts(scan, ":scope .ds-sec-body > .check-findings .check-finding-title")).toEqual([
+      "User DataAdvertising ID collected but Data safety says not shared",
+      "4.0Interstitial after every second run",
+    ]);
+    const ads = finding(page, "Interstitial after every second run");
+    expect(await texts(ads, ".chip")).toEqual(["Medium", "App Store"]);
+    expect(await texts(ads, ".check-evidence li")).toEqual(["src/ads/interstitial.ts:42if (runs % 2 === 0) showInterstitial()"]);
+    expect(await ads.getByRole("button", { name: "ads-mediation-checks" }).getAttribute("title")).toBe(
+      "Open the ads-mediation-checks guide (SKILL.md)",
+    );
+    expect(await ads.getByRole("button", { name: "Fix with AI" }).isEnabled()).toBe(true);
+    const safety = finding(page, "Advertising ID collected");
+    expect(await safety.getByRole("button", { name: "Fix" }).count()).toBe(1);
+    expect(await safety.getByRole("button", { name: "Fix with AI" }).count()).toBe(0);
+
+    const accepted = page.locator(".check-fold:not(.check-passed)");
+    expect(await accepted.locator("summary").textContent()).toBe("Accepted risks (1)");
+    await accepted.locator("summary").click();
+    const restore = finding(page, "No Restore Purchases button found");
+    expect(await restore.locator(".check-accepted").textContent()).toBe("Accepted: restore lives in settings");
+    expect(await texts(restore, ".chip")).toEqual(["Accepted", "App Store"]);
+    expect(await restore.getByRole("button").count()).toBe(0);
+    expect(await texts(scan, ".check-notes > *")).toEqual([
+      "1 declaration answer only you can give",
+      "Detected Data safety / App Privacy answers differ from the config: ferroquill scan --write adds them",
+    ]);
+    // The assistant was asked about once, for the first finding it could fix.
+    expect((await host_calls("ai_fix_info")).map((args) => (args["finding"] as { rule: string }).rule)).toEqual(["ads-frequency"]);
+  });
+
+  it("writes the detected answers through the write button and scans again", async () => {
+    const star = app_id(fixture, "star-run", "folder");
+    const declared = fixture.store.methods.find((method) => method.method === "scan.write")!;
+    const star_run = fixture.apps.find((entry) => entry.target === star)!;
+    const written = recorded_write(fixture.now, declared, star_run.app, "Star Run", {});
+    const page = await open_checks("star-run", {
+      answers: { write_with_confirm: value(confirm_answers(written).done) },
+      calls: [{ match: [star, "scan.write"], outcome: value(written.dryRun) }],
+    });
+    // A local read: the scan runs once as the tab opens, saved answer or not.
+    await expect.poll(async () => (await tool_calls("scan")).length).toBe(1);
+    await finding(page, "Advertising ID collected").getByRole("button", { name: "Fix" }).click();
+    await page.getByRole("button", { name: "Continue to confirm" }).click();
+    await page.locator(".toast-title", { hasText: "Fixed. Checking again" }).waitFor();
+    expect((await host_calls("write_with_confirm")).map((args) => [args["method"], args["args"]])).toEqual([["scan.write", {}]]);
+    await expect.poll(async () => (await tool_calls("scan")).length).toBe(2);
+  });
+
+  it("runs the assistant with its lines, shows the diff, and undoes the change", async () => {
+    const page = await open_checks("star-run", { answers: { ai_fix_run: { held: true }, ai_fix_undo: value(["src/ads/interstitial.ts"]) } });
+    const ads = finding(page, "Interstitial after every second run");
+    await expect.poll(async () => (await tool_calls("scan")).length).toBe(1);
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    await ads.locator(".ai-fix-lines", { hasText: "Starting Claude Code..." }).waitFor();
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Claude Code is fixing this finding (at most 10 minutes).");
+
+    await expect.poll(async () => (await host_calls("ai_fix_run")).length).toBe(1);
+    const [run] = await host_calls("ai_fix_run");
+    const job = run!["job"] as string;
+    await session!.emit("ai-fix", { job: "another-job", line: "not this panel's" });
+    await session!.emit("ai-fix", { job, line: "Reading src/ads/interstitial.ts" });
+    await session!.emit("ai-fix", { job, line: "Editing src/ads/interstitial.ts" });
+    await expect.poll(() => ads.locator(".ai-fix-lines").textContent()).toBe("Reading src/ads/interstitial.ts\nEditing src/ads/interstitial.ts");
+    expect(run!["finding"]).toMatchObject({
+      rule: "ads-frequency",
+      guideline: "4.0",
+      skill: "ads-mediation-checks",
+      evidence: [{ file: "src/ads/interstitial.ts", line: 42 }],
+    });
+
+    const diff = "--- a/src/ads/interstitial.ts\n+++ b/src/ads/interstitial.ts\n-if (runs % 2 === 0) showInterstitial()\n+if (minutesSinceLastAd() >= 3) showInterstitial()";
+    await session!.settle("ai_fix_run", settled({ runId: "run-1", outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." }, changes: [{ status: "M", path: "src/ads/interstitial.ts" }], diff }));
+    await ads.locator(".ai-fix-diff").waitFor();
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 1 · the scan still reports it");
+    expect(await ads.locator(".ai-fix-summary").textContent()).toBe("Capped the interstitials.");
+    expect(await ads.locator(".ai-fix-diff").textContent()).toBe(diff);
+    // Files changed: the folder is scanned again.
+    await expect.poll(async () => (await tool_calls("scan")).length).toBe(2);
+
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice", { hasText: "Undone. Restored files: 1" }).waitFor();
+    expect(await ads.locator(".ai-fix-diff").count()).toBe(0);
+    expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-1" }]);
+    await expect.poll(async () => (await tool_calls("scan")).length).toBe(3);
+    await ads.getByRole("button", { name: "Close" }).click();
+    expect(await ads.getByRole("button", { name: "Fix with AI" }).isEnabled()).toBe(true);
+  });
+
+  it.each<[string, object, string, number]>([
+    [
+      "a folder with uncommitted files lists the first thirty",
+      { ...INSTALLED, dirty: Array.from({ length: 40 }, (_, n) => ({ status: n === 0 ? "M" : "??", path: `notes/${n}.md` })) },
+      "Uncommitted files in the app folder (40): commit or stash them first, so Undo can restore exactly what the AI changes.",
+      30,
+    ],
+    [
+      "a folder outside git",
+      { ...INSTALLED, git: false, gitError: null },
+      "The app folder is not in a git repository: Fix with AI needs git for the diff and Undo.",
+      0,
+    ],
+  ])("refuses to run in %s", async (_, info, notice, lines) => {
+    const page = await open_checks("star-run", { answers: { ai_fix_info: value(info) } });
+    const ads = finding(page, "Interstitial after every second run");
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    expect(await ads.locator(".notice").textContent()).toBe(notice);
+    const listed = lines === 0 ? 0 : ((await ads.locator(".ai-fix-lines").textContent()) ?? "").split("\n").length;
+    expect(listed).toBe(lines);
+    expect(await host_calls("ai_fix_run")).toEqual([]);
+    await ads.getByRole("button", { name: "Close" }).click();
+    await ads.getByRole("button", { name: "Fix with AI" }).waitFor();
+  });
+
+  it("offers the guide, the evidence file and the copies on a finding's right-click", async () => {
+    const page = await open_checks("star-run");
+    await finding(page, "Interstitial after every second run").locator(".check-finding-title").click({ button: "right" });
+    const items = page.getByRole("menuitem");
+    await items.first().waitFor();
+    expect(await items.allTextContents()).toEqual(["Open", "Open guideads-mediation-checks", "Show the fileinterstitial.ts:42", "Copy"]);
+    await page.getByRole("menuitem", { name: /Show the file/ }).click();
+    const star = app_id(fixture, "star-run", "folder");
+    await expect.poll(() => host_calls("project_reveal")).toEqual([{ projectId: star, rel: "src/ads/interstitial.ts", open: false }]);
+  });
+
+  it("writes the shareable report, opens it and sums up both stores", async () => {
+    const page = await open_checks("star-run");
+    await page.getByRole("button", { name: "Report", exact: true }).click();
+    await page.locator(".card-sub", { hasText: "App Store: ready to submit · Google Play: 1 blocker(s)" }).waitFor();
+    const star = app_id(fixture, "star-run", "folder");
+    expect(await host_calls("project_reveal")).toEqual([{ projectId: star, rel: ".ferroquill/reports/readiness.html", open: true }]);
+    expect((await tool_calls("report"))[0]?.["job"]).toMatch(/^report-/);
+  });
+});
+
+describe("other folders", () => {
+  it("shows an offline problem as a blocker and a clean scan", async () => {
+    const page = await open_checks("pocket-ledger");
+    expect(await texts(section(page, "Fix first"), ".check-finding-title")).toEqual([
+      "apple.usesNonExemptEncryption is not set",
+      "Export compliance is not answered",
+    ]);
+    expect(await section(page, "Fix first").locator(".check-kind").first().textContent()).toBe("Problem");
+    expect(await section(page, "Rejection risks").locator(".ds-empty-title, h3").first().textContent()).toBe("No rejection risks found");
+  });
+
+  it("copies a prompt for another agent when the assistant is not installed", async () => {
+    const page = await open_checks("tide-notes", { answers: { ai_fix_info: value({ ...INSTALLED, claude: false, prompt: "Declare the foreground service type" }) } });
+    await session!.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
+    const fgs = finding(page, "Foreground service without a declared type");
+    expect(await fgs.getByRole("button", { name: "Fix with AI" }).count()).toBe(0);
+    await fgs.getByRole("button", { name: "Copy for AI" }).click();
+    await page.locator(".toast-title", { hasText: "Copied for AI: paste it into your agent" }).waitFor();
+    expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("Declare the foreground service type");
+  });
+});
+
+describe("how it looks", () => {
+  it("passes axe-core with the assistant's diff open", async () => {
+    const page = await open_checks("star-run", {
+      answers: { ai_fix_run: value({ runId: "r", outcome: { cancelled: false, timed_out: false, summary: "Done." }, changes: [{}], diff: "+one line" }) },
+    });
+    await page.locator(".check-fold:not(.check-passed) summary").click();
+    await finding(page, "Interstitial after every second run").getByRole("button", { name: "Fix with AI" }).click();
+    await page.locator(".ai-fix-diff").waitFor();
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
+  it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
+    const page = await open_checks("star-run", { theme });
+    await page.waitForSelector(`html[data-theme='${theme}']`);
+    await page.screenshot({ path: `${SCREENSHOTS}/checks-tab-${theme}.png`, animations: "disabled", fullPage: true });
+    expect(session?.console_errors).toEqual([]);
+  });
+});

@@ -1,0 +1,192 @@
+// The assistant's fix of one scan finding: the offer, the run with its lines, the diff, and Keep
+// or Undo.
+import { useEffect, useRef, useState } from "preact/hooks";
+import { useData } from "../../../data/data_context";
+import { error_text } from "../../../host/error_text";
+import { hostApi } from "../../../host/host_api";
+import { make_job_id } from "../../../host/job_id";
+import { copy_text } from "../../../lib/copy_text";
+import { page_text } from "../../../texts/page_text";
+import { Icon } from "../../../ui/Icon";
+import { Notice } from "../../../ui/Notice";
+import { cancel_job } from "../../write/confirmed_run";
+import { button_class } from "../../write/write_bits";
+import { dirty_lines, outcome_kind, outcome_line, type FixRun } from "./ai_fix_outcome";
+import { run_ai_fix, undo_ai_fix, type AiFixState } from "./ai_fix_flow";
+import { assistant_finding, type ListedFinding } from "./scan_findings";
+
+export interface AiFixPanelProps {
+  project: string;
+  entry: ListedFinding;
+  /** Whether the assistant is installed; null until the tab has asked. */
+  claude: boolean | null;
+  /** Another panel of the card runs: one run at a time. */
+  blocked: boolean;
+  /** Tells the card whether this panel holds a run or its result, and whether it runs. */
+  onState: (id: string, state: AiFixState) => void;
+  rescan: () => void;
+}
+
+function useCopyPrompt(project: string, entry: ListedFinding): () => Promise<void> {
+  const { toast } = useData();
+  return async () => {
+    try {
+      const info = await hostApi.aiFixInfo(project, assistant_finding(entry.finding));
+      if (await copy_text(info.prompt)) toast({ kind: "ok", title: page_text("ai.copied") });
+      else toast({ kind: "bad", title: page_text("ai.copyFailed") });
+    } catch (failure) {
+      toast({ kind: "bad", title: page_text("ai.copyFailed"), detail: error_text(failure) });
+    }
+  };
+}
+
+function CopyButton({ copy }: { copy: () => Promise<void> }) {
+  return (
+    <button type="button" class={button_class({ small: true })} title={page_text("ai.copyHint")} onClick={() => void copy()}>
+      <Icon name="copy" />
+      {page_text("ai.copy")}
+    </button>
+  );
+}
+
+function Lines({ lines }: { lines: readonly string[] }) {
+  const box = useRef<HTMLPreElement>(null);
+  useEffect(() => {
+    if (box.current) box.current.scrollTop = box.current.scrollHeight;
+  }, [lines]);
+  return (
+    <pre class="ai-fix-lines" ref={box} tabIndex={0}>
+      {lines.length > 0 ? lines.join("\n") : page_text("ai.starting")}
+    </pre>
+  );
+}
+
+interface DoneProps {
+  run: FixRun;
+  reported: boolean;
+  keep: () => void;
+  undo: () => void;
+  copy: () => Promise<void>;
+}
+
+function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
+  const changed = run.changes.length > 0;
+  const summary = run.outcome.summary?.trim();
+  return (
+    <>
+      <p class="ai-fix-outcome">{outcome_line(run, reported)}</p>
+      {summary && <p class="ai-fix-summary">{summary}</p>}
+      {changed && run.diff && (
+        <>
+          <p class="ai-fix-heading">{page_text("ai.diff")}</p>
+          <pre class="ai-fix-diff" tabIndex={0}>
+            {run.diff}
+          </pre>
+        </>
+      )}
+      <div class="ai-fix-actions">
+        {changed ? (
+          <>
+            <button type="button" class={button_class({ primary: true, small: true })} onClick={keep}>
+              <Icon name="check" />
+              {page_text("ai.keep")}
+            </button>
+            <button type="button" class={button_class({ danger: true, small: true })} onClick={undo}>
+              <Icon name="rotate" />
+              {page_text("ai.undo")}
+            </button>
+          </>
+        ) : (
+          <>
+            {outcome_kind(run) === "signedOut" && <CopyButton copy={copy} />}
+            <CloseButton close={keep} />
+          </>
+        )}
+      </div>
+    </>
+  );
+}
+
+function CloseButton({ close }: { close: () => void }) {
+  return (
+    <button type="button" class={button_class({ small: true })} onClick={close}>
+      {page_text("common.close")}
+    </button>
+  );
+}
+
+export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }: AiFixPanelProps) {
+  const [state, set_state] = useState<AiFixState>({ kind: "idle" });
+  const copy = useCopyPrompt(project, entry);
+  const show = (next: AiFixState) => {
+    set_state(next);
+    onState(entry.id, next);
+  };
+  const idle = () => show({ kind: "idle" });
+
+  const start = async () => {
+    const finding = assistant_finding(entry.finding);
+    const ended = await run_ai_fix({ project, finding, job: make_job_id("ai-fix") }, show);
+    if (ended.kind === "done" && ended.run.changes.length > 0) rescan();
+  };
+  const undo = async (run: FixRun) => {
+    show(await undo_ai_fix(run.runId));
+    rescan();
+  };
+
+  if (state.kind === "idle") {
+    if (claude === false) return <div class="ai-fix">{<CopyButton copy={copy} />}</div>;
+    return (
+      <div class="ai-fix">
+        <button
+          type="button"
+          class={button_class({ small: true })}
+          title={page_text("ai.runHint")}
+          disabled={claude === null || blocked}
+          onClick={() => void start()}
+        >
+          <Icon name="sparkle" />
+          {page_text("ai.run")}
+        </button>
+      </div>
+    );
+  }
+  return (
+    <div class="ai-fix ai-fix-open" aria-live="polite">
+      {state.kind === "failed" && (
+        <>
+          <Notice tone="bad" text={state.message} />
+          <CloseButton close={idle} />
+        </>
+      )}
+      {state.kind === "dirty" && (
+        <>
+          <Notice tone="warn" text={page_text("ai.dirty", { count: state.files.length })} />
+          <pre class="ai-fix-lines" tabIndex={0}>
+            {dirty_lines(state.files).join("\n")}
+          </pre>
+          <CloseButton close={idle} />
+        </>
+      )}
+      {state.kind === "running" && (
+        <>
+          <p class="ai-fix-outcome">
+            <Icon name="refresh" class="read-spin" />
+            {page_text("ai.running")}
+          </p>
+          <Lines lines={state.lines} />
+          <button type="button" class={button_class({ danger: true, small: true })} onClick={() => cancel_job(state.job)}>
+            {page_text("common.cancel")}
+          </button>
+        </>
+      )}
+      {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={() => void undo(state.run)} copy={copy} />}
+      {state.kind === "undone" && (
+        <>
+          <Notice tone="ok" text={page_text("ai.undone", { count: state.restored })} />
+          <CloseButton close={idle} />
+        </>
+      )}
+    </div>
+  );
+}

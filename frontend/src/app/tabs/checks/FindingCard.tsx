@@ -1,0 +1,50 @@
+// The frame both kinds of finding share: a tone with its icon, a title line with chips, actions, and
+// whatever the kind adds below.
+import clsx from "clsx";
+import type { ComponentChildren } from "preact";
+import type { ContextMenuProps } from "../../../menus/use_context_menu";
+import type { Tone } from "../../../lib/tone";
+import { Chip } from "../../../ui/Chip";
+import { Icon } from "../../../ui/Icon";
+import type { IconName } from "../../../ui/icon_names";
+
+export interface FindingCardProps {
+  tone: Tone;
+  icon: IconName;
+  title: ComponentChildren;
+  chips?: ComponentChildren;
+  actions?: ComponentChildren;
+  menu?: ContextMenuProps;
+  children?: ComponentChildren;
+}
+
+export function FindingCard({ tone, icon, title, chips, actions, menu, children }: FindingCardProps) {
+  return (
+    <li class={clsx("check-finding", `tone-${tone}`)} {...menu}>
+      <span class={clsx("check-finding-icon", tone)}>
+        <Icon name={icon} />
+      </span>
+      <div class="check-finding-body">
+        <div class="check-finding-head">
+          <span class="check-finding-title">{title}</span>
+          {chips}
+          {actions && <span class="check-finding-actions">{actions}</span>}
+        </div>
+        {children}
+      </div>
+    </li>
+  );
+}
+
+export function tone_icon(tone: Tone): IconName {
+  if (tone === "bad") return "alertCircle";
+  if (tone === "warn") return "alert";
+  if (tone === "ok") return "check";
+  return "info";
+}
+
+/** The store a finding is about, as a chip; nothing for a finding about neither. */
+export function StoreChip({ store }: { store: string | undefined }) {
+  if (store !== "apple" && store !== "play") return null;
+  return <Chip tone="outline" text={store === "apple" ? "App Store" : "Google Play"} />;
+}

@@ -1,0 +1,75 @@
+// One assistant fix of a scan finding, from the git check to the answer of the run. The steps
+// report to the panel through `show`; nothing here draws.
+import { error_text } from "../../../host/error_text";
+import { hostApi } from "../../../host/host_api";
+import type { AiFixRunAnswer } from "../../../host/host_records";
+import { listen_host_event } from "../../../host/host_events";
+import type { Unlisten } from "../../../host/page_host";
+import { with_progress_line } from "../../write/progress_lines";
+import { page_text } from "../../../texts/page_text";
+import { RUN_LINES_KEPT, type ChangedFile, type FixRun } from "./ai_fix_outcome";
+import type { assistant_finding } from "./scan_findings";
+
+export type AiFixState =
+  | { kind: "idle" }
+  | { kind: "failed"; message: string }
+  | { kind: "dirty"; files: readonly ChangedFile[] }
+  | { kind: "running"; job: string; lines: readonly string[] }
+  | { kind: "done"; run: FixRun; lines: readonly string[] }
+  | { kind: "undone"; restored: number };
+
+export type AssistantFinding = ReturnType<typeof assistant_finding>;
+
+export interface AiFixRequest {
+  project: string;
+  finding: AssistantFinding;
+  job: string;
+}
+
+async function follow_lines(job: string, on_line: (line: string) => void): Promise<Unlisten | null> {
+  try {
+    return await listen_host_event("ai-fix", (event) => {
+      if (event.job === job) on_line(event.line);
+    });
+  } catch {
+    // The lines only show progress: the run's answer carries everything that matters.
+    return null;
+  }
+}
+
+/** Runs the fix; `show` receives every state on the way, the last one included. */
+export async function run_ai_fix(request: AiFixRequest, show: (state: AiFixState) => void): Promise<AiFixState> {
+  let lines: readonly string[] = [];
+  const running = (): AiFixState => ({ kind: "running", job: request.job, lines });
+  const stop_following = await follow_lines(request.job, (line) => {
+    lines = with_progress_line(lines, line, RUN_LINES_KEPT);
+    show(running());
+  });
+  const end = (state: AiFixState) => {
+    show(state);
+    return state;
+  };
+  try {
+    show(running());
+    const info = await hostApi.aiFixInfo(request.project, request.finding);
+    if (!info.git) return end({ kind: "failed", message: info.gitError || page_text("ai.noGit") });
+    if (info.dirty.length > 0) return end({ kind: "dirty", files: info.dirty });
+    const answer: AiFixRunAnswer = await hostApi.aiFixRun(request.project, request.finding, request.job);
+    if ("refused" in answer) return end({ kind: "dirty", files: answer.dirty });
+    return end({ kind: "done", run: answer, lines });
+  } catch (failure) {
+    return end({ kind: "failed", message: page_text("ai.failed", { msg: error_text(failure) }) });
+  } finally {
+    void stop_following?.().catch(() => undefined);
+  }
+}
+
+/** Restores the folder as it was before the run; the state that follows. */
+export async function undo_ai_fix(run_id: string): Promise<AiFixState> {
+  try {
+    const restored = await hostApi.aiFixUndo(run_id);
+    return { kind: "undone", restored: restored.length };
+  } catch (failure) {
+    return { kind: "failed", message: page_text("ai.failed", { msg: error_text(failure) }) };
+  }
+}

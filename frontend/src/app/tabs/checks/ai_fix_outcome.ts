@@ -1,0 +1,45 @@
+// What a finished assistant run and a refused one come to on screen.
+import { page_text } from "../../../texts/page_text";
+
+export interface ChangedFile {
+  status: string;
+  path: string;
+}
+
+export interface FixRun {
+  runId: string;
+  outcome: { cancelled: boolean; timed_out: boolean; summary: string | null };
+  changes: readonly unknown[];
+  diff: string;
+}
+
+export type OutcomeKind = "cancelled" | "timedOut" | "signedOut" | "changed" | "noChanges";
+
+export const RUN_LINES_KEPT = 200;
+export const DIRTY_FILES_SHOWN = 30;
+
+// What the assistant prints when it cannot reach its account; the run then changes nothing.
+const SIGNED_OUT = [/not logged in/i, /please run \/login/i, /invalid api key/i, /authentication/i];
+
+export function outcome_kind(run: FixRun): OutcomeKind {
+  if (run.outcome.cancelled) return "cancelled";
+  if (run.outcome.timed_out) return "timedOut";
+  if (run.changes.length > 0) return "changed";
+  const summary = run.outcome.summary ?? "";
+  return SIGNED_OUT.some((pattern) => pattern.test(summary)) ? "signedOut" : "noChanges";
+}
+
+/** The first files git reports as changed, as "status path" with the status in two columns. */
+export function dirty_lines(files: readonly ChangedFile[]): string[] {
+  return files.slice(0, DIRTY_FILES_SHOWN).map(({ status, path }) => `${status.padEnd(2)} ${path}`);
+}
+
+/** `reported`: whether the latest scan still names the finding. */
+export function outcome_line(run: FixRun, reported: boolean): string {
+  const kind = outcome_kind(run);
+  const count = run.changes.length;
+  const head = kind === "changed" ? page_text("ai.changed", { count }) : page_text(`ai.${kind}`);
+  if (count === 0) return head;
+  const changed_head = kind === "changed" ? head : `${head} · ${page_text("ai.changed", { count })}`;
+  return `${changed_head} · ${page_text(reported ? "ai.stillThere" : "ai.gone")}`;
+}

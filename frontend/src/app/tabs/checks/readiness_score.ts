@@ -1,0 +1,70 @@
+// How ready the folder is to submit: the offline config check and the tool's store readiness
+// answer, counted together.
+import type { ValidateData, ValidateFinding } from "../../../exports/readiness_findings";
+import type { Tone } from "../../../lib/tone";
+import type { FindingAction } from "./quick_fix";
+
+/** A finding of "validate", with the correction the tool offers for it. */
+export interface ReadinessFinding extends ValidateFinding {
+  readonly action?: FindingAction | null;
+}
+
+export interface ReadinessData extends ValidateData {
+  readonly findings?: readonly ReadinessFinding[] | null;
+}
+
+/** The folder's offline check as the portfolio status carries it. */
+export interface OfflineCheck {
+  errors?: readonly string[] | null;
+  check?: { problems?: readonly string[] | null; warnings?: readonly string[] | null } | null;
+}
+
+export interface ReadinessScore {
+  /** Offline errors and problems. */
+  offlineBlockers: string[];
+  offlineWarnings: string[];
+  blockerFindings: ReadinessFinding[];
+  warnFindings: ReadinessFinding[];
+  passedFindings: ReadinessFinding[];
+  blockers: number;
+  warnings: number;
+  passed: number;
+  total: number;
+  tone: Tone;
+  answered: boolean;
+}
+
+export function level_tone(level: string | undefined): Tone {
+  if (level === "blocker") return "bad";
+  return level === "warn" ? "warn" : "ok";
+}
+
+/** `status` is null before the portfolio's offline check; `validate` before the first answer. */
+export function readiness_score(status: OfflineCheck | null, validate: ReadinessData | null): ReadinessScore {
+  const findings = validate?.findings ?? [];
+  const offlineBlockers = [...(status?.errors ?? []), ...(status?.check?.problems ?? [])];
+  const offlineWarnings = [...(status?.check?.warnings ?? [])];
+  const of_level = (level: string) => findings.filter((finding) => finding.level === level);
+  const blockerFindings = of_level("blocker");
+  const warnFindings = of_level("warn");
+  const passedFindings = of_level("ok");
+  const blockers = offlineBlockers.length + blockerFindings.length;
+  const warnings = offlineWarnings.length + warnFindings.length;
+  const answered = validate !== null;
+  let tone: Tone = "neutral";
+  if (blockers > 0) tone = "bad";
+  else if (answered && status !== null) tone = warnings > 0 ? "warn" : "ok";
+  return {
+    offlineBlockers,
+    offlineWarnings,
+    blockerFindings,
+    warnFindings,
+    passedFindings,
+    blockers,
+    warnings,
+    passed: passedFindings.length,
+    total: findings.length + (status?.check?.problems?.length ?? 0) + offlineWarnings.length,
+    tone,
+    answered,
+  };
+}
