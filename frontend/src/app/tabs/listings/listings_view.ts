@@ -46,6 +46,12 @@ const FIELD_LABELS: Readonly<Record<string, string>> = {
   description: "lst.description",
 };
 
+/** The fields a store page lists, in the order of the listing editor. */
+export const PAGE_FIELDS: Record<ListingStoreKey, readonly string[]> = {
+  play: ["title", "short", "full", "whatsNew"],
+  apple: ["name", "subtitle", "promotionalText", "keywords", "description", "whatsNew"],
+};
+
 export function field_label(field: string): string {
   return page_text(FIELD_LABELS[field] ?? "lst.title");
 }
