@@ -126,8 +126,8 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
 export function FolderListingEditor({ app, folder, data, after_save }: EditorProps) {
   const edits = useUnsavedEdits();
   const write = useWrite(folder);
-  const status = useDataValue();
-  const next = (status.liveFor(app) ?? status.statusFor(app))?.release?.next;
+  const portfolio = useDataValue();
+  const next = (portfolio.liveFor(app) ?? portfolio.statusFor(app))?.release?.next;
   const files = [data.files.play, data.files.apple, data.files.config].filter((file): file is string => Boolean(file));
   const blocked = edits.count(folder, "listings") > 0 ? page_text("ed.saveFirst") : null;
   return (

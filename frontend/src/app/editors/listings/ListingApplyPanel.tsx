@@ -17,7 +17,9 @@ export interface ListingApplyPanelProps {
 }
 
 export function ListingApplyPanel({ folder, write, play, apple, blocked, initial_version }: ListingApplyPanelProps) {
-  const [version_box, set_version_box] = useState(initial_version);
+  // Untouched, the box follows the live status, which may arrive after the editor.
+  const [typed, set_typed] = useState<string | null>(null);
+  const version_box = typed ?? initial_version;
   const version = version_box.trim();
   return (
     <Card title={page_text("ed.applyTitle")} sub={page_text("ed.applySub")} foot={<p class="card-foot muted">{page_text("ed.applyNote")}</p>}>
@@ -47,7 +49,7 @@ export function ListingApplyPanel({ folder, write, play, apple, blocked, initial
                 value={version_box}
                 placeholder="2.4.0"
                 spellcheck={false}
-                onInput={(event) => set_version_box((event.currentTarget as HTMLInputElement).value)}
+                onInput={(event) => set_typed((event.currentTarget as HTMLInputElement).value)}
               />
             </div>
             <StorePushPanel
