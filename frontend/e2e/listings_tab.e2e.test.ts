@@ -214,6 +214,8 @@ const LIVE = {
   errors: {},
 };
 
+const LIVE_SET = tool_result({ diff: ["en-US subtitle: \"Grow words\" -> \"Grow more words\""], blockers: [] }, "apple en-US subtitle");
+
 async function open_store_only(): Promise<Page> {
   const target = app_id(fixture, "word-garden", "store");
   const opened = await open_app_tab(browser, server, fixture, {
@@ -221,8 +223,9 @@ async function open_store_only(): Promise<Page> {
     tab: "listings",
     calls: [
       { match: [target, "listing.live"], outcome: value(tool_result(LIVE)) },
-      { match: [target, "listing.set"], outcome: value(tool_result({ diff: ["en-US subtitle: \"Grow words\" -> \"Grow more words\""] }, "apple en-US subtitle")) },
+      { match: [target, "listing.set"], outcome: value(LIVE_SET) },
     ],
+    answers: { write_with_confirm: value({ confirmed: true, stage: "done", dryRun: LIVE_SET, result: LIVE_SET }) },
   });
   session = opened.session;
   const page = opened.page;
@@ -253,6 +256,15 @@ describe("the store-only listing editor", () => {
       { method: "listing.set", projectId: target, params: { args: { store: "apple", lang: "en-US", fields: JSON.stringify({ subtitle: "Grow more words" }) } }, job: null },
     ]);
     expect(await page.locator(".ed-preview pre").textContent()).toContain("Grow more words");
+
+    // Once the store took it, the pushed text is the saved one: nothing stays pending.
+    await page.locator(".ed-preview").getByRole("button", { name: "Apply to the store" }).click();
+    await page.getByRole("button", { name: "Continue to confirm" }).click();
+    await page.locator(".ed-preview").waitFor({ state: "detached" });
+    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    expect(writes).toMatchObject([{ method: "listing.set", projectId: target, args: { store: "apple", lang: "en-US" } }]);
+    expect(await page.locator(".ls-lang .ed-dot").count()).toBe(0);
+    expect(await push.isDisabled()).toBe(true);
   });
 });
 
@@ -270,6 +282,7 @@ describe("accessibility and look", () => {
     await page.waitForSelector(".ls-overview .ls-pages");
     await page.fill("#ed-listing-apple-en-US-subtitle", "Run the stars");
     await page.screenshot({ path: `${SCREENSHOTS}/listings-tab-${theme}.png`, animations: "disabled", fullPage: true });
+    await page.locator(".ls-overview").screenshot({ path: `${SCREENSHOTS}/listings-overview-${theme}.png`, animations: "disabled" });
     expect(session?.console_errors).toEqual([]);
   });
 });
