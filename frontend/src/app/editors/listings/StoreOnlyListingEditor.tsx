@@ -128,7 +128,7 @@ function LiveEditor({ app, live, read }: { app: AppRecord; live: LiveListing; re
           chosen={chosen ?? ""}
           onChoose={set_chosen_id}
         />
-        {apple && !apple_editable && <Notice tone="warn" text={page_text("ed.noEditableVersion")} />}
+        {live.apple !== undefined && !apple_editable && <Notice tone="warn" text={page_text("ed.noEditableVersion")} />}
         {chosen !== null && !play && !apple ? (
           <Notice tone="warn" text={page_text("ed.noStoreForLang", { lang: chosen })} />
         ) : (
