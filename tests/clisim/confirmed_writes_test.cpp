@@ -275,13 +275,34 @@ TEST(ToolConfirmedWrites, LiveListingChangesShowInTheNextRead) {
   EXPECT_TRUE(found) << live.dump();
 }
 
-// Saved edits live in the tool's own copy: the folder's file on disk is never written.
-TEST(ToolConfirmedWrites, SavedFolderEditsShowInTheNextEditableReadAndNotOnDisk) {
+// A copy of a demo app folder in a temporary folder, so a saved edit never reaches the repository.
+class DemoFolderCopy {
+ public:
+  explicit DemoFolderCopy(const std::string& slug) {
+    std::filesystem::copy(demo_folder(slug), dir_.path() / slug,
+                          std::filesystem::copy_options::recursive);
+    path_ = dir_.path() / slug;
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  TempDir dir_;
+  std::filesystem::path path_;
+};
+
+Json saved_edit(ToolProcess& tool, const std::string& folder, const Json& ops) {
+  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
+  return tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+}
+
+// A saved edit is written into the folder's files, and the next reads show what the files hold.
+TEST(ToolConfirmedWrites, SavedFolderEditsAreWrittenToTheFolderAndReadBack) {
   ToolProcess tool;
   tool.hello();
-  const std::string folder = demo_folder("star-run");
-  const std::string config_before =
-      read_file(std::filesystem::path(folder) / "ferroquill.config.json");
+  const DemoFolderCopy copy("star-run");
+  const std::string folder = copy.path().string();
+  const std::string demo_config_before =
+      read_file(std::filesystem::path(demo_folder("star-run")) / "ferroquill.config.json");
   const Json ops = Json::array({
       {{"kind", "config"}, {"path", "apple.info.categories.primary"}, {"value", "PUZZLE"}},
       {{"kind", "config"}, {"path", "apple.usesNonExemptEncryption"}, {"remove", true}},
@@ -303,19 +324,82 @@ TEST(ToolConfirmedWrites, SavedFolderEditsShowInTheNextEditableReadAndNotOnDisk)
   // the caller sent).
   EXPECT_EQ(plan["data"]["changes"][3]["to"], "o•••@demostudio.example");
   EXPECT_EQ(plan["data"].dump().find("owner@"), std::string::npos) << plan["data"].dump();
+  EXPECT_EQ(plan["data"]["files"][1]["created"], true) << plan.dump();
   const Json unchanged = tool.call("project.editable", {{"project", folder}});
   EXPECT_EQ(unchanged["data"]["config"]["apple"]["info"]["categories"]["primary"], "GAMES");
 
   const Json done =
       tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
   ASSERT_EQ(done["ok"], true) << done.dump();
+  const Json on_disk = Json::parse(read_file(copy.path() / "ferroquill.config.json"));
+  EXPECT_EQ(on_disk["apple"]["info"]["categories"]["primary"], "PUZZLE");
+  EXPECT_FALSE(on_disk["apple"].contains("usesNonExemptEncryption"));
+  EXPECT_EQ(Json::parse(read_file(copy.path() / ".ferroquill" / "contact.json"))["email"],
+            "owner@demostudio.example");
   const Json editable = tool.call("project.editable", {{"project", folder}});
   const Json& config = editable["data"]["config"];
   EXPECT_EQ(config["apple"]["info"]["categories"]["primary"], "PUZZLE");
   EXPECT_FALSE(config["apple"].contains("usesNonExemptEncryption"));
   EXPECT_EQ(config["play"]["countries"], Json::array({"US", "TR"}));
   EXPECT_EQ(editable["data"]["contact"]["email"], "o•••@demostudio.example");
-  EXPECT_EQ(read_file(std::filesystem::path(folder) / "ferroquill.config.json"), config_before);
+  // Another folder of the same app, the repository's own demo, is untouched.
+  EXPECT_EQ(read_file(std::filesystem::path(demo_folder("star-run")) / "ferroquill.config.json"),
+            demo_config_before);
+  const Json demo = tool.call("project.editable", {{"project", demo_folder("star-run")}});
+  EXPECT_EQ(demo["data"]["config"]["apple"]["info"]["categories"]["primary"], "GAMES");
+}
+
+// The first saved listing edit writes the whole listing file from the texts shown so far; texts
+// that look like Markdown headings come back as typed.
+TEST(ToolConfirmedWrites, AListingFileAppearsWithTheFirstSavedListingEditAndReadsBackAsTyped) {
+  ToolProcess tool;
+  tool.hello();
+  const DemoFolderCopy copy("star-run");
+  const std::string folder = copy.path().string();
+  const Json before = tool.call("project.editable", {{"project", folder}});
+  ASSERT_FALSE(std::filesystem::exists(copy.path() / "store" / "appstore.md"));
+  const std::string description = "## Features\n\\ backslash first\n\n#1 runner\n";
+  const Json ops = Json::array({
+      {{"kind", "listing"},
+       {"store", "apple"},
+       {"lang", "en-US"},
+       {"field", "subtitle"},
+       {"value", "Run the stars"}},
+      {{"kind", "listing"},
+       {"store", "apple"},
+       {"lang", "en-US"},
+       {"field", "description"},
+       {"value", description}},
+  });
+  const Json done = saved_edit(tool, folder, ops);
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const std::string file = read_file(copy.path() / "store" / "appstore.md");
+  EXPECT_NE(file.find("### subtitle\nRun the stars\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("\\## Features"), std::string::npos) << file;
+  EXPECT_FALSE(std::filesystem::exists(copy.path() / "store" / "listing.md"));
+
+  const Json after = tool.call("project.editable", {{"project", folder}});
+  ASSERT_EQ(after["data"]["apple"].size(), before["data"]["apple"].size()) << after.dump();
+  for (std::size_t i = 0; i < after["data"]["apple"].size(); ++i) {
+    const Json& entry = after["data"]["apple"][i];
+    Json expected = before["data"]["apple"][i]["values"];
+    if (entry["lang"] == "en-US") {
+      expected["subtitle"] = "Run the stars";
+      expected["description"] = description;
+    }
+    for (const auto& [field, text] : expected.items()) {
+      EXPECT_EQ(entry["values"].value(field, ""), text) << entry["lang"] << " " << field;
+    }
+  }
+  const Json listings = tool.call("project.listings", {{"project", folder}});
+  for (const auto& locale : listings["data"]["locales"]) {
+    if (locale["lang"] != "en-US") continue;
+    for (const auto& field : locale["apple"]["fields"]) {
+      if (field["field"] == "subtitle") {
+        EXPECT_EQ(field["length"], 13);
+      }
+    }
+  }
 }
 
 TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {

@@ -281,3 +281,35 @@ export function memory_of_tree(pid) {
     per_process,
   };
 }
+
+/** The id of the first visible X window whose name matches the pattern, or undefined. */
+export function find_window(name_pattern) {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", name_pattern], { encoding: "utf8" })
+      .trim()
+      .split("\n")
+      .filter(Boolean)[0];
+  } catch {
+    return undefined; // xdotool fails when nothing matches
+  }
+}
+
+/**
+ * Waits for the program's native dialog whose title matches and answers it with the keyboard
+ * (["Tab", "Return"] takes the confirming button, the dialogs' default being Cancel).
+ */
+export async function answer_native_dialog(program, title_pattern, keys, limit_ms = 30_000) {
+  const dialog = await wait_for(
+    `the dialog ${title_pattern}`,
+    async () => {
+      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      return find_window(title_pattern);
+    },
+    limit_ms,
+    250,
+  );
+  // No window manager gives the dialog the focus here.
+  execFileSync("xdotool", ["windowfocus", "--sync", dialog]);
+  execFileSync("xdotool", ["key", "--clearmodifiers", ...keys]);
+  await wait_for("the dialog to go", async () => (find_window(title_pattern) ? undefined : true), 10_000);
+}

@@ -2,23 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "methods/folder_files.hpp"
 #include "methods/write_effects.hpp"
-#include "store/app_view.hpp"
 
 namespace fq::clisim {
 
-// The app folder's files as edits saved through project.edit left them. The stand-in keeps
-// saved edits in its own copy of the sample app ("folderEdits", per folder path), never in the
-// folder on disk.
-
-// The folder's config: the saved edits' copy when there is one, else the file's.
-nlohmann::json edited_config(const AppView& view, const nlohmann::json& app);
-
 // The App Review contact of the private contact file, each field masked, or null.
-nlohmann::json masked_contact(const AppView& view, const nlohmann::json& app);
+nlohmann::json masked_contact(const FolderTexts& texts);
 
 // project.edit: plans the operations ("changes", "issues", "files", "errors") and, when
-// applying, keeps the folder's new config and contact.
+// applying, writes the changed files into the app folder: its config, the two stores' listing
+// files, the contact file and the captions file.
 EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app);
 
 }  // namespace fq::clisim

@@ -11,9 +11,6 @@
 namespace fq::clisim {
 namespace {
 
-constexpr const char* kPlayFile = "store/listing.md";
-constexpr const char* kAppleFile = "store/appstore.md";
-
 AppView folder_view(Call& call) {
   AppView view = view_app(call);
   require_scope(view, call.declared);
@@ -80,8 +77,9 @@ nlohmann::json read_listings(Call& call) {
   const AppView view = folder_view(call);
   call.run.say("local", "reading the listing files");
   const json listings = object_member(view.app, "listings");
-  const json play = object_member(listings, "play");
-  const json apple = object_member(listings, "apple");
+  const FolderTexts texts = read_folder_texts(view);
+  const json& play = texts.play;
+  const json& apple = texts.apple;
   const bool with_play = view.target.names_play && !play.empty();
   const bool with_apple = view.target.names_apple && !apple.empty();
   json problems = json::array();
@@ -98,18 +96,18 @@ nlohmann::json read_listings(Call& call) {
     if (with_play && !play_codes.empty() && play_codes[0].is_string()) {
       const std::string code = play_codes[0].get<std::string>();
       locale["play"] = store_page(code, object_member(play, code), play_fields(), required, fine,
-                                  problems, kPlayFile);
+                                  problems, kPlayListingFile);
     }
     if (const auto code = text_member(language, "apple"); with_apple && code) {
       locale["apple"] = store_page(*code, object_member(apple, *code), apple_fields(), required,
-                                   fine, problems, kAppleFile);
+                                   fine, problems, kAppleListingFile);
     }
     if (locale["play"].is_null() && locale["apple"].is_null()) continue;
     locale["complete"] = required == 0 ? 0.0 : static_cast<double>(fine) / required;
     locales.push_back(std::move(locale));
   }
-  json files = {{"play", with_play ? json(kPlayFile) : json(nullptr)},
-                {"apple", with_apple ? json(kAppleFile) : json(nullptr)}};
+  json files = {{"play", with_play ? json(kPlayListingFile) : json(nullptr)},
+                {"apple", with_apple ? json(kAppleListingFile) : json(nullptr)}};
   return call.run.succeeded(
       {{"files", std::move(files)}, {"locales", std::move(locales)}, {"problems", problems}},
       problems.empty() ? 0 : 1);
@@ -118,18 +116,16 @@ nlohmann::json read_listings(Call& call) {
 nlohmann::json read_listing_text(Call& call) {
   const AppView view = folder_view(call);
   call.run.say("local", "reading the listing files");
-  const json listings = object_member(view.app, "listings");
+  const FolderTexts texts = read_folder_texts(view);
   const std::filesystem::path& folder = view.target.folder->path;
   json data = json::object();
-  if (view.target.names_play && member(listings, "play")) {
-    data["play"] = {{"path", (folder / kPlayFile).string()},
-                    {"text", listing_markdown("Google Play listing",
-                                              object_member(listings, "play"), play_fields())}};
+  if (view.target.names_play && texts.play.is_object() && !texts.play.empty()) {
+    data["play"] = {{"path", (folder / kPlayListingFile).string()},
+                    {"text", listing_file_text("play", texts.play)}};
   }
-  if (view.target.names_apple && member(listings, "apple")) {
-    data["apple"] = {{"path", (folder / kAppleFile).string()},
-                     {"text", listing_markdown("App Store listing",
-                                               object_member(listings, "apple"), apple_fields())}};
+  if (view.target.names_apple && texts.apple.is_object() && !texts.apple.empty()) {
+    data["apple"] = {{"path", (folder / kAppleListingFile).string()},
+                     {"text", listing_file_text("apple", texts.apple)}};
   }
   return call.run.succeeded(std::move(data));
 }
@@ -142,29 +138,30 @@ nlohmann::json read_editable(Call& call) {
   std::error_code error;
   const bool repo = std::filesystem::exists(view.target.folder->path / ".git", error);
   const std::string primary = text_or_empty(object_member(view.app, "apple"), "primaryLocale");
-  const std::string apple_name =
-      text_or_empty(object_member(object_member(listings, "apple"), primary), "name");
-  json data = {{"config", edited_config(view, view.app)},
-               {"contact", masked_contact(view, view.app)},
+  const FolderTexts texts = read_folder_texts(view);
+  const std::string apple_name = text_or_empty(object_member(texts.apple, primary), "name");
+  json data = {{"config", texts.config},
+               {"contact", masked_contact(texts)},
                {"demoAccount", ""},
                {"limits", listing_limits()},
                {"languages", languages},
                {"files",
                 {{"config", view.target.folder->config_file},
-                 {"contact", ".ferroquill/contact.json"},
-                 {"play", kPlayFile},
-                 {"apple", kAppleFile},
-                 {"shotsCopy", "store/copy.json"}}},
+                 {"contact", kContactFile},
+                 {"play", kPlayListingFile},
+                 {"apple", kAppleListingFile},
+                 {"shotsCopy", kCaptionsFile}}},
                {"git", {{"repo", repo}, {"uncommitted", json::array()}}},
                {"appName", view.target.name},
                {"appleName", apple_name},
                {"allowPlatformMentions", json::array()}};
   if (view.target.names_play) {
-    data["play"] = entries_for_editor(languages, object_member(listings, "play"), "play");
+    data["play"] = entries_for_editor(languages, texts.play, "play");
   }
   if (view.target.names_apple) {
-    data["apple"] = entries_for_editor(languages, object_member(listings, "apple"), "apple");
+    data["apple"] = entries_for_editor(languages, texts.apple, "apple");
   }
+  if (texts.captions.is_object() && !texts.captions.empty()) data["shotsCopy"] = texts.captions;
   return call.run.succeeded(std::move(data));
 }
 

@@ -32,4 +32,8 @@ nlohmann::json listing_limits();
 std::string listing_markdown(std::string_view title, const nlohmann::json& by_language,
                              std::span<const FieldRule> fields);
 
+// A listing file read back: {code: {field: text}} for every "## code" section and its
+// "### field" sub-sections; text before the first section is ignored.
+nlohmann::json parse_listing_markdown(std::string_view text);
+
 }  // namespace fq::clisim

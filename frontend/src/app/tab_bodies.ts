@@ -12,6 +12,7 @@ import { CatalogueTab } from "./tabs/catalog/CatalogueTab";
 import { PricesTab } from "./tabs/prices/PricesTab";
 import { GrowthTab } from "./tabs/growth/GrowthTab";
 import { ChecksTab } from "./tabs/checks/ChecksTab";
+import { ListingsTab } from "./tabs/listings/ListingsTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -27,4 +28,5 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   prices: PricesTab,
   growth: GrowthTab,
   checks: ChecksTab,
+  listings: ListingsTab,
 };

@@ -10,10 +10,12 @@ import { Card } from "../../ui/Card";
 import { Notice } from "../../ui/Notice";
 import { Skeleton } from "../../ui/Skeleton";
 import { AppInfoEditor } from "./appinfo/AppInfoEditor";
+import { FolderListingEditor } from "./listings/FolderListingEditor";
 import { EditScopeContext } from "./edit_scope";
 import { is_edit_area, type EditableProject } from "./editable_project";
 
 export interface EditorProps {
+  app: AppRecord;
   folder: string;
   data: EditableProject;
   after_save: () => void;
@@ -21,11 +23,12 @@ export interface EditorProps {
 
 const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
   appinfo: AppInfoEditor,
+  listings: FolderListingEditor,
 };
 
 export const EDITABLE_METHOD = "project.editable";
 
-function AreaEditor({ folder, area }: { folder: string; area: EditArea }) {
+function AreaEditor({ app, folder, area }: { app: AppRecord; folder: string; area: EditArea }) {
   const read = useRead<EditableProject>(folder, EDITABLE_METHOD);
   if (read.data === null) {
     if (read.error !== null) return <Notice tone="bad" text={page_text("ed.loadFailed", { error: read.error })} />;
@@ -39,7 +42,7 @@ function AreaEditor({ folder, area }: { folder: string; area: EditArea }) {
   if (!Editor) return <NotBuilt name={page_text(`tab.${area}`)} level={2} />;
   return (
     <EditScopeContext.Provider value={{ folder, area }}>
-      <Editor folder={folder} data={read.data} after_save={() => void read.refresh(true)} />
+      <Editor app={app} folder={folder} data={read.data} after_save={() => void read.refresh(true)} />
     </EditScopeContext.Provider>
   );
 }
@@ -47,5 +50,5 @@ function AreaEditor({ folder, area }: { folder: string; area: EditArea }) {
 /** Nothing for a tab that edits no store fields, or for an app whose folder is not there. */
 export function EditorRouter({ app, tab }: { app: AppRecord; tab: string }) {
   if (!is_edit_area(tab) || app.project === null || app.project.missing) return null;
-  return <AreaEditor key={`${app.target}:${tab}`} folder={app.target} area={tab} />;
+  return <AreaEditor key={`${app.target}:${tab}`} app={app} folder={app.target} area={tab} />;
 }

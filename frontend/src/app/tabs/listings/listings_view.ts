@@ -1,0 +1,141 @@
+// How the listings overview reads the tool's "project.listings": the figures, each store page's
+// completeness and each field's gauge. Pure, so the tones are tested without a page.
+import { format_number } from "../../../lib/format";
+import type { Tone } from "../../../lib/tone";
+import { page_text } from "../../../texts/page_text";
+
+export interface ListingFieldState {
+  field: string;
+  state: string;
+  length: number;
+  limit: number;
+  required: boolean;
+}
+
+export interface StorePage {
+  code: string;
+  fields: ListingFieldState[];
+}
+
+export interface ListingLocale {
+  lang: string;
+  rtl?: boolean;
+  play?: StorePage | null;
+  apple?: StorePage | null;
+  complete?: number;
+  screenshots?: number | null;
+}
+
+export interface Listings {
+  files?: { play?: string | null; apple?: string | null };
+  locales?: ListingLocale[];
+  problems?: string[];
+}
+
+export type ListingStoreKey = "play" | "apple";
+
+const FIELD_LABELS: Readonly<Record<string, string>> = {
+  title: "lst.title",
+  short: "lst.short",
+  full: "lst.full",
+  whatsNew: "lst.whatsNew",
+  name: "lst.name",
+  subtitle: "lst.subtitle",
+  promotionalText: "lst.promo",
+  keywords: "lst.keywords",
+  description: "lst.description",
+};
+
+/** The fields a store page lists, in the order of the listing editor. */
+export const PAGE_FIELDS: Record<ListingStoreKey, readonly string[]> = {
+  play: ["title", "short", "full", "whatsNew"],
+  apple: ["name", "subtitle", "promotionalText", "keywords", "description", "whatsNew"],
+};
+
+export function field_label(field: string): string {
+  return page_text(FIELD_LABELS[field] ?? "lst.title");
+}
+
+export function has_listing_files(listings: Listings | null | undefined): boolean {
+  return Boolean(listings?.files?.play || listings?.files?.apple);
+}
+
+const to_fix = (field: ListingFieldState) => field.state === "missing" || field.state === "over";
+
+export function fields_to_fix(page: StorePage | null | undefined): number {
+  return page?.fields.filter(to_fix).length ?? 0;
+}
+
+export interface Figures {
+  languages: number;
+  language_names: string;
+  /** Whole percent, or null without listing files. */
+  complete: number | null;
+  to_fix: number | null;
+  screenshots: number | null;
+}
+
+export function listing_figures(listings: Listings): Figures {
+  const locales = listings.locales ?? [];
+  const files = has_listing_files(listings);
+  const mean = locales.length === 0 ? 0 : locales.reduce((sum, locale) => sum + (locale.complete ?? 0), 0) / locales.length;
+  const counted = locales.filter((locale) => typeof locale.screenshots === "number");
+  return {
+    languages: locales.length,
+    language_names: locales.map((locale) => locale.lang).join(" · "),
+    complete: files ? Math.round(mean * 100) : null,
+    to_fix: files ? locales.reduce((sum, locale) => sum + fields_to_fix(locale.play) + fields_to_fix(locale.apple), 0) : null,
+    screenshots: counted.length > 0 ? counted.reduce((sum, locale) => sum + (locale.screenshots ?? 0), 0) : null,
+  };
+}
+
+/** The share of a page's required fields that are fine; 0 when nothing is required. */
+export function page_completeness(page: StorePage): number {
+  const required = page.fields.filter((field) => field.required);
+  if (required.length === 0) return 0;
+  return required.filter((field) => field.state === "ok").length / required.length;
+}
+
+export function completeness_tone(share: number): Tone {
+  const percent = Math.round(share * 100);
+  if (percent >= 100) return "ok";
+  return percent >= 60 ? "warn" : "bad";
+}
+
+export type PageChip = { tone: "bad"; count: number } | { tone: "ok" } | null;
+
+/** "{count} to fix" while fields are missing or over, "Ready" once every required field is fine. */
+export function page_chip(page: StorePage): PageChip {
+  const count = fields_to_fix(page);
+  if (count > 0) return { tone: "bad", count };
+  const required = page.fields.filter((field) => field.required);
+  return required.length > 0 && required.every((field) => field.state === "ok") ? { tone: "ok" } : null;
+}
+
+export interface Gauge {
+  /** 0 to 1. */
+  fill: number;
+  tone: Tone | null;
+  text: string;
+  title: string;
+  /** A missing field draws a full, faint bar. */
+  faint: boolean;
+}
+
+const WARN_FILL = 0.97;
+
+export function field_gauge(field: ListingFieldState): Gauge {
+  const fill = field.limit > 0 ? Math.min(1, field.length / field.limit) : 0;
+  const of_limit = `${format_number(field.length)} / ${format_number(field.limit)}`;
+  const gauge = (tone: Tone | null, text: string, faint = false): Gauge => ({ fill: faint ? 1 : fill, tone, text, title: of_limit, faint });
+  switch (field.state) {
+    case "missing":
+      return gauge("bad", page_text("lst.missing"), true);
+    case "over":
+      return gauge("bad", page_text("lst.over", { n: format_number(field.length - field.limit) }));
+    case "empty-optional":
+      return gauge(null, page_text("lst.optional"));
+    default:
+      return gauge(fill > WARN_FILL ? "warn" : null, of_limit);
+  }
+}
