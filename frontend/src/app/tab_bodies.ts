@@ -10,6 +10,7 @@ import { ReviewsTab } from "./tabs/reviews/ReviewsTab";
 import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
 import { CatalogueTab } from "./tabs/catalog/CatalogueTab";
 import { PricesTab } from "./tabs/prices/PricesTab";
+import { StoreArtTab } from "./tabs/art/StoreArtTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -23,4 +24,5 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   testflight: TestFlightTab,
   catalog: CatalogueTab,
   prices: PricesTab,
+  art: StoreArtTab,
 };

@@ -19,4 +19,14 @@ export default {
   priceLead:
     "A normal sync never changes the price of a live product: it holds those back for you. This runs the same sync with the price changes, after the plan and your OK in the system dialog.",
   priceHint: "Price changes of existing products are your decision: plan first, then a system dialog",
+  playImages: "Graphics and screenshots",
+  appleShots: "Screenshots",
+  applePreviews: "App previews",
+  uploaded: "Uploaded",
+  render: "Render (local)",
+  allLangs: "All languages",
+  renderShots: "Render screenshots",
+  galleryDone: "Gallery written next to the renders",
+  rendered: "Done",
+  localHint: "Local files only; needs ffmpeg and Chrome (Dependencies)",
 } satisfies NamespaceTexts;

@@ -48,4 +48,9 @@ export default {
   showPerRegion: "Show per region",
   copyPriceOf: "Copy {store} price",
   copyRegion: "Copy region code",
+  preview: "Preview",
+  openFile: "Open file",
+  reveal: "Show in folder",
+  readAgain: "Read again",
+  reading: "Reading…",
 } satisfies NamespaceTexts;

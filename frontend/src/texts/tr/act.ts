@@ -19,4 +19,14 @@ export default {
   priceLead:
     "Olağan eşitleme yayındaki bir ürünün fiyatını asla değiştirmez: bu değişiklikleri sizin için bekletir. Bu işlem aynı eşitlemeyi fiyat değişiklikleriyle birlikte, planı gördükten ve sistem penceresinde onay verdikten sonra çalıştırır.",
   priceHint: "Var olan ürünlerin fiyat değişiklikleri sizin kararınızdır: önce plan, ardından bir sistem penceresi",
+  playImages: "Grafikler ve ekran görüntüleri",
+  appleShots: "Ekran görüntüleri",
+  applePreviews: "Uygulama önizlemeleri",
+  uploaded: "Yüklendi",
+  render: "Oluştur (yerel)",
+  allLangs: "Tüm diller",
+  renderShots: "Ekran görüntülerini oluştur",
+  galleryDone: "Galeri, oluşturulan görsellerin yanına yazıldı",
+  rendered: "Tamamlandı",
+  localHint: "Yalnızca yerel dosyalar; ffmpeg ve Chrome gerekir (Bağımlılıklar)",
 } satisfies NamespaceTexts;

@@ -48,4 +48,9 @@ export default {
   showPerRegion: "Bölge bazında göster",
   copyPriceOf: "{store} fiyatını kopyala",
   copyRegion: "Bölge kodunu kopyala",
+  preview: "Önizle",
+  openFile: "Dosyayı aç",
+  reveal: "Klasörde göster",
+  readAgain: "Yeniden oku",
+  reading: "Okunuyor…",
 } satisfies NamespaceTexts;
