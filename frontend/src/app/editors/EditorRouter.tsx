@@ -10,6 +10,7 @@ import { Card } from "../../ui/Card";
 import { Notice } from "../../ui/Notice";
 import { Skeleton } from "../../ui/Skeleton";
 import { AppInfoEditor } from "./appinfo/AppInfoEditor";
+import { ArtEditor } from "./art/ArtEditor";
 import { EditScopeContext } from "./edit_scope";
 import { is_edit_area, type EditableProject } from "./editable_project";
 
@@ -21,6 +22,7 @@ export interface EditorProps {
 
 const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
   appinfo: AppInfoEditor,
+  art: ArtEditor,
 };
 
 export const EDITABLE_METHOD = "project.editable";
