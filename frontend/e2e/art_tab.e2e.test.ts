@@ -102,7 +102,7 @@ describe("an app folder's store art", () => {
     await renders.getByRole("checkbox", { name: "Only issues" }).uncheck();
 
     // The viewer pages through the ten files of the language and wraps from the last to the first.
-    await renders.locator(".art-frame").nth(4).click();
+    await renders.locator(".art-open").nth(4).click();
     const viewer = page.getByRole("dialog");
     await viewer.waitFor();
     await page.keyboard.press("ArrowLeft");

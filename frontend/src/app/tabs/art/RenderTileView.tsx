@@ -50,16 +50,10 @@ export function RenderTileView({ folder, generated, tile, width, actions }: Rend
   ];
   return (
     <figure ref={ref} class="art-tile" style={{ width: `${width}px` }} data-src={tile.src} {...attach(menu, `art-render:${tile.src}`)}>
-      <button
-        type="button"
-        class={frame.portrait ? "art-frame portrait" : "art-frame"}
-        style={{ aspectRatio: frame.ratio }}
-        aria-label={page_text("art.open", { name: tile.name })}
-        onClick={actions.preview}
-      >
+      <div class={frame.portrait ? "art-frame portrait" : "art-frame"} style={{ aspectRatio: frame.ratio }}>
         <RenderImage folder={folder} generated={generated} file={tile_image(tile)} wanted={near} />
         {tile.kind === "video" && (
-          <span class="art-play" aria-hidden="true">
+          <span class="art-play">
             <Icon name="play" />
           </span>
         )}
@@ -68,7 +62,9 @@ export function RenderTileView({ folder, generated, tile, width, actions }: Rend
             {issues.length}
           </span>
         )}
-      </button>
+        {/* Over the whole frame and without text of its own, so the file's name is all it says. */}
+        <button type="button" class="art-open" aria-label={page_text("art.open", { name: tile.name })} onClick={actions.preview} />
+      </div>
       <figcaption>
         <span class="art-name">{tile.name}</span>
         <span class="muted">{tile_facts(tile)}</span>
