@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "methods/captions.hpp"
+#include "methods/config_path.hpp"
 #include "rpc/json_access.hpp"
 
 namespace fq::clisim {
 namespace {
 
 constexpr const char* kContactFile = ".ferroquill/contact.json";
+constexpr const char* kCaptionsFile = "store/copy.json";
 constexpr std::array<const char*, 4> kContactFields = {"firstName", "lastName", "phone", "email"};
 
 std::string folder_key(const AppView& view) {
@@ -20,48 +23,6 @@ std::string folder_key(const AppView& view) {
 const json* saved_edits(const AppView& view, const json& app) {
   const json* edits = member(app, "folderEdits");
   return edits == nullptr ? nullptr : member(*edits, folder_key(view));
-}
-
-// Dotted member names only; list positions and selectors are refused rather than guessed.
-std::optional<std::vector<std::string>> path_names(const std::string& path) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = path.find('.', start);
-    std::string name =
-        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (name.empty() || name.find_first_of("[]") != std::string::npos) return std::nullopt;
-    names.push_back(std::move(name));
-    if (dot == std::string::npos) return names;
-    start = dot + 1;
-  }
-}
-
-const json* value_at(const json& config, const std::vector<std::string>& names) {
-  const json* here = &config;
-  for (const auto& name : names) {
-    here = member(*here, name);
-    if (here == nullptr) return nullptr;
-  }
-  return here;
-}
-
-void set_at(json& config, const std::vector<std::string>& names, const json& value) {
-  json* here = &config;
-  for (const auto& name : names) {
-    if (!here->is_object()) *here = json::object();
-    here = &(*here)[name];
-  }
-  *here = value;
-}
-
-void remove_at(json& config, const std::vector<std::string>& names) {
-  json* here = &config;
-  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-    if (!here->is_object() || !here->contains(names[i])) return;
-    here = &(*here)[names[i]];
-  }
-  if (here->is_object()) here->erase(names.back());
 }
 
 // Plans show texts: a string as it is, anything else as compact JSON.
@@ -123,6 +84,13 @@ json edited_config(const AppView& view, const json& app) {
   return view.target.folder ? view.target.folder->config : json::object();
 }
 
+json edited_captions(const AppView& view, const json& app) {
+  const json* edits = saved_edits(view, app);
+  const json* captions = edits == nullptr ? nullptr : member(*edits, "shotsCopy");
+  if (captions != nullptr && captions->is_object()) return *captions;
+  return object_member(app, "shotsCopy");
+}
+
 json masked_contact(const AppView& view, const json& app) {
   const json contact = contact_of(view, app);
   if (contact.empty()) return nullptr;
@@ -144,6 +112,7 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
       input.view.target.folder ? input.view.target.folder->config_file : "config";
   json config = edited_config(input.view, app);
   json contact = contact_of(input.view, app);
+  json captions = edited_captions(input.view, app);
   Plan plan;
   for (const auto& op : ops) {
     const std::string kind = text_or_empty(op, "kind");
@@ -163,22 +132,23 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
       }
     } else if (kind == "config") {
       const std::string path = text_or_empty(op, "path");
-      const auto names = path_names(path);
-      if (!names) {
-        plan.error(path, "not a dotted config path");
+      const auto steps = parse_config_path(path);
+      if (!steps) {
+        plan.error(path, "not a config path");
         continue;
       }
       const bool remove = bool_member(op, "remove").value_or(false);
-      plan.changes.push_back({{"what", path},
-                              {"from", shown(value_at(config, *names))},
-                              {"to", remove ? json(nullptr) : shown(&value)}});
+      const json before = shown(value_at_path(config, *steps));
+      if (remove) {
+        remove_at_path(config, *steps);
+      } else if (!set_at_path(config, *steps, value)) {
+        plan.error(path, "no such list element in the config");
+        continue;
+      }
+      plan.changes.push_back(
+          {{"what", path}, {"from", before}, {"to", remove ? json(nullptr) : shown(&value)}});
       plan.touch(config_file, (remove ? "- " : "+ ") + path + (remove ? "" : ": " + compact(value)),
                  false);
-      if (remove) {
-        remove_at(config, *names);
-      } else {
-        set_at(config, *names, value);
-      }
     } else if (kind == "contact") {
       const std::string field = text_or_empty(op, "field");
       if (!is_contact_field(field) || !(value.is_string() || value.is_null())) {
@@ -197,18 +167,27 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
       } else {
         contact[field] = text;
       }
+    } else if (kind == "shotsCopy") {
+      const auto caption = caption_edit(op);
+      if (!caption) {
+        plan.error("shotsCopy", "not a caption of a scene");
+        continue;
+      }
+      plan.changes.push_back({{"what", caption->what()},
+                              {"from", shown(caption_at(captions, *caption))},
+                              {"to", shown(&value)}});
+      plan.touch(kCaptionsFile, "~ " + caption->what() + ": " + compact(value), false);
+      set_caption(captions, *caption, value);
     } else {
-      const std::string field = text_or_empty(op, "field");
-      plan.changes.push_back(
-          {{"what", kind + " " + field}, {"from", nullptr}, {"to", shown(&value)}});
-      plan.touch("store/copy.json", "~ " + field, false);
+      plan.error(kind, "not an edit this tool knows");
     }
   }
   out.say("local", std::to_string(plan.changes.size()) + " changes in " +
                        std::to_string(plan.files.size()) + " files");
   for (const auto& issue : plan.issues) out.blockers.push_back(compact(issue["msg"]));
   if (input.apply && app.is_object() && input.view.target.folder) {
-    app["folderEdits"][folder_key(input.view)] = {{"config", config}, {"contact", contact}};
+    app["folderEdits"][folder_key(input.view)] = {
+        {"config", config}, {"contact", contact}, {"shotsCopy", captions}};
   }
   out.data = {{"changes", std::move(plan.changes)},
               {"issues", std::move(plan.issues)},

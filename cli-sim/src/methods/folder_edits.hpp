@@ -14,6 +14,10 @@ namespace fq::clisim {
 // The folder's config: the saved edits' copy when there is one, else the file's.
 nlohmann::json edited_config(const AppView& view, const nlohmann::json& app);
 
+// The screenshot captions (language to scene to "eyebrow", "title" lines, "sub"): the saved
+// edits' copy when there is one, else the sample app's; empty when the app has none.
+nlohmann::json edited_captions(const AppView& view, const nlohmann::json& app);
+
 // The App Review contact of the private contact file, each field masked, or null.
 nlohmann::json masked_contact(const AppView& view, const nlohmann::json& app);
 

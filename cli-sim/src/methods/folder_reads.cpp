@@ -159,6 +159,9 @@ nlohmann::json read_editable(Call& call) {
                {"appName", view.target.name},
                {"appleName", apple_name},
                {"allowPlatformMentions", json::array()}};
+  if (json captions = edited_captions(view, view.app); !captions.empty()) {
+    data["shotsCopy"] = std::move(captions);
+  }
   if (view.target.names_play) {
     data["play"] = entries_for_editor(languages, object_member(listings, "play"), "play");
   }

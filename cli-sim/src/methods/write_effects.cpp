@@ -60,6 +60,9 @@ Effect effect_for(const std::string& method) {
       {"owner.reply_send", send_reply},
       {"apple.testflight_groups", create_testflight_groups},
       {"owner.prices_import", import_prices},
+      {"art.pull", pull_art},
+      {"art.replace", change_renders},
+      {"shots.render", change_renders},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? recorded_effect : found->second;
