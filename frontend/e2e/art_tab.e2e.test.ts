@@ -115,6 +115,16 @@ describe("an app folder's store art", () => {
     await page.keyboard.press("Escape");
     expect(await page.getByRole("dialog").count()).toBe(0);
     expect(await axe_violations(page)).toEqual([]);
+
+    // The gallery page opens; a rendered image is shown in its folder, which the host allows.
+    await renders.getByRole("button", { name: "Open review page" }).click();
+    await renders.locator(".art-tile").first().click({ button: "right" });
+    await page.getByRole("menuitem", { name: "Open file" }).click();
+    const folder = app_id(fixture, "star-run", "folder");
+    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "project_reveal").map((call) => call.args)).toEqual([
+      { projectId: folder, rel: "store/renders/index.html", open: true },
+      { projectId: folder, rel: "store/renders/en/base/apple/01-title.png", open: false },
+    ]);
   });
 
   it("replaces a rendered image with a picked file, and does nothing when the pick is cancelled", async () => {
