@@ -2,6 +2,7 @@
 // stand-in tool, through the real executable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -406,7 +407,7 @@ TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
   ToolProcess tool;
   tool.hello();
   const Json ops =
-      Json::array({{{"kind", "config"}, {"path", "shots.scenes[0].id"}, {"value", "x"}},
+      Json::array({{{"kind", "config"}, {"path", "shots.scenes[id=nowhere].id"}, {"value", "x"}},
                    {{"kind", "contact"}, {"field", "password"}, {"value", "x"}}});
   const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", demo_folder("star-run")}};
   Json dry = params;
@@ -416,6 +417,80 @@ TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
   const Json refused =
       tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
   EXPECT_EQ(refused["ok"], false);
+}
+
+// The screenshot editor's edits: the whole scene list, a frame picked by its scene's id, and one
+// line of a caption, read back by the next editable read.
+TEST(ToolConfirmedWrites, SavedSceneOrderFramesAndCaptionsShowInTheNextEditableRead) {
+  ToolProcess tool;
+  tool.hello();
+  const std::string folder = demo_folder("star-run");
+  const Json before = tool.call("project.editable", {{"project", folder}});
+  Json scenes = before["data"]["config"]["shots"]["scenes"];
+  ASSERT_GE(scenes.size(), 2U) << before.dump();
+  std::swap(scenes[0], scenes[1]);
+  const Json ops = Json::array({
+      {{"kind", "config"}, {"path", "shots.scenes"}, {"value", scenes}},
+      {{"kind", "config"},
+       {"path", "shots.scenes[id=boss].frames[0].src"},
+       {"value", "boss-2.png"}},
+      {{"kind", "shotsCopy"},
+       {"lang", "en"},
+       {"scene", "title"},
+       {"field", "title"},
+       {"line", 1},
+       {"value", "forty new worlds"}},
+  });
+  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
+  Json dry = params;
+  dry["dryRun"] = true;
+  const Json plan = tool.call("project.edit", dry);
+  ASSERT_EQ(plan["data"]["errors"], 0) << plan.dump();
+  EXPECT_EQ(plan["data"]["changes"][2]["from"], "forty worlds");
+
+  const Json done =
+      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const Json after = tool.call("project.editable", {{"project", folder}});
+  const Json& saved = after["data"]["config"]["shots"]["scenes"];
+  EXPECT_EQ(saved[0]["id"], before["data"]["config"]["shots"]["scenes"][1]["id"]);
+  for (const auto& scene : saved) {
+    if (scene["id"] == "boss") {
+      EXPECT_EQ(scene["frames"][0]["src"], "boss-2.png");
+    }
+  }
+  const Json& title = after["data"]["shotsCopy"]["en"]["title"];
+  EXPECT_EQ(title["title"], Json::array({"Run through", "forty new worlds"}));
+  EXPECT_EQ(title["eyebrow"], "NEW SEASON");
+}
+
+TEST(ToolConfirmedWrites, PullingStoreArtTakesTheMissingImagesAndRescansTheRenders) {
+  ToolProcess tool;
+  tool.hello();
+  const Json params = {{"args", Json::object()}, {"project", demo_folder("star-run")}};
+  const auto states = [&tool]() {
+    std::vector<std::string> seen;
+    const Json live = tool.call("art.live", {{"project", demo_folder("star-run")}});
+    for (const auto& set : live["data"]["sets"]) {
+      for (const auto& tile : set["tiles"]) seen.push_back(tile["state"]);
+    }
+    return seen;
+  };
+  const auto count = [](const std::vector<std::string>& seen, const std::string& state) {
+    return std::count(seen.begin(), seen.end(), state);
+  };
+  const std::vector<std::string> before = states();
+  ASSERT_GT(count(before, "missing"), 0);
+  const Json renders = tool.call("project.renders", {{"project", demo_folder("star-run")}});
+
+  const Json done = tool.call("art.pull", confirmed(params, token_for(tool, "art.pull", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const std::vector<std::string> after = states();
+  EXPECT_EQ(count(after, "missing"), 0);
+  // Files of the owner's that differ from the store are kept as they are.
+  EXPECT_EQ(count(after, "differs"), count(before, "differs"));
+  const Json rescanned = tool.call("project.renders", {{"project", demo_folder("star-run")}});
+  EXPECT_NE(rescanned["data"]["generated"], renders["data"]["generated"]);
 }
 
 // One review submission stays open per app: a submit sends the draft already there (an empty one

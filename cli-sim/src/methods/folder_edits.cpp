@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "methods/captions.hpp"
+#include "methods/config_path.hpp"
 #include "rpc/json_access.hpp"
 
 namespace fq::clisim {
@@ -14,48 +16,6 @@ namespace {
 constexpr std::array<const char*, 4> kContactFields = {"firstName", "lastName", "phone", "email"};
 // The stand-in reads and writes JSON configs only; a TypeScript or JavaScript config is code.
 constexpr const char* kJsonConfig = "ferroquill.config.json";
-
-// Dotted member names only; list positions and selectors are refused rather than guessed.
-std::optional<std::vector<std::string>> path_names(const std::string& path) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = path.find('.', start);
-    std::string name =
-        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (name.empty() || name.find_first_of("[]") != std::string::npos) return std::nullopt;
-    names.push_back(std::move(name));
-    if (dot == std::string::npos) return names;
-    start = dot + 1;
-  }
-}
-
-const json* value_at(const json& config, const std::vector<std::string>& names) {
-  const json* here = &config;
-  for (const auto& name : names) {
-    here = member(*here, name);
-    if (here == nullptr) return nullptr;
-  }
-  return here;
-}
-
-void set_at(json& config, const std::vector<std::string>& names, const json& value) {
-  json* here = &config;
-  for (const auto& name : names) {
-    if (!here->is_object()) *here = json::object();
-    here = &(*here)[name];
-  }
-  *here = value;
-}
-
-void remove_at(json& config, const std::vector<std::string>& names) {
-  json* here = &config;
-  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-    if (!here->is_object() || !here->contains(names[i])) return;
-    here = &(*here)[names[i]];
-  }
-  if (here->is_object()) here->erase(names.back());
-}
 
 // Plans show texts: a string as it is, anything else as compact JSON.
 json shown(const json* value) {
@@ -79,22 +39,6 @@ bool is_contact_field(const std::string& field) {
 
 bool is_listing_store(const std::string& store) {
   return store == "play" || store == "apple";
-}
-
-// A caption field, or one line of a caption title when the op names a line.
-void set_caption(json& captions, const json& op, const json& value) {
-  json& scene = captions[text_or_empty(op, "lang")][text_or_empty(op, "scene")];
-  const std::string field = text_or_empty(op, "field");
-  const json* line = member(op, "line");
-  if (line == nullptr || !line->is_number_unsigned()) {
-    scene[field] = value;
-    return;
-  }
-  json& lines = scene[field];
-  if (!lines.is_array()) lines = json::array();
-  const auto at = line->get<std::size_t>();
-  while (lines.size() <= at) lines.push_back("");
-  lines[at] = value;
 }
 
 class Plan {
@@ -182,9 +126,9 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& /*app*/) {
       by_language[lang][field] = value;
     } else if (kind == "config") {
       const std::string path = text_or_empty(op, "path");
-      const auto names = path_names(path);
-      if (!names) {
-        plan.error(path, "not a dotted config path");
+      const auto steps = parse_config_path(path);
+      if (!steps) {
+        plan.error(path, "not a config path");
         continue;
       }
       if (folder.config_file != kJsonConfig) {
@@ -192,16 +136,17 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& /*app*/) {
         continue;
       }
       const bool remove = bool_member(op, "remove").value_or(false);
-      plan.changes.push_back({{"what", path},
-                              {"from", shown(value_at(texts.config, *names))},
-                              {"to", remove ? json(nullptr) : shown(&value)}});
+      const json before = shown(value_at_path(texts.config, *steps));
+      if (remove) {
+        remove_at_path(texts.config, *steps);
+      } else if (!set_at_path(texts.config, *steps, value)) {
+        plan.error(path, "no such list element in the config");
+        continue;
+      }
+      plan.changes.push_back(
+          {{"what", path}, {"from", before}, {"to", remove ? json(nullptr) : shown(&value)}});
       plan.touch(folder.config_file,
                  (remove ? "- " : "+ ") + path + (remove ? "" : ": " + compact(value)), false);
-      if (remove) {
-        remove_at(texts.config, *names);
-      } else {
-        set_at(texts.config, *names, value);
-      }
     } else if (kind == "contact") {
       const std::string field = text_or_empty(op, "field");
       if (!is_contact_field(field) || !(value.is_string() || value.is_null())) {
@@ -221,17 +166,17 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& /*app*/) {
         texts.contact[field] = text;
       }
     } else if (kind == "shotsCopy") {
-      const std::string where = text_or_empty(op, "lang") + " " + text_or_empty(op, "scene");
-      if (where == " " || text_or_empty(op, "field").empty()) {
-        plan.error("shotsCopy", "a caption edit names the language, the scene and the field");
+      const auto caption = caption_edit(op);
+      if (!caption) {
+        plan.error("shotsCopy", "not a caption of a scene");
         continue;
       }
-      plan.changes.push_back({{"what", "caption " + where + " " + text_or_empty(op, "field")},
-                              {"from", nullptr},
-                              {"to", shown(&value)}});
-      plan.touch(kCaptionsFile, "~ " + where + " " + text_or_empty(op, "field"), false);
       if (!texts.captions.is_object()) texts.captions = json::object();
-      set_caption(texts.captions, op, value);
+      plan.changes.push_back({{"what", caption->what()},
+                              {"from", shown(caption_at(texts.captions, *caption))},
+                              {"to", shown(&value)}});
+      plan.touch(kCaptionsFile, "~ " + caption->what() + ": " + compact(value), false);
+      set_caption(texts.captions, *caption, value);
     } else {
       plan.error(kind, "not a kind of edit: config, listing, contact or shotsCopy");
     }

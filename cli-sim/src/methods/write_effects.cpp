@@ -63,6 +63,9 @@ Effect effect_for(const std::string& method) {
       {"apple.ppo_create", create_ppo_test},
       {"owner.ppo_start", start_ppo_test},
       {"owner.ppo_stop", stop_ppo_test},
+      {"art.pull", pull_art},
+      {"art.replace", change_renders},
+      {"shots.render", change_renders},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? recorded_effect : found->second;

@@ -61,6 +61,11 @@ EffectOutcome save_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome approve_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app);
 
+// Art effects (write_effects_art.cpp): a pull turns the live tiles not in the folder into its
+// own; a pull, a render or a replaced image gives the renders a new scan stamp.
+EffectOutcome pull_art(const EffectInput& input, nlohmann::json& app);
+EffectOutcome change_renders(const EffectInput& input, nlohmann::json& app);
+
 // TestFlight effects (write_effects_testflight.cpp).
 EffectOutcome create_testflight_groups(const EffectInput& input, nlohmann::json& app);
 

@@ -13,6 +13,7 @@ import { PricesTab } from "./tabs/prices/PricesTab";
 import { GrowthTab } from "./tabs/growth/GrowthTab";
 import { ChecksTab } from "./tabs/checks/ChecksTab";
 import { ListingsTab } from "./tabs/listings/ListingsTab";
+import { StoreArtTab } from "./tabs/art/StoreArtTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -29,4 +30,5 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   growth: GrowthTab,
   checks: ChecksTab,
   listings: ListingsTab,
+  art: StoreArtTab,
 };

@@ -11,6 +11,7 @@ import { Notice } from "../../ui/Notice";
 import { Skeleton } from "../../ui/Skeleton";
 import { AppInfoEditor } from "./appinfo/AppInfoEditor";
 import { FolderListingEditor } from "./listings/FolderListingEditor";
+import { ArtEditor } from "./art/ArtEditor";
 import { EditScopeContext } from "./edit_scope";
 import { is_edit_area, type EditableProject } from "./editable_project";
 
@@ -24,6 +25,7 @@ export interface EditorProps {
 const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
   appinfo: AppInfoEditor,
   listings: FolderListingEditor,
+  art: ArtEditor,
 };
 
 export const EDITABLE_METHOD = "project.editable";

@@ -54,4 +54,9 @@ export default {
   copySkill: "Copy skill name",
   copyEvidence: "Copy evidence lines",
   copyCode: "Copy check code",
+  preview: "Preview",
+  openFile: "Open file",
+  reveal: "Show in folder",
+  readAgain: "Read again",
+  reading: "Reading…",
 } satisfies NamespaceTexts;

@@ -54,4 +54,9 @@ export default {
   copySkill: "Beceri adını kopyala",
   copyEvidence: "Kanıt satırlarını kopyala",
   copyCode: "Denetim kodunu kopyala",
+  preview: "Önizle",
+  openFile: "Dosyayı aç",
+  reveal: "Klasörde göster",
+  readAgain: "Yeniden oku",
+  reading: "Okunuyor…",
 } satisfies NamespaceTexts;

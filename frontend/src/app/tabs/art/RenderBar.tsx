@@ -1,0 +1,50 @@
+// The choice above the renders: variant, language (with its counts) and "Only issues".
+import clsx from "clsx";
+import type { LanguageIssueCounts } from "../../../lib/store_data/screenshots";
+import { page_text } from "../../../texts/page_text";
+
+export interface RenderBarProps {
+  variants: readonly string[];
+  variant: string;
+  langs: readonly LanguageIssueCounts[];
+  lang: string | null;
+  only_issues: boolean;
+  onVariant: (id: string) => void;
+  onLang: (lang: string) => void;
+  onOnlyIssues: (on: boolean) => void;
+}
+
+const variant_name = (id: string) => (id === "" ? page_text("art.base") : page_text("art.variant", { id }));
+
+export function RenderBar({ variants, variant, langs, lang, only_issues, onVariant, onLang, onOnlyIssues }: RenderBarProps) {
+  return (
+    <div class="art-bar">
+      {variants.length > 1 && (
+        <select class="select" aria-label={page_text("art.variant", { id: "" }).trim()} value={variant} onChange={(event) => onVariant((event.currentTarget as HTMLSelectElement).value)}>
+          {variants.map((id) => (
+            <option key={id} value={id}>
+              {variant_name(id)}
+            </option>
+          ))}
+        </select>
+      )}
+      <div class="art-chips" role="group" aria-label={page_text("art.images")}>
+        {langs.map((entry) => (
+          <button key={entry.lang} type="button" class="btn btn-sm art-chip" aria-pressed={entry.lang === lang} onClick={() => onLang(entry.lang)}>
+            {entry.lang}
+            <span class="art-chip-count">{entry.tiles}</span>
+            {entry.errors > 0 ? (
+              <span class={clsx("art-chip-issues", "bad")}>{entry.errors}</span>
+            ) : (
+              entry.warnings > 0 && <span class={clsx("art-chip-issues", "warn")}>{entry.warnings}</span>
+            )}
+          </button>
+        ))}
+      </div>
+      <label class="art-only">
+        <input type="checkbox" checked={only_issues} onChange={(event) => onOnlyIssues((event.currentTarget as HTMLInputElement).checked)} />
+        {page_text("art.onlyIssues")}
+      </label>
+    </div>
+  );
+}

@@ -1,0 +1,127 @@
+// The app folder's rendered art: figures, the folder's actions, the choice of variant and language,
+// the rows with their local store checks, and the viewer.
+import { useCallback, useState } from "preact/hooks";
+import { useData } from "../../../data/data_context";
+import { useRead } from "../../../data/read_hooks";
+import type { WriteHook } from "../../../data/write_hook";
+import type { AppRecord } from "../../../lib/app_record";
+import { copy_text } from "../../../lib/copy_text";
+import { format_ago, format_number } from "../../../lib/format";
+import { page_clock } from "../../../lib/page_clock";
+import { page_text } from "../../../texts/page_text";
+import { Card } from "../../../ui/Card";
+import { EmptyState } from "../../../ui/EmptyState";
+import { Figure } from "../../../ui/Figure";
+import { Icon } from "../../../ui/Icon";
+import { ErrorNotice } from "../../../ui/Notice";
+import { Skeleton } from "../../../ui/Skeleton";
+import { WriteButton } from "../../write/WriteButton";
+import { replace_with_file, reveal } from "./art_actions";
+import { renders_dir, type RenderTile, type Renders } from "./art_data";
+import { ArtViewer } from "./ArtViewer";
+import { RenderBar } from "./RenderBar";
+import { RenderRows } from "./RenderRows";
+import { render_args, renders_shown, type RendersChoice } from "./renders_model";
+import { render_file } from "./render_view";
+import type { RenderTileActions } from "./RenderTileView";
+import { wrap_index } from "./viewer_model";
+
+export const RENDERS_METHOD = "project.renders";
+
+function Figures({ renders, languages }: { renders: Renders; languages: number }) {
+  const totals = renders.totals ?? {};
+  const errors = totals.errors ?? 0;
+  const warnings = totals.warnings ?? 0;
+  const when = renders.generated ? format_ago(renders.generated, page_clock.now()) : "–";
+  return (
+    <div class="rev-figures">
+      <Figure icon="image" label={page_text("art.images")} value={format_number(totals.images ?? 0)} sub={page_text("art.imagesSub", { count: languages })} />
+      <Figure icon="play" label={page_text("art.videos")} value={format_number(totals.videos ?? 0)} sub={page_text("art.videosSub")} />
+      <Figure icon="alertCircle" label={page_text("art.errors")} value={format_number(errors)} {...(errors > 0 ? { tone: "bad" as const } : {})} sub={page_text("art.errorsSub")} />
+      <Figure icon="alert" label={page_text("art.warnings")} value={format_number(warnings)} {...(warnings > 0 ? { tone: "warn" as const } : {})} sub={page_text("art.rendered", { when })} />
+    </div>
+  );
+}
+
+export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: string; hook: WriteHook }) {
+  const services = useData();
+  const read = useRead<Renders>(folder, RENDERS_METHOD);
+  const [choice, set_choice] = useState<RendersChoice>({ variant: null, lang: null, onlyIssues: false });
+  const [viewing, set_viewing] = useState<number | null>(null);
+  const toast = services.toast.bind(services);
+  const renders = read.data;
+  const shown = renders ? renders_shown(renders, choice) : null;
+  const count = shown?.tiles.length ?? 0;
+  const move = useCallback((step: 1 | -1) => set_viewing((index) => (index === null ? index : wrap_index(index, step, count))), [count]);
+
+  if (renders === null || shown === null) {
+    return read.error ? <ErrorNotice error={read.error} tone="bad" /> : <Skeleton lines={4} />;
+  }
+  const dir = renders_dir(renders);
+  const generated = renders.generated ?? null;
+  const replace = (tile: RenderTile) => void replace_with_file(folder, render_file(dir, tile.src), tile.name, hook, toast);
+  const actions_for = (tile: RenderTile): RenderTileActions => {
+    const file = render_file(dir, tile.src);
+    return {
+      preview: () => set_viewing(shown.tiles.indexOf(tile)),
+      open_file: () => void reveal(folder, file, false, toast),
+      reveal: () => void reveal(folder, file, false, toast),
+      copy_path: () => void copy_text(app.project ? `${app.project.path.replace(/\/+$/, "")}/${file}` : file),
+      replace: tile.kind === "image" ? () => replace(tile) : null,
+    };
+  };
+  const lang_label = shown.lang ?? page_text("act.allLangs");
+  const render_action = {
+    method: "shots.render",
+    args: render_args(shown.lang, shown.variant),
+    title: page_text("art.render", { lang: lang_label }),
+    done: page_text("act.rendered"),
+  };
+  const card_actions = (
+    <>
+      <button type="button" class="btn btn-sm" onClick={() => void reveal(folder, dir, true, toast)}>
+        <Icon name="folder" />
+        {page_text("art.openFolder")}
+      </button>
+      <button type="button" class="btn btn-sm" title={page_text("art.openPageHint")} onClick={() => void reveal(folder, `${dir}/index.html`, true, toast)}>
+        <Icon name="external" />
+        {page_text("art.openPage")}
+      </button>
+      <WriteButton hook={hook} action={{ method: "shots.gallery", args: {}, title: page_text("art.writePage"), done: page_text("act.galleryDone") }} icon="grid" label={page_text("art.writePage")} hint={page_text("act.localHint")} />
+      <WriteButton hook={hook} action={render_action} icon="image" label={render_action.title} hint={page_text("act.localHint")} />
+    </>
+  );
+  const when = read.at ? format_ago(read.at, page_clock.now()) : "–";
+  return (
+    <>
+      <Figures renders={renders} languages={shown.languages} />
+      {read.error && <ErrorNotice error={read.error} keep />}
+      <Card title={page_text("art.title")} icon="image" sub={<code>{dir}</code>} actions={card_actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
+        {shown.empty ? (
+          <EmptyState kind="cloud" title={page_text("art.emptyTitle")} text={page_text("art.emptyText")} compact />
+        ) : (
+          <>
+            <RenderBar
+              variants={shown.variants}
+              variant={shown.variant}
+              langs={shown.langs}
+              lang={shown.lang}
+              only_issues={choice.onlyIssues}
+              onVariant={(variant) => set_choice({ ...choice, variant })}
+              onLang={(lang) => set_choice({ ...choice, lang })}
+              onOnlyIssues={(onlyIssues) => set_choice({ ...choice, onlyIssues })}
+            />
+            {shown.rows.length === 0 ? (
+              <EmptyState kind="shield" title={page_text("art.noIssues")} text={page_text("art.noIssuesText")} compact />
+            ) : (
+              <RenderRows folder={folder} generated={generated} lang={shown.lang ?? ""} rows={shown.rows} actions_for={actions_for} />
+            )}
+          </>
+        )}
+      </Card>
+      {viewing !== null && (
+        <ArtViewer folder={folder} dir={dir} generated={generated} tiles={shown.tiles} index={viewing} onMove={move} onReplace={replace} onClose={() => set_viewing(null)} />
+      )}
+    </>
+  );
+}
