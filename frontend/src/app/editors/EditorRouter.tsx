@@ -10,6 +10,8 @@ import { Card } from "../../ui/Card";
 import { Notice } from "../../ui/Notice";
 import { Skeleton } from "../../ui/Skeleton";
 import { AppInfoEditor } from "./appinfo/AppInfoEditor";
+import { CatalogEditor } from "./catalog/CatalogEditor";
+import { TestFlightEditor } from "./testflight/TestFlightEditor";
 import { EditScopeContext } from "./edit_scope";
 import { is_edit_area, type EditableProject } from "./editable_project";
 
@@ -21,6 +23,8 @@ export interface EditorProps {
 
 const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
   appinfo: AppInfoEditor,
+  catalog: CatalogEditor,
+  testflight: TestFlightEditor,
 };
 
 export const EDITABLE_METHOD = "project.editable";

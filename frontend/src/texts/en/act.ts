@@ -19,4 +19,5 @@ export default {
   priceLead:
     "A normal sync never changes the price of a live product: it holds those back for you. This runs the same sync with the price changes, after the plan and your OK in the system dialog.",
   priceHint: "Price changes of existing products are your decision: plan first, then a system dialog",
+  uploaded: "Uploaded",
 } satisfies NamespaceTexts;

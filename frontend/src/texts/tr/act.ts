@@ -19,4 +19,5 @@ export default {
   priceLead:
     "Olağan eşitleme yayındaki bir ürünün fiyatını asla değiştirmez: bu değişiklikleri sizin için bekletir. Bu işlem aynı eşitlemeyi fiyat değişiklikleriyle birlikte, planı gördükten ve sistem penceresinde onay verdikten sonra çalıştırır.",
   priceHint: "Var olan ürünlerin fiyat değişiklikleri sizin kararınızdır: önce plan, ardından bir sistem penceresi",
+  uploaded: "Yüklendi",
 } satisfies NamespaceTexts;
