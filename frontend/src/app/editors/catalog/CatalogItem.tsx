@@ -5,10 +5,14 @@ import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
 import type { IconName } from "../../../ui/icon_names";
+import { useFieldEdit } from "../edit_scope";
+import { shown_value } from "../field_rules";
 import { price_text } from "./catalog_model";
 
 export interface CatalogItemProps {
   id: string;
+  /** The item's config path. */
+  path: string;
   icon: IconName;
   /** The product's type or the subscription's period. */
   kind: string | undefined;
@@ -18,9 +22,11 @@ export interface CatalogItemProps {
   children: ComponentChildren;
 }
 
-export function CatalogItem({ id, icon, kind, usd, unsaved, children }: CatalogItemProps) {
+export function CatalogItem({ id, path, icon, kind, usd, unsaved, children }: CatalogItemProps) {
   const [open, set_open] = useState(false);
-  const price = price_text(usd);
+  // The head follows the price field, pending change included.
+  const price_field = useFieldEdit({ kind: "config", path: `${path}.usd`, remove: true }, usd);
+  const price = price_text(shown_value(price_field.pending, usd));
   return (
     <div class="ed-item" data-item={id}>
       <button type="button" class="ed-item-head" aria-expanded={open ? "true" : "false"} onClick={() => set_open(!open)}>

@@ -17,7 +17,7 @@ export function ProductItem({ product, languages, limits }: ProductItemProps) {
   const path = product_path(product.id);
   const keys = useAreaEditKeys();
   return (
-    <CatalogItem id={product.id} icon="tag" kind={product.type} usd={product.usd} unsaved={item_edit_count(keys, path)}>
+    <CatalogItem id={product.id} path={path} icon="tag" kind={product.type} usd={product.usd} unsaved={item_edit_count(keys, path)}>
       <div class="ed-grid">
         <PriceField path={path} saved={product.usd} />
         <ReferenceFields path={path} item={product} />

@@ -16,7 +16,7 @@ export interface SubscriptionItemProps {
 export function SubscriptionItem({ group, subscription, languages, limits }: SubscriptionItemProps) {
   const path = subscription_path(group, subscription.id);
   return (
-    <CatalogItem id={subscription.id} icon="refresh" kind={subscription.period} usd={subscription.usd}>
+    <CatalogItem id={subscription.id} path={path} icon="refresh" kind={subscription.period} usd={subscription.usd}>
       <div class="ed-grid">
         <PriceField path={path} saved={subscription.usd} />
         <NumberField label={page_text("ed.level")} path={`${path}.level`} saved={subscription["level"]} hint={page_text("ed.levelHint")} />
