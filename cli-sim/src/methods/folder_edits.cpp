@@ -1,10 +1,9 @@
 #include "methods/folder_edits.hpp"
 
 #include <array>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "methods/config_paths.hpp"
 #include "rpc/json_access.hpp"
 
 namespace fq::clisim {
@@ -20,48 +19,6 @@ std::string folder_key(const AppView& view) {
 const json* saved_edits(const AppView& view, const json& app) {
   const json* edits = member(app, "folderEdits");
   return edits == nullptr ? nullptr : member(*edits, folder_key(view));
-}
-
-// Dotted member names only; list positions and selectors are refused rather than guessed.
-std::optional<std::vector<std::string>> path_names(const std::string& path) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = path.find('.', start);
-    std::string name =
-        path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (name.empty() || name.find_first_of("[]") != std::string::npos) return std::nullopt;
-    names.push_back(std::move(name));
-    if (dot == std::string::npos) return names;
-    start = dot + 1;
-  }
-}
-
-const json* value_at(const json& config, const std::vector<std::string>& names) {
-  const json* here = &config;
-  for (const auto& name : names) {
-    here = member(*here, name);
-    if (here == nullptr) return nullptr;
-  }
-  return here;
-}
-
-void set_at(json& config, const std::vector<std::string>& names, const json& value) {
-  json* here = &config;
-  for (const auto& name : names) {
-    if (!here->is_object()) *here = json::object();
-    here = &(*here)[name];
-  }
-  *here = value;
-}
-
-void remove_at(json& config, const std::vector<std::string>& names) {
-  json* here = &config;
-  for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-    if (!here->is_object() || !here->contains(names[i])) return;
-    here = &(*here)[names[i]];
-  }
-  if (here->is_object()) here->erase(names.back());
 }
 
 // Plans show texts: a string as it is, anything else as compact JSON.
@@ -163,22 +120,23 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& app) {
       }
     } else if (kind == "config") {
       const std::string path = text_or_empty(op, "path");
-      const auto names = path_names(path);
-      if (!names) {
-        plan.error(path, "not a dotted config path");
+      const auto steps = parse_config_path(path);
+      if (!steps) {
+        plan.error(path, "not a config path");
         continue;
       }
       const bool remove = bool_member(op, "remove").value_or(false);
-      plan.changes.push_back({{"what", path},
-                              {"from", shown(value_at(config, *names))},
-                              {"to", remove ? json(nullptr) : shown(&value)}});
+      const json from = shown(value_at(config, *steps));
+      if (remove) {
+        remove_at(config, *steps);
+      } else if (!set_at(config, *steps, value)) {
+        plan.error(path, "no such list element in the config");
+        continue;
+      }
+      plan.changes.push_back(
+          {{"what", path}, {"from", from}, {"to", remove ? json(nullptr) : shown(&value)}});
       plan.touch(config_file, (remove ? "- " : "+ ") + path + (remove ? "" : ": " + compact(value)),
                  false);
-      if (remove) {
-        remove_at(config, *names);
-      } else {
-        set_at(config, *names, value);
-      }
     } else if (kind == "contact") {
       const std::string field = text_or_empty(op, "field");
       if (!is_contact_field(field) || !(value.is_string() || value.is_null())) {
