@@ -125,6 +125,8 @@ describe("accessibility and look", () => {
     await item(page, "starpass_monthly").locator(".ed-item-head").click();
     await field(page, "config:products[id=coins_small].usd").fill("1.49");
     if (theme === "light") expect(await axe_violations(page)).toEqual([]);
+    // The editor sits below the tab's own body: the screenshot shows it.
+    await page.locator(".ed-editor").scrollIntoViewIfNeeded();
     await page.screenshot({ path: `${SCREENSHOTS}/catalog-editor-${theme}.png`, animations: "disabled", fullPage: true });
     expect(session?.console_errors).toEqual([]);
   });

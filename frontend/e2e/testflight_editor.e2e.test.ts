@@ -125,6 +125,8 @@ describe("accessibility and look", () => {
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await field(page, WHAT_TO_TEST).locator("textarea").fill(WHATS_NEW);
     if (theme === "light") expect(await axe_violations(page)).toEqual([]);
+    // The editor sits below the tab's own body: the screenshot shows it.
+    await page.locator(".ed-editor").scrollIntoViewIfNeeded();
     await page.screenshot({ path: `${SCREENSHOTS}/testflight-editor-${theme}.png`, animations: "disabled", fullPage: true });
     expect(session?.console_errors).toEqual([]);
   });
