@@ -83,6 +83,13 @@ describe("the catalogue editor of an app folder", () => {
     const period = field(page, "config:subscriptions[name=Star Pass].subscriptions[id=starpass_monthly].period");
     expect(await period.locator("option").allTextContents()).toEqual(["1 week", "1 month", "2 months", "3 months", "6 months", "1 year"]);
     expect(await period.inputValue()).toBe("P1M");
+    // A whole level of at least 1; text that is no number shows an error, not a removal.
+    const level = field(page, "config:subscriptions[name=Star Pass].subscriptions[id=starpass_monthly].level");
+    expect([await level.getAttribute("min"), await level.getAttribute("step")]).toEqual(["1", "1"]);
+    await level.fill("");
+    await level.pressSequentially("2e");
+    expect(await page.locator("[data-edit$='.level'] .ed-issues li.error").textContent()).toBe("Not a number");
+    expect(await unsaved_chip(page).textContent()).toBe("3 unsaved changes");
     expect(session?.console_errors).toEqual([]);
   });
 

@@ -19,7 +19,7 @@ export function SubscriptionItem({ group, subscription, languages, limits }: Sub
     <CatalogItem id={subscription.id} path={path} icon="refresh" kind={subscription.period} usd={subscription.usd}>
       <div class="ed-grid">
         <PriceField path={path} saved={subscription.usd} />
-        <NumberField label={page_text("ed.level")} path={`${path}.level`} saved={subscription["level"]} hint={page_text("ed.levelHint")} />
+        <NumberField label={page_text("ed.level")} path={`${path}.level`} saved={subscription["level"]} min={1} step={1} hint={page_text("ed.levelHint")} />
         <ChoiceField
           label={page_text("ed.period")}
           path={`${path}.period`}

@@ -11,7 +11,7 @@ import { listing_path, name_member, saved_name, type Listings, type TextLimits }
 const config_text = (path: string) => (text: string) => text_config_op(path, text);
 
 export function PriceField({ path, saved }: { path: string; saved: unknown }) {
-  return <NumberField label={page_text("ed.usd")} path={`${path}.usd`} saved={saved} hint={page_text("ed.usdHint")} />;
+  return <NumberField label={page_text("ed.usd")} path={`${path}.usd`} saved={saved} min={0} hint={page_text("ed.usdHint")} />;
 }
 
 export function ReferenceFields({ path, item }: { path: string; item: Record<string, unknown> }) {
