@@ -7,6 +7,7 @@ import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./demo_workspace";
 import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
+import { folder_editable } from "./folder_editable";
 import type { KeyedAnswers } from "./scripted_host";
 
 const TOOL = fileURLToPath(new URL("../../build/asan/ferroquill", import.meta.url));
@@ -105,6 +106,12 @@ describe.skipIf(!existsSync(TOOL))("the fixture against the stand-in tool", () =
     expect(comparable(check)).toEqual(comparable(outcome_value(host.keyed?.["portfolio_status"], [false])));
     expect(comparable([...(live_folders as typeof live).apps, ...(live_stores as typeof live).apps])).toEqual(comparable(live.apps));
     expect(comparable(lists)).toEqual(comparable(fixture.storeApps.map(({ entry }) => entry?.value)));
+  });
+
+  it("reads every app folder's editable data as the editors' page tests answer it", () => {
+    const folders = fixture.apps.filter(({ portfolio }) => portfolio.kind === "folder");
+    const answers = ask_tool(folders.map((app) => ({ method: "project.editable", params: tool_params(app) })));
+    folders.forEach((app, n) => expect.soft(comparable(answers[n]), app.app.name).toEqual(comparable(folder_editable(fixture, app.target))));
   });
 
   it("reports the sample machine's local tools as the tool does", () => {

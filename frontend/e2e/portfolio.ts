@@ -55,10 +55,10 @@ function ids_of(list: Json | undefined): string[] {
   });
 }
 
-// Subscriptions are written flat or in groups ({"group", "items": [...]}).
+// Subscriptions are written flat or in groups ({"name", "subscriptions": [...]}).
 function subscription_ids(config: JsonObject): string[] {
   const entries = Array.isArray(config["subscriptions"]) ? config["subscriptions"] : [];
-  return entries.flatMap((entry) => ("items" in object_of(entry) ? ids_of(object_of(entry)["items"]) : ids_of([entry])));
+  return entries.flatMap((entry) => ("subscriptions" in object_of(entry) ? ids_of(object_of(entry)["subscriptions"]) : ids_of([entry])));
 }
 
 function folder_summary(target: Extract<PortfolioTarget, { kind: "folder" }>): JsonObject {

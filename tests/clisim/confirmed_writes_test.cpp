@@ -403,17 +403,70 @@ TEST(ToolConfirmedWrites, AListingFileAppearsWithTheFirstSavedListingEditAndRead
   }
 }
 
+TEST(ToolConfirmedWrites, CatalogueAndTestFlightEditsFindListElementsByTheirIdOrName) {
+  ToolProcess tool;
+  tool.hello();
+  const DemoFolderCopy copy("star-run");
+  const std::string folder = copy.path().string();
+  const std::string monthly = "subscriptions[name=Star Pass].subscriptions[id=starpass_monthly]";
+  const Json ops = Json::array({
+      {{"kind", "config"}, {"path", "products[id=coins_small].usd"}, {"value", 1.49}},
+      {{"kind", "config"},
+       {"path", "products[id=remove_ads].listings.de.title"},
+       {"value", "Ohne Werbung"}},
+      {{"kind", "config"}, {"path", monthly + ".period"}, {"value", "P1Y"}},
+      {{"kind", "config"},
+       {"path", "shots.scenes[1].frames[0].src"},
+       {"value", "store/frames/l2.png"}},
+      {{"kind", "config"}, {"path", "apple.testflight.description"}, {"remove", true}},
+      {{"kind", "listing"},
+       {"store", "apple"},
+       {"lang", "en-US"},
+       {"field", "whatToTest"},
+       {"value", "Start the boss rush."}},
+  });
+  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
+  Json dry = params;
+  dry["dryRun"] = true;
+  const Json plan = tool.call("project.edit", dry);
+  ASSERT_EQ(plan["data"]["errors"], 0) << plan.dump();
+  EXPECT_EQ(plan["data"]["changes"][0]["from"], "0.99");
+  EXPECT_EQ(plan["data"]["changes"][1]["from"], nullptr);
+  EXPECT_EQ(plan["data"]["changes"][2]["from"], "P1M");
+  EXPECT_EQ(plan["data"]["changes"][3]["from"], "store/frames/levels.png");
+
+  const Json done =
+      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  ASSERT_EQ(done["ok"], true) << done.dump();
+  const Json editable = tool.call("project.editable", {{"project", folder}});
+  const Json& config = editable["data"]["config"];
+  EXPECT_EQ(config["products"][0]["usd"], 1.49);
+  EXPECT_EQ(config["products"][1]["usd"], 4.99);
+  EXPECT_EQ(config["products"][2]["listings"]["de"], Json({{"title", "Ohne Werbung"}}));
+  EXPECT_EQ(config["products"][2]["listings"]["en"]["name"], "Remove ads");
+  EXPECT_EQ(config["subscriptions"][0]["subscriptions"][0]["period"], "P1Y");
+  EXPECT_EQ(config["shots"]["scenes"][1]["frames"][0]["src"], "store/frames/l2.png");
+  EXPECT_FALSE(config["apple"]["testflight"].contains("description"));
+  EXPECT_EQ(editable["data"]["apple"][0]["values"]["whatToTest"], "Start the boss rush.");
+}
+
+// A path that names no list element, or is no path, is an error of the plan: the tool never makes
+// up a product or guesses what was meant.
 TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
   ToolProcess tool;
   tool.hello();
   const Json ops =
-      Json::array({{{"kind", "config"}, {"path", "shots.scenes[id=nowhere].id"}, {"value", "x"}},
+      Json::array({{{"kind", "config"}, {"path", "products[id=no_such_product].usd"}, {"value", 1}},
+                   {{"kind", "config"}, {"path", "shots.scenes[9].id"}, {"value", "x"}},
+                   {{"kind", "config"}, {"path", "products[id=coins_small"}, {"value", 1}},
+                   {{"kind", "config"}, {"path", "apple..name"}, {"value", "x"}},
                    {{"kind", "contact"}, {"field", "password"}, {"value", "x"}}});
   const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", demo_folder("star-run")}};
   Json dry = params;
   dry["dryRun"] = true;
   const Json plan = tool.call("project.edit", dry);
-  EXPECT_EQ(plan["data"]["errors"], 2) << plan.dump();
+  EXPECT_EQ(plan["data"]["errors"], 5) << plan.dump();
+  EXPECT_EQ(plan["data"]["changes"], Json::array()) << plan.dump();
   const Json refused =
       tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
   EXPECT_EQ(refused["ok"], false);
@@ -424,7 +477,8 @@ TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
 TEST(ToolConfirmedWrites, SavedSceneOrderFramesAndCaptionsShowInTheNextEditableRead) {
   ToolProcess tool;
   tool.hello();
-  const std::string folder = demo_folder("star-run");
+  const DemoFolderCopy copy("star-run");
+  const std::string folder = copy.path().string();
   const Json before = tool.call("project.editable", {{"project", folder}});
   Json scenes = before["data"]["config"]["shots"]["scenes"];
   ASSERT_GE(scenes.size(), 2U) << before.dump();

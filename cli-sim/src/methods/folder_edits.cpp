@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "methods/captions.hpp"
 #include "methods/config_path.hpp"

@@ -35,8 +35,8 @@ std::vector<NewFile> init_templates(const std::string& profile, const std::strin
         {"achievements", json::array()}};
   } else if (profile == "subscription-app") {
     config["subscriptions"].push_back(
-        {{"group", app_name + " Plus"},
-         {"items",
+        {{"name", app_name + " Plus"},
+         {"subscriptions",
           json::array({{{"id", id + "_plus_monthly"}, {"period", "P1M"}, {"usd", 2.99}}})}});
   }
   const json play = {{"en-US",

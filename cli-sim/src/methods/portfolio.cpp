@@ -20,12 +20,12 @@ json ids_of(const json& list) {
   return ids;
 }
 
-// Subscriptions are written flat or in groups ({"group", "items": [...]}).
+// Subscriptions are written flat or in groups ({"name", "subscriptions": [...]}).
 json subscription_ids(const json& config) {
   json ids = json::array();
   for (const auto& entry : array_member(config, "subscriptions")) {
-    if (member(entry, "items")) {
-      for (const auto& id : ids_of(array_member(entry, "items"))) ids.push_back(id);
+    if (member(entry, "subscriptions")) {
+      for (const auto& id : ids_of(array_member(entry, "subscriptions"))) ids.push_back(id);
     } else if (const auto id = text_member(entry, "id")) {
       ids.push_back(*id);
     }

@@ -12,6 +12,8 @@ import { Skeleton } from "../../ui/Skeleton";
 import { AppInfoEditor } from "./appinfo/AppInfoEditor";
 import { FolderListingEditor } from "./listings/FolderListingEditor";
 import { ArtEditor } from "./art/ArtEditor";
+import { CatalogEditor } from "./catalog/CatalogEditor";
+import { TestFlightEditor } from "./testflight/TestFlightEditor";
 import { EditScopeContext } from "./edit_scope";
 import { is_edit_area, type EditableProject } from "./editable_project";
 
@@ -26,6 +28,8 @@ const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
   appinfo: AppInfoEditor,
   listings: FolderListingEditor,
   art: ArtEditor,
+  catalog: CatalogEditor,
+  testflight: TestFlightEditor,
 };
 
 export const EDITABLE_METHOD = "project.editable";

@@ -31,3 +31,11 @@ export function useFieldEdit(sample: EditOp, saved: unknown): FieldEdit {
     set: (op) => edits.set(scope.folder, op, scope.area, saved),
   };
 }
+
+/** The edit keys pending in the editor's area, for counts of a part of the editor. */
+export function useAreaEditKeys(): string[] {
+  const scope = useContext(EditScopeContext);
+  const edits = useUnsavedEdits();
+  if (scope === null) throw new Error("useAreaEditKeys outside an editor");
+  return edits.list(scope.folder, scope.area).map((edit) => edit.key);
+}

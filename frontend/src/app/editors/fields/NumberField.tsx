@@ -10,11 +10,14 @@ export interface NumberFieldProps {
   path: string;
   saved: unknown;
   hint?: string | undefined;
+  min?: number | undefined;
+  /** "any" unless the value must be a multiple, such as a whole level. */
+  step?: number | "any" | undefined;
 }
 
 const number_text = (value: unknown) => (typeof value === "number" ? String(value) : "");
 
-export function NumberField({ label, path, saved, hint }: NumberFieldProps) {
+export function NumberField({ label, path, saved, hint, min, step = "any" }: NumberFieldProps) {
   const field = useFieldEdit({ kind: "config", path, remove: true }, saved);
   const box = useTypedText(field, number_text(shown_value(field.pending, saved)), number_text(saved), (text) =>
     number_config_op(path, text),
@@ -32,10 +35,16 @@ export function NumberField({ label, path, saved, hint }: NumberFieldProps) {
       <input
         id={field_element_id(field.key)}
         class="ed-input"
-        type="text"
-        inputMode="decimal"
+        type="number"
+        min={min}
+        step={step}
         value={box.text}
-        onInput={(event) => box.type(event.currentTarget.value)}
+        onInput={(event) => {
+          const input = event.currentTarget;
+          // A number box reports text that is no number as an empty value: that is no removal.
+          if (input.validity.badInput) box.type(input.value, "not-number");
+          else box.type(input.value);
+        }}
       />
     </FieldFrame>
   );

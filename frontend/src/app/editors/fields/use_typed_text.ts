@@ -8,7 +8,8 @@ import type { FieldEdit } from "../edit_scope";
 export interface TypedText {
   text: string;
   error: string | null;
-  type: (text: string) => void;
+  /** With `refused`, the box keeps the text and shows that error without parsing it. */
+  type: (text: string, refused?: string) => void;
 }
 
 export function useTypedText(field: FieldEdit, shown: string, saved_text: string, parse: (text: string) => Parsed): TypedText {
@@ -23,8 +24,12 @@ export function useTypedText(field: FieldEdit, shown: string, saved_text: string
   return {
     text,
     error,
-    type: (typed) => {
+    type: (typed, refused) => {
       set_text(typed);
+      if (refused !== undefined) {
+        set_error(refused);
+        return;
+      }
       const parsed = parse(typed);
       if ("op" in parsed) {
         set_error(null);
