@@ -93,6 +93,15 @@ std::string listing_markdown(std::string_view title, const nlohmann::json& by_la
       text += "\n### " + std::string(rule.field) + "\n" +
               escaped_value(text_or_empty(values, rule.field)) + "\n";
     }
+    // Texts the file keeps beside the store's fields, such as TestFlight's "whatToTest".
+    if (!values.is_object()) continue;
+    for (const auto& [field, value] : values.items()) {
+      const bool known = std::ranges::any_of(
+          fields, [&field](const FieldRule& rule) { return rule.field == field; });
+      if (!known && value.is_string()) {
+        text += "\n### " + field + "\n" + escaped_value(value.get<std::string>()) + "\n";
+      }
+    }
   }
   return text;
 }
