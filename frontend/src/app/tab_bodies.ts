@@ -10,6 +10,8 @@ import { ReviewsTab } from "./tabs/reviews/ReviewsTab";
 import { TestFlightTab } from "./tabs/testflight/TestFlightTab";
 import { CatalogueTab } from "./tabs/catalog/CatalogueTab";
 import { PricesTab } from "./tabs/prices/PricesTab";
+import { GameServicesTab } from "./tabs/games/GameServicesTab";
+import { AppInfoTab } from "./tabs/declarations/AppInfoTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -23,4 +25,6 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   testflight: TestFlightTab,
   catalog: CatalogueTab,
   prices: PricesTab,
+  games: GameServicesTab,
+  appinfo: AppInfoTab,
 };

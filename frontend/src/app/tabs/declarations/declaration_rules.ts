@@ -195,3 +195,24 @@ export function area_text(area: string | undefined): string {
   const key = AREA_KEYS[area ?? ""];
   return key ? page_text(key) : (area ?? "");
 }
+
+/** The forms the tool can fill in a browser; every other console form only has a plan. */
+const FILLABLE_FORMS: ReadonlySet<string> = new Set([
+  "apple-app-record",
+  "apple-age-rating",
+  "apple-app-privacy",
+  "play-app-record",
+  "play-content-rating",
+  "play-target-audience",
+]);
+
+export interface ConsoleStep {
+  readonly id: string;
+  readonly store: "apple" | "play";
+  readonly fillable: boolean;
+}
+
+/** One step per console form of a store the config has, in the table's order. */
+export function console_steps(forms: readonly { id: string; store: "apple" | "play" }[], sections: StoreSections): ConsoleStep[] {
+  return forms.filter((form) => sections[form.store]).map((form) => ({ id: form.id, store: form.store, fillable: FILLABLE_FORMS.has(form.id) }));
+}

@@ -108,3 +108,6 @@ export function locale_map_view(status: GamesStatus): LocaleMapView | null {
     suggested.length > 0 ? page_text("games.mapHint", { entries: suggested.map((entry) => `${entry.id}: '${entry.to}'`).join(", ") }) : null;
   return { configured, suggested, hint };
 }
+
+/** The console form of the Play Games Services setup, which has no API. */
+export const PLAY_GAMES_FORM = "play-games-services";
