@@ -405,5 +405,55 @@ TEST(ToolConfirmedWrites, CreatedTestFlightGroupsLeaveTheMissingListForTheGroups
             groups);
 }
 
+TEST(ToolConfirmedWrites, AnUploadedDataSafetyFormIsTheSameAsTheConfigAfterwards) {
+  ToolProcess tool;
+  tool.hello();
+  const Json folder = {{"project", demo_folder("star-run")}};
+  const Json before = tool.call("project.declarations", folder)["data"]["dataSafety"]["uploaded"];
+  ASSERT_EQ(before["changes"].size(), 1U) << before.dump();
+  tool.call("play.data_safety", {{"args", Json::object()}, {"project", demo_folder("star-run")}});
+  EXPECT_EQ(tool.call("project.declarations", folder)["data"]["dataSafety"]["uploaded"], before)
+      << "a dry run changed the store";
+
+  ASSERT_EQ(confirmed_in_star_run(tool, "play.data_safety", Json::object())["ok"], true);
+  const Json after = tool.call("project.declarations", folder)["data"]["dataSafety"]["uploaded"];
+  EXPECT_EQ(after["changes"], Json::array());
+  EXPECT_NE(after["at"], before["at"]);
+}
+
+TEST(ToolConfirmedWrites, AGameServicesSyncLeavesThatStoreInStepAndTheOtherAsItWas) {
+  ToolProcess tool;
+  tool.hello();
+  const Json folder = {{"project", demo_folder("star-run")}};
+  const Json before = tool.call("games.status", folder)["data"];
+  ASSERT_EQ(before["apple"]["changes"].size(), 3U);
+  const Json plan = tool.call("apple.game_center",
+                              {{"args", Json::object()}, {"project", demo_folder("star-run")}});
+  EXPECT_EQ(plan["data"]["diff"], before["apple"]["changes"]);
+
+  ASSERT_EQ(confirmed_in_star_run(tool, "apple.game_center", Json::object())["ok"], true);
+  const Json after = tool.call("games.status", folder)["data"];
+  EXPECT_EQ(after["apple"]["changes"], Json::array());
+  EXPECT_EQ(after["apple"]["leaderboards"], 3);
+  EXPECT_EQ(after["apple"]["achievements"], 6);
+  for (const auto& item : after["items"]) {
+    EXPECT_EQ(item["apple"]["action"], "keep") << item.dump();
+    EXPECT_EQ(item["apple"]["locales"], Json::array()) << item.dump();
+  }
+  EXPECT_EQ(after["play"], before["play"]);
+}
+
+TEST(ToolConfirmedWrites, AGameServicesSyncOfAFolderWithoutGameServicesFails) {
+  ToolProcess tool;
+  tool.hello();
+  const std::pair<const char*, const char*> kCalls[] = {{"apple.game_center", "pocket-ledger"},
+                                                        {"play.games", "tide-notes"}};
+  for (const auto& [method, slug] : kCalls) {
+    const Json plan = tool.call(method, {{"args", Json::object()}, {"project", demo_folder(slug)}});
+    EXPECT_EQ(plan["ok"], false) << method << ": " << plan.dump();
+    EXPECT_NE(plan.value("error", "").find("game services"), std::string::npos) << plan.dump();
+  }
+}
+
 }  // namespace
 }  // namespace fq::testing

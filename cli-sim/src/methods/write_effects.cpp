@@ -60,6 +60,9 @@ Effect effect_for(const std::string& method) {
       {"owner.reply_send", send_reply},
       {"apple.testflight_groups", create_testflight_groups},
       {"owner.prices_import", import_prices},
+      {"play.data_safety", upload_data_safety},
+      {"apple.game_center", sync_game_center},
+      {"play.games", sync_play_games},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? recorded_effect : found->second;

@@ -61,6 +61,11 @@ EffectOutcome save_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome approve_reply(const EffectInput& input, nlohmann::json& app);
 EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app);
 
+// Declaration and game services effects (write_effects_declarations.cpp).
+EffectOutcome upload_data_safety(const EffectInput& input, nlohmann::json& app);
+EffectOutcome sync_game_center(const EffectInput& input, nlohmann::json& app);
+EffectOutcome sync_play_games(const EffectInput& input, nlohmann::json& app);
+
 // TestFlight effects (write_effects_testflight.cpp).
 EffectOutcome create_testflight_groups(const EffectInput& input, nlohmann::json& app);
 

@@ -76,7 +76,7 @@ export default {
   push: "Push",
   category: "Category",
   age: "Age rating",
-  ageAllNone: "No answers in the config: every question counts as none",
+  ageAllNone: "Every question: none",
   free: "Free, every territory",
   notSet: "Not set",
   notAnswered: "Not answered",

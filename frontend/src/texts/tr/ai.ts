@@ -76,7 +76,7 @@ export default {
   push: "Gönder",
   category: "Kategori",
   age: "Yaş derecelendirmesi",
-  ageAllNone: "Yapılandırmada yanıt yok: her soru \"yok\" sayılır",
+  ageAllNone: "Her soru: yok",
   free: "Ücretsiz, tüm bölgelerde",
   notSet: "Ayarlanmadı",
   notAnswered: "Yanıtlanmadı",

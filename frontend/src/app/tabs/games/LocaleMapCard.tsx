@@ -14,8 +14,9 @@ export function LocaleMapCard({ status }: { status: GamesStatus }) {
       <ul class="games-locales">
         {view.configured.map(([language, locale]) => (
           <li key={`set:${language}`}>
-            <code>{language}</code>
-            <code>{locale}</code>
+            <span>
+              <code>{language}</code> → <code>{locale}</code>
+            </span>
             <Chip tone="ok" text={page_text("games.mapSet")} />
           </li>
         ))}
