@@ -178,6 +178,8 @@ describe("how it looks", () => {
   it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
     const page = await open_tab("star-run", { theme });
     await page.waitForSelector(`html[data-theme='${theme}']`);
+    // Tall enough for the whole tab: the screen scrolls inside its own area, not the page.
+    await page.setViewportSize({ width: 1280, height: 2800 });
     await page.screenshot({ path: `${SCREENSHOTS}/app-info-tab-${theme}.png`, animations: "disabled", fullPage: true });
     expect(session?.console_errors).toEqual([]);
   });

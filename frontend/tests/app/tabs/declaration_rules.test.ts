@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { Declarations } from "../../../src/app/tabs/declarations/declarations_data";
+import { CONSOLE_FORMS } from "../../../src/lib/console_forms";
 import {
+  console_steps,
   data_deletion,
   deletion_text,
   demo_account,
@@ -172,5 +174,19 @@ describe("the info sheet's facts", () => {
       { label: "Price", value: "Paid (set in App Store Connect)", tone: "neutral" },
       { label: "Export compliance", value: "Uses non-exempt encryption", tone: "neutral" },
     ]);
+  });
+});
+
+describe("the console steps of the stores the config has", () => {
+  it.each([
+    [{ apple: true, play: true }, 10, 6],
+    [{ apple: true, play: false }, 3, 3],
+    [{ apple: false, play: true }, 7, 3],
+    [{ apple: false, play: false }, 0, 0],
+  ])("%j: %s forms, %s of them fillable", (sections, forms, fillable) => {
+    const steps = console_steps(CONSOLE_FORMS, sections);
+    expect(steps).toHaveLength(forms);
+    expect(steps.filter((step) => step.fillable)).toHaveLength(fillable);
+    expect(steps.every((step) => sections[step.store])).toBe(true);
   });
 });
