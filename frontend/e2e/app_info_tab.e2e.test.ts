@@ -11,7 +11,7 @@ import { launch_chromium, type PageSession } from "./browser";
 import { build_fixture, type Fixture } from "./fixtures";
 import type { Outcome } from "./scripted_host";
 import { serve_dist, type StaticServer } from "./static_server";
-import { confirm_answers, recorded_write } from "./tool_writes";
+import { confirm_answers, data_safety_write } from "./tool_writes";
 
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 
@@ -107,7 +107,7 @@ describe("a folder on both stores", () => {
   it("uploads Data safety through the confirmed write and reads the declarations again", async () => {
     const star = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
     const declared = fixture.store.methods.find((entry) => entry.method === "play.data_safety")!;
-    const written = recorded_write(fixture.now, declared, star.app, star.app.name, {});
+    const written = data_safety_write(fixture.now, declared, star.app);
     const page = await open_tab("star-run", {
       clock: "running",
       answers: { write_with_confirm: value(confirm_answers(written).done) },

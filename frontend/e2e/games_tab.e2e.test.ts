@@ -12,7 +12,7 @@ import { build_fixture, type Fixture, type FixtureApp } from "./fixtures";
 import type { JsonObject } from "./sample_store";
 import type { Outcome } from "./scripted_host";
 import { serve_dist, type StaticServer } from "./static_server";
-import { confirm_answers, recorded_write } from "./tool_writes";
+import { confirm_answers, game_sync_write } from "./tool_writes";
 
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 
@@ -136,13 +136,15 @@ describe("Star Run's game services", () => {
   it("syncs Game Center through the confirmed write and reads the status again", async () => {
     const star = star_run();
     const declared = fixture.store.methods.find((entry) => entry.method === "apple.game_center")!;
-    const written = recorded_write(fixture.now, declared, star.app, star.app.name, {});
+    const written = game_sync_write(fixture.now, declared, star.app, "apple");
     const page = await open_tab({
       clock: "running",
       answers: { write_with_confirm: value(confirm_answers(written).done) },
       calls: [{ match: [star.target, "apple.game_center"], outcome: value(written.dryRun) }],
     });
     await column(page, "Game Center").getByRole("button", { name: "Sync Game Center" }).click();
+    // The preview shows what the sync would write before anything is sent.
+    await page.getByRole("dialog").getByText("create leaderboard weekly_boss").waitFor();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".toast-title", { hasText: "Game services in step" }).waitFor();
     const writes = ((await session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
