@@ -2,8 +2,6 @@
 // forms, as the tool reads it (contact and demo account already masked).
 import type { DeclarationsData } from "../../../exports/declarations_report";
 
-export type AskArea = "dataSafety" | "appPrivacy" | "appInfo" | "encryption" | "review";
-
 export interface AskItem {
   readonly id?: string;
   readonly area?: string;

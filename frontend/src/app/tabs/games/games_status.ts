@@ -1,7 +1,5 @@
 // The "games.status" answer: Game Center and Play Games Services against the folder's config.
 
-export type PlanAction = "keep" | "update" | "create";
-
 export interface StorePlan {
   readonly action?: string;
   readonly changed?: readonly string[] | null;
