@@ -11,7 +11,7 @@ import { launch_chromium, type PageSession } from "./browser";
 import { build_fixture, type Fixture } from "./fixtures";
 import type { Outcome } from "./scripted_host";
 import { serve_dist, type StaticServer } from "./static_server";
-import { confirm_answers, data_safety_write } from "./tool_writes";
+import { confirm_answers, data_safety_write, recorded_write } from "./tool_writes";
 
 const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 
@@ -120,6 +120,19 @@ describe("a folder on both stores", () => {
     const writes = ((await session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "play.data_safety", projectId: star.target, args: {} }]);
     await expect.poll(async () => (await tool_calls("project.declarations")).length).toBeGreaterThan(reads_before);
+  });
+  it("prepares the App Privacy form from its card with the answers the config gives", async () => {
+    const star = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
+    const declared = fixture.store.methods.find((entry) => entry.method === "console.fill")!;
+    const form = { form: "apple-app-privacy" };
+    const page = await open_tab("star-run", {
+      calls: [{ match: [star.target, "console.fill", form], outcome: value(recorded_write(fixture.now, declared, star.app, star.app.name, form).dryRun) }],
+    });
+    await card(page, "App Privacy").getByRole("button", { name: "Fill in console" }).click();
+    const dialog = page.getByRole("dialog");
+    await dialog.getByText("Fill in console: App Privacy").waitFor();
+    expect(await dialog.getByText("5 answers from your config").count()).toBe(1);
+    expect((await tool_calls("console.fill")).map((call) => (call.args as { params: unknown }).params)).toEqual([{ args: form }]);
   });
 });
 

@@ -12,6 +12,21 @@ interface StoredWrite {
   lines?: string[];
   result?: JsonObject;
   waitsForOwner?: boolean;
+  /** Picked by argument, as stored reads are. */
+  byArg?: string[];
+  values?: Record<string, StoredWrite>;
+  default?: StoredWrite;
+}
+
+/** The entry of the first named argument whose value has one, else the default. */
+function write_for_args(entry: StoredWrite, args: JsonObject): StoredWrite {
+  if (!entry.byArg) return entry;
+  for (const name of entry.byArg) {
+    const value = args[name];
+    const chosen = typeof value === "string" || typeof value === "number" ? entry.values?.[String(value)] : undefined;
+    if (chosen) return chosen;
+  }
+  return entry.default ?? {};
 }
 
 export interface RecordedWrite {
@@ -23,7 +38,7 @@ export interface RecordedWrite {
 
 /** The app's write of a method that the tool only records, with `name` the app as the tool names it. */
 export function recorded_write(now: Date, declared: MethodDeclaration, app: SampleApp, name: string, args: JsonObject): RecordedWrite {
-  const stored = ((app as SampleApp & { writes?: Record<string, StoredWrite> }).writes ?? {})[declared.method] ?? {};
+  const stored = write_for_args(((app as SampleApp & { writes?: Record<string, StoredWrite> }).writes ?? {})[declared.method] ?? {}, args);
   const command = command_line(declared.method, args);
   const dryRun = succeeded(
     now,

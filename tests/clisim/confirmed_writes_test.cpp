@@ -455,5 +455,18 @@ TEST(ToolConfirmedWrites, AGameServicesSyncOfAFolderWithoutGameServicesFails) {
   }
 }
 
+TEST(ToolConfirmedWrites, AConsoleFillPlansTheFormItIsAskedFor) {
+  ToolProcess tool;
+  tool.hello();
+  const auto plan_of = [&tool](const std::string& form) {
+    return tool.call("console.fill",
+                     {{"args", {{"form", form}}}, {"project", demo_folder("star-run")}})["data"];
+  };
+  EXPECT_EQ(plan_of("apple-age-rating")["title"], "App Store age rating");
+  EXPECT_EQ(plan_of("apple-app-privacy")["title"], "App Privacy");
+  // A form without a stored plan gets the plan every recorded write has.
+  EXPECT_FALSE(plan_of("play-target-audience").contains("title"));
+}
+
 }  // namespace
 }  // namespace fq::testing

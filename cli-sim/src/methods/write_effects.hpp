@@ -41,8 +41,9 @@ bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome
 // "waitsForOwner") and records a confirmed call in the app's "history".
 Effect effect_for(const std::string& method);
 
-// The generic effect: the plan from the app's "writes" entry (or the method's title), and a
-// confirmed call recorded in the app's "history".
+// The generic effect: the plan from the app's "writes" entry (picked by argument where it has
+// "byArg", as reads are) or the method's title, and a confirmed call recorded in the app's
+// "history".
 EffectOutcome recorded_effect(const EffectInput& input, nlohmann::json& app);
 
 // The price sheet import: the applied rows become the current prices (write_effects_prices.cpp).
