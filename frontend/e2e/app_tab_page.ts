@@ -17,6 +17,8 @@ export interface TabPageOptions {
   /** Saved reads matched by [target, method, args], in place of the fixture's. */
   cached?: { match: unknown[]; outcome: Outcome }[];
   answers?: Record<string, Outcome>;
+  /** A running clock for tests that read again after a write: a fixed one holds a lane's next read for ever. */
+  clock?: "fixed" | "running";
 }
 
 export async function open_app_tab(browser: Browser, server: StaticServer, fixture: Fixture, options: TabPageOptions): Promise<{ session: PageSession; page: Page }> {
@@ -26,7 +28,7 @@ export async function open_app_tab(browser: Browser, server: StaticServer, fixtu
   host.keyed!["cache_get"]!.entries.push(...(options.cached ?? []));
   const session = await open_session(browser, { host });
   session.page.setDefaultTimeout(8_000);
-  await session.context.clock.setFixedTime(CLOCK_START);
+  if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);
   const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}) });
   await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
   await session.page.setViewportSize({ width: 1280, height: 900 });

@@ -12,6 +12,21 @@ interface StoredWrite {
   lines?: string[];
   result?: JsonObject;
   waitsForOwner?: boolean;
+  /** Picked by argument, as stored reads are. */
+  byArg?: string[];
+  values?: Record<string, StoredWrite>;
+  default?: StoredWrite;
+}
+
+/** The entry of the first named argument whose value has one, else the default. */
+function write_for_args(entry: StoredWrite, args: JsonObject): StoredWrite {
+  if (!entry.byArg) return entry;
+  for (const name of entry.byArg) {
+    const value = args[name];
+    const chosen = typeof value === "string" || typeof value === "number" ? entry.values?.[String(value)] : undefined;
+    if (chosen) return chosen;
+  }
+  return entry.default ?? {};
 }
 
 export interface RecordedWrite {
@@ -23,7 +38,7 @@ export interface RecordedWrite {
 
 /** The app's write of a method that the tool only records, with `name` the app as the tool names it. */
 export function recorded_write(now: Date, declared: MethodDeclaration, app: SampleApp, name: string, args: JsonObject): RecordedWrite {
-  const stored = ((app as SampleApp & { writes?: Record<string, StoredWrite> }).writes ?? {})[declared.method] ?? {};
+  const stored = write_for_args(((app as SampleApp & { writes?: Record<string, StoredWrite> }).writes ?? {})[declared.method] ?? {}, args);
   const command = command_line(declared.method, args);
   const dryRun = succeeded(
     now,
@@ -54,4 +69,26 @@ export function confirm_answers(write: RecordedWrite): Record<"done" | "dialog",
     done: { confirmed: true, stage: "done", dryRun, result: write.result as ToolResult },
     dialog: { confirmed: false, stage: "dialog", dryRun },
   };
+}
+
+/** A write whose plan is the same for the dry run and the confirmed call. */
+function planned_write(now: Date, declared: MethodDeclaration, lines: string[], plan: JsonObject): RecordedWrite {
+  const command = command_line(declared.method, {});
+  return { dryRun: succeeded(now, { command: `${command} --dry-run`, lines }, plan), result: succeeded(now, { command, lines }, plan) };
+}
+
+const stored_data = (app: SampleApp, method: string): JsonObject => (app.reads[method]?.data ?? {}) as JsonObject;
+
+/** The stand-in's Data safety upload (cli-sim/src/methods/write_effects_declarations.cpp). */
+export function data_safety_write(now: Date, declared: MethodDeclaration, app: SampleApp): RecordedWrite {
+  const safety = (stored_data(app, "project.declarations")["dataSafety"] ?? {}) as JsonObject;
+  const rows = typeof safety["rows"] === "number" ? safety["rows"] : 0;
+  return planned_write(now, declared, [`[play] replace the Data safety form with ${rows} CSV rows`], { diff: [`Data safety: ${rows} rows`], blockers: [] });
+}
+
+/** The stand-in's sync of one store's game services (the same file): its planned changes. */
+export function game_sync_write(now: Date, declared: MethodDeclaration, app: SampleApp, side: "apple" | "play"): RecordedWrite {
+  const changes = (((stored_data(app, "games.status")[side] ?? {}) as JsonObject)["changes"] ?? []) as string[];
+  const lines = changes.length > 0 ? changes.map((change) => `[${side}] ${change}`) : [`[${side}] every leaderboard and achievement is in step`];
+  return planned_write(now, declared, lines, { diff: changes, blockers: [] });
 }

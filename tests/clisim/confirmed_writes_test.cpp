@@ -668,6 +668,67 @@ TEST(ToolConfirmedWrites, ANewProductPageTestTakesOneToThreeVariantsAndAShareOfO
     EXPECT_EQ(confirmed_in_star_run(tool, "apple.ppo_create", args)["ok"], false) << args.dump();
   }
   EXPECT_EQ(ppo_tests(tool).size(), 2U);
+TEST(ToolConfirmedWrites, AnUploadedDataSafetyFormIsTheSameAsTheConfigAfterwards) {
+  ToolProcess tool;
+  tool.hello();
+  const Json folder = {{"project", demo_folder("star-run")}};
+  const Json before = tool.call("project.declarations", folder)["data"]["dataSafety"]["uploaded"];
+  ASSERT_EQ(before["changes"].size(), 1U) << before.dump();
+  tool.call("play.data_safety", {{"args", Json::object()}, {"project", demo_folder("star-run")}});
+  EXPECT_EQ(tool.call("project.declarations", folder)["data"]["dataSafety"]["uploaded"], before)
+      << "a dry run changed the store";
+
+  ASSERT_EQ(confirmed_in_star_run(tool, "play.data_safety", Json::object())["ok"], true);
+  const Json after = tool.call("project.declarations", folder)["data"]["dataSafety"]["uploaded"];
+  EXPECT_EQ(after["changes"], Json::array());
+  EXPECT_NE(after["at"], before["at"]);
+}
+
+TEST(ToolConfirmedWrites, AGameServicesSyncLeavesThatStoreInStepAndTheOtherAsItWas) {
+  ToolProcess tool;
+  tool.hello();
+  const Json folder = {{"project", demo_folder("star-run")}};
+  const Json before = tool.call("games.status", folder)["data"];
+  ASSERT_EQ(before["apple"]["changes"].size(), 3U);
+  const Json plan = tool.call("apple.game_center",
+                              {{"args", Json::object()}, {"project", demo_folder("star-run")}});
+  EXPECT_EQ(plan["data"]["diff"], before["apple"]["changes"]);
+
+  ASSERT_EQ(confirmed_in_star_run(tool, "apple.game_center", Json::object())["ok"], true);
+  const Json after = tool.call("games.status", folder)["data"];
+  EXPECT_EQ(after["apple"]["changes"], Json::array());
+  EXPECT_EQ(after["apple"]["leaderboards"], 3);
+  EXPECT_EQ(after["apple"]["achievements"], 6);
+  for (const auto& item : after["items"]) {
+    EXPECT_EQ(item["apple"]["action"], "keep") << item.dump();
+    EXPECT_EQ(item["apple"]["locales"], Json::array()) << item.dump();
+  }
+  EXPECT_EQ(after["play"], before["play"]);
+}
+
+TEST(ToolConfirmedWrites, AGameServicesSyncOfAFolderWithoutGameServicesFails) {
+  ToolProcess tool;
+  tool.hello();
+  const std::pair<const char*, const char*> kCalls[] = {{"apple.game_center", "pocket-ledger"},
+                                                        {"play.games", "tide-notes"}};
+  for (const auto& [method, slug] : kCalls) {
+    const Json plan = tool.call(method, {{"args", Json::object()}, {"project", demo_folder(slug)}});
+    EXPECT_EQ(plan["ok"], false) << method << ": " << plan.dump();
+    EXPECT_NE(plan.value("error", "").find("game services"), std::string::npos) << plan.dump();
+  }
+}
+
+TEST(ToolConfirmedWrites, AConsoleFillPlansTheFormItIsAskedFor) {
+  ToolProcess tool;
+  tool.hello();
+  const auto plan_of = [&tool](const std::string& form) {
+    return tool.call("console.fill",
+                     {{"args", {{"form", form}}}, {"project", demo_folder("star-run")}})["data"];
+  };
+  EXPECT_EQ(plan_of("apple-age-rating")["title"], "App Store age rating");
+  EXPECT_EQ(plan_of("apple-app-privacy")["title"], "App Privacy");
+  // A form without a stored plan gets the plan every recorded write has.
+  EXPECT_FALSE(plan_of("play-target-audience").contains("title"));
 }
 
 }  // namespace

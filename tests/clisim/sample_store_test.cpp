@@ -301,5 +301,19 @@ TEST(ToolSampleStore, NoKeyTextEverLeavesTheTool) {
   EXPECT_EQ(everything.find("BEGIN PRIVATE KEY"), std::string::npos);
 }
 
+TEST(ToolSampleStore, DeclarationsNameTheDemoAccountButNeverItsPassword) {
+  ToolProcess tool;
+  tool.hello();
+  for (const char* slug : {"star-run", "tide-notes", "pocket-ledger"}) {
+    const Json read = tool.call("project.declarations", {{"project", demo_folder(slug)}});
+    ASSERT_EQ(read["ok"], true) << slug;
+    const Json& review = read["data"]["review"];
+    EXPECT_TRUE(review.contains("demoAccount")) << slug;
+    for (const auto& [name, value] : review.items()) {
+      EXPECT_EQ(name.find("assword"), std::string::npos) << slug << ": " << review.dump();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fq::testing

@@ -55,19 +55,23 @@ void mask_side(json& data, const char* part, const char* store, const SideState&
 
 }  // namespace
 
-StoredAnswer stored_answer(const nlohmann::json& app, const std::string& method,
-                           const nlohmann::json& args) {
-  const json entry = object_member(object_member(app, "reads"), method);
-  if (!entry.contains("byArg")) return answer_from_entry(entry);
+nlohmann::json entry_for_args(const nlohmann::json& entry, const nlohmann::json& args) {
+  if (!entry.is_object() || !entry.contains("byArg")) return entry;
   const json values = object_member(entry, "values");
   for (const auto& name : array_member(entry, "byArg")) {
     if (!name.is_string()) continue;
     const json* value = member(args, name.get<std::string>());
     if (value == nullptr) continue;
     const json* chosen = member(values, argument_key(*value));
-    if (chosen != nullptr) return answer_from_entry(*chosen);
+    if (chosen != nullptr) return *chosen;
   }
-  return answer_from_entry(object_member(entry, "default"));
+  return object_member(entry, "default");
+}
+
+StoredAnswer stored_answer(const nlohmann::json& app, const std::string& method,
+                           const nlohmann::json& args) {
+  return answer_from_entry(
+      entry_for_args(object_member(object_member(app, "reads"), method), args));
 }
 
 void say_lines(Call& call, const AppView& view, const std::vector<std::string>& lines) {

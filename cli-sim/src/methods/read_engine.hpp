@@ -17,9 +17,13 @@ struct StoredAnswer {
   int exit_code = 0;
 };
 
-// The app's stored answer to `method` with these arguments: an entry {"data", "lines",
-// "exitCode"}, or {"byArg": [argument names], "values": {value: entry}, "default": entry}.
-// An app without an entry answers an empty object.
+// An entry of the sample store for a call with these arguments: the entry itself, or where it is
+// {"byArg": [argument names], "values": {value: entry}, "default": entry}, the value's entry of
+// the first named argument that has one, else the default.
+nlohmann::json entry_for_args(const nlohmann::json& entry, const nlohmann::json& args);
+
+// The app's stored answer to `method` with these arguments: its "reads" entry {"data", "lines",
+// "exitCode"} picked by `entry_for_args`. An app without an entry answers an empty object.
 StoredAnswer stored_answer(const nlohmann::json& app, const std::string& method,
                            const nlohmann::json& args);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "methods/folder_edits.hpp"
+#include "methods/read_engine.hpp"
 #include "rpc/json_access.hpp"
 #include "util/time_text.hpp"
 
@@ -11,7 +12,8 @@ namespace fq::clisim {
 
 EffectOutcome recorded_effect(const EffectInput& input, nlohmann::json& app) {
   EffectOutcome out;
-  const json stored = object_member(object_member(app, "writes"), input.declared.method);
+  const json stored = entry_for_args(
+      object_member(object_member(app, "writes"), input.declared.method), input.args);
   const std::string& name = input.view.target.name;
   if (!input.apply) {
     out.say("plan", input.declared.title + " for " + name);
@@ -66,6 +68,9 @@ Effect effect_for(const std::string& method) {
       {"art.pull", pull_art},
       {"art.replace", change_renders},
       {"shots.render", change_renders},
+      {"play.data_safety", upload_data_safety},
+      {"apple.game_center", sync_game_center},
+      {"play.games", sync_play_games},
   };
   const auto found = kEffects.find(method);
   return found == kEffects.end() ? recorded_effect : found->second;

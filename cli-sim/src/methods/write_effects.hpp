@@ -41,8 +41,9 @@ bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome
 // "waitsForOwner") and records a confirmed call in the app's "history".
 Effect effect_for(const std::string& method);
 
-// The generic effect: the plan from the app's "writes" entry (or the method's title), and a
-// confirmed call recorded in the app's "history".
+// The generic effect: the plan from the app's "writes" entry (picked by argument where it has
+// "byArg", as reads are) or the method's title, and a confirmed call recorded in the app's
+// "history".
 EffectOutcome recorded_effect(const EffectInput& input, nlohmann::json& app);
 
 // The price sheet import: the applied rows become the current prices (write_effects_prices.cpp).
@@ -65,6 +66,11 @@ EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app);
 // own; a pull, a render or a replaced image gives the renders a new scan stamp.
 EffectOutcome pull_art(const EffectInput& input, nlohmann::json& app);
 EffectOutcome change_renders(const EffectInput& input, nlohmann::json& app);
+
+// Declaration and game services effects (write_effects_declarations.cpp).
+EffectOutcome upload_data_safety(const EffectInput& input, nlohmann::json& app);
+EffectOutcome sync_game_center(const EffectInput& input, nlohmann::json& app);
+EffectOutcome sync_play_games(const EffectInput& input, nlohmann::json& app);
 
 // TestFlight effects (write_effects_testflight.cpp).
 EffectOutcome create_testflight_groups(const EffectInput& input, nlohmann::json& app);

@@ -14,6 +14,8 @@ import { GrowthTab } from "./tabs/growth/GrowthTab";
 import { ChecksTab } from "./tabs/checks/ChecksTab";
 import { ListingsTab } from "./tabs/listings/ListingsTab";
 import { StoreArtTab } from "./tabs/art/StoreArtTab";
+import { GameServicesTab } from "./tabs/games/GameServicesTab";
+import { AppInfoTab } from "./tabs/declarations/AppInfoTab";
 
 export interface TabProps {
   app: AppRecord;
@@ -31,4 +33,6 @@ export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
   checks: ChecksTab,
   listings: ListingsTab,
   art: StoreArtTab,
+  games: GameServicesTab,
+  appinfo: AppInfoTab,
 };

@@ -184,7 +184,9 @@ TEST_F(ConfirmedWrites, DialogsSayWhatEachKindOfChangeReaches) {
   declined_write({{"method", "owner.play_rollout"}, {"projectId", folder}, {"args", rollout}});
   declined_write({{"method", "owner.apple_submit"}, {"projectId", folder}});
   declined_write({{"method", "apple.build"}, {"projectId", folder}, {"args", nullptr}});
-  declined_write({{"method", "console.fill"}, {"projectId", folder}, {"args", {{"form", "age"}}}});
+  declined_write({{"method", "console.fill"},
+                  {"projectId", folder},
+                  {"args", {{"form", "apple-age-rating"}}}});
 
   const auto shown = dialogs();
   ASSERT_EQ(shown.size(), 4u);

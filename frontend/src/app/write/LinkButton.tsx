@@ -6,13 +6,14 @@ import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
 import { button_class } from "./write_bits";
 
-export function LinkButton({ url }: { url: string }) {
+/** `label` names the page when "Open" alone would not say which. */
+export function LinkButton({ url, label }: { url: string; label?: string }) {
   const { toast } = useData();
   if (!url.startsWith("https://")) return null;
   return (
     <button type="button" class={button_class({ small: true })} title={url} onClick={() => void open_link(url, toast)}>
       <Icon name="external" />
-      {page_text("link.open")}
+      {label ?? page_text("link.open")}
     </button>
   );
 }

@@ -24,4 +24,6 @@ export default {
   cancelRun: "Cancel: close the browser",
   open: "Open the browser",
   waiting: "Waiting until you close the browser",
+  noRecordTitle: "No App Store app record yet",
+  noRecordText: "App Store Connect has no API to create the app record. ferroquill fills the New App form from your config; you press Create yourself, then put the Apple ID into apple.appId.",
 } satisfies NamespaceTexts;

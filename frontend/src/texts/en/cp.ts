@@ -28,4 +28,6 @@ export default {
   copy: "Copy plan",
   copied: "Plan copied",
   verifyRun: "Check",
+  title: "Console steps without an API",
+  sub: "Each form as a plan your AI agent (or you) follows in the console, then a check of the result. The final button stays yours.",
 } satisfies NamespaceTexts;

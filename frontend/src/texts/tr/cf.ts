@@ -24,4 +24,6 @@ export default {
   cancelRun: "Vazgeç: tarayıcıyı kapat",
   open: "Tarayıcıyı aç",
   waiting: "Tarayıcıyı kapatmanız bekleniyor",
+  noRecordTitle: "Henüz App Store uygulama kaydı yok",
+  noRecordText: "App Store Connect'in uygulama kaydı oluşturan bir API'si yok. ferroquill Yeni Uygulama formunu yapılandırmanızdan doldurur; Oluştur'a siz basarsınız, sonra Apple kimliğini apple.appId alanına yazarsınız.",
 } satisfies NamespaceTexts;

@@ -28,4 +28,6 @@ export default {
   copy: "Planı kopyala",
   copied: "Plan kopyalandı",
   verifyRun: "Kontrol et",
+  title: "API'si olmayan konsol adımları",
+  sub: "Her form, yapay zekâ ajanınızın (ya da sizin) konsolda izlediği bir plan ve ardından sonucun kontrolü. Son düğme sizde kalır.",
 } satisfies NamespaceTexts;

@@ -1,0 +1,90 @@
+// The tab "appinfo" of an app folder: the store declarations the config answers, the questions only
+// the owner can answer, the pushes that have an API and the console steps of the forms that have none.
+import { useDataValue } from "../../../data/data_provider";
+import { useRead } from "../../../data/read_hooks";
+import { useWrite } from "../../../data/write_hook";
+import { data_safety_export, declarations_export } from "../../../exports/export_items";
+import { register_exports } from "../../../exports/register_exports";
+import { asc_app_link } from "../../../lib/console_links";
+import { format_ago } from "../../../lib/format";
+import { page_clock } from "../../../lib/page_clock";
+import { page_text } from "../../../texts/page_text";
+import { ErrorNotice, Notice } from "../../../ui/Notice";
+import { Skeleton } from "../../../ui/Skeleton";
+import type { TabProps } from "../../tab_bodies";
+import { ConsoleFiller } from "../../write/ConsoleFiller";
+import { AppInfoCard, ExportComplianceCard } from "./AppleInfoCards";
+import { AppPrivacyCard } from "./AppPrivacyCard";
+import { ConsoleStepsCard } from "./ConsoleStepsCard";
+import { DataSafetyCard } from "./DataSafetyCard";
+import { needs_app_record, open_questions, privacy_page, store_sections } from "./declaration_rules";
+import type { Declarations } from "./declarations_data";
+import { InfoSheet } from "./InfoSheet";
+import { NotOnStoreCard } from "./NotOnStoreCard";
+import { QuestionsCard } from "./QuestionsCard";
+import { ReviewDetailsCard } from "./ReviewDetailsCard";
+
+export function AppInfoTab({ app }: TabProps) {
+  const status = useDataValue().statusFor(app);
+  const project = app.project?.id ?? null;
+  const read = useRead<Declarations>(app.target, "project.declarations", { skip: project === null });
+  const hook = useWrite(project);
+  const now = page_clock.now();
+  const name = status?.app?.name ?? app.name;
+  const data = read.data;
+  const sections = data ? store_sections(data) : { apple: false, play: false };
+  register_exports(`appinfo:${app.key}`, [
+    declarations_export(name, data, now),
+    ...(sections.play ? [data_safety_export(name, data, now)] : []),
+  ]);
+
+  if (project === null) return null;
+  if (data === null) return read.error ? <ErrorNotice error={read.error} tone="bad" /> : <Skeleton lines={5} />;
+  const ios = status?.app?.platforms?.ios;
+  const again = () => void read.refresh(true);
+  return (
+    <div class="decl-tab">
+      {read.error && <ErrorNotice error={read.error} keep />}
+      <InfoSheet name={name} data={data} />
+      <QuestionsCard ask={data.ask ?? []} />
+      {needs_app_record(sections, ios) && (
+        <Notice
+          tone="warn"
+          text={
+            <>
+              <strong>{page_text("cf.noRecordTitle")}</strong> {page_text("cf.noRecordText")}
+            </>
+          }
+          action={<ConsoleFiller project={project} form="apple-app-record" primary />}
+        />
+      )}
+      <div class="decl-columns">
+        {sections.play ? (
+          <DataSafetyCard
+            safety={data.dataSafety}
+            open={open_questions(data, "dataSafety")}
+            csv={data_safety_export(name, data, now)}
+            hook={hook}
+            after={again}
+          />
+        ) : (
+          <NotOnStoreCard title={page_text("ai.noPlay")} text={page_text("ai.noPlayText")} />
+        )}
+        {!sections.apple ? (
+          <NotOnStoreCard title={page_text("ai.noApple")} text={page_text("ai.noAppleText")} />
+        ) : (
+          data.appPrivacy && <AppPrivacyCard privacy={data.appPrivacy} project={project} page={privacy_page(asc_app_link(ios?.ascAppId))} />
+        )}
+      </div>
+      {sections.apple && (
+        <div class="decl-columns three">
+          <AppInfoCard info={data.appInfo} project={project} hook={hook} />
+          <ExportComplianceCard encryption={data.encryption} hook={hook} />
+          <ReviewDetailsCard review={data.review} hook={hook} />
+        </div>
+      )}
+      <ConsoleStepsCard sections={sections} project={project} />
+      <p class="decl-foot muted">{page_text("ai.foot", { when: read.at ? format_ago(read.at, now) : "–" })}</p>
+    </div>
+  );
+}

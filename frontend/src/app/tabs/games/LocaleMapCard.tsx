@@ -1,0 +1,36 @@
+// "Game Center locale map": which Game Center locale each config language goes to, and the ones
+// the tool suggests adding.
+import { page_text } from "../../../texts/page_text";
+import { Card } from "../../../ui/Card";
+import { Chip } from "../../../ui/Chip";
+import { locale_map_view } from "./games_rules";
+import type { GamesStatus } from "./games_status";
+
+export function LocaleMapCard({ status }: { status: GamesStatus }) {
+  const view = locale_map_view(status);
+  if (view === null) return null;
+  return (
+    <Card title={page_text("games.localeMap")} icon="globe" sub={page_text("games.localeMapSub")}>
+      <ul class="games-locales">
+        {view.configured.map(([language, locale]) => (
+          <li key={`set:${language}`}>
+            <span>
+              <code>{language}</code> → <code>{locale}</code>
+            </span>
+            <Chip tone="ok" text={page_text("games.mapSet")} />
+          </li>
+        ))}
+        {view.suggested.map((entry) => (
+          <li key={`suggested:${entry.id}`}>
+            <code>{entry.id}</code>
+            <span>
+              <code>{entry.from}</code> → <code>{entry.to}</code>
+            </span>
+            <Chip tone="warn" text={page_text("games.mapSuggested")} />
+          </li>
+        ))}
+      </ul>
+      {view.hint && <p class="games-hint selectable">{view.hint}</p>}
+    </Card>
+  );
+}

@@ -1,0 +1,25 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  title: "Game services",
+  sub: "Game Center and Play Games Services: switches, ids, leaderboards and achievements from the config.",
+  gameCenter: "Game Center",
+  playGames: "Play Games Services",
+  enabled: "On for the app",
+  capability: "App ID capability",
+  version: "Version {v}",
+  items: "Leaderboards / achievements",
+  counts: "{lb} of {lbWant} leaderboards · {ach} of {achWant} achievements",
+  pending: "{n} change(s) to write",
+  projectId: "Project id",
+  resource: "games_APP_ID resource",
+  notSet: "Not set",
+  yes: "Yes",
+  no: "No",
+  unknown: "Unknown",
+  syncApple: "Sync Game Center",
+  syncPlay: "Sync Play Games",
+  syncHint: "Dry run first, then you confirm; nothing is submitted or published.",
+  synced: "Game services in step",
+  setup: "Setup plan",
+} satisfies NamespaceTexts;

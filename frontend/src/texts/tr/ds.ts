@@ -1,0 +1,11 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  functionality: "Uygulama işlevselliği",
+  analytics: "Analiz",
+  communications: "Geliştirici iletişimi",
+  fraud: "Sahtekârlığı önleme, güvenlik",
+  advertising: "Reklam veya pazarlama",
+  personalization: "Kişiselleştirme",
+  account: "Hesap yönetimi",
+} satisfies NamespaceTexts;

@@ -1,0 +1,25 @@
+import type { NamespaceTexts } from "../dictionaries";
+
+export default {
+  title: "Oyun hizmetleri",
+  sub: "Game Center ve Play Games Hizmetleri: yapılandırmadaki anahtarlar, kimlikler, skor tabloları ve başarılar.",
+  gameCenter: "Game Center",
+  playGames: "Play Games Hizmetleri",
+  enabled: "Uygulama için açık",
+  capability: "App ID yeteneği",
+  version: "Sürüm {v}",
+  items: "Skor tabloları / başarılar",
+  counts: "{lb} / {lbWant} skor tablosu · {ach} / {achWant} başarı",
+  pending: "Yazılacak {n} değişiklik",
+  projectId: "Proje kimliği",
+  resource: "games_APP_ID kaynağı",
+  notSet: "Ayarlanmadı",
+  yes: "Evet",
+  no: "Hayır",
+  unknown: "Bilinmiyor",
+  syncApple: "Game Center'ı eşitle",
+  syncPlay: "Play Games'i eşitle",
+  syncHint: "Önce deneme çalıştırması, sonra siz onaylarsınız; hiçbir şey gönderilmez veya yayınlanmaz.",
+  synced: "Oyun hizmetleri uyumlu",
+  setup: "Kurulum planı",
+} satisfies NamespaceTexts;
