@@ -668,6 +668,8 @@ TEST(ToolConfirmedWrites, ANewProductPageTestTakesOneToThreeVariantsAndAShareOfO
     EXPECT_EQ(confirmed_in_star_run(tool, "apple.ppo_create", args)["ok"], false) << args.dump();
   }
   EXPECT_EQ(ppo_tests(tool).size(), 2U);
+}
+
 TEST(ToolConfirmedWrites, AnUploadedDataSafetyFormIsTheSameAsTheConfigAfterwards) {
   ToolProcess tool;
   tool.hello();
