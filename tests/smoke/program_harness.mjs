@@ -56,9 +56,26 @@ export function make_profile() {
     root,
     env,
     data_folder: join(env.XDG_DATA_HOME, "dev.ferroquill.desktop"),
-    // The web view's own processes may still be finishing their caches for a moment.
-    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
+    remove: () => remove_folder(root),
   };
+}
+
+const PAUSE = new Int32Array(new SharedArrayBuffer(4));
+
+/**
+ * The web view's own processes may still be writing their caches for a moment after the program
+ * ended: each try lists the folder anew (rmSync's own retries only retry the folder it emptied).
+ */
+function remove_folder(folder, tries = 20) {
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      rmSync(folder, { recursive: true, force: true });
+      return;
+    } catch (error) {
+      if (attempt === tries) throw error;
+      Atomics.wait(PAUSE, 0, 0, 250);
+    }
+  }
 }
 
 /** Ends the whole test run when it outlives `limit_ms`; answers the timer, for clearTimeout. */

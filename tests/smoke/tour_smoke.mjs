@@ -70,12 +70,6 @@ const screen_state = (session) =>
      };`,
   );
 
-// Two frames after the screen's own content arrived: what was laid out has been painted.
-const painted = (session) =>
-  session.execute_async(
-    "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => done(true)));",
-  );
-
 /** Waits until `ready` holds for the window, or the whole window is a crash panel; answers the state then. */
 const wait_for_screen = (session, what, ready) =>
   wait_for(what, async () => {
@@ -91,10 +85,13 @@ const profile = make_profile();
 use_demo_workspace(profile);
 const page_log = new PageLog(profile);
 const faults = [];
+let faults_told = false;
 
-/** Checks the screen just shown and keeps its screenshot; faults are gathered, not thrown. */
+/**
+ * Checks the screen just shown and keeps its screenshot (the engine lays out and paints the page as
+ * it is for it); faults are gathered, not thrown.
+ */
 async function visit(session, look, name, state) {
-  await painted(session);
   writeFileSync(join(options.artifacts, `${look.language}-${look.theme}-${name}.png`), await session.screenshot());
   const where = `${look.language} ${look.theme} ${name}`;
   for (const crash of state.crashes) faults.push(`${where}: crash panel ${crash}`);
@@ -134,15 +131,17 @@ async function tour_app(session, look, app) {
   // Only a crash of the whole app screen leaves no tab: nothing is left to walk then.
   while (state.tab !== null) {
     const views = await session.execute('return document.querySelectorAll(".section-views .section-view").length;');
-    for (let view = 0; view < Math.max(views, 1) && state.tab !== null; view += 1) {
+    for (let view = 0; view < Math.max(views, 1); view += 1) {
       if (views > 0) {
         await session.execute('document.querySelectorAll(".section-views .section-view")[arguments[0]].click();', [view]);
         state = await wait_for_screen(session, `view ${view + 1} of ${state.section}`, (shown) =>
           (shown.view === view && shown.tab !== null) || app_screen_crashed(shown));
+        if (state.tab === null) break;
       }
       tabs.push(state.tab);
-      await visit(session, look, `${slug(app.name)}-${state.tab ?? "screen"}`, state);
+      await visit(session, look, `${slug(app.name)}-${state.tab}`, state);
     }
+    if (state.tab === null) break;
     const section = state.section;
     await session.execute(NEXT_SECTION);
     state = await wait_for_screen(session, `the section after ${section}`, (shown) =>
@@ -166,7 +165,7 @@ try {
   await read_all_stores(session);
 
   const started = Date.now();
-  const seen = {};
+  let first_look;
   for (const language of LANGUAGES) {
     for (const theme of THEMES) {
       const look = { language, theme };
@@ -177,11 +176,11 @@ try {
       const places = await tour_places(session, look);
       const app_tabs = {};
       for (const app of TOUR_APPS) app_tabs[app.name] = await tour_app(session, look, app);
-      seen[`${language}-${theme}`] = { places, app_tabs };
+      first_look ??= { places, app_tabs };
       console.log(`  ${places.length} places, ${Object.values(app_tabs).flat().length} tabs (${Math.round((Date.now() - started) / 1000)} s)`);
     }
   }
-  const { places, app_tabs } = seen["en-light"];
+  const { places, app_tabs } = first_look;
   console.log(`  places: ${places.join(", ")}`);
   for (const app of TOUR_APPS) console.log(`  ${app.name} (${app.kind}): ${app_tabs[app.name].join(", ")}`);
   assert.ok(app_tabs["Star Run"].includes("games"), "the folder game shows its game services");
@@ -191,11 +190,13 @@ try {
   // What the page logged while the program ended belongs to the last screen as much as any.
   for (const entry of page_log.new_faults()) faults.push(`after the tour: page log ${entry}`);
   if (faults.length > 0) copyFileSync(page_log.file, join(options.artifacts, "webview.log"));
+  faults_told = true;
   assert.deepEqual(faults, [], `faults found on the tour (the page log is kept beside the screenshots):\n${faults.join("\n")}`);
   assert.equal(ended.code, 0, program.output());
   console.log("tour smoke test passed");
 } catch (error) {
   if (program) console.error(program.output());
+  if (!faults_told && faults.length > 0) console.error(`faults found before the tour stopped:\n${faults.join("\n")}`);
   throw error;
 } finally {
   clearTimeout(overall);
