@@ -8,6 +8,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import {
+  click_text,
   connect_driver,
   limit_run,
   make_profile,
@@ -32,14 +33,6 @@ mkdirSync(options.artifacts, { recursive: true });
 const profile = make_profile();
 use_demo_workspace(profile);
 
-// Clicks the first enabled element of the selector whose text is the given one; false when none is there yet.
-const click_text = (session, selector, text) =>
-  session.execute(
-    `const found = [...document.querySelectorAll(arguments[0])].find((each) => each.textContent.trim() === arguments[1] && !each.disabled);
-     if (found) found.click();
-     return Boolean(found);`,
-    [selector, text],
-  );
 const texts = (session, selector) =>
   session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
 

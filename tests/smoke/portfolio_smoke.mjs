@@ -9,9 +9,12 @@ import { join } from "node:path";
 import { parseArgs } from "node:util";
 import {
   connect_driver,
+  import_demo_store_apps,
   invoke_in_page,
   limit_run,
+  link_demo_folders,
   make_profile,
+  read_all_stores,
   start_program,
   stop_all,
   stop_program,
@@ -42,14 +45,6 @@ const side_rows = (session) =>
        state: row.querySelector(".side-app-state")?.textContent ?? "",
      }));`,
   );
-const reader_text = (session) => session.execute('return document.querySelector(".reader-text")?.textContent ?? "";');
-const click_button = (session, name) =>
-  session.execute(
-    `const button = [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === arguments[0] && !b.disabled);
-     if (button) button.click();
-     return Boolean(button);`,
-    [name],
-  );
 
 const overall = limit_run("portfolio smoke test", OVERALL_LIMIT_MS);
 
@@ -66,36 +61,13 @@ try {
   });
 
   console.log("- the folders are linked to their store accounts, as on the app folders screen");
-  const accounts = await invoke_in_page(session, "accounts_list");
-  assert.equal(accounts.ok, true, JSON.stringify(accounts.value));
-  const account = (kind, profile) => accounts.value.find((each) => each.kind === kind && each.profile === profile)?.id ?? null;
-  const links = { "Star Run": ["demo-play", "demo-app-store"], "Pocket Ledger": [null, "demo-app-store"], "Tide Notes": ["demo-play", null] };
-  const folders = await invoke_in_page(session, "projects_list");
-  assert.equal(folders.ok, true, JSON.stringify(folders.value));
-  for (const [name, [play, apple]] of Object.entries(links)) {
-    const folder = folders.value.find((each) => (each.project ?? each).name === name);
-    assert.ok(folder, `${name} is a registered folder`);
-    const linked = await invoke_in_page(session, "project_set_accounts", {
-      id: (folder.project ?? folder).id,
-      play: play && account("play", play),
-      apple: apple && account("apple", apple),
-    });
-    assert.equal(linked.ok, true, JSON.stringify(linked.value));
-  }
+  await link_demo_folders(session);
 
   console.log("- importing the accounts' app lists adds the apps that have no folder here");
-  await wait_for("the import button", async () => ((await click_button(session, "Import apps")) ? true : undefined));
-  await wait_for("the store-only demo apps", async () => {
-    const names = (await side_rows(session)).map((row) => row.name);
-    return STORE_ONLY_APPS.every((name) => names.includes(name)) ? true : undefined;
-  }, 60_000, 250);
+  await import_demo_store_apps(session, STORE_ONLY_APPS);
 
   console.log("- reading the stores through the host reaches its end");
-  // Automatic reading may have started the first read already; either way, one more forced read.
-  await wait_for("a read button", async () =>
-    (await click_button(session, "Read the stores")) || (await click_button(session, "Refresh all")) ? true : undefined,
-  );
-  await wait_for("the read line's end", async () => ((await reader_text(session)) === "Everything read" ? true : undefined), 120_000, 250);
+  await read_all_stores(session);
 
   // Kept before the checks, so a failing run leaves what it saw.
   writeFileSync(join(options.artifacts, "portfolio-window.png"), await session.screenshot());

@@ -56,9 +56,26 @@ export function make_profile() {
     root,
     env,
     data_folder: join(env.XDG_DATA_HOME, "dev.ferroquill.desktop"),
-    // The web view's own processes may still be finishing their caches for a moment.
-    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
+    remove: () => remove_folder(root),
   };
+}
+
+const PAUSE = new Int32Array(new SharedArrayBuffer(4));
+
+/**
+ * The web view's own processes may still be writing their caches for a moment after the program
+ * ended: each try lists the folder anew (rmSync's own retries only retry the folder it emptied).
+ */
+function remove_folder(folder, tries = 20) {
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      rmSync(folder, { recursive: true, force: true });
+      return;
+    } catch (error) {
+      if (attempt === tries) throw error;
+      Atomics.wait(PAUSE, 0, 0, 250);
+    }
+  }
 }
 
 /** Ends the whole test run when it outlives `limit_ms`; answers the timer, for clearTimeout. */
@@ -312,4 +329,101 @@ export async function answer_native_dialog(program, title_pattern, keys, limit_m
   execFileSync("xdotool", ["windowfocus", "--sync", dialog]);
   execFileSync("xdotool", ["key", "--clearmodifiers", ...keys]);
   await wait_for("the dialog to go", async () => (find_window(title_pattern) ? undefined : true), 10_000);
+}
+
+/**
+ * Clicks the first enabled element of `selector` whose trimmed text is `text` (any text when null);
+ * false when none is there yet.
+ */
+export function click_text(session, selector, text) {
+  return session.execute(
+    `const [selector, text] = arguments;
+     const found = [...document.querySelectorAll(selector)].find((each) => (text === null || each.textContent.trim() === text) && !each.disabled);
+     if (found) found.click();
+     return Boolean(found);`,
+    [selector, text],
+  );
+}
+
+// The demo folders and their store accounts (Google Play, App Store profiles), as the app folders
+// screen links them.
+const DEMO_FOLDER_ACCOUNTS = {
+  "Star Run": ["demo-play", "demo-app-store"],
+  "Pocket Ledger": [null, "demo-app-store"],
+  "Tide Notes": ["demo-play", null],
+};
+
+/** Links the demo workspace's folders to their store accounts through the host. */
+export async function link_demo_folders(session) {
+  const answer = async (command, args) => {
+    const { ok, value } = await invoke_in_page(session, command, args);
+    if (!ok) throw new Error(`${command}: ${JSON.stringify(value)}`);
+    return value;
+  };
+  const accounts = await answer("accounts_list");
+  const account = (kind, profile) => profile && (accounts.find((each) => each.kind === kind && each.profile === profile)?.id ?? null);
+  const folders = (await answer("projects_list")).map((each) => each.project ?? each);
+  for (const [name, [play, apple]] of Object.entries(DEMO_FOLDER_ACCOUNTS)) {
+    const folder = folders.find((each) => each.name === name);
+    if (!folder) throw new Error(`${name} is no registered folder`);
+    await answer("project_set_accounts", { id: folder.id, play: account("play", play), apple: account("apple", apple) });
+  }
+}
+
+/** Imports the accounts' app lists with the page's button; waits until `names` are in the side bar. */
+export async function import_demo_store_apps(session, names) {
+  await wait_for("the import button", async () => ((await click_text(session, "button", "Import apps")) ? true : undefined));
+  await wait_for(`${names.join(", ")} in the side bar`, async () => {
+    const listed = await session.execute('return [...document.querySelectorAll(".side-app-name")].map((each) => each.textContent);');
+    return names.every((name) => listed.includes(name)) ? true : undefined;
+  }, 60_000, 250);
+}
+
+/**
+ * The page's log in the profile ("webview.log"), read on from where the last look ended. Errors and
+ * promise rejections nobody handled are faults; store errors the page shows as such are not.
+ */
+export class PageLog {
+  constructor(profile) {
+    this.file = join(profile.data_folder, "logs", "webview.log");
+    this.read_to = 0;
+  }
+  /** The new entries: {level, message}, a message's later lines included. */
+  new_entries() {
+    let text;
+    try {
+      text = readFileSync(this.file, "utf8");
+    } catch {
+      return [];
+    }
+    // The file is only appended to; a shorter one was rotated and starts afresh.
+    if (text.length < this.read_to) this.read_to = 0;
+    const fresh = text.slice(this.read_to);
+    const complete = fresh.lastIndexOf("\n") + 1;
+    this.read_to += complete;
+    const entries = [];
+    for (const line of fresh.slice(0, complete).split("\n")) {
+      const head = /^\S+ (\w+)\s+\[webview\] (.*)$/.exec(line);
+      if (head) entries.push({ level: head[1], message: head[2] });
+      else if (line.startsWith("    ") && entries.length > 0) entries.at(-1).message += `\n${line.slice(4)}`;
+    }
+    return entries;
+  }
+  /** The new faults, each as its level and the first line of its message (the rest is its stack). */
+  new_faults() {
+    return this.new_entries()
+      .filter((entry) => entry.level === "error" || entry.message.startsWith("unhandledrejection:"))
+      .map((entry) => `${entry.level} ${entry.message.split("\n")[0]}`);
+  }
+}
+
+/** Reads every store once more with the page's own button; waits for the read line's end. */
+export async function read_all_stores(session, limit_ms = 120_000) {
+  // Automatic reading may have started the first read already; either way, one more forced read.
+  await wait_for("a read button", async () =>
+    (await click_text(session, "button", "Read the stores")) || (await click_text(session, "button", "Refresh all")) ? true : undefined,
+  );
+  await wait_for("the read line's end", async () =>
+    (await session.execute('return document.querySelector(".reader-text")?.textContent ?? "";')) === "Everything read" ? true : undefined,
+  limit_ms, 250);
 }
