@@ -11,6 +11,7 @@ import {
   connect_driver,
   invoke_in_page,
   limit_run,
+  link_demo_accounts,
   make_profile,
   start_program,
   stop_all,
@@ -66,22 +67,7 @@ try {
   });
 
   console.log("- the folders are linked to their store accounts, as on the app folders screen");
-  const accounts = await invoke_in_page(session, "accounts_list");
-  assert.equal(accounts.ok, true, JSON.stringify(accounts.value));
-  const account = (kind, profile) => accounts.value.find((each) => each.kind === kind && each.profile === profile)?.id ?? null;
-  const links = { "Star Run": ["demo-play", "demo-app-store"], "Pocket Ledger": [null, "demo-app-store"], "Tide Notes": ["demo-play", null] };
-  const folders = await invoke_in_page(session, "projects_list");
-  assert.equal(folders.ok, true, JSON.stringify(folders.value));
-  for (const [name, [play, apple]] of Object.entries(links)) {
-    const folder = folders.value.find((each) => (each.project ?? each).name === name);
-    assert.ok(folder, `${name} is a registered folder`);
-    const linked = await invoke_in_page(session, "project_set_accounts", {
-      id: (folder.project ?? folder).id,
-      play: play && account("play", play),
-      apple: apple && account("apple", apple),
-    });
-    assert.equal(linked.ok, true, JSON.stringify(linked.value));
-  }
+  await link_demo_accounts(session);
 
   console.log("- importing the accounts' app lists adds the apps that have no folder here");
   await wait_for("the import button", async () => ((await click_button(session, "Import apps")) ? true : undefined));

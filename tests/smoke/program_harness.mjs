@@ -41,6 +41,22 @@ export async function free_port() {
   });
 }
 
+const PAUSE = new Int32Array(new SharedArrayBuffer(4));
+
+/** The processes whose environment points into the profile: the program and everything it started. */
+function processes_of_profile(root) {
+  const found = [];
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry) || Number(entry) === process.pid) continue;
+    try {
+      if (readFileSync(`/proc/${entry}/environ`, "latin1").includes(`=${root}/`)) found.push(Number(entry));
+    } catch {
+      // gone meanwhile, or not ours
+    }
+  }
+  return found;
+}
+
 /** A fresh home, XDG folders and private runtime folder: one user's machine, on its own. */
 export function make_profile() {
   const root = mkdtempSync(join(tmpdir(), "fq-smoke-"));
@@ -56,8 +72,13 @@ export function make_profile() {
     root,
     env,
     data_folder: join(env.XDG_DATA_HOME, "dev.ferroquill.desktop"),
-    // The web view's own processes may still be finishing their caches for a moment.
-    remove: () => rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
+    remove: () => {
+      // The web view's own processes outlive the program for a moment and write their caches
+      // into the profile while they end.
+      const deadline = Date.now() + 20_000;
+      while (processes_of_profile(root).length > 0 && Date.now() < deadline) Atomics.wait(PAUSE, 0, 0, 100);
+      rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    },
   };
 }
 
@@ -281,3 +302,174 @@ export function memory_of_tree(pid) {
     per_process,
   };
 }
+
+/** Clicks the first enabled element of `selector` whose trimmed text is `text`; false when none is there yet. */
+export function click_text(session, selector, text) {
+  return session.execute(
+    `const found = [...document.querySelectorAll(arguments[0])].find((each) => each.textContent.trim() === arguments[1] && !each.disabled);
+     if (found) found.click();
+     return Boolean(found);`,
+    [selector, text],
+  );
+}
+
+/** The trimmed texts of every element of `selector`. */
+export function texts_of(session, selector) {
+  return session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
+}
+
+// The demo folders and the store accounts each of them uses, as the user links them on the app
+// folders screen: the demo registry holds the folders only.
+const DEMO_LINKS = {
+  "Star Run": ["demo-play", "demo-app-store"],
+  "Pocket Ledger": [null, "demo-app-store"],
+  "Tide Notes": ["demo-play", null],
+};
+
+/** Links the demo workspace's folders to their store accounts through the host. */
+export async function link_demo_accounts(session) {
+  const accounts = await invoke_in_page(session, "accounts_list");
+  if (!accounts.ok) throw new Error(`accounts_list: ${JSON.stringify(accounts.value)}`);
+  const account = (kind, name) => accounts.value.find((each) => each.kind === kind && each.profile === name)?.id ?? null;
+  const folders = await invoke_in_page(session, "projects_list");
+  if (!folders.ok) throw new Error(`projects_list: ${JSON.stringify(folders.value)}`);
+  for (const [name, [play, apple]] of Object.entries(DEMO_LINKS)) {
+    const folder = folders.value.map((each) => each.project ?? each).find((each) => each.name === name);
+    if (!folder) throw new Error(`${name} is not a registered folder`);
+    const linked = await invoke_in_page(session, "project_set_accounts", {
+      id: folder.id,
+      play: play && account("play", play),
+      apple: apple && account("apple", apple),
+    });
+    if (!linked.ok) throw new Error(`project_set_accounts ${name}: ${JSON.stringify(linked.value)}`);
+  }
+}
+
+const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+
+/** The id of the first visible X window whose name matches the pattern, or undefined. */
+export function find_window(name) {
+  try {
+    return xdotool("search", "--onlyvisible", "--name", name).trim().split("\n").filter(Boolean)[0];
+  } catch {
+    return undefined; // xdotool fails when nothing matches
+  }
+}
+
+export function visible_window_names() {
+  try {
+    const ids = xdotool("search", "--onlyvisible", "--name", ".").trim().split("\n").filter(Boolean);
+    return ids.map((id) => xdotool("getwindowname", id).trim());
+  } catch {
+    return [];
+  }
+}
+
+/**
+ * Waits for the program's native dialog whose title matches `title`, answers it with `keys`
+ * and waits until it is gone. The program's questions start on their safe button: "Escape"
+ * declines, "Tab Return" takes the other button.
+ */
+export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+  const dialog = await wait_for(
+    `the dialog ${title}`,
+    async () => {
+      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      return find_window(title);
+    },
+    limit_ms,
+  ).catch((error) => {
+    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
+  });
+  // No window manager gives the dialog the focus here.
+  xdotool("windowfocus", "--sync", dialog);
+  xdotool("key", "--clearmodifiers", ...keys);
+  await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true), 10_000);
+}
+
+/** A real click near the main window's lower left corner: the engine asks only on pages the user touched. */
+export async function touch_main_window() {
+  const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  const shape = Object.fromEntries(
+    xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
+  );
+  xdotool("mousemove", String(Number(shape.X) + 8), String(Number(shape.Y) + Number(shape.HEIGHT) - 8), "click", "1");
+  return main;
+}
+
+/** Types `text` with real key presses into the main window's focused element. */
+export function type_into_main_window(main, text) {
+  xdotool("windowfocus", "--sync", main);
+  xdotool("type", "--delay", "20", text);
+}
+
+const count_ended = (program) => program.output().split("automation session ended").length - 1;
+
+/**
+ * While a WebDriver session lasts, the engine lets every page go without asking, as WebDriver
+ * wants: a leave question comes only once the engine itself has let the session go.
+ */
+export async function end_session(session, program) {
+  const ended_before = count_ended(program);
+  await session.close();
+  await wait_for("the engine to end the session", async () => (count_ended(program) > ended_before ? true : undefined), 10_000);
+}
+
+/**
+ * Answers the program's native file dialog whose title matches `title` with `path`, typed into
+ * its location field. A folder dialog takes the folder it shows: the path ends with "/" to open
+ * it first.
+ */
+export async function choose_in_file_dialog(program, title, path, limit_ms = 15_000) {
+  const dialog = await wait_for(
+    `the file dialog ${title}`,
+    async () => {
+      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      return find_window(title);
+    },
+    limit_ms,
+  ).catch((error) => {
+    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
+  });
+  xdotool("windowfocus", "--sync", dialog);
+  // The dialog starts on its recent files, where a typed path opens nothing: the home folder
+  // first puts it into its folder view.
+  xdotool("key", "--clearmodifiers", "alt+Home");
+  xdotool("key", "--clearmodifiers", "ctrl+l");
+  xdotool("type", "--delay", "10", path);
+  // While the field still completes the typed path, it takes Return for itself: press again.
+  let presses = 0;
+  await wait_for(
+    `the file dialog ${title} to go`,
+    async () => {
+      if (!find_window(title)) return true;
+      if (presses < 5) {
+        presses += 1;
+        xdotool("key", "--clearmodifiers", "Return");
+      }
+      return undefined;
+    },
+    10_000,
+    1_000,
+  );
+}
+
+/** Opens an app's tab from the side bar: its section, then the tab among the section's views. */
+export async function open_app_tab(session, app_name, section_label, tab) {
+  const click = (selector, text) => wait_for(`${text}`, async () => ((await click_text(session, selector, text)) ? true : undefined));
+  await click(".side-app-name", app_name);
+  await click(".app-section-strip [role=tab] .tab-label", section_label);
+  await wait_for(`the tab ${tab}`, async () => {
+    const shown = await session.execute('return document.querySelector(".app-tabpanel")?.dataset.tab ?? null;');
+    if (shown === tab) return true;
+    await session.execute(
+      `const view = [...document.querySelectorAll(".section-view")].find((each) => each.textContent.trim() === arguments[0]);
+       view?.click();`,
+      [tab_label_of(tab)],
+    );
+    return undefined;
+  });
+}
+
+const TAB_LABELS = { releases: "Releases", reviews: "Reviews", appinfo: "App info", testflight: "TestFlight" };
+const tab_label_of = (tab) => TAB_LABELS[tab] ?? tab;
