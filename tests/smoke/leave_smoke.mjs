@@ -33,8 +33,7 @@ async function object_to_leaving(session, program) {
   await session.execute(
     `addEventListener("beforeunload", (event) => { event.preventDefault(); event.returnValue = "x"; });`,
   );
-  await touch_main_window();
-  assert.equal(await session.execute("return navigator.userActivation.hasBeenActive;"), true);
+  await touch_main_window(session);
   await end_session(session, program);
 }
 

@@ -227,14 +227,21 @@ export async function connect_driver(driver, program_handle) {
   const base = `http://127.0.0.1:${port}`;
   track(spawn(driver, [`--port=${port}`, `--target=127.0.0.1:${program_handle.inspector_port}`], { stdio: ["ignore", "pipe", "pipe"] }), "driver");
   await wait_for("the driver", async () => ((await request(base, "GET", "/status")).ready ? true : undefined));
-  // The program opens its inspector port while it starts: try until it answers.
-  const created = await wait_for(
+  // The program opens its inspector port while it starts: try until it answers. A session made
+  // while the first page still loads may end with that load: only one that outlives it is kept.
+  return wait_for(
     "a WebDriver session",
-    () => request(base, "POST", "/session", { capabilities: { alwaysMatch: {} } }),
+    async () => {
+      const created = await request(base, "POST", "/session", { capabilities: { alwaysMatch: {} } });
+      const session = new Session(base, created.sessionId);
+      const loaded = await wait_for("the page to load", async () =>
+        (await session.execute("return document.readyState;")) === "complete" ? true : undefined,
+      10_000).catch(() => false);
+      return loaded ? session : undefined;
+    },
     60_000,
     250,
   );
-  return new Session(base, created.sessionId);
 }
 
 /** Waits until the main page has drawn (the boot contract's `data-booted`). */
@@ -387,19 +394,59 @@ export async function answer_native_dialog(program, title, keys, limit_ms = 15_0
   await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true), 10_000);
 }
 
-/** A real click near the main window's lower left corner: the engine asks only on pages the user touched. */
-export async function touch_main_window() {
+/**
+ * Real clicks near the main window's lower left corner until the page has seen one: the engine
+ * asks before leaving only pages the user touched, and a window just drawn may miss the first.
+ */
+export async function touch_main_window(session) {
   const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  await wait_for(
+    "the page to see a click",
+    async () => {
+      const shape = Object.fromEntries(
+        xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
+      );
+      xdotool("mousemove", String(Number(shape.X) + 8), String(Number(shape.Y) + Number(shape.HEIGHT) - 8), "click", "1");
+      return (await session.execute("return navigator.userActivation.hasBeenActive;")) ? true : undefined;
+    },
+    10_000,
+    500,
+  );
+  return main;
+}
+
+/** A real click on the middle of the page element `selector` in the main window `main`. */
+export async function click_in_window(session, main, selector) {
+  const place = await session.execute(
+    `const element = document.querySelector(arguments[0]);
+     // At once: a smooth scroll would move the element after it was measured.
+     element?.scrollIntoView({ block: "center", behavior: "instant" });
+     const box = element?.getBoundingClientRect();
+     return box ? { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) } : null;`,
+    [selector],
+  );
+  if (!place) throw new Error(`nothing to click at ${selector}`);
   const shape = Object.fromEntries(
     xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
   );
-  xdotool("mousemove", String(Number(shape.X) + 8), String(Number(shape.Y) + Number(shape.HEIGHT) - 8), "click", "1");
-  return main;
+  // The page fills the window: it draws its own title bar.
+  xdotool("mousemove", String(Number(shape.X) + place.x), String(Number(shape.Y) + place.y), "click", "1");
+}
+
+/** Gives the X window the keyboard focus: no window manager does it here. */
+export function focus_window(window) {
+  xdotool("windowfocus", "--sync", window);
+}
+
+/** Presses keys (xdotool names) in the window. */
+export function press_keys(window, ...keys) {
+  focus_window(window);
+  xdotool("key", "--clearmodifiers", ...keys);
 }
 
 /** Types `text` with real key presses into the main window's focused element. */
 export function type_into_main_window(main, text) {
-  xdotool("windowfocus", "--sync", main);
+  focus_window(main);
   xdotool("type", "--delay", "20", text);
 }
 

@@ -8,8 +8,11 @@ import assert from "node:assert/strict";
 import { parseArgs } from "node:util";
 import {
   answer_native_dialog,
+  click_in_window,
   connect_driver,
   end_session,
+  find_window,
+  focus_window,
   limit_run,
   make_profile,
   open_app_tab,
@@ -17,7 +20,7 @@ import {
   stop_all,
   stop_program,
   texts_of,
-  touch_main_window,
+  press_keys,
   type_into_main_window,
   use_demo_workspace,
   wait_for,
@@ -68,16 +71,29 @@ try {
   await open_app_tab(session, "Star Run", "Store page", "appinfo");
   await wait_for("the sign-in steps field", async () => ((await field_value(session)) === null ? undefined : true), 60_000);
   const saved = await field_value(session);
-  const main = await touch_main_window();
-  await session.execute(
+  const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  const field = await session.execute(
     `const label = [...document.querySelectorAll(".ed-editor label")].find((each) => each.textContent.trim() === arguments[0]);
-     const field = document.getElementById(label.htmlFor);
-     field.focus();
-     field.setSelectionRange(field.value.length, field.value.length);`,
+     return "#" + CSS.escape(label.htmlFor);`,
     [FIELD_LABEL],
   );
+  await wait_for(
+    "the field's focus after a click",
+    async () => {
+      focus_window(main);
+      await click_in_window(session, main, field);
+      const focused = await session.execute("return document.hasFocus() && document.activeElement === document.querySelector(arguments[0]);", [field]);
+      return focused ? true : undefined;
+    },
+    10_000,
+    500,
+  );
+  // The click puts the caret anywhere in the text.
+  press_keys(main, "ctrl+End");
   type_into_main_window(main, TYPED);
-  await wait_for("the typed text", async () => ((await field_value(session)) === saved + TYPED ? true : undefined), 10_000);
+  await wait_for("the typed text", async () => ((await field_value(session)) === saved + TYPED ? true : undefined), 10_000).catch(async (error) => {
+    throw new Error(`${error.message}; the field holds ${JSON.stringify(await field_value(session))}`);
+  });
   assert.ok((await texts_of(session, ".ed-dot")).length > 0, "the field is marked as unsaved");
   assert.equal(await session.execute("return navigator.userActivation.hasBeenActive;"), true);
 

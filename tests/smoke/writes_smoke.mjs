@@ -131,14 +131,22 @@ try {
   await click_text(session, "button", "Read reviews");
   await until_clicked(session, "the review to answer", ".rv-card-title", "Crashes on level 40", 60_000);
   await write_through_dialogs(session, program, "Make drafts", "^Apply: Make drafts$", ACCEPT);
-  await wait_for("the draft editor", async () => ((await texts_of(session, ".rv-draft-form textarea")).length === 1 ? true : undefined), 30_000);
+  // The editor starts from the tool's draft once the drafts are read again.
+  await wait_for("the drafted reply", async () => {
+    const [drafted] = await session.execute('return [...document.querySelectorAll(".rv-draft-form textarea")].map((each) => each.value);');
+    return drafted?.startsWith("Thank you for taking the time") ? true : undefined;
+  }, 30_000);
   await session.execute(
     `const field = document.querySelector(".rv-draft-form textarea");
+     window.__edited_field = field;
      field.value = arguments[0];
      field.dispatchEvent(new Event("input", { bubbles: true }));`,
     [REPLY],
   );
-  await write_through_dialogs(session, program, "Save draft", "^Apply: Save draft$", ACCEPT);
+  await write_through_dialogs(session, program, "Save draft", "^Apply: Save draft$", ACCEPT).catch(async (error) => {
+    const form = await session.execute('const f = document.querySelector(".rv-draft-form"); return f ? { kept: document.contains(window.__edited_field), value: f.querySelector("textarea")?.value, buttons: [...f.querySelectorAll("button")].map((b) => b.textContent + (b.disabled ? " (off)" : "")), text: f.textContent.slice(0, 300) } : document.querySelector(".rv-detail")?.textContent?.slice(0, 300);');
+    throw new Error(`${error.message}; ${JSON.stringify(form)}`);
+  });
   await write_through_dialogs(session, program, "Approve", "^Apply: Approve$", ACCEPT);
   await write_through_dialogs(session, program, "Send reply", "^Owner action: Send reply$", ACCEPT);
 
