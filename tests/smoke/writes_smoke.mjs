@@ -52,11 +52,15 @@ const until_clicked = (session, what, selector, text, limit_ms = 30_000) =>
 
 const toast_titles = (session) => texts_of(session, ".toast-title");
 
-/** Runs one write button through the page's preview; the native question is answered with `keys`. */
+/** Takes a started write through the page's preview; the native question is answered with `keys`. */
+async function confirm_write(session, program, dialog_title, keys) {
+  await until_clicked(session, "the dry-run preview", "[role=dialog] button", "Continue to confirm");
+  await answer_native_dialog(program, dialog_title, keys);
+}
+
 async function write_through_dialogs(session, program, button, dialog_title, keys) {
   await until_clicked(session, `the button ${button}`, "button", button);
-  await until_clicked(session, "the dry-run preview", "dialog button, [role=dialog] button", "Continue to confirm", 30_000);
-  await answer_native_dialog(program, dialog_title, keys);
+  await confirm_write(session, program, dialog_title, keys);
 }
 
 const rollout_text = async (session) => (await texts_of(session, ".roll-now")).join(" | ");
@@ -132,21 +136,26 @@ try {
   await until_clicked(session, "the review to answer", ".rv-card-title", "Crashes on level 40", 60_000);
   await write_through_dialogs(session, program, "Make drafts", "^Apply: Make drafts$", ACCEPT);
   // The editor starts from the tool's draft once the drafts are read again.
-  await wait_for("the drafted reply", async () => {
-    const [drafted] = await session.execute('return [...document.querySelectorAll(".rv-draft-form textarea")].map((each) => each.value);');
-    return drafted?.startsWith("Thank you for taking the time") ? true : undefined;
+  // The editor takes the tool's draft when it appears, a moment after its first paint: the
+  // edit is made again until the save button takes it.
+  await wait_for("the edited draft and its save button", async () => {
+    const saving = await session.execute(
+      `const field = document.querySelector(".rv-draft-form textarea");
+       if (!field) return false;
+       if (field.value !== arguments[0]) {
+         field.value = arguments[0];
+         field.dispatchEvent(new Event("input", { bubbles: true }));
+         return false;
+       }
+       const save = [...document.querySelectorAll(".rv-draft-form button")].find((each) => each.textContent.trim() === "Save draft");
+       if (!save || save.disabled) return false;
+       save.click();
+       return true;`,
+      [REPLY],
+    );
+    return saving ? true : undefined;
   }, 30_000);
-  await session.execute(
-    `const field = document.querySelector(".rv-draft-form textarea");
-     window.__edited_field = field;
-     field.value = arguments[0];
-     field.dispatchEvent(new Event("input", { bubbles: true }));`,
-    [REPLY],
-  );
-  await write_through_dialogs(session, program, "Save draft", "^Apply: Save draft$", ACCEPT).catch(async (error) => {
-    const form = await session.execute('const f = document.querySelector(".rv-draft-form"); return f ? { kept: document.contains(window.__edited_field), value: f.querySelector("textarea")?.value, buttons: [...f.querySelectorAll("button")].map((b) => b.textContent + (b.disabled ? " (off)" : "")), text: f.textContent.slice(0, 300) } : document.querySelector(".rv-detail")?.textContent?.slice(0, 300);');
-    throw new Error(`${error.message}; ${JSON.stringify(form)}`);
-  });
+  await confirm_write(session, program, "^Apply: Save draft$", ACCEPT);
   await write_through_dialogs(session, program, "Approve", "^Apply: Approve$", ACCEPT);
   await write_through_dialogs(session, program, "Send reply", "^Owner action: Send reply$", ACCEPT);
 
