@@ -12,7 +12,7 @@ import {
   import_demo_store_apps,
   invoke_in_page,
   limit_run,
-  link_demo_folders,
+  link_demo_accounts,
   make_profile,
   read_all_stores,
   start_program,
@@ -61,7 +61,7 @@ try {
   });
 
   console.log("- the folders are linked to their store accounts, as on the app folders screen");
-  await link_demo_folders(session);
+  await link_demo_accounts(session);
 
   console.log("- importing the accounts' app lists adds the apps that have no folder here");
   await import_demo_store_apps(session, STORE_ONLY_APPS);

@@ -41,6 +41,22 @@ export async function free_port() {
   });
 }
 
+const PAUSE = new Int32Array(new SharedArrayBuffer(4));
+
+/** The processes whose environment points into the profile: the program and everything it started. */
+function processes_of_profile(root) {
+  const found = [];
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry) || Number(entry) === process.pid) continue;
+    try {
+      if (readFileSync(`/proc/${entry}/environ`, "latin1").includes(`=${root}/`)) found.push(Number(entry));
+    } catch {
+      // gone meanwhile, or not ours
+    }
+  }
+  return found;
+}
+
 /** A fresh home, XDG folders and private runtime folder: one user's machine, on its own. */
 export function make_profile() {
   const root = mkdtempSync(join(tmpdir(), "fq-smoke-"));
@@ -56,26 +72,14 @@ export function make_profile() {
     root,
     env,
     data_folder: join(env.XDG_DATA_HOME, "dev.ferroquill.desktop"),
-    remove: () => remove_folder(root),
+    remove: () => {
+      // The web view's own processes outlive the program for a moment and write their caches
+      // into the profile while they end.
+      const deadline = Date.now() + 20_000;
+      while (processes_of_profile(root).length > 0 && Date.now() < deadline) Atomics.wait(PAUSE, 0, 0, 100);
+      rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+    },
   };
-}
-
-const PAUSE = new Int32Array(new SharedArrayBuffer(4));
-
-/**
- * The web view's own processes may still be writing their caches for a moment after the program
- * ended: each try lists the folder anew (rmSync's own retries only retry the folder it emptied).
- */
-function remove_folder(folder, tries = 20) {
-  for (let attempt = 1; ; attempt += 1) {
-    try {
-      rmSync(folder, { recursive: true, force: true });
-      return;
-    } catch (error) {
-      if (attempt === tries) throw error;
-      Atomics.wait(PAUSE, 0, 0, 250);
-    }
-  }
 }
 
 /** Ends the whole test run when it outlives `limit_ms`; answers the timer, for clearTimeout. */
@@ -223,14 +227,21 @@ export async function connect_driver(driver, program_handle) {
   const base = `http://127.0.0.1:${port}`;
   track(spawn(driver, [`--port=${port}`, `--target=127.0.0.1:${program_handle.inspector_port}`], { stdio: ["ignore", "pipe", "pipe"] }), "driver");
   await wait_for("the driver", async () => ((await request(base, "GET", "/status")).ready ? true : undefined));
-  // The program opens its inspector port while it starts: try until it answers.
-  const created = await wait_for(
+  // The program opens its inspector port while it starts: try until it answers. A session made
+  // while the first page still loads may end with that load: only one that outlives it is kept.
+  return wait_for(
     "a WebDriver session",
-    () => request(base, "POST", "/session", { capabilities: { alwaysMatch: {} } }),
+    async () => {
+      const created = await request(base, "POST", "/session", { capabilities: { alwaysMatch: {} } });
+      const session = new Session(base, created.sessionId);
+      const loaded = await wait_for("the page to load", async () =>
+        (await session.execute("return document.readyState;")) === "complete" ? true : undefined,
+      10_000).catch(() => false);
+      return loaded ? session : undefined;
+    },
     60_000,
     250,
   );
-  return new Session(base, created.sessionId);
 }
 
 /** Waits until the main page has drawn (the boot contract's `data-booted`). */
@@ -299,76 +310,216 @@ export function memory_of_tree(pid) {
   };
 }
 
-/** The id of the first visible X window whose name matches the pattern, or undefined. */
-export function find_window(name_pattern) {
-  try {
-    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", name_pattern], { encoding: "utf8" })
-      .trim()
-      .split("\n")
-      .filter(Boolean)[0];
-  } catch {
-    return undefined; // xdotool fails when nothing matches
-  }
-}
-
-/**
- * Waits for the program's native dialog whose title matches and answers it with the keyboard
- * (["Tab", "Return"] takes the confirming button, the dialogs' default being Cancel).
- */
-export async function answer_native_dialog(program, title_pattern, keys, limit_ms = 30_000) {
-  const dialog = await wait_for(
-    `the dialog ${title_pattern}`,
-    async () => {
-      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
-      return find_window(title_pattern);
-    },
-    limit_ms,
-    250,
-  );
-  // No window manager gives the dialog the focus here.
-  execFileSync("xdotool", ["windowfocus", "--sync", dialog]);
-  execFileSync("xdotool", ["key", "--clearmodifiers", ...keys]);
-  await wait_for("the dialog to go", async () => (find_window(title_pattern) ? undefined : true), 10_000);
-}
-
-/**
- * Clicks the first enabled element of `selector` whose trimmed text is `text` (any text when null);
- * false when none is there yet.
- */
+/** Clicks the first enabled element of `selector` whose trimmed text is `text`; false when none is there yet. */
 export function click_text(session, selector, text) {
   return session.execute(
-    `const [selector, text] = arguments;
-     const found = [...document.querySelectorAll(selector)].find((each) => (text === null || each.textContent.trim() === text) && !each.disabled);
+    `const found = [...document.querySelectorAll(arguments[0])].find((each) => each.textContent.trim() === arguments[1] && !each.disabled);
      if (found) found.click();
      return Boolean(found);`,
     [selector, text],
   );
 }
 
-// The demo folders and their store accounts (Google Play, App Store profiles), as the app folders
-// screen links them.
-const DEMO_FOLDER_ACCOUNTS = {
+/** The trimmed texts of every element of `selector`. */
+export function texts_of(session, selector) {
+  return session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
+}
+
+// The demo folders and the store accounts each of them uses, as the user links them on the app
+// folders screen: the demo registry holds the folders only.
+const DEMO_LINKS = {
   "Star Run": ["demo-play", "demo-app-store"],
   "Pocket Ledger": [null, "demo-app-store"],
   "Tide Notes": ["demo-play", null],
 };
 
 /** Links the demo workspace's folders to their store accounts through the host. */
-export async function link_demo_folders(session) {
-  const answer = async (command, args) => {
-    const { ok, value } = await invoke_in_page(session, command, args);
-    if (!ok) throw new Error(`${command}: ${JSON.stringify(value)}`);
-    return value;
-  };
-  const accounts = await answer("accounts_list");
-  const account = (kind, profile) => profile && (accounts.find((each) => each.kind === kind && each.profile === profile)?.id ?? null);
-  const folders = (await answer("projects_list")).map((each) => each.project ?? each);
-  for (const [name, [play, apple]] of Object.entries(DEMO_FOLDER_ACCOUNTS)) {
-    const folder = folders.find((each) => each.name === name);
-    if (!folder) throw new Error(`${name} is no registered folder`);
-    await answer("project_set_accounts", { id: folder.id, play: account("play", play), apple: account("apple", apple) });
+export async function link_demo_accounts(session) {
+  const accounts = await invoke_in_page(session, "accounts_list");
+  if (!accounts.ok) throw new Error(`accounts_list: ${JSON.stringify(accounts.value)}`);
+  const account = (kind, name) => accounts.value.find((each) => each.kind === kind && each.profile === name)?.id ?? null;
+  const folders = await invoke_in_page(session, "projects_list");
+  if (!folders.ok) throw new Error(`projects_list: ${JSON.stringify(folders.value)}`);
+  for (const [name, [play, apple]] of Object.entries(DEMO_LINKS)) {
+    const folder = folders.value.map((each) => each.project ?? each).find((each) => each.name === name);
+    if (!folder) throw new Error(`${name} is not a registered folder`);
+    const linked = await invoke_in_page(session, "project_set_accounts", {
+      id: folder.id,
+      play: play && account("play", play),
+      apple: apple && account("apple", apple),
+    });
+    if (!linked.ok) throw new Error(`project_set_accounts ${name}: ${JSON.stringify(linked.value)}`);
   }
 }
+
+const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+
+/** The id of the first visible X window whose name matches the pattern, or undefined. */
+export function find_window(name) {
+  try {
+    return xdotool("search", "--onlyvisible", "--name", name).trim().split("\n").filter(Boolean)[0];
+  } catch {
+    return undefined; // xdotool fails when nothing matches
+  }
+}
+
+export function visible_window_names() {
+  try {
+    const ids = xdotool("search", "--onlyvisible", "--name", ".").trim().split("\n").filter(Boolean);
+    return ids.map((id) => xdotool("getwindowname", id).trim());
+  } catch {
+    return [];
+  }
+}
+
+/**
+ * Waits for the program's native dialog whose title matches `title`, answers it with `keys`
+ * and waits until it is gone. The program's questions start on their safe button: "Escape"
+ * declines, "Tab Return" takes the other button.
+ */
+export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+  const dialog = await wait_for(
+    `the dialog ${title}`,
+    async () => {
+      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      return find_window(title);
+    },
+    limit_ms,
+  ).catch((error) => {
+    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
+  });
+  // No window manager gives the dialog the focus here.
+  xdotool("windowfocus", "--sync", dialog);
+  xdotool("key", "--clearmodifiers", ...keys);
+  await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true), 10_000);
+}
+
+/**
+ * Real clicks near the main window's lower left corner until the page has seen one: the engine
+ * asks before leaving only pages the user touched, and a window just drawn may miss the first.
+ */
+export async function touch_main_window(session) {
+  const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  await wait_for(
+    "the page to see a click",
+    async () => {
+      const shape = Object.fromEntries(
+        xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
+      );
+      xdotool("mousemove", String(Number(shape.X) + 8), String(Number(shape.Y) + Number(shape.HEIGHT) - 8), "click", "1");
+      return (await session.execute("return navigator.userActivation.hasBeenActive;")) ? true : undefined;
+    },
+    10_000,
+    500,
+  );
+  return main;
+}
+
+/** A real click on the middle of the page element `selector` in the main window `main`. */
+export async function click_in_window(session, main, selector) {
+  const place = await session.execute(
+    `const element = document.querySelector(arguments[0]);
+     // At once: a smooth scroll would move the element after it was measured.
+     element?.scrollIntoView({ block: "center", behavior: "instant" });
+     const box = element?.getBoundingClientRect();
+     return box ? { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) } : null;`,
+    [selector],
+  );
+  if (!place) throw new Error(`nothing to click at ${selector}`);
+  const shape = Object.fromEntries(
+    xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
+  );
+  // The page fills the window: it draws its own title bar.
+  xdotool("mousemove", String(Number(shape.X) + place.x), String(Number(shape.Y) + place.y), "click", "1");
+}
+
+/** Gives the X window the keyboard focus: no window manager does it here. */
+export function focus_window(window) {
+  xdotool("windowfocus", "--sync", window);
+}
+
+/** Presses keys (xdotool names) in the window. */
+export function press_keys(window, ...keys) {
+  focus_window(window);
+  xdotool("key", "--clearmodifiers", ...keys);
+}
+
+/** Types `text` with real key presses into the main window's focused element. */
+export function type_into_main_window(main, text) {
+  focus_window(main);
+  xdotool("type", "--delay", "20", text);
+}
+
+const count_ended = (program) => program.output().split("automation session ended").length - 1;
+
+/**
+ * While a WebDriver session lasts, the engine lets every page go without asking, as WebDriver
+ * wants: a leave question comes only once the engine itself has let the session go.
+ */
+export async function end_session(session, program) {
+  const ended_before = count_ended(program);
+  await session.close();
+  await wait_for("the engine to end the session", async () => (count_ended(program) > ended_before ? true : undefined), 10_000);
+}
+
+/**
+ * Answers the program's native file dialog whose title matches `title` with `path`, typed into
+ * its location field. A folder dialog takes the folder it shows: the path ends with "/" to open
+ * it first.
+ */
+export async function choose_in_file_dialog(program, title, path, limit_ms = 15_000) {
+  const dialog = await wait_for(
+    `the file dialog ${title}`,
+    async () => {
+      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      return find_window(title);
+    },
+    limit_ms,
+  ).catch((error) => {
+    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
+  });
+  xdotool("windowfocus", "--sync", dialog);
+  // The dialog starts on its recent files, where a typed path opens nothing: the home folder
+  // first puts it into its folder view.
+  xdotool("key", "--clearmodifiers", "alt+Home");
+  xdotool("key", "--clearmodifiers", "ctrl+l");
+  xdotool("type", "--delay", "10", path);
+  // While the field still completes the typed path, it takes Return for itself: press again.
+  let presses = 0;
+  await wait_for(
+    `the file dialog ${title} to go`,
+    async () => {
+      if (!find_window(title)) return true;
+      if (presses < 5) {
+        presses += 1;
+        xdotool("key", "--clearmodifiers", "Return");
+      }
+      return undefined;
+    },
+    10_000,
+    1_000,
+  );
+}
+
+/** Opens an app's tab from the side bar: its section, then the tab among the section's views. */
+export async function open_app_tab(session, app_name, section_label, tab) {
+  const click = (selector, text) => wait_for(`${text}`, async () => ((await click_text(session, selector, text)) ? true : undefined));
+  await click(".side-app-name", app_name);
+  await click(".app-section-strip [role=tab] .tab-label", section_label);
+  await wait_for(`the tab ${tab}`, async () => {
+    const shown = await session.execute('return document.querySelector(".app-tabpanel")?.dataset.tab ?? null;');
+    if (shown === tab) return true;
+    await session.execute(
+      `const view = [...document.querySelectorAll(".section-view")].find((each) => each.textContent.trim() === arguments[0]);
+       view?.click();`,
+      [tab_label_of(tab)],
+    );
+    return undefined;
+  });
+}
+
+const TAB_LABELS = { releases: "Releases", reviews: "Reviews", appinfo: "App info", testflight: "TestFlight" };
+const tab_label_of = (tab) => TAB_LABELS[tab] ?? tab;
 
 /** Imports the accounts' app lists with the page's button; waits until `names` are in the side bar. */
 export async function import_demo_store_apps(session, names) {

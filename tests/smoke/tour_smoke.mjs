@@ -16,7 +16,7 @@ import {
   connect_driver,
   import_demo_store_apps,
   limit_run,
-  link_demo_folders,
+  link_demo_accounts,
   make_profile,
   PageLog,
   read_all_stores,
@@ -160,7 +160,7 @@ try {
   await wait_for_boot(session);
 
   console.log("- the demo workspace: folders linked to their accounts, the store apps imported");
-  await link_demo_folders(session);
+  await link_demo_accounts(session);
   await import_demo_store_apps(session, TOUR_APPS.map((app) => app.name));
   await read_all_stores(session);
 
