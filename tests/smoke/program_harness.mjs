@@ -310,10 +310,13 @@ export function memory_of_tree(pid) {
   };
 }
 
-/** Clicks the first enabled element of `selector` whose trimmed text is `text`; false when none is there yet. */
+/**
+ * Clicks the first enabled element of `selector` whose trimmed text is `text` (any text when
+ * null); false when none is there yet.
+ */
 export function click_text(session, selector, text) {
   return session.execute(
-    `const found = [...document.querySelectorAll(arguments[0])].find((each) => each.textContent.trim() === arguments[1] && !each.disabled);
+    `const found = [...document.querySelectorAll(arguments[0])].find((each) => (arguments[1] === null || each.textContent.trim() === arguments[1]) && !each.disabled);
      if (found) found.click();
      return Boolean(found);`,
     [selector, text],
