@@ -1,6 +1,6 @@
 // The stand-in tool's "project.editable" of an app folder (cli-sim/src/methods/folder_reads.cpp,
 // read_editable), as it answers before any edit: the folder's own config, the languages and listing
-// entries of the sample app, the store text limits.
+// entries of the sample app, its screenshot captions, the store text limits.
 import type { Fixture } from "./fixtures";
 import type { Json, JsonObject } from "./sample_store";
 import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
@@ -55,5 +55,7 @@ export function folder_editable(fixture: Fixture, target: string): ToolRunResult
   // A store side is the config's to name.
   if ("play" in config) data["play"] = entries(listings, "play");
   if ("apple" in config) data["apple"] = entries(listings, "apple");
+  const captions = (found.app as unknown as { shotsCopy?: JsonObject }).shotsCopy;
+  if (captions && Object.keys(captions).length > 0) data["shotsCopy"] = captions;
   return succeeded(fixture.now, { command: command_line("project.editable"), lines: ["[local] reading ferroquill.config.json and the listing files"] }, data);
 }
