@@ -8,7 +8,7 @@ export default {
   "what.other": "Bu okuma",
   projectUnknown: "(hizmet hesabının projesi)",
   turnOn: "Google Cloud'da aç",
-  checkAgain: "Yeniden kontrol et",
+  checkAgain: "Yeniden denetle",
   noAccess:
     "Hizmet hesabı Play Console'da şuna erişemiyor: {app}. Kullanıcılar ve izinler bölümünden erişim verin.",
   thisApp: "bu uygulama",
