@@ -11,7 +11,7 @@ export default {
   synced: "Katalog güncellendi",
   prices: "Fiyatlar",
   pricesExport: "Fiyatları dışa aktar (CSV)",
-  pricesExported: "Fiyatlar klasöre aktarıldı",
+  pricesExported: "Fiyatlar klasöre dışa aktarıldı",
   catalogNote: "Hiçbir şeyi incelemeye göndermez: yeni öğeler siz bir sürümle gönderene kadar konsollarda bekler.",
   priceProducts: "Fiyat değişiklikleri (ürünler)",
   priceSubs: "Fiyat değişiklikleri (abonelikler)",

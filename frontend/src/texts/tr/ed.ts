@@ -21,7 +21,7 @@ export default {
   noChanges: "Kaydedilmemiş değişiklik yok",
   undo: "Geri al",
   redo: "Yinele",
-  discard: "Vazgeç",
+  discard: "Değişiklikleri at",
   review: "Gözden geçir ve kaydet",
   close: "Kapat",
   fixFirst: "Önce hataları düzeltin",

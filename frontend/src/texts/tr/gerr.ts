@@ -14,7 +14,7 @@ export default {
   thisApp: "bu uygulama",
   openUsers: "Kullanıcılar ve izinler sayfasını aç",
   revoked:
-    "Google hizmet hesabı anahtarını reddetti: anahtar iptal edilmiş, silinmiş ya da süresi dolmuş. Hesaplar'da yeni bir JSON anahtarı ekleyin.",
+    "Google hizmet hesabı anahtarını reddetti: anahtar iptal edilmiş, silinmiş ya da süresi dolmuş. Stüdyolar ve hesaplar ekranında yeni bir JSON anahtarı ekleyin.",
   quota: "Google API kotası şimdilik doldu. Daha sonra yeniden deneyin.",
   details: "Ayrıntılar",
   openFailed: "Sayfa açılamadı",

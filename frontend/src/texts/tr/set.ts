@@ -46,7 +46,7 @@ export default {
   nRejected: "Reddedildi",
   nRejectedHint: "İnceleme bir sürümü ya da güncellemeyi reddetti.",
   nApproved: "Onaylandı, yayına hazır",
-  nApprovedHint: "Bir sürüm incelemeden geçti ve yayınlamanızı bekliyor.",
+  nApprovedHint: "Bir sürüm incelemeden geçti ve yayımlamanızı bekliyor.",
   nLive: "Yayında",
   nLiveHint: "Bir sürüm mağazaya çıktı.",
   nReview: "Diğer sürüm durumu değişiklikleri",

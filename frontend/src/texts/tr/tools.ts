@@ -32,7 +32,7 @@ export default {
   copy: "Kopyala",
   copied: "Kopyalandı",
   owner: "Sahip adımları (terminal)",
-  ownerSub: "Yalnızca sizin karar verdiğiniz yayın ya da fiyat değişiklikleri; bunları uygulama klasöründe bir terminalde çalıştırın",
+  ownerSub: "Herkese görünen ya da fiyatla ilgili, yalnızca sizin karar verdiğiniz değişiklikler; bunları uygulama klasöründe bir terminalde çalıştırın",
   "o.offer_codes": "Tek seferlik satın almalar için App Store teklif kodları",
   "o.win_back": "Aboneliği sona erenler için geri kazanma teklifleri",
   "o.promoted": "Öne çıkan uygulama içi satın almaları aç",
