@@ -83,7 +83,7 @@ describe("the kit gallery", () => {
   it("shows the Turkish texts of the pieces", async () => {
     const { page } = await open_gallery("light", "tr");
     expect(await page.locator(".chip.outline", { hasText: "Yalnızca mağazada" }).count()).toBe(1);
-    expect(await page.locator(".store-badge.off").textContent()).toContain("· kurulu değil");
+    expect(await page.locator(".store-badge.off").textContent()).toContain("· kurulmamış");
     expect(await page.getByRole("img", { name: "5 üzerinden 3 yıldız" }).count()).toBe(1);
     await page.screenshot({ path: `${SHOTS}/kit-tr.png`, fullPage: true });
   });

@@ -62,7 +62,7 @@ describe("StoreBadge", () => {
 
   it.each([
     ["en", "Google Play· not set up", "not set up"],
-    ["tr", "Google Play· kurulu değil", "kurulu değil"],
+    ["tr", "Google Play· kurulmamış", "kurulmamış"],
   ] as const)("marks a store that is not set up, dimmed, in %s", (language, text, title) => {
     set_page_language(language);
     const badge = draw(<StoreBadge store="android" id="com.example" off />);

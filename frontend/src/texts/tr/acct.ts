@@ -35,6 +35,6 @@ export default {
   grantsTitle: "Kimlik bilgisi aracısındaki Play izinleri",
   notRegistered: "aracıda kayıtlı değil",
   grantsMissing: "eksik: {list}",
-  grantsOk: "ferroquill'in gereksindiği her şey var",
+  grantsOk: "ferroquill'in ihtiyaç duyduğu her şey var",
   grantsNone: "izin bilgisi yok",
 } satisfies NamespaceTexts;

@@ -8,7 +8,7 @@ export default {
   readStores: "Mağazaları oku",
   addFolder: "Uygulama klasörü ekle",
   addAccount: "Mağaza hesabı ekle",
-  welcome: "Hoş geldiniz rehberini aç",
+  welcome: "Karşılama rehberini aç",
   reading: "Okunuyor",
   checkConfigs: "Yapılandırmaları denetle",
   toggleTheme: "Açık / koyu temaya geç",

@@ -90,7 +90,7 @@ export default {
   colLinked: "Kullanıcıya bağlı",
   colTracking: "İzleme",
   ask: "Sizin yanıtınız",
-  askLikely: "Kontrol edin: paylaşılıyor",
+  askLikely: "Denetleyin: paylaşılıyor",
   noPlay: "Google Play'de değil",
   noPlayText: "Yapılandırmada play bölümü yok.",
   noApple: "App Store'da değil",

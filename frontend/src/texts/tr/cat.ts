@@ -9,7 +9,7 @@ export default {
   parityRead: "{when} karşılaştırıldı",
   gaps: "Fiyat farkları",
   gapsSub: "Aynı para biriminde, %10'un üzerinde",
-  matrix: "Eşleşme tablosu",
+  matrix: "Eşlik tablosu",
   configOnly: "Yalnızca yapılandırmadan: mağaza sütunlarını doldurmak için iki mağazayla karşılaştırın",
   compare: "Mağazalarla karşılaştır",
   ok: "Eşleşiyor",

@@ -6,11 +6,11 @@ export default {
   dryFailed: "{form} hazırlanamadı",
   panelTitle: "Konsolda doldur: {form}",
   disclaimer:
-    "Konsol sayfaları değişir. Bu, yapay zekâ destekli bir işlemdir: tarayıcıda her alanı gözden geçirin ve son düğmeye (Yayınla, Gönder, Kaydet veya Oluştur) kendiniz basın. ferroquill sayfalarda sizin yerinize ilerler, ama hiçbir zaman göndermez ya da yayınlamaz; Uygulama Gizliliği yanıtları siz Yayınla'ya basana kadar taslak olarak kalır.",
+    "Konsol sayfaları değişir. Bu, yapay zekâ destekli bir işlemdir: tarayıcıda her alanı gözden geçirin ve son düğmeye (Yayınla, Gönder, Kaydet veya Oluştur) kendiniz basın. ferroquill sayfalarda sizin yerinize ilerler, ama hiçbir zaman göndermez ya da yayımlamaz; Uygulama Gizliliği yanıtları siz Yayınla'ya basana kadar taslak olarak kalır.",
   notOpened: "Pencerede Vazgeç'i seçtiniz: tarayıcı açılmadı.",
   runningText:
     "Tarayıcı ferroquill'in kendi profiliyle açık (ilk seferde orada kendiniz oturum açın; sonraki çalıştırmalar için saklanır). ferroquill formu açar, alanları doldurur ve yanıtlamanız gerekenleri işaretler. Her alanı gözden geçirin, Kaydet'e kendiniz basın, ardından tarayıcıyı kapatın.",
-  doneText: "Tarayıcı kapandı. Doldurulan: {filled}, sizin için işaretlenen: {highlighted}. Yanıtlarınızın kaydedildiğini konsolda kontrol edin.",
+  doneText: "Tarayıcı kapandı. Doldurulan: {filled}, sizin için işaretlenen: {highlighted}. Yanıtlarınızın kaydedildiğini konsolda doğrulayın.",
   closed: "Tarayıcı kapandı.",
   cancelled: "Durduruldu: tarayıcı kapatıldı.",
   failed: "Tarayıcı çalıştırması durdu",

@@ -2,7 +2,7 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   notChecked: "Denetlenmedi",
-  notLoaded: "Yapılandırma yüklenemedi",
+  notLoaded: "Yapılandırma yüklenmedi",
   problems: "{count} sorun",
   problems_one: "{count} sorun",
   warnings: "{count} uyarı",

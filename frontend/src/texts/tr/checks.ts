@@ -2,7 +2,7 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   offline: "Yapılandırma denetimi",
-  offlineSub: "Çevrimdışı: yapılandırma, mağaza metin dosyaları, metinler, beyanlar, ürünler",
+  offlineSub: "Çevrimdışı: yapılandırma, mağaza metni dosyaları, metinler, beyanlar, ürünler",
   again: "Yeniden denetle",
   problem: "Sorun",
   warning: "Uyarı",
@@ -30,14 +30,14 @@ export default {
   scanCleanText: "Proje dosyalarında, yapılandırmada ve mağaza metinlerinde bilinen bir App Store reddine ya da Google Play politika sorununa uyan bir şey yok.",
   scanAsk: "Yalnızca sizin verebileceğiniz {count} beyan yanıtı",
   scanAsk_one: "Yalnızca sizin verebileceğiniz {count} beyan yanıtı",
-  scanWrite: "Algılanan Veri güvenliği / App Privacy yanıtları yapılandırmadakilerden farklı: ferroquill scan --write bunları ekler",
+  scanWrite: "Algılanan Veri güvenliği / Uygulama Gizliliği yanıtları yapılandırmadakilerden farklı: ferroquill scan --write bunları ekler",
   fix: "Düzelt",
   fixing: "Düzelt: {what}",
   fixed: "Düzeltildi. Yeniden denetleniyor",
-  "fixHint.scan.write": "Algılanan Veri güvenliği / App Privacy yanıtlarını yapılandırmaya yazar. Bir şey yazılmadan önce farkı görürsünüz.",
-  "fixHint.play.listing": "Mağaza metin dosyasını Google Play'e gönderir (yalnızca metin, hiçbir şey yayımlanmaz). Önce deneme çalıştırmasını görürsünüz.",
+  "fixHint.scan.write": "Algılanan Veri güvenliği / Uygulama Gizliliği yanıtlarını yapılandırmaya yazar. Bir şey yazılmadan önce farkı görürsünüz.",
+  "fixHint.play.listing": "Mağaza metni dosyasını Google Play'e gönderir (yalnızca metin, hiçbir şey yayımlanmaz). Önce deneme çalıştırmasını görürsünüz.",
   "fixHint.apple.listing":
-    "Mağaza metin dosyasını ve telif hakkını App Store sürümüne gönderir (yalnızca metin, hiçbir şey incelemeye gönderilmez). Önce deneme çalıştırmasını görürsünüz.",
+    "Mağaza metni dosyasını ve telif hakkını App Store sürümüne gönderir (yalnızca metin, hiçbir şey incelemeye gönderilmez). Önce deneme çalıştırmasını görürsünüz.",
   "fixHint.apple.review_details":
     "App Review iletişim bilgilerini ve notlarını yapılandırmadan gönderir (hiçbir şey incelemeye gönderilmez). Önce deneme çalıştırmasını görürsünüz.",
   accepted: "Kabul edildi: {reason}",

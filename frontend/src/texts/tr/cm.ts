@@ -32,7 +32,7 @@ export default {
   copyBuild: "Derleme numarasını kopyala",
   copyVersionCode: "Sürüm kodunu kopyala",
   busy: "Başka bir işlem sürüyor",
-  openAccounts: "Stüdyolar ve hesaplar'ı aç",
+  openAccounts: "Stüdyolar ve hesaplar ekranını aç",
   more: "Diğer işlemler",
   copyPrincipal: "Hizmet hesabı / anahtar",
   copyProfile: "Profil adı",

@@ -2,7 +2,7 @@ import type { NamespaceTexts } from "../dictionaries";
 
 export default {
   button: "Plan",
-  hint: "{form} için adımlar, yanıtlar ve düğmeler, ardından sonucun kontrolü",
+  hint: "{form} için adımlar, yanıtlar ve düğmeler, ardından sonucun denetimi",
   failed: "{form} için plan hazırlanamadı",
   agentFirst: "Önce ajan: sayfayı bu planla yapay zekâ ajanınız yönetir; ferroquill son düğmeye hiçbir zaman basmaz",
   openPage: "Sayfayı aç",
@@ -12,10 +12,10 @@ export default {
   answers_one: "Yapılandırmanızdan 1 yanıt",
   sCertain: "Yapılandırmadan",
   sAsk: "Siz yanıtlayın",
-  sCheck: "Siz kontrol edin",
+  sCheck: "Siz denetleyin",
   sAgreement: "Sözleşme: sizde",
   final: "Son düğme ({button}) sizin. Başka hiç kimse basmaz:",
-  verify: "Sonucu kontrol et",
+  verify: "Sonucu denetle",
   verifyApi: "ferroquill sonucu App Store Connect API'sinden okur (salt okunur).",
   verifyText: "Form kaydedildikten sonra sayfa metnini (ya da planın belirttiği yakalama JSON'unu) yapıştırın; ferroquill onu yapılandırmayla karşılaştırır (salt okunur).",
   pasteLabel: "Tamamlanan formun sayfa metni",
@@ -27,7 +27,7 @@ export default {
   foot: "Planı kopyala, planın tamamını (JSON) yapay zekâ ajanınıza verir.",
   copy: "Planı kopyala",
   copied: "Plan kopyalandı",
-  verifyRun: "Kontrol et",
+  verifyRun: "Denetle",
   title: "API'si olmayan konsol adımları",
-  sub: "Her form, yapay zekâ ajanınızın (ya da sizin) konsolda izlediği bir plan ve ardından sonucun kontrolü. Son düğme sizde kalır.",
+  sub: "Her form, yapay zekâ ajanınızın (ya da sizin) konsolda izlediği bir plan ve ardından sonucun denetimi. Son düğme sizde kalır.",
 } satisfies NamespaceTexts;

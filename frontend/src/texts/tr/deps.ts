@@ -1,7 +1,7 @@
 import type { NamespaceTexts } from "../dictionaries";
 
 export default {
-  lead: "Komut satırı aracının ekran görüntüleri, önizlemeler, simgeler ve cihaz kayıtları için kullandığı yerel araçlar. FFmpeg ve Chrome for Testing bu uygulamanın kendi veri klasörüne indirilebilir.",
+  lead: "Komut satırı aracının ekran görüntüleri, önizlemeler, simgeler ve cihaz ekran yakalamaları için kullandığı yerel araçlar. FFmpeg ve Chrome for Testing bu uygulamanın kendi veri klasörüne indirilebilir.",
   checkAgain: "Yeniden denetle",
   tools: "Bu bilgisayardaki araçlar",
   found: "{total} araçtan {found} tanesi bulundu",

@@ -11,7 +11,7 @@ export default {
   reviews: "Yorumlar (CSV)",
   health: "Sağlık raporu (Markdown)",
   validate: "Mağazaya hazırlık raporu (Markdown)",
-  catalog: "Katalog uyumu (Markdown)",
+  catalog: "Katalog eşliği (Markdown)",
   listings: "Mağaza metinleri (Markdown)",
   noListings: "Bu uygulama klasöründe mağaza metni dosyası yok",
   portfolio: "Portföy (CSV)",

@@ -8,13 +8,13 @@ export default {
   "what.other": "Bu okuma",
   projectUnknown: "(hizmet hesabının projesi)",
   turnOn: "Google Cloud'da aç",
-  checkAgain: "Yeniden kontrol et",
+  checkAgain: "Yeniden denetle",
   noAccess:
     "Hizmet hesabı Play Console'da şuna erişemiyor: {app}. Kullanıcılar ve izinler bölümünden erişim verin.",
   thisApp: "bu uygulama",
   openUsers: "Kullanıcılar ve izinler sayfasını aç",
   revoked:
-    "Google hizmet hesabı anahtarını reddetti: anahtar iptal edilmiş, silinmiş ya da süresi dolmuş. Hesaplar'da yeni bir JSON anahtarı ekleyin.",
+    "Google hizmet hesabı anahtarını reddetti: anahtar iptal edilmiş, silinmiş ya da süresi dolmuş. Stüdyolar ve hesaplar ekranında yeni bir JSON anahtarı ekleyin.",
   quota: "Google API kotası şimdilik doldu. Daha sonra yeniden deneyin.",
   details: "Ayrıntılar",
   openFailed: "Sayfa açılamadı",

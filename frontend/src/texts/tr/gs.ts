@@ -19,7 +19,7 @@ export default {
   unknown: "Bilinmiyor",
   syncApple: "Game Center'ı eşitle",
   syncPlay: "Play Games'i eşitle",
-  syncHint: "Önce deneme çalıştırması, sonra siz onaylarsınız; hiçbir şey gönderilmez veya yayınlanmaz.",
+  syncHint: "Önce deneme çalıştırması, sonra siz onaylarsınız; hiçbir şey gönderilmez veya yayımlanmaz.",
   synced: "Oyun hizmetleri uyumlu",
   setup: "Kurulum planı",
 } satisfies NamespaceTexts;

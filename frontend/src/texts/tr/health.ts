@@ -7,7 +7,7 @@ export default {
   read: "Sağlık verilerini oku",
   emptyTitle: "Sağlık verileri henüz okunmadı",
   emptyText:
-    "Google Play eşiklerine göre çökme ve ANR oranları, en kötü cihazlar ve başlıca sorunlar; ayrıca App Store tanılamaları. Yalnızca okuma.",
+    "Google Play eşiklerine göre çökme ve ANR oranları, en kötü cihazlar ve başlıca sorunlar; ayrıca App Store tanılamaları. Salt okunur.",
   window: "{from} – {to}",
   over: "Eşiğin üstünde",
   near: "Eşiğe yakın",

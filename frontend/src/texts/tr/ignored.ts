@@ -1,14 +1,14 @@
 import type { NamespaceTexts } from "../dictionaries";
 
 export default {
-  restore: "Geri al",
+  restore: "Geri getir",
   show: "{count} yok sayılan · göster",
   hide: "{count} yok sayılan · gizle",
   sideHint: "Şurada yok sayıldı: {stores}",
   lead: "Portföyün, kenar çubuğunun ve mağaza okumalarının dışında bırakılan uygulamalar ve hesaplar. Mağazalarda hiçbir şey değişmez.",
-  restoreAll: "Tümünü geri al",
+  restoreAll: "Tümünü geri getir",
   emptyTitle: "Yok sayılan bir şey yok",
-  emptyText: "Deneme uygulamalarını ve eski oyunları aradan çekmek için bir uygulamayı kendi sayfasından (ya da bütün bir hesabı Stüdyolar ve hesaplar'dan) yok sayın.",
+  emptyText: "Deneme uygulamalarını ve eski oyunları aradan çekmek için bir uygulamayı kendi sayfasından (ya da bütün bir hesabı Stüdyolar ve hesaplar ekranından) yok sayın.",
   apps: "Uygulamalar",
   appsSub: "{count} yok sayılan",
   accounts: "Hesaplar",

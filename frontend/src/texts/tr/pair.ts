@@ -3,7 +3,7 @@ import type { NamespaceTexts } from "../dictionaries";
 export default {
   folder: "Uygulama klasöründen",
   manual: "Elle eşleştirildi",
-  id: "Eşleştirildi: bundle id ve paket adı aynı",
+  id: "Eşleştirildi: bundle kimliği ve paket adı aynı",
   close: "Eşleştirildi: kimlikler birbirine yakın",
   name: "Eşleştirildi: adlar aynı",
   single: "Yalnızca tek mağazada",

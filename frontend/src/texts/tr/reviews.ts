@@ -5,7 +5,7 @@ export default {
   starsAria_one: "5 üzerinden {count} yıldız",
   read: "Yorumları oku",
   emptyTitle: "Yorumlar henüz okunmadı",
-  emptyText: "App Store'da son 30 gün, Google Play'de son 7 gün (API'si daha fazlasını tutmuyor), yerel yanıt taslaklarınızla birlikte. Yalnızca okuma.",
+  emptyText: "App Store'da son 30 gün, Google Play'de son 7 gün (API'si daha fazlasını tutmuyor), yerel yanıt taslaklarınızla birlikte. Salt okunur.",
   ratings: "Puanlar",
   count: "{count} yorum",
   count_one: "{count} yorum",

@@ -5,6 +5,6 @@ export default {
   done: "Bitti",
   failed: "Başarısız",
   applied: "Onayınızdan sonra uygulandı",
-  cancelled: "Pencerede iptal edildi: hiçbir şey yazılmadı",
+  cancelled: "Pencerede vazgeçildi: hiçbir şey yazılmadı",
   dryFailed: "Deneme çalıştırması başarısız oldu: hiçbir şey yazılmadı",
 } satisfies NamespaceTexts;

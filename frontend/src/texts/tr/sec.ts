@@ -6,7 +6,7 @@ export default {
   revenue: "Gelir",
   players: "Oyuncular",
   health: "Sağlık",
-  "release.for": "Bir sürümü iki mağazada oyunculara ulaştırın: derlemeler, TestFlight, inceleme ve dağıtım.",
+  "release.for": "Bir sürümü iki mağazada oyunculara ulaştırın: derlemeler, TestFlight, inceleme ve kademeli yayın.",
   "store.for": "İnsanların mağazada gördükleri: dile göre metinler, ekran görüntüleri ve uygulama bilgileri.",
   "revenue.for": "Uygulamanın ne sattığı ve kaça: uygulama içi ürünler, abonelikler ve fiyatlar.",
   "players.for": "Oyuncuların söyledikleri ve oyunlarda kazanabilecekleri: yorumlar, Game Center, Play Games.",

@@ -25,6 +25,6 @@ export default {
   cacheCleared: "Kayıtlı okumalar temizlendi",
   dataText: "Kayıtlı okumalar, mağazaların verdiği yanıtların yalnızca bir kopyasıdır: temizlemek bir şey kaybettirmez, sonraki okuma onları yeniden doldurur.",
   app: "Uygulama",
-  debug: "hata ayıklama sürümü",
+  debug: "hata ayıklama derlemesi",
   methods: "{count} yöntem",
 } satisfies NamespaceTexts;

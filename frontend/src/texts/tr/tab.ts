@@ -12,6 +12,6 @@ export default {
   games: "Oyun hizmetleri",
   health: "Sağlık",
   growth: "Büyüme",
-  checks: "Kontroller",
+  checks: "Denetimler",
   tools: "Diğer araçlar",
 } satisfies NamespaceTexts;

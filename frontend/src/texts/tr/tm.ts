@@ -7,5 +7,5 @@ export default {
   close: "Kapat",
   gone: "Bu menü şu an yok.",
   none: "Eşleşen yok",
-  tearOff: "Ctrl+tık veya orta tık: sabitle",
+  tearOff: "Ctrl+tıklama veya orta tıklama: sabitle",
 } satisfies NamespaceTexts;

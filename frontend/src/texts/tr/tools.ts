@@ -1,7 +1,7 @@
 import type { NamespaceTexts } from "../dictionaries";
 
 export default {
-  lead: "Kendi sekmesi olmayan her CLI komutu, komutun kendi seçenekleriyle bir form olarak. Okumalar burada çalışır; yazmalar önce deneme çalıştırmasını gösterir ve sistem penceresinde onay ister. Sahip adımları sizindir: terminal komutunu kopyalayın.",
+  lead: "Kendi sekmesi olmayan her CLI komutu, komutun kendi seçenekleriyle bir form olarak. Okumalar burada çalışır; yazma işlemleri önce deneme çalıştırmasını gösterir ve sistem penceresinde onay ister. Sahip adımları sizindir: terminal komutunu kopyalayın.",
   filter: "Komut bul",
   search: "{count} komutta ara (ad, yöntem, ne yaptığı)",
   searchAria: "Komutlarda ara",
@@ -21,8 +21,8 @@ export default {
   count_one: "1 komut",
   show: "Göster",
   hide: "Gizle",
-  read: "yalnızca okuma",
-  write: "yazma (önce deneme)",
+  read: "salt okunur",
+  write: "yazma (önce deneme çalıştırması)",
   network: "mağaza",
   run: "Çalıştır",
   dryRun: "Önce dene, sonra uygula",
@@ -32,15 +32,15 @@ export default {
   copy: "Kopyala",
   copied: "Kopyalandı",
   owner: "Sahip adımları (terminal)",
-  ownerSub: "Yalnızca sizin karar verdiğiniz yayın ya da fiyat değişiklikleri; bunları uygulama klasöründe bir terminalde çalıştırın",
+  ownerSub: "Herkese görünen ya da fiyatla ilgili, yalnızca sizin karar verdiğiniz değişiklikler; bunları uygulama klasöründe bir terminalde çalıştırın",
   "o.offer_codes": "Tek seferlik satın almalar için App Store teklif kodları",
   "o.win_back": "Aboneliği sona erenler için geri kazanma teklifleri",
   "o.promoted": "Öne çıkan uygulama içi satın almaları aç",
-  "o.preorder": "App Store ön siparişini başlat ya da bitir",
+  "o.preorder": "App Store ön siparişini aç ya da bitir",
   "o.cpp_submit": "Özel ürün sayfasını gönder (sonra görünür yap)",
   "o.events_submit": "Uygulama içi etkinliği gönder",
   "o.tf_expire": "Eski TestFlight derlemelerinin süresini bitir",
   "o.ads_change": "Apple Ads teklifi, bütçesi ya da duraklatma",
   "o.rc_sync": "Kataloğu RevenueCat ile eşitle",
-  "o.shots_login": "Ekran görüntüleri için demo hesabına giriş yap (elle, Enter kaydeder)",
+  "o.shots_login": "Ekran görüntüleri için demo hesabında oturum aç (elle, Enter kaydeder)",
 } satisfies NamespaceTexts;

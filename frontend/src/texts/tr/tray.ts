@@ -6,7 +6,7 @@ export default {
   apps: "Uygulamalar",
   noApps: "Henüz uygulama yok",
   noState: "henüz sürüm okunmadı",
-  mute: "Bildirimleri 1 saat sustur",
+  mute: "Bildirimleri 1 saat sessize al",
   unmute: "Bildirimleri yeniden aç",
   update: "Güncellemeleri denetle",
   settings: "Ayarlar",

@@ -3,7 +3,7 @@ import type { NamespaceTexts } from "../dictionaries";
 export default {
   workspace: "Çalışma alanı",
   depsFound: "Bulunan araçlar",
-  depsNeeds: "İlgilenilmesi gereken",
+  depsNeeds: "Dikkat gerektiren",
   depsInApp: "Uygulama verisinde",
   depsInAppSub: "Bu uygulamanın indirdikleri",
   needs: "{version} gerekli",
