@@ -21,4 +21,5 @@ export default {
   gPts: "points vs the {count} days before",
   gPts_one: "points vs the day before",
   rvOpen: "Unanswered",
+  gVsPrev: "% vs the {count} days before",
 } satisfies NamespaceTexts;

@@ -37,4 +37,5 @@ export default {
   grantsMissing: "eksik: {list}",
   grantsOk: "ferroquill'in gereksindiği her şey var",
   grantsNone: "izin bilgisi yok",
+  ignoreHint: "Uygulamaları portföyden, kenar çubuğundan ve mağaza okumalarından çıkar",
 } satisfies NamespaceTexts;

@@ -21,4 +21,5 @@ export default {
   gPts: "önceki {count} güne göre puan",
   gPts_one: "önceki güne göre puan",
   rvOpen: "Yanıtsız",
+  gVsPrev: "önceki {count} güne göre %",
 } satisfies NamespaceTexts;
