@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { CONSOLE_FORMS, console_form, console_form_description, console_form_name } from "../src/lib/console_forms";
+import { DICTIONARIES } from "../src/texts/dictionaries";
 import { set_page_language } from "../src/texts/page_text";
 
 afterEach(() => set_page_language("en"));
@@ -21,9 +22,10 @@ describe("the console form table", () => {
     expect(console_form_name(id)).toBe(name);
   });
 
-  it("holds ten forms, each once, with a one-line description in both languages", () => {
+  it("holds ten forms, each once, with a one-line name and description in both languages", () => {
     expect(new Set(CONSOLE_FORMS.map((form) => form.id)).size).toBe(10);
-    const texts = CONSOLE_FORMS.flatMap((form) => [form.name.en, form.name.tr, form.description.en, form.description.tr]);
+    const keys = CONSOLE_FORMS.flatMap((form) => [form.nameKey, form.descriptionKey]);
+    const texts = [DICTIONARIES.en, DICTIONARIES.tr].flatMap((dictionary) => keys.map((key) => dictionary[key] ?? ""));
     expect(texts.filter((text) => text.trim() === "" || text.includes("\n"))).toEqual([]);
   });
 

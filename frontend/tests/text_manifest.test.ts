@@ -3,7 +3,7 @@ import { DICTIONARIES, type Dictionary } from "../src/texts/dictionaries";
 import manifest from "../src/texts/manifest.json";
 
 // Keys arrive issue by issue; once every screen is built, this demands a text for every key.
-const REQUIRE_EVERY_KEY = false;
+const REQUIRE_EVERY_KEY = true;
 
 const MANIFEST_KEYS = Object.entries(manifest as Record<string, string[]>).flatMap(([namespace, names]) =>
   names.map((name) => `${namespace}.${name}`),

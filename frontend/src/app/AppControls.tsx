@@ -65,7 +65,7 @@ export function AppControls({ app }: { app: AppRecord }) {
       </span>
       <label class="app-control">
         {page_text("studio.studio")}
-        <select value={app.studio ?? ""} onChange={(event) => choose_studio(event.currentTarget.value)}>
+        <select value={app.studio ?? ""} title={page_text("app.moveStudio")} onChange={(event) => choose_studio(event.currentTarget.value)}>
           <option value="">{page_text("studio.none")}</option>
           {data.studios.map((studio) => (
             <option key={studio.id} value={studio.id}>

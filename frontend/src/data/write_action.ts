@@ -89,7 +89,7 @@ export async function run_write(
   } catch (failure) {
     const text = error_text(failure);
     if (is_cancel_text(text)) finish("info", page_text("toast.cancelled"));
-    else finish("bad", page_text("write.notApplied"), text);
+    else finish("bad", page_text("write.failed"), text);
     return null;
   }
   // Outside the failure handling: a failing `after` must not turn a done write into "Not applied".

@@ -135,7 +135,7 @@ function ignore_item(context: MenuContext): MenuItem {
     icon: "eyeOff",
     submenu: [
       {
-        label: page_text("cm.ignore"),
+        label: page_text("app.ignore"),
         icon: "eyeOff",
         danger: true,
         onSelect: () => {

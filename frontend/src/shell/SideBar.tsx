@@ -25,7 +25,7 @@ export function SideBar({ groups, filter, onFilter, onToggleGroup }: SideBarProp
   const listed = data.apps.length - ignored_apps;
   const ignored_accounts = data.overrides.ignored.filter((entry) => entry.startsWith("account:")).length;
   return (
-    <aside class="side">
+    <aside class="side" aria-label={page_text("nav.sections")}>
       <SideBrand debug={data.info?.debug === true} onPalette={nav.openPalette} />
       <div class="side-apps-head">
         <h2 class="side-heading">

@@ -134,7 +134,7 @@ function PlanPanel({ project, form, plan, onClose }: PlanPanelProps) {
     >
       <div class="wf-body">
         <StoreLine store={store} text={page_text("cp.agentFirst")} />
-        {plan.start?.url && <StartNotice url={plan.start.url} reach={plan.start.reach ?? []} onOpen={(url) => void open_link(url, toast)} />}
+        {plan.start?.url && <StartNotice url={plan.start.url} reach={plan.start.reach ?? []} onOpen={(url) => void open_link(url, toast, "cp.openFailed")} />}
         <PlanSteps plan={plan} />
         <PlanAnswers plan={plan} />
         <FinalButton plan={plan} />

@@ -55,6 +55,7 @@ function account_menu(data: DataValue, account: Account, action: OneAction, stat
     SEPARATOR,
     {
       label: page_text(state.ignored ? "acct.unignore" : "acct.ignore"),
+      ...(state.ignored ? {} : { note: page_text("acct.ignoreHint") }),
       icon: state.ignored ? "eye" : "eyeOff",
       onSelect: () => void data.updateOverrides((overrides) => set_ignored(overrides, [ignore_key], !state.ignored)),
     },

@@ -37,4 +37,5 @@ export default {
   grantsMissing: "missing: {list}",
   grantsOk: "everything ferroquill needs",
   grantsNone: "no permission data",
+  ignoreHint: "Its apps leave the portfolio, the sidebar and store reads",
 } satisfies NamespaceTexts;

@@ -20,4 +20,6 @@ export default {
   linked: "{name} is linked",
   linkFailed: "Could not link the folder",
   pairWithName: "Pair {name} with",
+  moveStudio: "Move this app to another studio",
+  ignore: "Ignore",
 } satisfies NamespaceTexts;

@@ -26,4 +26,13 @@ export default {
   waiting: "Waiting until you close the browser",
   noRecordTitle: "No App Store app record yet",
   noRecordText: "App Store Connect has no API to create the app record. ferroquill fills the New App form from your config; you press Create yourself, then put the Apple ID into apple.appId.",
+  appleAppRecord: "App Store app record",
+  appleAgeRating: "App Store age rating",
+  appleAppPrivacy: "App Privacy",
+  playAppRecord: "Play app (Create app)",
+  playAppRecordText: "Create app: name, default language, app or game, free or paid, and the declarations.",
+  playContentRating: "Play content rating",
+  playContentRatingText: "The IARC questionnaire that gives the app its rating in every region.",
+  playTargetAudience: "Play target audience and content",
+  playTargetAudienceText: "The age groups the app is for and whether it could appeal to children.",
 } satisfies NamespaceTexts;

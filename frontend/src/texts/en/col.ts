@@ -19,4 +19,5 @@ export default {
   diff: "Difference",
   store: "Store",
   date: "Date",
+  language: "Language",
 } satisfies NamespaceTexts;

@@ -6,4 +6,7 @@ export default {
   verify: "Verifying",
   unpack: "Unpacking",
   install: "Installing",
+  done: "Done",
+  error: "Failed",
+  cancelled: "Cancelled",
 } satisfies NamespaceTexts;

@@ -197,4 +197,5 @@ export default {
   tfGroupsHint: "For example [{\"name\": \"Friends\", \"internal\": false}]. Existing groups are never changed or deleted.",
   applyTfSub: "Test information and the missing groups. External testing and Beta App Review stay terminal steps.",
   applyTfInfo: "Test information: preview",
+  none: "None",
 } satisfies NamespaceTexts;

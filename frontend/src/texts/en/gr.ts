@@ -14,7 +14,6 @@ export default {
   noneText:
     "A snapshot keeps 28 days of store traffic in the app folder (.ferroquill/analytics). With a few of them, this tab shows each listing change from git next to the conversion before and after it.",
   noBucket: "For Google Play, set play.reportsBucket in the config first.",
-  funnel: "Store funnel",
   impressions: "Impressions",
   downloads: "Downloads",
   visitors: "Listing visitors",
@@ -23,8 +22,6 @@ export default {
   conversionSub: "Installs per reach, whole window",
   days: "% vs the {count} days before",
   days_one: "% vs the day before",
-  pointsVs: "points vs the {count} days before",
-  pointsVs_one: "points vs the day before",
   daysN: "{count} days",
   daysN_one: "{count} day",
   chartAria: "Daily store traffic on {store} with listing changes",

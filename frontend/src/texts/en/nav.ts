@@ -12,4 +12,5 @@ export default {
   settings: "Settings",
   noApps: "No apps yet",
   notBuilt: "Not built yet",
+  sections: "Apps and workspace",
 } satisfies NamespaceTexts;

@@ -20,4 +20,5 @@ export default {
   reviewManaged: "In review / ready to publish (managed publishing)",
   reviewLive: "Not live yet (live: {version}): in review or blocked before review",
   playPending: "Not live yet: in review or blocked before review",
+  releasedUnknown: "Released; the store page is not checked yet",
 } satisfies NamespaceTexts;

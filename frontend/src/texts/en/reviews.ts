@@ -25,7 +25,6 @@ export default {
   inbox: "Inbox",
   answered: "Answered",
   drafted: "Draft",
-  unanswered: "Unanswered",
   approved: "Approved",
   notApproved: "Not approved",
   noMatch: "No review matches the filter",

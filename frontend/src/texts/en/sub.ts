@@ -71,4 +71,7 @@ export default {
   countriesAll: "config: all countries / regions",
   countriesN: "config: {count} countries",
   countriesN_one: "config: {count} country",
+  build: "Build",
+  version: "Version",
+  versionCode: "versionCode",
 } satisfies NamespaceTexts;

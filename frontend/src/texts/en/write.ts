@@ -6,4 +6,5 @@ export default {
   notApplied: "Not applied",
   notAppliedDetail: "You chose Cancel in the dialog: nothing changed.",
   declined: "Waiting for your decision",
+  failed: "Not applied",
 } satisfies NamespaceTexts;

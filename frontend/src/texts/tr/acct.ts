@@ -37,4 +37,5 @@ export default {
   grantsMissing: "eksik: {list}",
   grantsOk: "ferroquill'in ihtiyaç duyduğu her şey var",
   grantsNone: "izin bilgisi yok",
+  ignoreHint: "Uygulamaları portföyden, kenar çubuğundan ve mağaza okumalarından çıkar",
 } satisfies NamespaceTexts;

@@ -20,4 +20,6 @@ export default {
   linked: "{name} bağlandı",
   linkFailed: "Klasör bağlanamadı",
   pairWithName: "{name} uygulamasını şununla eşleştir",
+  moveStudio: "Bu uygulamayı başka bir stüdyoya taşıyın",
+  ignore: "Yok say",
 } satisfies NamespaceTexts;

@@ -26,4 +26,13 @@ export default {
   waiting: "Tarayıcıyı kapatmanız bekleniyor",
   noRecordTitle: "Henüz App Store uygulama kaydı yok",
   noRecordText: "App Store Connect'in uygulama kaydı oluşturan bir API'si yok. ferroquill Yeni Uygulama formunu yapılandırmanızdan doldurur; Oluştur'a siz basarsınız, sonra Apple kimliğini apple.appId alanına yazarsınız.",
+  appleAppRecord: "App Store uygulama kaydı",
+  appleAgeRating: "App Store yaş derecelendirmesi",
+  appleAppPrivacy: "Uygulama Gizliliği",
+  playAppRecord: "Play uygulaması (Uygulama oluştur)",
+  playAppRecordText: "Uygulama oluştur: ad, varsayılan dil, uygulama mı oyun mu, ücretsiz mi ücretli mi ve beyanlar.",
+  playContentRating: "Play içerik derecelendirmesi",
+  playContentRatingText: "Uygulamaya her bölgedeki derecesini veren IARC anketi.",
+  playTargetAudience: "Play hedef kitle ve içerik",
+  playTargetAudienceText: "Uygulamanın hangi yaş gruplarına yönelik olduğu ve çocukların ilgisini çekip çekmeyeceği.",
 } satisfies NamespaceTexts;

@@ -19,4 +19,5 @@ export default {
   diff: "Fark",
   store: "Mağaza",
   date: "Tarih",
+  language: "Dil",
 } satisfies NamespaceTexts;

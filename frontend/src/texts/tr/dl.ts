@@ -6,4 +6,7 @@ export default {
   verify: "Doğrulanıyor",
   unpack: "Açılıyor",
   install: "Kuruluyor",
+  done: "Bitti",
+  error: "Başarısız",
+  cancelled: "İptal edildi",
 } satisfies NamespaceTexts;

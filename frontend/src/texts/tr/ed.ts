@@ -197,4 +197,5 @@ export default {
   tfGroupsHint: "Örneğin [{\"name\": \"Friends\", \"internal\": false}]. Var olan gruplar asla değiştirilmez ya da silinmez.",
   applyTfSub: "Test bilgileri ve eksik gruplar. Harici test ve Beta App Review terminalde yapılır.",
   applyTfInfo: "Test bilgileri: önizleme",
+  none: "Yok",
 } satisfies NamespaceTexts;

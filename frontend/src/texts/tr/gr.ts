@@ -14,7 +14,6 @@ export default {
   noneText:
     "Bir anlık görüntü, mağaza trafiğinin 28 gününü uygulama klasöründe (.ferroquill/analytics) saklar. Birkaç tane olunca bu sekme, git'teki her mağaza metni değişikliğini öncesi ve sonrasındaki dönüşümle yan yana gösterir.",
   noBucket: "Google Play için önce yapılandırmada play.reportsBucket değerini ayarlayın.",
-  funnel: "Mağaza hunisi",
   impressions: "Gösterimler",
   downloads: "İndirmeler",
   visitors: "Mağaza sayfası ziyaretçileri",
@@ -23,8 +22,6 @@ export default {
   conversionSub: "Erişim başına yükleme, tüm dönem",
   days: "önceki {count} güne göre %",
   days_one: "önceki güne göre %",
-  pointsVs: "önceki {count} güne göre puan",
-  pointsVs_one: "önceki güne göre puan",
   daysN: "{count} gün",
   daysN_one: "{count} gün",
   chartAria: "{store} üzerindeki günlük mağaza trafiği ve mağaza metni değişiklikleri",

@@ -12,4 +12,5 @@ export default {
   settings: "Ayarlar",
   noApps: "Henüz uygulama yok",
   notBuilt: "Henüz hazır değil",
+  sections: "Uygulamalar ve çalışma alanı",
 } satisfies NamespaceTexts;

@@ -20,4 +20,5 @@ export default {
   reviewManaged: "İncelemede / yayına hazır (yönetilen yayınlama)",
   reviewLive: "Henüz yayında değil (yayındaki: {version}): incelemede ya da inceleme öncesinde bekliyor",
   playPending: "Henüz yayında değil: incelemede ya da inceleme öncesinde bekliyor",
+  releasedUnknown: "Yayınlandı; mağaza sayfası henüz denetlenmedi",
 } satisfies NamespaceTexts;

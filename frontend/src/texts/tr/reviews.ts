@@ -25,7 +25,6 @@ export default {
   inbox: "Gelen kutusu",
   answered: "Yanıtlandı",
   drafted: "Taslak",
-  unanswered: "Yanıtsız",
   approved: "Onaylandı",
   notApproved: "Onaylanmadı",
   noMatch: "Filtreye uyan yorum yok",

@@ -71,4 +71,7 @@ export default {
   countriesAll: "yapılandırma: tüm ülkeler / bölgeler",
   countriesN: "yapılandırma: {count} ülke",
   countriesN_one: "yapılandırma: {count} ülke",
+  build: "Derleme",
+  version: "Sürüm",
+  versionCode: "versionCode",
 } satisfies NamespaceTexts;

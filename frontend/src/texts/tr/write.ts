@@ -6,4 +6,5 @@ export default {
   notApplied: "Uygulanmadı",
   notAppliedDetail: "Pencerede Vazgeç'i seçtiniz: hiçbir şey değişmedi.",
   declined: "Kararınız bekleniyor",
+  failed: "Uygulanmadı",
 } satisfies NamespaceTexts;

@@ -41,7 +41,7 @@ export function FixFirst(props: FindingListsProps) {
   const { score, reading } = props;
   const has_any = score.offlineBlockers.length + score.blockerFindings.length > 0;
   return (
-    <Section title={page_text("checks.fixFirst")} icon="alertCircle" sub={`${page_text("checks.offline")} · ${page_text("checks.validate")}`}>
+    <Section title={page_text("v2ins.cFixFirst")} icon="alertCircle" sub={`${page_text("checks.offline")} · ${page_text("checks.validate")}`}>
       {has_any && (
         <ul class="check-findings">
           {score.offlineBlockers.map((text, n) => (
@@ -65,7 +65,7 @@ export function WarningList(props: FindingListsProps) {
   const { score } = props;
   if (score.offlineWarnings.length + score.warnFindings.length === 0) return null;
   return (
-    <Section title={page_text("checks.warnings")} icon="alert" sub={page_text("checks.offlineSub")}>
+    <Section title={page_text("v2ins.cWarnings")} icon="alert" sub={page_text("checks.offlineSub")}>
       <ul class="check-findings">
         {score.offlineWarnings.map((text, n) => (
           <OfflineCard key={`offline#${n}`} text={text} bad={false} />
@@ -81,7 +81,7 @@ export function PassedList(props: FindingListsProps) {
   if (score.passedFindings.length === 0) return null;
   return (
     <details class="check-fold check-passed">
-      <summary>{page_text("checks.passedChecks", { count: score.passedFindings.length })}</summary>
+      <summary>{page_text("v2ins.cPassedN", { count: score.passedFindings.length })}</summary>
       <ul class="check-findings">
         <Findings findings={score.passedFindings} lists={props} />
       </ul>

@@ -22,13 +22,13 @@ export interface ReadinessHeadProps {
 const tone_when = (count: number, tone: Tone): { tone?: Tone } => (count > 0 ? { tone } : {});
 
 function heading(score: ReadinessScore): string {
-  if (score.blockers > 0) return page_text("checks.headBlockers", { count: score.blockers });
-  return page_text(score.answered ? "checks.headReady" : "checks.headNotChecked");
+  if (score.blockers > 0) return page_text("v2ins.cBlocked", { count: score.blockers });
+  return page_text(score.answered ? "v2ins.cReady" : "v2ins.cNotRun");
 }
 
 export function ReadinessHead({ score, validate, checkAgain }: ReadinessHeadProps) {
   const now = page_clock.now();
-  const sub = score.answered ? page_text("checks.passCount", { ok: score.passed, total: score.total }) : page_text("checks.validateSub");
+  const sub = score.answered ? page_text("v2ins.cScoreSub", { ok: score.passed, total: score.total }) : page_text("checks.validateSub");
   return (
     <div class={clsx("card", "check-score", `tone-${score.tone}`)}>
       <div class="check-score-head">
@@ -45,11 +45,11 @@ export function ReadinessHead({ score, validate, checkAgain }: ReadinessHeadProp
           </button>
         </div>
       </div>
-      {score.total > 0 && <BarMeter value={score.passed / score.total} tone={score.tone === "neutral" ? "accent" : score.tone} label={page_text("checks.score")} />}
+      {score.total > 0 && <BarMeter value={score.passed / score.total} tone={score.tone === "neutral" ? "accent" : score.tone} label={page_text("v2ins.cScore")} />}
       <div class="check-score-counts">
-        <Figure label={page_text("checks.countBlockers")} value={score.blockers} {...tone_when(score.blockers, "bad")} />
-        <Figure label={page_text("checks.countWarnings")} value={score.warnings} {...tone_when(score.warnings, "warn")} />
-        <Figure label={page_text("checks.countPassed")} value={score.passed} {...tone_when(score.passed, "ok")} />
+        <Figure label={page_text("v2ins.cBlockers")} value={score.blockers} {...tone_when(score.blockers, "bad")} />
+        <Figure label={page_text("v2ins.cWarnings")} value={score.warnings} {...tone_when(score.warnings, "warn")} />
+        <Figure label={page_text("v2ins.cPassed")} value={score.passed} {...tone_when(score.passed, "ok")} />
       </div>
     </div>
   );

@@ -95,7 +95,7 @@ export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
           {open.length > 0 && <ul class="check-findings">{open.map(card)}</ul>}
           {accepted.length > 0 && (
             <details class="check-fold">
-              <summary>{page_text("checks.acceptedRisks", { count: accepted.length })}</summary>
+              <summary>{page_text("v2ins.cAccepted", { count: accepted.length })}</summary>
               <ul class="check-findings">{accepted.map(card)}</ul>
             </details>
           )}

@@ -11,10 +11,10 @@ const one_decimal = (value: number) => format_number(value, 1);
 export function Funnel({ store, figures, days }: { store: GrowthStore; figures: FunnelFigures; days: number }) {
   const half = figures.half;
   const change_sub = half === 0 ? page_text("gr.daysN", { count: days }) : page_text("gr.days", { count: half });
-  const points_sub = half === 0 ? page_text("gr.conversionSub") : page_text("gr.pointsVs", { count: half });
+  const points_sub = half === 0 ? page_text("gr.conversionSub") : page_text("v2ins.gPts", { count: half });
   return (
-    <section class="gr-funnel" aria-label={page_text("gr.funnel")}>
-      <h4 class="gr-heading">{page_text("gr.funnel")}</h4>
+    <section class="gr-funnel" aria-label={page_text("v2ins.gFunnel")}>
+      <h4 class="gr-heading">{page_text("v2ins.gFunnel")}</h4>
       <div class="gr-tiles">
         <Stat
           label={page_text(store === "apple" ? "gr.impressions" : "gr.visitors")}

@@ -16,7 +16,7 @@ const STATE_CHIPS: Readonly<Record<ReviewState, { tone: ChipTone; key: string }>
   answered: { tone: "ok", key: "reviews.answered" },
   approved: { tone: "accent", key: "reviews.approved" },
   drafted: { tone: "neutral", key: "reviews.drafted" },
-  unanswered: { tone: "warn", key: "reviews.unanswered" },
+  unanswered: { tone: "warn", key: "v2ins.rvOpen" },
 };
 
 /** The element id of a review's card, for the list's active descendant and scrolling. */
