@@ -85,23 +85,22 @@ function fake_root(initial: Record<string, string>) {
 }
 
 describe("apply_prefs", () => {
-  const stale = { "data-theme": "dark", "data-motion": "reduce", "data-density": "compact", lang: "tr" };
+  const stale = { "data-theme": "dark", "data-motion": "reduce", "data-density": "compact" };
 
+  // The root's language is left to the texts: it changes once they are drawn in it.
   it.each([
-    ["the defaults clear every attribute", DEFAULT_PREFS, "en-US", { lang: "en" }],
-    ["system language on a Turkish browser", DEFAULT_PREFS, "tr-TR", { lang: "tr" }],
+    ["the defaults clear every attribute", DEFAULT_PREFS, {}],
     [
       "every preference set",
       { theme: "light", motion: "reduce", lang: "tr", onboarded: true, density: "compact" },
-      "en-US",
-      { "data-theme": "light", "data-motion": "reduce", "data-density": "compact", lang: "tr" },
+      { "data-theme": "light", "data-motion": "reduce", "data-density": "compact" },
     ],
-    ["the dark theme", { ...DEFAULT_PREFS, theme: "dark" }, "en-US", { "data-theme": "dark", lang: "en" }],
-    ["density comfortable acts like absent", { ...DEFAULT_PREFS, density: "comfortable" }, "en-US", { lang: "en" }],
-  ] as const)("%s", (_case, prefs, browser, expected) => {
-    const root = fake_root({ ...stale, "data-booted": "1" });
-    apply_prefs(prefs, root, browser);
-    expect(Object.fromEntries(root.attributes)).toStrictEqual({ ...expected, "data-booted": "1" });
+    ["the dark theme", { ...DEFAULT_PREFS, theme: "dark" }, { "data-theme": "dark" }],
+    ["density comfortable acts like absent", { ...DEFAULT_PREFS, density: "comfortable" }, {}],
+  ] as const)("%s", (_case, prefs, expected) => {
+    const root = fake_root({ ...stale, lang: "en", "data-booted": "1" });
+    apply_prefs(prefs, root);
+    expect(Object.fromEntries(root.attributes)).toStrictEqual({ ...expected, lang: "en", "data-booted": "1" });
   });
 });
 

@@ -16,7 +16,8 @@ function Reader() {
 
 function root_attributes() {
   const root = document.documentElement;
-  return ["data-theme", "data-motion", "data-density", "lang"].map((name) => root.getAttribute(name));
+  // The root's language follows the drawn texts, not the preferences: the provider leaves it.
+  return ["data-theme", "data-motion", "data-density"].map((name) => root.getAttribute(name));
 }
 
 beforeEach(() => {
@@ -40,7 +41,7 @@ describe("the preferences context", () => {
     localStorage.setItem(PREFS_KEY, '{"theme":"dark","lang":"tr","density":"compact"}');
     act(() => render(h(PrefsProvider, null, h(Reader, null)), mount));
     expect(seen?.prefs).toStrictEqual({ theme: "dark", motion: "system", lang: "tr", onboarded: false, density: "compact" });
-    expect(root_attributes()).toEqual(["dark", null, "compact", "tr"]);
+    expect(root_attributes()).toEqual(["dark", null, "compact"]);
   });
 
   it("saves an update at once and applies it", () => {
@@ -49,7 +50,7 @@ describe("the preferences context", () => {
     act(() => seen?.update(next));
     expect(JSON.parse(localStorage.getItem(PREFS_KEY) ?? "null")).toStrictEqual(next);
     expect(seen?.prefs).toStrictEqual(next);
-    expect(root_attributes()).toEqual(["light", "reduce", null, "en"]);
+    expect(root_attributes()).toEqual(["light", "reduce", null]);
   });
 
   it("keeps an update in effect when storage refuses to save it", () => {
@@ -62,6 +63,6 @@ describe("the preferences context", () => {
     act(() => render(h(PrefsProvider, null, h(Reader, null)), mount));
     act(() => seen?.update({ theme: "dark", motion: "system", lang: "tr", onboarded: false }));
     expect(seen?.prefs.theme).toBe("dark");
-    expect(root_attributes()).toEqual(["dark", null, null, "tr"]);
+    expect(root_attributes()).toEqual(["dark", null, null]);
   });
 });

@@ -8,7 +8,7 @@ import { ContextMenuHost } from "../menus/ContextMenuHost";
 import { CardFeeder } from "../shell/CardFeeder";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { Shell } from "../shell/Shell";
-import { resolve_language, set_page_language } from "../texts/page_text";
+import { resolve_language, show_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
 import { useLoadedLanguage } from "../texts/use_loaded_language";
 import { PrefsProvider } from "./PrefsProvider";
@@ -44,7 +44,7 @@ function Booted({ children }: { children: ComponentChildren }) {
 function InPageLanguage() {
   const { prefs } = usePrefs();
   const language = useLoadedLanguage(resolve_language(prefs.lang, navigator.language));
-  set_page_language(language);
+  show_page_language(language, document.documentElement);
   return (
     <ContextMenuHost>
       <Shell key={language} />

@@ -6,7 +6,7 @@ import { PrefsContext } from "../texts/prefs_context";
 /** Holds the page preferences: loaded once, saved at every update, applied to the document root before each paint. */
 export function PrefsProvider({ children }: { children: ComponentChildren }) {
   const [prefs, set_prefs] = useState(() => load_prefs());
-  useLayoutEffect(() => apply_prefs(prefs, document.documentElement, navigator.language), [prefs]);
+  useLayoutEffect(() => apply_prefs(prefs, document.documentElement), [prefs]);
   const value = useMemo(
     () => ({
       prefs,

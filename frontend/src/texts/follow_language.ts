@@ -1,12 +1,12 @@
 // The small pages (card, menu panels) draw in the preferences' language and draw anew when another
 // page of the program changes it.
 import { load_dictionary } from "./dictionaries";
-import { resolve_language, set_page_language, type Language } from "./page_text";
+import { resolve_language, show_page_language, type Language } from "./page_text";
 import { apply_prefs, load_prefs } from "./prefs";
 
 function wanted_language(): Language {
   const prefs = load_prefs();
-  apply_prefs(prefs, document.documentElement, navigator.language);
+  apply_prefs(prefs, document.documentElement);
   return resolve_language(prefs.lang, navigator.language);
 }
 
@@ -22,7 +22,7 @@ export function follow_language(draw: (language: Language) => void): () => void 
     const draw_if_still_wanted = () => {
       if (wanted === drawn || wanted !== wanted_language()) return;
       drawn = wanted;
-      set_page_language(wanted);
+      show_page_language(wanted, document.documentElement);
       draw(wanted);
     };
     load_dictionary(wanted).then(draw_if_still_wanted, draw_if_still_wanted);

@@ -10,6 +10,12 @@ export function set_page_language(code: Language): void {
   current = code;
 }
 
+/** The language the texts are drawn in, for the page's lookups and for the root's `lang`. */
+export function show_page_language(code: Language, root: Pick<Element, "setAttribute">): void {
+  set_page_language(code);
+  root.setAttribute("lang", code);
+}
+
 export function page_language(): Language {
   return current;
 }

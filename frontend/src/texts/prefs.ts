@@ -1,6 +1,5 @@
 // The page's own display preferences, kept in browser storage apart from the settings the host
 // keeps; the main, card and menu pages read the same record.
-import { resolve_language } from "./page_text";
 
 export type ThemePref = "system" | "light" | "dark";
 
@@ -65,12 +64,14 @@ function set_or_remove(root: RootAttributes, name: string, value: string | null)
   else root.setAttribute(name, value);
 }
 
-/** Writes the preferences onto the document root, where the style sheet reads them. */
-export function apply_prefs(prefs: PagePrefs, root: RootAttributes, browser_language: string | undefined): void {
+/**
+ * Writes the preferences onto the document root, where the style sheet reads them. The root's
+ * language is the one the texts are drawn in, set where they are (`show_page_language`).
+ */
+export function apply_prefs(prefs: PagePrefs, root: RootAttributes): void {
   set_or_remove(root, "data-theme", prefs.theme === "system" ? null : prefs.theme);
   set_or_remove(root, "data-motion", prefs.motion === "reduce" ? "reduce" : null);
   set_or_remove(root, "data-density", prefs.density === "compact" ? "compact" : null);
-  root.setAttribute("lang", resolve_language(prefs.lang, browser_language));
 }
 
 /** The theme after a toggle: away from whatever is showing now. */
