@@ -421,12 +421,8 @@ export function visible_window_names() {
   }
 }
 
-/**
- * Waits for the program's native dialog whose title matches `title`, answers it with `keys`
- * and waits until it is gone. The program's questions start on their safe button: "Escape"
- * declines, "Tab Return" takes the other button.
- */
-export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+/** Waits for the program's native dialog whose title matches `title` and gives it the focus. */
+async function focus_dialog(program, title, limit_ms) {
   const dialog = await wait_for(
     `the dialog ${title}`,
     async () => {
@@ -439,6 +435,15 @@ export async function answer_native_dialog(program, title, keys, limit_ms = 15_0
   });
   // No window manager gives the dialog the focus here.
   xdotool("windowfocus", "--sync", dialog);
+}
+
+/**
+ * Waits for the program's native dialog whose title matches `title`, answers it with `keys`
+ * and waits until it is gone. The program's questions start on their safe button: "Escape"
+ * declines, "Tab Return" takes the other button.
+ */
+export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+  await focus_dialog(program, title, limit_ms);
   xdotool("key", "--clearmodifiers", ...keys);
   await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true), 10_000);
 }
@@ -517,17 +522,7 @@ export async function end_session(session, program) {
  * it first.
  */
 export async function choose_in_file_dialog(program, title, path, limit_ms = 15_000) {
-  const dialog = await wait_for(
-    `the file dialog ${title}`,
-    async () => {
-      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
-      return find_window(title);
-    },
-    limit_ms,
-  ).catch((error) => {
-    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
-  });
-  xdotool("windowfocus", "--sync", dialog);
+  await focus_dialog(program, title, limit_ms);
   // The dialog starts on its recent files, where a typed path opens nothing: the home folder
   // first puts it into its folder view.
   xdotool("key", "--clearmodifiers", "alt+Home");
@@ -647,9 +642,13 @@ function required_options(names) {
 
 const within = (limit_ms, promise) => Promise.race([promise, sleep(limit_ms).then(() => undefined)]);
 
+function tell_program_outputs() {
+  for (const program of programs) console.error(`--- output of the program ${program.child.pid} ---\n${program.output()}`);
+}
+
 /** What a failed run saw: every program's output, the page's text and a screenshot of the newest session. */
 async function tell_failure(name, artifacts) {
-  for (const program of programs) console.error(`--- output of the program ${program.child.pid} ---\n${program.output()}`);
+  tell_program_outputs();
   const session = open_sessions.at(-1);
   if (!session) return;
   const shown = await within(FAILURE_LOOK_MS, session.execute("return document.body.innerText;").catch(() => undefined));
@@ -662,10 +661,10 @@ async function tell_failure(name, artifacts) {
  * The frame of one smoke test, run as
  *   node tests/smoke/<name>_smoke.mjs --program PATH --driver PATH --artifacts FOLDER [--<extra> VALUE]
  * The body gets the options, a fresh profile (holding the demo workspace with `demo`), `step` to
- * say what it checks next, and `start` for the program with a WebDriver session on its booted
- * page. The body fails by throwing. Whatever happens, the run ends within `limit_ms`, every
- * process it started is killed, the host log is kept beside the screenshots and the profile is
- * removed; a failure also keeps what the program wrote and what the page showed.
+ * say what it checks next, and `start({ args, link_accounts })` for the program with a WebDriver
+ * session on its booted page; it fails by throwing. Whatever happens, the run ends within
+ * `limit_ms`, every process it started is killed, the host log is kept beside the screenshots and
+ * the profile is removed; a failure also keeps what the program wrote and what the page showed.
  */
 export async function run_smoke(name, { limit_ms, demo = false, extra_options = [] }, body) {
   const options = required_options(["program", "driver", "artifacts", ...extra_options]);
@@ -683,14 +682,17 @@ export async function run_smoke(name, { limit_ms, demo = false, extra_options = 
     if (cleaned) return;
     cleaned = true;
     stop_all();
-    const host_log = join(profile.data_folder, "logs", "host.log");
-    if (existsSync(host_log)) copyFileSync(host_log, join(options.artifacts, `${name}-host.log`));
-    profile.remove();
+    try {
+      const host_log = join(profile.data_folder, "logs", "host.log");
+      if (existsSync(host_log)) copyFileSync(host_log, join(options.artifacts, `${name}-host.log`));
+    } finally {
+      profile.remove();
+    }
   };
   // Ends the run at once: nothing awaited may hold it any longer.
   const abandon = (why) => {
     console.error(`${title} stopped${at_step()}: ${why}`);
-    for (const program of programs) console.error(`--- output of the program ${program.child.pid} ---\n${program.output()}`);
+    tell_program_outputs();
     clean_up();
     process.exit(1);
   };
