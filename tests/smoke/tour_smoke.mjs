@@ -70,10 +70,19 @@ class Tour {
   }
 }
 
-/** Sets a page preference on the settings screen, as the user does. */
+const SHOW_SETTINGS = `const place = document.querySelector(".side-place[data-screen=settings]");
+  if (place.getAttribute("aria-current") !== "page") place.click();`;
+
+/**
+ * Sets a page preference on the settings screen, as the user does. The page may still leave the
+ * settings screen a moment after a language change: the screen is asked for again until the
+ * option takes the click.
+ */
 async function choose(session, click_option, attribute, value) {
-  await session.execute('document.querySelector(".side-place[data-screen=settings]").click();');
-  await wait_for(`the option ${value}`, async () => (await click_option()) || undefined);
+  await wait_for(`the option ${value}`, async () => {
+    await session.execute(SHOW_SETTINGS);
+    return (await click_option()) || undefined;
+  });
   await wait_for(`the page in ${value}`, async () =>
     (await session.execute(`return document.documentElement.getAttribute(arguments[0]);`, [attribute])) === value ||
     undefined);
