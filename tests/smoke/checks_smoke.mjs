@@ -8,38 +8,13 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { chmodSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
-import { setTimeout as sleep } from "node:timers/promises";
-import { parseArgs } from "node:util";
-import {
-  connect_driver,
-  limit_run,
-  make_profile,
-  start_program,
-  stop_all,
-  stop_program,
-  use_demo_workspace,
-  wait_for,
-  wait_for_boot,
-} from "./program_harness.mjs";
+import { click_when_there, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 200_000;
 const FINDING = "Interstitial after every second run";
 const EVIDENCE = "src/ads/interstitial.ts";
 
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
-});
-for (const name of ["program", "driver", "artifacts"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-mkdirSync(options.artifacts, { recursive: true });
-
-const profile = make_profile();
-use_demo_workspace(profile);
-const folder = join(profile.root, "demo", "apps", "star-run");
-
 // The file the scan's evidence names, committed with the rest of the folder.
-function make_git_folder() {
+function make_git_folder(profile, folder) {
   mkdirSync(join(folder, "src", "ads"), { recursive: true });
   writeFileSync(join(folder, EVIDENCE), "export function afterRun(runs: number) {\n  if (runs % 2 === 0) showInterstitial()\n}\n");
   const git = (...args) =>
@@ -54,7 +29,7 @@ function make_git_folder() {
 }
 
 // Speaks the assistant's stream-json lines; edits the evidence file and adds a file of its own.
-function make_fake_assistant() {
+function make_fake_assistant(profile) {
   const bin = join(profile.root, "bin");
   mkdirSync(bin, { recursive: true });
   const line = (value) => `printf '%s\\n' '${JSON.stringify(value)}'`;
@@ -86,13 +61,6 @@ function snapshot(root) {
   return Object.fromEntries([...files].sort(([a], [b]) => a.localeCompare(b)));
 }
 
-const click_text = (session, selector, text) =>
-  session.execute(
-    `const found = [...document.querySelectorAll(arguments[0])].find((each) => each.textContent.trim() === arguments[1] && !each.disabled);
-     if (found) found.click();
-     return Boolean(found);`,
-    [selector, text],
-  );
 /** The card of the scan finding, as the page has it: its panel's texts, or a click on one of its buttons. */
 const in_finding = (session, script, args = []) =>
   session.execute(
@@ -113,38 +81,20 @@ const finding_text = (session, selector) =>
   in_finding(session, `return card.querySelector(arguments[1])?.textContent ?? null;`, [selector]);
 const present = (value) => (value === null ? undefined : value);
 
-// The web view's processes outlive the program by a moment and may still write their caches.
-async function remove_profile() {
-  for (let attempt = 1; ; attempt += 1) {
-    try {
-      profile.remove();
-      return;
-    } catch (error) {
-      if (attempt === 10) throw error;
-      await sleep(1_000);
-    }
-  }
-}
-
-const overall = limit_run("checks smoke test", OVERALL_LIMIT_MS);
-
-let program;
-let session;
-try {
-  make_git_folder();
-  make_fake_assistant();
+await run_smoke("checks", { limit_ms: 200_000, demo: true }, async ({ options, profile, step, start }) => {
+  const folder = join(profile.root, "demo", "apps", "star-run");
+  make_git_folder(profile, folder);
+  make_fake_assistant(profile);
   const before = snapshot(folder);
 
-  program = await start_program(options.program, profile, []);
-  session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
+  const { program, session } = await start();
 
-  console.log("- Star Run's checks tab opens from the side bar and the section head");
-  await wait_for("Star Run in the side bar", async () => ((await click_text(session, ".side-app-name", "Star Run")) ? true : undefined));
-  await wait_for("the health section", async () => ((await click_text(session, ".app-section-strip [role=tab] .tab-label", "Health")) ? true : undefined));
-  await wait_for("the checks view", async () => ((await click_text(session, ".section-views button", "Checks")) ? true : undefined));
+  step("Star Run's checks tab opens from the side bar and the section head");
+  await click_when_there(session, ".side-app-name", "Star Run");
+  await click_when_there(session, ".app-section-strip [role=tab] .tab-label", "Health");
+  await click_when_there(session, ".section-views button", "Checks");
 
-  console.log("- the assistant is found on PATH and fixes the scan's finding");
+  step("the assistant is found on PATH and fixes the scan's finding");
   await wait_for("Fix with AI", async () => present(await click_in_finding(session, "Fix with AI")), 60_000, 250);
   const diff = await wait_for("the diff", async () => present(await finding_text(session, ".ai-fix-diff")), 90_000, 250);
   assert.match(diff, /\+\s*if \(minutesSinceLastAd\(\) >= 3\) showInterstitial\(\)/);
@@ -159,31 +109,12 @@ try {
   await in_finding(session, `card.scrollIntoView({ block: "start" }); return true;`);
   writeFileSync(join(options.artifacts, "checks-window.png"), await session.screenshot());
 
-  console.log("- Undo gives the folder back byte for byte");
+  step("Undo gives the folder back byte for byte");
   await wait_for("Undo", async () => present(await click_in_finding(session, "Undo")));
   const undone = await wait_for("the undo", async () => present(await finding_text(session, ".notice-text")), 30_000, 250);
   assert.equal(undone, "Undone. Restored files: 2");
   assert.deepEqual(snapshot(folder), before);
   assert.equal(execFileSync("git", ["status", "--porcelain"], { cwd: folder, encoding: "utf8" }), "");
 
-  await session.close();
-  const ended = await stop_program(program);
-  assert.equal(ended.code, 0, program.output());
-  console.log("checks smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  // What was on screen when a wait ran out.
-  if (session) {
-    const shown = await session.execute(`return document.querySelector(".checks-tab")?.innerText ?? document.body.innerText;`).catch(() => "");
-    console.error(`on screen:\n${shown}`);
-    await session
-      .screenshot()
-      .then((png) => writeFileSync(join(options.artifacts, "checks-failure.png"), png))
-      .catch(() => undefined);
-  }
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  await remove_profile();
-}
+  await stop_cleanly(program, session);
+});

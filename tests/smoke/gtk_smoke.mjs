@@ -6,59 +6,40 @@
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --version VERSION
 import assert from "node:assert/strict";
-import { copyFileSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { parseArgs } from "node:util";
 import {
   connect_driver,
   free_port,
   invoke_in_page,
-  make_profile,
   run_program_to_end,
+  run_smoke,
   start_plain_program,
   start_program,
-  stop_all,
+  stop_cleanly,
   stop_program,
   wait_for,
   wait_for_boot,
 } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 270_000;
 const IDLE_MS = 30_000;
 const MAIN_PAGE = "fqapp://localhost/index.html";
-
-const { values: options } = parseArgs({
-  options: {
-    program: { type: "string" },
-    driver: { type: "string" },
-    artifacts: { type: "string" },
-    version: { type: "string" },
-  },
-});
-for (const name of ["program", "driver", "artifacts", "version"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-mkdirSync(options.artifacts, { recursive: true });
-
-const profile = make_profile();
-const steps = [];
-const step = (text) => {
-  steps.push(text);
-  console.log(`- ${text}`);
-};
+const APP_FOLDER_ID = "00000000000000a1";
 
 const visibility = (session) => session.execute("return document.visibilityState;");
 
-// An app folder the command-line tool registered, which the program lists from its first start.
-const APP_FOLDER_ID = "00000000000000a1";
-const app_folder = join(profile.root, "apps", "smoke-app");
-mkdirSync(app_folder, { recursive: true });
-writeFileSync(join(app_folder, "ferroquill.config.json"), "{}\n");
-mkdirSync(join(profile.env.HOME, ".ferroquill"), { recursive: true });
-writeFileSync(
-  join(profile.env.HOME, ".ferroquill", "projects.json"),
-  JSON.stringify({ projects: [{ id: APP_FOLDER_ID, path: app_folder, name: "Smoke", added: "2026-01-01T00:00:00Z" }], version: 1 }),
-);
+/** An app folder the command-line tool registered, which the program lists from its first start; answers its path. */
+function register_app_folder(profile) {
+  const app_folder = join(profile.root, "apps", "smoke-app");
+  mkdirSync(app_folder, { recursive: true });
+  writeFileSync(join(app_folder, "ferroquill.config.json"), "{}\n");
+  mkdirSync(join(profile.env.HOME, ".ferroquill"), { recursive: true });
+  writeFileSync(
+    join(profile.env.HOME, ".ferroquill", "projects.json"),
+    JSON.stringify({ projects: [{ id: APP_FOLDER_ID, path: app_folder, name: "Smoke", added: "2026-01-01T00:00:00Z" }], version: 1 }),
+  );
+  return app_folder;
+}
 
 /** Keeps what the page hears of `events` in `window.__fq_heard`. */
 const record_events = (session, events) =>
@@ -70,7 +51,8 @@ const record_events = (session, events) =>
     [events],
   );
 
-async function first_run() {
+async function first_run({ options, profile, step }) {
+  const app_folder = register_app_folder(profile);
   step("start hidden");
   const program = await start_program(options.program, profile, ["--hidden"]);
   const session = await connect_driver(options.driver, program);
@@ -145,18 +127,15 @@ async function first_run() {
   await session.execute('localStorage.setItem("fq.smoke", arguments[0]);', [token]);
   writeFileSync(join(options.artifacts, "main-window.png"), await session.screenshot());
 
-  await session.close();
   step("SIGTERM ends the program with exit code 0");
-  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
+  await stop_cleanly(program, session);
   return token;
 }
 
-async function second_run(token) {
+async function second_run({ profile, step, start }, token) {
   step("restart: localStorage kept, window geometry kept");
   assert.ok(existsSync(join(profile.data_folder, ".window-state.json")), "no .window-state.json");
-  const program = await start_program(options.program, profile, []);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
+  const { program, session } = await start();
   assert.equal(await session.execute('return localStorage.getItem("fq.smoke");'), token);
   assert.equal(await visibility(session), "visible");
 
@@ -167,11 +146,10 @@ async function second_run(token) {
   assert.equal(program.child.exitCode, null, program.output());
   assert.equal(program.child.signalCode, null, program.output());
   assert.equal((await invoke_in_page(session, "app_info")).ok, true);
-  await session.close();
-  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
+  await stop_cleanly(program, session);
 }
 
-async function third_run() {
+async function third_run({ options, profile, step }) {
   step("without FERROQUILL_WEBDRIVER the web view opens no inspector port");
   const port = await free_port();
   const host_log = join(profile.data_folder, "logs", "host.log");
@@ -186,25 +164,7 @@ async function third_run() {
   assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }
 
-const limit = setTimeout(() => {
-  console.error(`smoke test still running after ${OVERALL_LIMIT_MS} ms; steps: ${steps.join(" / ")}`);
-  stop_all();
-  process.exit(1);
-}, OVERALL_LIMIT_MS);
-
-let failed = false;
-try {
-  await second_run(await first_run());
-  await third_run();
-  console.log("gtk smoke test passed");
-} catch (error) {
-  failed = true;
-  console.error(`gtk smoke test failed at "${steps.at(-1)}":`, error);
-} finally {
-  stop_all();
-  clearTimeout(limit);
-  const host_log = join(profile.data_folder, "logs", "host.log");
-  if (existsSync(host_log)) copyFileSync(host_log, join(options.artifacts, "host.log"));
-  profile.remove();
-}
-process.exit(failed ? 1 : 0);
+await run_smoke("gtk", { limit_ms: 270_000, extra_options: ["version"] }, async (run) => {
+  await second_run(run, await first_run(run));
+  await third_run(run);
+});

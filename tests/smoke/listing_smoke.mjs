@@ -4,47 +4,13 @@
 //
 //   xvfb-run -a node tests/smoke/listing_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { setTimeout as sleep } from "node:timers/promises";
-import { parseArgs } from "node:util";
-import {
-  answer_native_dialog,
-  connect_driver,
-  limit_run,
-  make_profile,
-  start_program,
-  stop_all,
-  stop_program,
-  use_demo_workspace,
-  wait_for,
-  wait_for_boot,
-} from "./program_harness.mjs";
+import { answer_native_dialog, click_text, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 240_000;
 const SUBTITLE = "Run the stars, smoke";
 const CONFIRM = ["Tab", "Return"];
 
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
-});
-for (const name of ["program", "driver", "artifacts"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-mkdirSync(options.artifacts, { recursive: true });
-
-const profile = make_profile();
-use_demo_workspace(profile);
-const folder = join(profile.root, "demo", "apps", "star-run");
-
-// Clicks the first enabled element of the selector whose text is the given one; false when none is there yet.
-const click_text = (session, selector, text) =>
-  session.execute(
-    `const found = [...document.querySelectorAll(arguments[0])].find((each) => each.textContent.trim() === arguments[1] && !each.disabled);
-     if (found) found.click();
-     return Boolean(found);`,
-    [selector, text],
-  );
 const present = (session, selector) => session.execute(`return document.querySelector(arguments[0]) !== null;`, [selector]);
 // What a user's typing does to a field: its value, then the input event the page listens to.
 const type_into = (session, selector, text) =>
@@ -65,36 +31,18 @@ function listing_field(file, code, field) {
   return match ? match[1] : null;
 }
 
-// The web view's helper processes may still write their shader cache for a moment after the
-// program ended; a leftover temporary folder is no failure of the listing editor.
-async function remove_profile() {
-  for (let attempt = 0; attempt < 3; attempt += 1) {
-    try {
-      profile.remove();
-      return;
-    } catch (error) {
-      if (attempt === 2) console.warn(`the profile stays at ${profile.root}: ${error.message}`);
-      await sleep(1000);
-    }
-  }
-}
+await run_smoke("listing", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+  const folder = join(profile.root, "demo", "apps", "star-run");
+  const { program, session } = await start();
 
-const overall = limit_run("listing smoke test", OVERALL_LIMIT_MS);
-
-let program;
-try {
-  program = await start_program(options.program, profile, []);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
-
-  console.log("- Star Run's listings open from the side bar and the store page section");
+  step("Star Run's listings open from the side bar and the store page section");
   await until("Star Run in the side bar", () => click_text(session, ".side-app-name", "Star Run"));
   await until("the store page section", () => click_text(session, ".app-section-strip [role=tab] .tab-label", "Store page"));
   await until("the listing editor", () => present(session, ".ls-editor .ls-lang"));
   await click_text(session, ".ls-lang", "en-US");
   await until("the App Store subtitle", () => present(session, "#ed-listing-apple-en-US-subtitle"));
 
-  console.log("- a typed subtitle is saved into the folder's listing file after the native confirmation");
+  step("a typed subtitle is saved into the folder's listing file after the native confirmation");
   await type_into(session, "#ed-listing-apple-en-US-subtitle", SUBTITLE);
   await until("the pending edit", () => page_has_text(session, "1 unsaved change"));
   await until("the review", () => click_text(session, ".ed-save button", "Review and save"));
@@ -103,7 +51,7 @@ try {
   await until("the saved state", () => page_has_text(session, "No unsaved changes"));
   assert.equal(listing_field(join(folder, "store", "appstore.md"), "en-US", "subtitle"), SUBTITLE);
 
-  console.log("- the saved text goes to the App Store: dry run in the page, then the native confirmation");
+  step("the saved text goes to the App Store: dry run in the page, then the native confirmation");
   await type_into(session, "#ls-apple-version", "2.6.0");
   await until("the push preview", () => click_text(session, ".ed-push[data-method='apple.listing'] button", "App Store 2.6.0: preview"));
   await until("the dry run of the push", () => click_text(session, ".ed-preview button", "Apply to the store"));
@@ -112,15 +60,5 @@ try {
   await until("the pushed toast", () => page_has_text(session, "App Store version and text updated"), 60_000);
 
   writeFileSync(join(options.artifacts, "listing-window.png"), await session.screenshot());
-  await session.close();
-  const ended = await stop_program(program);
-  assert.equal(ended.code, 0, program.output());
-  console.log("listing smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  await remove_profile();
-}
+  await stop_cleanly(program, session);
+});

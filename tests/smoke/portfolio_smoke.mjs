@@ -4,39 +4,12 @@
 //
 //   xvfb-run -a node tests/smoke/portfolio_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { parseArgs } from "node:util";
-import {
-  connect_driver,
-  import_demo_store_apps,
-  invoke_in_page,
-  limit_run,
-  link_demo_accounts,
-  make_profile,
-  read_all_stores,
-  start_program,
-  stop_all,
-  stop_program,
-  use_demo_workspace,
-  wait_for,
-  wait_for_boot,
-} from "./program_harness.mjs";
+import { import_demo_store_apps, invoke_in_page, link_demo_accounts, read_all_stores, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 200_000;
 const DEMO_FOLDER_APPS = ["Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes"];
 const STORE_ONLY_APPS = ["Moon Maps", "Word Garden"];
-
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
-});
-for (const name of ["program", "driver", "artifacts"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-mkdirSync(options.artifacts, { recursive: true });
-
-const profile = make_profile();
-use_demo_workspace(profile);
 
 const side_rows = (session) =>
   session.execute(
@@ -46,27 +19,22 @@ const side_rows = (session) =>
      }));`,
   );
 
-const overall = limit_run("portfolio smoke test", OVERALL_LIMIT_MS);
+await run_smoke("portfolio", { limit_ms: 200_000, demo: true }, async ({ options, step, start }) => {
+  const { program, session } = await start();
 
-let program;
-try {
-  program = await start_program(options.program, profile, []);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
-
-  console.log("- the demo apps are listed from the workspace");
+  step("the demo apps are listed from the workspace");
   await wait_for("the demo apps in the side bar", async () => {
     const names = (await side_rows(session)).map((row) => row.name);
     return DEMO_FOLDER_APPS.every((name) => names.includes(name)) ? true : undefined;
   });
 
-  console.log("- the folders are linked to their store accounts, as on the app folders screen");
+  step("the folders are linked to their store accounts, as on the app folders screen");
   await link_demo_accounts(session);
 
-  console.log("- importing the accounts' app lists adds the apps that have no folder here");
+  step("importing the accounts' app lists adds the apps that have no folder here");
   await import_demo_store_apps(session, STORE_ONLY_APPS);
 
-  console.log("- reading the stores through the host reaches its end");
+  step("reading the stores through the host reaches its end");
   await read_all_stores(session);
 
   // Kept before the checks, so a failing run leaves what it saw.
@@ -80,20 +48,10 @@ try {
   const live_versions = await session.execute('return document.querySelector("[data-counter=live]")?.textContent ?? "";');
   assert.match(live_versions, /Live versions\s*[1-9]/, "the live versions are counted");
 
-  console.log("- the answers went through the host's read cache");
+  step("the answers went through the host's read cache");
   const cache = await invoke_in_page(session, "cache_info");
   assert.equal(cache.ok, true);
   assert.ok(cache.value.rows > 0, `cached reads: ${JSON.stringify(cache.value)}`);
 
-  await session.close();
-  const ended = await stop_program(program);
-  assert.equal(ended.code, 0, program.output());
-  console.log("portfolio smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  profile.remove();
-}
+  await stop_cleanly(program, session);
+});

@@ -2,15 +2,23 @@
 // through WebKitWebDriver: the program is started with its inspector server on a loopback port and
 // FERROQUILL_WEBDRIVER=1, the driver connects to it with --target. Every wait is bounded, and
 // every process started here is killed by `stop_all` whatever happened.
+import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
-import { mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { parseArgs } from "node:util";
 
 const REQUEST_TIMEOUT_MS = 30_000;
+// What a failing run may still spend on telling what it saw.
+const FAILURE_LOOK_MS = 10_000;
 const started = new Set();
+// Every program of the run, ended ones too: a failure tells what each of them wrote.
+const programs = [];
+// The WebDriver sessions not closed yet, newest last.
+const open_sessions = [];
 
 /** Waits until `probe` answers something other than undefined, or fails after `limit_ms`. */
 export async function wait_for(what, probe, limit_ms = 30_000, every_ms = 100) {
@@ -57,6 +65,17 @@ function processes_of_profile(root) {
   return found;
 }
 
+/** Waits up to `limit_ms` for the profile's processes to end; answers those still running. */
+function wait_for_processes_to_end(root, limit_ms) {
+  const deadline = Date.now() + limit_ms;
+  let running = processes_of_profile(root);
+  while (running.length > 0 && Date.now() < deadline) {
+    Atomics.wait(PAUSE, 0, 0, 100);
+    running = processes_of_profile(root);
+  }
+  return running;
+}
+
 /** A fresh home, XDG folders and private runtime folder: one user's machine, on its own. */
 export function make_profile() {
   const root = mkdtempSync(join(tmpdir(), "fq-smoke-"));
@@ -72,23 +91,24 @@ export function make_profile() {
     root,
     env,
     data_folder: join(env.XDG_DATA_HOME, "dev.ferroquill.desktop"),
+    /**
+     * Removes the profile once nothing runs in it any more. The web view's own processes outlive
+     * the program for a moment and write their caches into the profile while they end; what
+     * still runs after a grace time (a stuck tool, a web process left behind) is killed, so no
+     * run leaves work behind on a shared machine.
+     */
     remove: () => {
-      // The web view's own processes outlive the program for a moment and write their caches
-      // into the profile while they end.
-      const deadline = Date.now() + 20_000;
-      while (processes_of_profile(root).length > 0 && Date.now() < deadline) Atomics.wait(PAUSE, 0, 0, 100);
+      for (const pid of wait_for_processes_to_end(root, 10_000)) {
+        try {
+          process.kill(pid, "SIGKILL");
+        } catch {
+          // ended meanwhile
+        }
+      }
+      wait_for_processes_to_end(root, 5_000);
       rmSync(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },
   };
-}
-
-/** Ends the whole test run when it outlives `limit_ms`; answers the timer, for clearTimeout. */
-export function limit_run(name, limit_ms) {
-  return setTimeout(() => {
-    console.error(`${name}: over its time limit`);
-    stop_all();
-    process.exit(1);
-  }, limit_ms);
 }
 
 /** Copies the demo workspace into the profile and points the program (and its tool) at it. */
@@ -115,7 +135,13 @@ function track(child, name) {
   const handle = { child, name, exited, output: () => output.join("") };
   started.add(handle);
   exited.then(() => started.delete(handle));
+  if (name === "program") programs.push(handle);
   return handle;
+}
+
+/** Starts a helper program the test needs beside the program (a tray, a notification daemon). */
+export function start_helper(command, args) {
+  return track(spawn(command, args, { stdio: "ignore" }), command);
 }
 
 function program_env(profile, extra) {
@@ -162,6 +188,12 @@ export async function stop_program(handle, limit_ms = 20_000) {
   const result = await handle.exited;
   clearTimeout(timer);
   return result;
+}
+
+/** Closes the session and asks the program to end; fails unless it ended with code 0. */
+export async function stop_cleanly(program, session) {
+  await session.close();
+  assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }
 
 export function stop_all() {
@@ -217,6 +249,8 @@ export class Session {
     return Buffer.from(await request(this.base, "GET", `/session/${this.id}/screenshot`), "base64");
   }
   close() {
+    const open = open_sessions.indexOf(this);
+    if (open >= 0) open_sessions.splice(open, 1);
     return request(this.base, "DELETE", `/session/${this.id}`);
   }
 }
@@ -237,7 +271,9 @@ export async function connect_driver(driver, program_handle) {
       const loaded = await wait_for("the page to load", async () =>
         (await session.execute("return document.readyState;")) === "complete" ? true : undefined,
       10_000).catch(() => false);
-      return loaded ? session : undefined;
+      if (!loaded) return undefined;
+      open_sessions.push(session);
+      return session;
     },
     60_000,
     250,
@@ -311,16 +347,22 @@ export function memory_of_tree(pid) {
 }
 
 /**
- * Clicks the first enabled element of `selector` whose trimmed text is `text` (any text when
- * null); false when none is there yet.
+ * Clicks the first enabled element of `selector` whose trimmed text is `text` (any text when null);
+ * false when none is there yet.
  */
 export function click_text(session, selector, text) {
   return session.execute(
-    `const found = [...document.querySelectorAll(arguments[0])].find((each) => (arguments[1] === null || each.textContent.trim() === arguments[1]) && !each.disabled);
+    `const [selector, text] = arguments;
+     const found = [...document.querySelectorAll(selector)].find((each) => (text === null || each.textContent.trim() === text) && !each.disabled);
      if (found) found.click();
      return Boolean(found);`,
     [selector, text],
   );
+}
+
+/** Waits until an enabled element of `selector` with the text `text` is there, and clicks it. */
+export function click_when_there(session, selector, text, limit_ms = 30_000) {
+  return wait_for(`${text} (${selector})`, async () => ((await click_text(session, selector, text)) ? true : undefined), limit_ms);
 }
 
 /** The trimmed texts of every element of `selector`. */
@@ -336,8 +378,12 @@ const DEMO_LINKS = {
   "Tide Notes": ["demo-play", null],
 };
 
-/** Links the demo workspace's folders to their store accounts through the host. */
+/** Links the demo workspace's folders to their store accounts through the host, once the page lists them. */
 export async function link_demo_accounts(session) {
+  await wait_for("the demo folders in the side bar", async () => {
+    const listed = await texts_of(session, ".side-app-name");
+    return Object.keys(DEMO_LINKS).every((name) => listed.includes(name)) ? true : undefined;
+  });
   const accounts = await invoke_in_page(session, "accounts_list");
   if (!accounts.ok) throw new Error(`accounts_list: ${JSON.stringify(accounts.value)}`);
   const account = (kind, name) => accounts.value.find((each) => each.kind === kind && each.profile === name)?.id ?? null;
@@ -375,12 +421,8 @@ export function visible_window_names() {
   }
 }
 
-/**
- * Waits for the program's native dialog whose title matches `title`, answers it with `keys`
- * and waits until it is gone. The program's questions start on their safe button: "Escape"
- * declines, "Tab Return" takes the other button.
- */
-export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+/** Waits for the program's native dialog whose title matches `title` and gives it the focus. */
+async function focus_dialog(program, title, limit_ms) {
   const dialog = await wait_for(
     `the dialog ${title}`,
     async () => {
@@ -393,6 +435,15 @@ export async function answer_native_dialog(program, title, keys, limit_ms = 15_0
   });
   // No window manager gives the dialog the focus here.
   xdotool("windowfocus", "--sync", dialog);
+}
+
+/**
+ * Waits for the program's native dialog whose title matches `title`, answers it with `keys`
+ * and waits until it is gone. The program's questions start on their safe button: "Escape"
+ * declines, "Tab Return" takes the other button.
+ */
+export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+  await focus_dialog(program, title, limit_ms);
   xdotool("key", "--clearmodifiers", ...keys);
   await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true), 10_000);
 }
@@ -471,17 +522,7 @@ export async function end_session(session, program) {
  * it first.
  */
 export async function choose_in_file_dialog(program, title, path, limit_ms = 15_000) {
-  const dialog = await wait_for(
-    `the file dialog ${title}`,
-    async () => {
-      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
-      return find_window(title);
-    },
-    limit_ms,
-  ).catch((error) => {
-    throw new Error(`${error.message}\nwindows on screen: ${visible_window_names().join(" | ")}`);
-  });
-  xdotool("windowfocus", "--sync", dialog);
+  await focus_dialog(program, title, limit_ms);
   // The dialog starts on its recent files, where a typed path opens nothing: the home folder
   // first puts it into its folder view.
   xdotool("key", "--clearmodifiers", "alt+Home");
@@ -506,9 +547,8 @@ export async function choose_in_file_dialog(program, title, path, limit_ms = 15_
 
 /** Opens an app's tab from the side bar: its section, then the tab among the section's views. */
 export async function open_app_tab(session, app_name, section_label, tab) {
-  const click = (selector, text) => wait_for(`${text}`, async () => ((await click_text(session, selector, text)) ? true : undefined));
-  await click(".side-app-name", app_name);
-  await click(".app-section-strip [role=tab] .tab-label", section_label);
+  await click_when_there(session, ".side-app-name", app_name);
+  await click_when_there(session, ".app-section-strip [role=tab] .tab-label", section_label);
   await wait_for(`the tab ${tab}`, async () => {
     const shown = await session.execute('return document.querySelector(".app-tabpanel")?.dataset.tab ?? null;');
     if (shown === tab) return true;
@@ -526,7 +566,7 @@ const tab_label_of = (tab) => TAB_LABELS[tab] ?? tab;
 
 /** Imports the accounts' app lists with the page's button; waits until `names` are in the side bar. */
 export async function import_demo_store_apps(session, names) {
-  await wait_for("the import button", async () => ((await click_text(session, "button", "Import apps")) ? true : undefined));
+  await click_when_there(session, "button", "Import apps");
   await wait_for(`${names.join(", ")} in the side bar`, async () => {
     const listed = await session.execute('return [...document.querySelectorAll(".side-app-name")].map((each) => each.textContent);');
     return names.every((name) => listed.includes(name)) ? true : undefined;
@@ -580,4 +620,99 @@ export async function read_all_stores(session, limit_ms = 120_000) {
   await wait_for("the read line's end", async () =>
     (await session.execute('return document.querySelector(".reader-text")?.textContent ?? "";')) === "Everything read" ? true : undefined,
   limit_ms, 250);
+}
+
+/** Starts the program with WebDriver allowed and waits for its main page; `link_accounts` links the demo folders. */
+async function start_booted(options, profile, { args = [], link_accounts = false } = {}) {
+  const program = await start_program(options.program, profile, args);
+  const session = await connect_driver(options.driver, program);
+  await wait_for_boot(session);
+  if (link_accounts) await link_demo_accounts(session);
+  return { program, session };
+}
+
+/** The named command-line options, each required. */
+function required_options(names) {
+  const { values } = parseArgs({ options: Object.fromEntries(names.map((name) => [name, { type: "string" }])) });
+  for (const name of names) {
+    if (!values[name]) throw new Error(`--${name} is required`);
+  }
+  return values;
+}
+
+const within = (limit_ms, promise) => Promise.race([promise, sleep(limit_ms).then(() => undefined)]);
+
+function tell_program_outputs() {
+  for (const program of programs) console.error(`--- output of the program ${program.child.pid} ---\n${program.output()}`);
+}
+
+/** What a failed run saw: every program's output, the page's text and a screenshot of the newest session. */
+async function tell_failure(name, artifacts) {
+  tell_program_outputs();
+  const session = open_sessions.at(-1);
+  if (!session) return;
+  const shown = await within(FAILURE_LOOK_MS, session.execute("return document.body.innerText;").catch(() => undefined));
+  if (shown !== undefined) console.error(`--- on screen ---\n${shown}`);
+  const png = await within(FAILURE_LOOK_MS, session.screenshot().catch(() => undefined));
+  if (png) writeFileSync(join(artifacts, `${name}-failure.png`), png);
+}
+
+/**
+ * The frame of one smoke test, run as
+ *   node tests/smoke/<name>_smoke.mjs --program PATH --driver PATH --artifacts FOLDER [--<extra> VALUE]
+ * The body gets the options, a fresh profile (holding the demo workspace with `demo`), `step` to
+ * say what it checks next, and `start({ args, link_accounts })` for the program with a WebDriver
+ * session on its booted page; it fails by throwing. Whatever happens, the run ends within
+ * `limit_ms`, every process it started is killed, the host log is kept beside the screenshots and
+ * the profile is removed; a failure also keeps what the program wrote and what the page showed.
+ */
+export async function run_smoke(name, { limit_ms, demo = false, extra_options = [] }, body) {
+  const options = required_options(["program", "driver", "artifacts", ...extra_options]);
+  mkdirSync(options.artifacts, { recursive: true });
+  const title = `${name} smoke test`;
+  const steps = [];
+  const step = (text) => {
+    steps.push(text);
+    console.log(`- ${text}`);
+  };
+  const at_step = () => (steps.length > 0 ? ` at "${steps.at(-1)}"` : "");
+  const profile = make_profile();
+  let cleaned = false;
+  const clean_up = () => {
+    if (cleaned) return;
+    cleaned = true;
+    stop_all();
+    try {
+      const host_log = join(profile.data_folder, "logs", "host.log");
+      if (existsSync(host_log)) copyFileSync(host_log, join(options.artifacts, `${name}-host.log`));
+    } finally {
+      profile.remove();
+    }
+  };
+  // Ends the run at once: nothing awaited may hold it any longer.
+  const abandon = (why) => {
+    console.error(`${title} stopped${at_step()}: ${why}`);
+    tell_program_outputs();
+    clean_up();
+    process.exit(1);
+  };
+  const limit = setTimeout(() => abandon(`over its time limit of ${limit_ms / 1000} s`), limit_ms);
+  process.on("uncaughtException", (error) => abandon(error.stack ?? String(error)));
+  process.on("unhandledRejection", (error) => abandon(error?.stack ?? String(error)));
+  for (const signal of ["SIGINT", "SIGTERM"]) process.on(signal, () => abandon(signal));
+
+  let failed = false;
+  try {
+    if (demo) use_demo_workspace(profile);
+    await body({ options, profile, step, start: (how) => start_booted(options, profile, how) });
+    console.log(`${title} passed`);
+  } catch (error) {
+    failed = true;
+    console.error(`${title} failed${at_step()}:`, error);
+    await tell_failure(name, options.artifacts);
+  } finally {
+    clearTimeout(limit);
+    clean_up();
+  }
+  process.exit(failed ? 1 : 0);
 }

@@ -3,9 +3,8 @@
 // before-unload guard makes the program ask with its native leave question. "Stay" keeps the
 // page and the edit; "Leave" reloads it.
 //
-//   xvfb-run -a node tests/smoke/reload_smoke.mjs --program PATH --driver PATH
+//   xvfb-run -a node tests/smoke/reload_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { parseArgs } from "node:util";
 import {
   answer_native_dialog,
   click_in_window,
@@ -13,34 +12,22 @@ import {
   end_session,
   find_window,
   focus_window,
-  limit_run,
-  make_profile,
   open_app_tab,
-  start_program,
-  stop_all,
-  stop_program,
-  texts_of,
   press_keys,
+  run_smoke,
+  stop_cleanly,
+  texts_of,
   type_into_main_window,
-  use_demo_workspace,
   wait_for,
   wait_for_boot,
 } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 180_000;
 const QUESTION = "^Leave this page\\?$";
 const FIELD_LABEL = "Sign-in steps for reviewers";
 const TYPED = "Tap Guest on the first screen";
 // The page has no reload key: a timer of the page reloads it once the session is gone, since
 // the engine lets a page go without asking while WebDriver drives it.
 const RELOAD_AFTER_MS = 4_000;
-
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" } },
-});
-for (const name of ["program", "driver"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
 
 const field_value = (session) =>
   session.execute(
@@ -57,17 +44,11 @@ async function reload_without_session(session, program) {
   assert.ok(Date.now() < due, "the session ended only after the reload timer: the page was let go without a question");
 }
 
-const profile = make_profile();
-use_demo_workspace(profile);
-const overall = limit_run("reload smoke test", OVERALL_LIMIT_MS);
+await run_smoke("reload", { limit_ms: 180_000, demo: true }, async ({ options, step, start }) => {
+  const { program, session: first_session } = await start();
+  let session = first_session;
 
-let program;
-try {
-  program = await start_program(options.program, profile, []);
-  let session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
-
-  console.log("- text typed into Star Run's app info editor is a pending edit");
+  step("text typed into Star Run's app info editor is a pending edit");
   await open_app_tab(session, "Star Run", "Store page", "appinfo");
   await wait_for("the sign-in steps field", async () => ((await field_value(session)) === null ? undefined : true), 60_000);
   const saved = await field_value(session);
@@ -97,14 +78,14 @@ try {
   assert.ok((await texts_of(session, ".ed-dot")).length > 0, "the field is marked as unsaved");
   assert.equal(await session.execute("return navigator.userActivation.hasBeenActive;"), true);
 
-  console.log('- a reload asks; "Stay" keeps the page and its pending edit');
+  step('a reload asks; "Stay" keeps the page and its pending edit');
   await reload_without_session(session, program);
   await answer_native_dialog(program, QUESTION, ["Escape"]);
   session = await connect_driver(options.driver, program);
   assert.equal(await session.execute("return window.__reload_test_mark === true;"), true, "the page was kept");
   assert.equal(await field_value(session), saved + TYPED);
 
-  console.log('- the next reload asks again; "Leave" reloads the page');
+  step('the next reload asks again; "Leave" reloads the page');
   await reload_without_session(session, program);
   await answer_native_dialog(program, QUESTION, ["Tab", "Return"]);
   session = await connect_driver(options.driver, program);
@@ -113,15 +94,5 @@ try {
   );
   await wait_for_boot(session);
 
-  await session.close();
-  const ended = await stop_program(program);
-  assert.equal(ended.code, 0, program.output());
-  console.log("reload smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  profile.remove();
-}
+  await stop_cleanly(program, session);
+});

@@ -8,27 +8,10 @@
 //
 //   xvfb-run -a node tests/smoke/tour_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { copyFileSync, mkdirSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { parseArgs } from "node:util";
-import {
-  click_text,
-  connect_driver,
-  import_demo_store_apps,
-  limit_run,
-  link_demo_accounts,
-  make_profile,
-  PageLog,
-  read_all_stores,
-  start_program,
-  stop_all,
-  stop_program,
-  use_demo_workspace,
-  wait_for,
-  wait_for_boot,
-} from "./program_harness.mjs";
+import { click_text, import_demo_store_apps, PageLog, read_all_stores, run_smoke, stop_program, wait_for } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 240_000;
 const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
 const THEME_ICONS = { light: "sun", dark: "moon" };
 const LANGUAGES = Object.keys(LANGUAGE_NAMES);
@@ -38,18 +21,6 @@ const TOUR_APPS = [
   { name: "Pocket Ledger", kind: "folder app" },
   { name: "Moon Maps", kind: "store-only app" },
 ];
-
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
-});
-for (const name of ["program", "driver", "artifacts"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-// Screenshots of screens the page no longer has must not linger beside this run's.
-mkdirSync(options.artifacts, { recursive: true });
-for (const file of readdirSync(options.artifacts)) {
-  if (file.endsWith(".png") || file === "webview.log") rmSync(join(options.artifacts, file));
-}
 
 const slug = (text) => text.toLowerCase().replace(/[^a-z0-9]+/g, "-");
 
@@ -80,41 +51,50 @@ const wait_for_screen = (session, what, ready) =>
 // A failing tab keeps its panel; only a failing app screen leaves none.
 const app_screen_crashed = (state) => state.tab === null && state.crashes.length > 0;
 
-const overall = limit_run("tour smoke test", OVERALL_LIMIT_MS);
-const profile = make_profile();
-use_demo_workspace(profile);
-const page_log = new PageLog(profile);
-const faults = [];
-let faults_told = false;
-
 /**
- * Checks the screen just shown and keeps its screenshot (the engine lays out and paints the page as
- * it is for it); faults are gathered, not thrown.
+ * The screens seen on the tour: each one's screenshot is kept (the engine lays out and paints the
+ * page as it is for it), and its faults are gathered, not thrown.
  */
-async function visit(session, look, name, state) {
-  writeFileSync(join(options.artifacts, `${look.language}-${look.theme}-${name}.png`), await session.screenshot());
-  const where = `${look.language} ${look.theme} ${name}`;
-  for (const crash of state.crashes) faults.push(`${where}: crash panel ${crash}`);
-  for (const entry of page_log.new_faults()) faults.push(`${where}: page log ${entry}`);
-  if (!state.shell) throw new Error(`the whole window failed:\n${faults.join("\n")}`);
+class Tour {
+  constructor(artifacts, profile) {
+    this.artifacts = artifacts;
+    this.page_log = new PageLog(profile);
+    this.faults = [];
+  }
+  async visit(session, look, name, state) {
+    writeFileSync(join(this.artifacts, `${look.language}-${look.theme}-${name}.png`), await session.screenshot());
+    const where = `${look.language} ${look.theme} ${name}`;
+    for (const crash of state.crashes) this.faults.push(`${where}: crash panel ${crash}`);
+    for (const entry of this.page_log.new_faults()) this.faults.push(`${where}: page log ${entry}`);
+    if (!state.shell) throw new Error(`the whole window failed:\n${this.faults.join("\n")}`);
+  }
 }
 
-/** Sets a page preference on the settings screen, as the user does. */
+const SHOW_SETTINGS = `const place = document.querySelector(".side-place[data-screen=settings]");
+  if (place.getAttribute("aria-current") !== "page") place.click();`;
+
+/**
+ * Sets a page preference on the settings screen, as the user does. The page may still leave the
+ * settings screen a moment after a language change: the screen is asked for again until the
+ * option takes the click.
+ */
 async function choose(session, click_option, attribute, value) {
-  await session.execute('document.querySelector(".side-place[data-screen=settings]").click();');
-  await wait_for(`the option ${value}`, async () => (await click_option()) || undefined);
+  await wait_for(`the option ${value}`, async () => {
+    await session.execute(SHOW_SETTINGS);
+    return (await click_option()) || undefined;
+  });
   await wait_for(`the page in ${value}`, async () =>
     (await session.execute(`return document.documentElement.getAttribute(arguments[0]);`, [attribute])) === value ||
     undefined);
 }
 
-async function tour_places(session, look) {
+async function tour_places(session, tour, look) {
   const places = await session.execute('return [...document.querySelectorAll(".side-place[data-screen]")].map((each) => each.dataset.screen);');
   assert.ok(places.length > 1, `places in the side bar: ${places}`);
   for (const place of places) {
     await session.execute("document.querySelector(`.side-place[data-screen=${arguments[0]}]`).click();", [place]);
     const state = await wait_for_screen(session, `the ${place} screen`, (shown) => shown.place === place && shown.drawn);
-    await visit(session, look, place, state);
+    await tour.visit(session, look, place, state);
   }
   return places;
 }
@@ -122,7 +102,7 @@ async function tour_places(session, look) {
 const NEXT_SECTION = `window.dispatchEvent(new KeyboardEvent("keydown", { key: "]", ctrlKey: true, shiftKey: true }));`;
 
 /** Every tab of one app: each section in turn through the section key, each of its views. */
-async function tour_app(session, look, app) {
+async function tour_app(session, tour, look, app) {
   assert.ok(await click_text(session, ".side-app-name", app.name), `${app.name} is in the side bar`);
   let state = await wait_for_screen(session, `${app.name}'s screen`, (shown) =>
     shown.app === app.name && (shown.tab !== null || app_screen_crashed(shown)));
@@ -139,7 +119,7 @@ async function tour_app(session, look, app) {
         if (state.tab === null) break;
       }
       tabs.push(state.tab);
-      await visit(session, look, `${slug(app.name)}-${state.tab}`, state);
+      await tour.visit(session, look, `${slug(app.name)}-${state.tab}`, state);
     }
     if (state.tab === null) break;
     const section = state.section;
@@ -148,39 +128,48 @@ async function tour_app(session, look, app) {
       (shown.section !== section && shown.tab !== null) || app_screen_crashed(shown));
     if (state.section === first_section) break;
   }
-  if (state.tab === null) await visit(session, look, `${slug(app.name)}-screen`, state);
+  if (state.tab === null) await tour.visit(session, look, `${slug(app.name)}-screen`, state);
   assert.equal(new Set(tabs).size, tabs.length, `${app.name}'s tabs were each shown once: ${tabs}`);
   return tabs;
 }
 
-let program;
-try {
-  program = await start_program(options.program, profile, []);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
-
-  console.log("- the demo workspace: folders linked to their accounts, the store apps imported");
-  await link_demo_accounts(session);
-  await import_demo_store_apps(session, TOUR_APPS.map((app) => app.name));
-  await read_all_stores(session);
-
+/** Every place and app tab in every language and theme; answers what the first look offered. */
+async function tour_every_look(session, tour, step) {
   const started = Date.now();
   let first_look;
   for (const language of LANGUAGES) {
     for (const theme of THEMES) {
       const look = { language, theme };
-      console.log(`- ${language}, ${theme}`);
+      step(`${language}, ${theme}`);
       // Each language is named in itself; each theme by its icon.
       await choose(session, () => click_text(session, ".seg-btn", LANGUAGE_NAMES[language]), "lang", language);
       await choose(session, () => click_text(session, `.seg-btn:has(svg[data-icon=${THEME_ICONS[theme]}])`, null), "data-theme", theme);
-      const places = await tour_places(session, look);
+      const places = await tour_places(session, tour, look);
       const app_tabs = {};
-      for (const app of TOUR_APPS) app_tabs[app.name] = await tour_app(session, look, app);
+      for (const app of TOUR_APPS) app_tabs[app.name] = await tour_app(session, tour, look, app);
       first_look ??= { places, app_tabs };
       console.log(`  ${places.length} places, ${Object.values(app_tabs).flat().length} tabs (${Math.round((Date.now() - started) / 1000)} s)`);
     }
   }
-  const { places, app_tabs } = first_look;
+  return first_look;
+}
+
+await run_smoke("tour", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+  // Screenshots of screens the page no longer has must not linger beside this run's.
+  for (const file of readdirSync(options.artifacts)) {
+    if (file.endsWith(".png") || file === "webview.log") rmSync(join(options.artifacts, file));
+  }
+  const tour = new Tour(options.artifacts, profile);
+
+  step("the demo workspace: folders linked to their accounts, the store apps imported");
+  const { program, session } = await start({ link_accounts: true });
+  await import_demo_store_apps(session, TOUR_APPS.map((app) => app.name));
+  await read_all_stores(session);
+
+  const { places, app_tabs } = await tour_every_look(session, tour, step).catch((error) => {
+    if (tour.faults.length > 0) console.error(`faults found before the tour stopped:\n${tour.faults.join("\n")}`);
+    throw error;
+  });
   console.log(`  places: ${places.join(", ")}`);
   for (const app of TOUR_APPS) console.log(`  ${app.name} (${app.kind}): ${app_tabs[app.name].join(", ")}`);
   assert.ok(app_tabs["Star Run"].includes("games"), "the folder game shows its game services");
@@ -188,18 +177,9 @@ try {
   await session.close();
   const ended = await stop_program(program);
   // What the page logged while the program ended belongs to the last screen as much as any.
+  const { faults, page_log } = tour;
   for (const entry of page_log.new_faults()) faults.push(`after the tour: page log ${entry}`);
   if (faults.length > 0) copyFileSync(page_log.file, join(options.artifacts, "webview.log"));
-  faults_told = true;
   assert.deepEqual(faults, [], `faults found on the tour (the page log is kept beside the screenshots):\n${faults.join("\n")}`);
   assert.equal(ended.code, 0, program.output());
-  console.log("tour smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  if (!faults_told && faults.length > 0) console.error(`faults found before the tour stopped:\n${faults.join("\n")}`);
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  profile.remove();
-}
+});

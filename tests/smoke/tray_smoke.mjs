@@ -5,37 +5,12 @@
 // (driven through the panels' own pages), "Quit" from the tray menu ends the program with code 0,
 // and the sub-panel, pinned, comes back at its place when the program starts again.
 //
-//   dbus-run-session -- xvfb-run -a node tests/smoke/tray_smoke.mjs --program PATH --driver PATH
+//   dbus-run-session -- xvfb-run -a node tests/smoke/tray_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
-import { parseArgs } from "node:util";
-import {
-  connect_driver,
-  invoke_in_page,
-  make_profile,
-  start_program,
-  stop_all,
-  stop_program,
-  wait_for,
-  wait_for_boot,
-} from "./program_harness.mjs";
+import { invoke_in_page, run_smoke, start_helper, stop_cleanly, wait_for } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 180_000;
-
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" } },
-});
-for (const name of ["program", "driver"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-
-const helpers = [];
-const helper = (command, args) => {
-  const child = spawn(command, args, { stdio: "ignore" });
-  helpers.push(child);
-  return child;
-};
 const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
 
 /** X, Y, WIDTH and HEIGHT of the first visible window whose name matches. */
@@ -83,7 +58,7 @@ async function settled_rect(session, what, fits) {
 /** Starts the X11 system tray; a tray that dies while it starts is started once more. */
 async function start_tray() {
   for (let attempt = 1; ; attempt += 1) {
-    const trayer = helper("trayer", ["--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+    const { child: trayer } = start_helper("trayer", ["--edge", "bottom", "--align", "right", "--widthtype", "pixel",
       "--width", "40", "--heighttype", "pixel", "--height", "30", "--SetDockType", "true",
       "--transparent", "false"]);
     try {
@@ -101,15 +76,12 @@ async function start_tray() {
   }
 }
 
-async function run() {
-  const profile = make_profile();
-  helper("dunst", []);
+await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
+  start_helper("dunst", []);
   const tray = await start_tray();
 
-  console.log("- start hidden beside the tray");
-  const program = await start_program(options.program, profile, ["--hidden"]);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
+  step("start hidden beside the tray");
+  const { program, session } = await start({ args: ["--hidden"] });
   assert.equal(await session.execute_async(
     `const done = arguments[0];
      window.__fq_heard = [];
@@ -119,7 +91,7 @@ async function run() {
   const snapshot = { apps: [], generatedAt: "smoke" };
   assert.equal((await invoke_in_page(session, "card_snapshot", { snapshot })).ok, true);
 
-  console.log("- a left click on the icon shows the card beside it");
+  step("a left click on the icon shows the card beside it");
   const icon = { x: tray.X + Math.floor(tray.WIDTH / 2), y: tray.Y + Math.floor(tray.HEIGHT / 2) };
   await sleep(1000);  // the icon is embedded a moment after the program starts
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "1");
@@ -128,7 +100,7 @@ async function run() {
   assert.ok(card.Y + card.HEIGHT <= tray.Y, `the card (${JSON.stringify(card)}) is not above the tray`);
   assert.ok(card.X + card.WIDTH >= tray.X - 400, "the card is not beside the tray");
 
-  console.log("- a notification's click leads the page to its screen");
+  step("a notification's click leads the page to its screen");
   const target = JSON.stringify({ screen: "settings", section: "notifications" });
   const notified = await invoke_in_page(session, "notify", { title: "Smoke", body: "A release went live", target });
   assert.equal(notified.ok, true, JSON.stringify(notified));
@@ -136,7 +108,7 @@ async function run() {
   execFileSync("dunstctl", ["action", "0"]);
   assert.deepEqual((await heard_events(session, 2))[1], ["tray-route", target]);
 
-  console.log("- a right click opens the root panel beside the icon");
+  step("a right click opens the root panel beside the icon");
   const main_handle = await session.window_handle();
   const before = await session.window_handles();  // the main window and the card
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
@@ -146,7 +118,7 @@ async function run() {
   const root_box = await settled_rect(session, "the root panel above the tray", (rect) =>
     rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400);
 
-  console.log("- a sub-panel opens beside its row");
+  step("a sub-panel opens beside its row");
   const sub_item = root.state.nodes.find((node) => node.kind === "sub");
   assert.ok(sub_item, JSON.stringify(root.state.nodes));
   const opened = await invoke_in_page(session, "menu_open_sub", { key: sub_item.key, top: 20, focus: false });
@@ -158,13 +130,13 @@ async function run() {
   const sub_box = await settled_rect(session, "the sub-panel beside its row", (rect) =>
     rect.x < root_box.x && rect.y === root_box.y + 20 - 5);
 
-  console.log("- pinning the sub-panel closes the root panel and keeps it");
+  step("pinning the sub-panel closes the root panel and keeps it");
   assert.equal((await invoke_in_page(session, "menu_pin", { pinned: true })).ok, true);
   await wait_for("the root panel to close", async () =>
     (await session.window_handles()).includes(root.handle) ? undefined : true, 10_000);
   await session.switch_to(main_handle);
 
-  console.log('- "Quit" from the tray menu ends the program with code 0');
+  step('"Quit" from the tray menu ends the program with code 0');
   // The right click opens the root menu panel, focused; a panel whose page never reports its
   // size gives way to the native menu at the pointer after 2.5 s. Either takes the keys.
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
@@ -173,10 +145,8 @@ async function run() {
   const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
 
-  console.log("- the pinned panel comes back at its place at the next start");
-  const again = await start_program(options.program, profile, ["--hidden"]);
-  const next_session = await connect_driver(options.driver, again);
-  await wait_for_boot(next_session);
+  step("the pinned panel comes back at its place at the next start");
+  const { program: again, session: next_session } = await start({ args: ["--hidden"] });
   // The card's view shares the main one's web process and shows up as a window too.
   const restored = await wait_for("the restored panel", async () => {
     for (const handle of await next_session.window_handles()) {
@@ -193,25 +163,6 @@ async function run() {
     const rect = await next_session.window_rect();
     return rect.x === sub_box.x && rect.y === sub_box.y ? true : undefined;
   }, 10_000);
-  await next_session.close();
-  assert.deepEqual(await stop_program(again), { code: 0, signal: null }, again.output());
-  // Two runs' web processes write their shader caches for a while after the program ended.
-  await wait_for("the profile's removal", async () => (profile.remove(), true), 15_000, 500);
-}
+  await stop_cleanly(again, next_session);
+});
 
-const limit = setTimeout(() => {
-  console.error("tray smoke test: overall time limit reached");
-  stop_all();
-  process.exit(1);
-}, OVERALL_LIMIT_MS);
-try {
-  await run();
-  console.log("tray smoke test passed");
-} catch (error) {
-  console.error(error);
-  process.exitCode = 1;
-} finally {
-  clearTimeout(limit);
-  stop_all();
-  for (const child of helpers) child.kill("SIGKILL");
-}

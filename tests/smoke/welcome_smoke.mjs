@@ -5,44 +5,22 @@
 //
 //   xvfb-run -a node tests/smoke/welcome_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { cpSync, mkdirSync, writeFileSync } from "node:fs";
+import { cpSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { parseArgs } from "node:util";
 import {
   choose_in_file_dialog,
   click_text,
-  connect_driver,
   invoke_in_page,
-  limit_run,
-  make_profile,
-  start_program,
-  stop_all,
-  stop_program,
+  read_all_stores,
+  run_smoke,
+  stop_cleanly,
   texts_of,
   wait_for,
-  wait_for_boot,
 } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 200_000;
 const STUDIO = "Smoke Studio";
 const PLAY_LABEL = "Smoke Play";
-
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
-});
-for (const name of ["program", "driver", "artifacts"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-mkdirSync(options.artifacts, { recursive: true });
-
-const profile = make_profile();
-const demo = new URL("../../examples/demo/", import.meta.url).pathname;
-const app_folder = join(profile.root, "apps", "star-run");
-cpSync(join(demo, "apps", "star-run"), app_folder, { recursive: true });
-const key_file = join(profile.root, "keys", "play-service-account.json");
-cpSync(join(demo, "credentials", "demo-play", "play-service-account.json"), key_file);
-
-const overall = limit_run("welcome smoke test", OVERALL_LIMIT_MS);
+const DEMO = new URL("../../examples/demo/", import.meta.url).pathname;
 
 const guide_click = (session, text) =>
   wait_for(`the guide's ${text}`, async () => ((await click_text(session, ".wz button", text)) ? true : undefined));
@@ -59,29 +37,32 @@ const fill = (session, placeholder, value) =>
     [placeholder, value],
   );
 
-let program;
-try {
-  program = await start_program(options.program, profile, []);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
+await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, step, start }) => {
+  // An app folder and a store key of the user's own, outside any workspace the program knows.
+  const app_folder = join(profile.root, "apps", "star-run");
+  cpSync(join(DEMO, "apps", "star-run"), app_folder, { recursive: true });
+  const key_file = join(profile.root, "keys", "play-service-account.json");
+  cpSync(join(DEMO, "credentials", "demo-play", "play-service-account.json"), key_file);
 
-  console.log("- the guide opens on an empty workspace");
+  const { program, session } = await start();
+
+  step("the guide opens on an empty workspace");
   await wait_for("the welcome guide", async () => ((await texts_of(session, ".wz")).length === 1 ? true : undefined));
   await guide_click(session, "Next");
 
-  console.log("- it creates a studio, which becomes the chosen one");
+  step("it creates a studio, which becomes the chosen one");
   await wait_for("the studio name field", async () => ((await fill(session, "For example: Example Games", STUDIO)) ? true : undefined));
   await guide_click(session, "Create studio");
   await wait_for("the new studio", async () => ((await guide_text(session)).includes(STUDIO) ? true : undefined));
   await guide_click(session, "Next");
 
-  console.log("- it adds the app folder chosen in the native folder dialog");
+  step("it adds the app folder chosen in the native folder dialog");
   await guide_click(session, "Add app folder");
   await choose_in_file_dialog(program, "^Add an app folder", `${app_folder}/`);
   await wait_for("the added folder", async () => ((await guide_text(session)).includes("Star Run") ? true : undefined), 30_000);
   await guide_click(session, "Next");
 
-  console.log("- it adds the Google Play key chosen in the native file dialog, into the studio");
+  step("it adds the Google Play key chosen in the native file dialog, into the studio");
   assert.match(await guide_text(session), new RegExp(`New keys go into ${STUDIO}\\.`));
   await wait_for("the key label field", async () => ((await fill(session, "Studio Play account", PLAY_LABEL)) ? true : undefined));
   await guide_click(session, "Choose the JSON key");
@@ -95,7 +76,7 @@ try {
   assert.ok(studio, JSON.stringify(workspace.value));
   assert.deepEqual([accounts[0].kind, accounts[0].label, accounts[0].studio], ["play", PLAY_LABEL, studio.id]);
 
-  console.log("- the folder is linked to the key in the guide's own choice");
+  step("the folder is linked to the key in the guide's own choice");
   const select = '.wz select[aria-label="Google Play account for Star Run"]';
   await wait_for("the account choice", async () =>
     (await session.execute(
@@ -118,17 +99,9 @@ try {
   await guide_click(session, "Skip for now");
   await wait_for("the guide to close", async () => ((await texts_of(session, ".wz")).length === 0 ? true : undefined));
 
-  console.log("- the portfolio lists the app and reads it through the new key");
+  step("the portfolio lists the app and reads it through the new key");
   await wait_for("Star Run in the side bar", async () => ((await texts_of(session, ".side-app-name")).includes("Star Run") ? true : undefined));
-  await wait_for("a read button", async () =>
-    (await click_text(session, "button", "Read the stores")) || (await click_text(session, "button", "Refresh all")) ? true : undefined,
-  );
-  await wait_for(
-    "the read line's end",
-    async () => ((await session.execute('return document.querySelector(".reader-text")?.textContent ?? "";')) === "Everything read" ? true : undefined),
-    60_000,
-    250,
-  );
+  await read_all_stores(session);
   writeFileSync(join(options.artifacts, "welcome-portfolio.png"), await session.screenshot());
   const state = await session.execute(
     `const row = [...document.querySelectorAll(".side-app")].find((each) => each.querySelector(".side-app-name")?.textContent === "Star Run");
@@ -136,15 +109,5 @@ try {
   );
   assert.doesNotMatch(state, /not read yet/i, "Star Run shows its store state");
 
-  await session.close();
-  const ended = await stop_program(program);
-  assert.equal(ended.code, 0, program.output());
-  console.log("welcome smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  profile.remove();
-}
+  await stop_cleanly(program, session);
+});

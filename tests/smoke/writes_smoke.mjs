@@ -6,77 +6,39 @@
 //
 //   xvfb-run -a node tests/smoke/writes_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { parseArgs } from "node:util";
 import {
   answer_native_dialog,
   click_text,
-  connect_driver,
+  click_when_there,
   invoke_in_page,
-  limit_run,
-  link_demo_accounts,
-  make_profile,
   open_app_tab,
-  start_program,
-  stop_all,
-  stop_program,
+  read_all_stores,
+  run_smoke,
+  stop_cleanly,
   texts_of,
-  use_demo_workspace,
   wait_for,
-  wait_for_boot,
 } from "./program_harness.mjs";
 
-const OVERALL_LIMIT_MS = 240_000;
 const DECLINE = ["Escape"];
 const ACCEPT = ["Tab", "Return"];
 const REPLY = "Thanks for the report: the ice galaxy crash is fixed in 2.5.";
-
-const { values: options } = parseArgs({
-  options: { program: { type: "string" }, driver: { type: "string" }, artifacts: { type: "string" } },
-});
-for (const name of ["program", "driver", "artifacts"]) {
-  if (!options[name]) throw new Error(`--${name} is required`);
-}
-mkdirSync(options.artifacts, { recursive: true });
-
-const profile = make_profile();
-use_demo_workspace(profile);
-// The stand-in paces its output lines like a network tool; the test needs no pace.
-profile.env.FERROQUILL_SIM_STEP_MS = "0";
-
-const overall = limit_run("writes smoke test", OVERALL_LIMIT_MS);
-
-const until_clicked = (session, what, selector, text, limit_ms = 30_000) =>
-  wait_for(what, async () => ((await click_text(session, selector, text)) ? true : undefined), limit_ms);
 
 const toast_titles = (session) => texts_of(session, ".toast-title");
 
 /** Takes a started write through the page's preview; the native question is answered with `keys`. */
 async function confirm_write(session, program, dialog_title, keys) {
-  await until_clicked(session, "the dry-run preview", "[role=dialog] button", "Continue to confirm");
+  await click_when_there(session, "[role=dialog] button", "Continue to confirm");
   await answer_native_dialog(program, dialog_title, keys);
 }
 
 async function write_through_dialogs(session, program, button, dialog_title, keys) {
-  await until_clicked(session, `the button ${button}`, "button", button);
+  await click_when_there(session, "button", button);
   await confirm_write(session, program, dialog_title, keys);
 }
 
 const rollout_text = async (session) => (await texts_of(session, ".roll-now")).join(" | ");
-
-/** Reads the stores again from the side bar and waits for the read line's end. */
-async function read_stores_again(session) {
-  await wait_for("a read button", async () =>
-    (await click_text(session, "button", "Refresh all")) || (await click_text(session, "button", "Read the stores")) ? true : undefined,
-  );
-  await wait_for(
-    "the read line's end",
-    async () => ((await session.execute('return document.querySelector(".reader-text")?.textContent ?? "";')) === "Everything read" ? true : undefined),
-    60_000,
-    250,
-  );
-}
 
 /** The tool's own answer on the production track's newest release: what the store holds now. */
 async function production_rollout(session, project_id) {
@@ -87,39 +49,36 @@ async function production_rollout(session, project_id) {
   return { status: newest.status, fraction: newest.userFraction ?? null };
 }
 
-let program;
-try {
-  program = await start_program(options.program, profile, []);
-  const session = await connect_driver(options.driver, program);
-  await wait_for_boot(session);
-  await wait_for("the demo folders", async () => ((await texts_of(session, ".side-app-name")).includes("Star Run") ? true : undefined));
-  await link_demo_accounts(session);
+await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+  // The stand-in paces its output lines like a network tool; the test needs no pace.
+  profile.env.FERROQUILL_SIM_STEP_MS = "0";
+  const { program, session } = await start({ link_accounts: true });
   const folders = await invoke_in_page(session, "projects_list");
   const star_run = folders.value.map((each) => each.project ?? each).find((each) => each.name === "Star Run").id;
   const rollout_before = await production_rollout(session, star_run);
   assert.equal(rollout_before.fraction, 0.2);
 
-  console.log("- Star Run's releases tab shows its Google Play rollout at 20 %");
+  step("Star Run's releases tab shows its Google Play rollout at 20 %");
   await open_app_tab(session, "Star Run", "Release", "releases");
-  await read_stores_again(session);
+  await read_all_stores(session);
   await wait_for("the rollout control", async () => ((await rollout_text(session)) === "Rollout 20 %" ? true : undefined), 30_000);
 
-  console.log("- raising it to 50 % through the preview and the native confirmation shows 50 % after the re-read");
+  step("raising it to 50 % through the preview and the native confirmation shows 50 % after the re-read");
   await write_through_dialogs(session, program, "Raise to 50 %", "^Owner action: Staged rollout$", ACCEPT);
   await wait_for("the raised rollout", async () => ((await rollout_text(session)) === "Rollout 50 %" ? true : undefined), 30_000);
   assert.ok((await toast_titles(session)).includes("Rollout updated"));
   // At 50 % no step is left to raise to.
   assert.equal(await click_text(session, "button", "Raise to 50 %"), false);
 
-  console.log("- a halt declined in the native dialog sends nothing");
+  step("a halt declined in the native dialog sends nothing");
   await write_through_dialogs(session, program, "Halt", "^Owner action: Staged rollout$", DECLINE);
   await wait_for("the declined toast", async () => ((await toast_titles(session)).includes("Not applied") ? true : undefined));
   assert.deepEqual(await production_rollout(session, star_run), { ...rollout_before, fraction: 0.5 });
-  await read_stores_again(session);
+  await read_all_stores(session);
   assert.equal(await rollout_text(session), "Rollout 50 %");
   assert.deepEqual(await texts_of(session, ".roll-control button"), ["Halt", "Everyone (100 %)"]);
 
-  console.log("- the same halt accepted stops the rollout, and the tab offers Resume after the re-read");
+  step("the same halt accepted stops the rollout, and the tab offers Resume after the re-read");
   await write_through_dialogs(session, program, "Halt", "^Owner action: Staged rollout$", ACCEPT);
   await wait_for("the halted rollout", async () => {
     const buttons = await texts_of(session, ".roll-control button");
@@ -129,11 +88,11 @@ try {
   assert.deepEqual(await production_rollout(session, star_run), { status: "halted", fraction: 0.5 });
   writeFileSync(join(options.artifacts, "writes-releases.png"), await session.screenshot());
 
-  console.log("- a review reply is drafted, saved, approved and sent, each through its native confirmation");
+  step("a review reply is drafted, saved, approved and sent, each through its native confirmation");
   await open_app_tab(session, "Star Run", "Players", "reviews");
   // Automatic reading may have read the reviews already; otherwise the empty state offers the read.
   await click_text(session, "button", "Read reviews");
-  await until_clicked(session, "the review to answer", ".rv-card-title", "Crashes on level 40", 60_000);
+  await click_when_there(session, ".rv-card-title", "Crashes on level 40", 60_000);
   await write_through_dialogs(session, program, "Make drafts", "^Apply: Make drafts$", ACCEPT);
   // The editor starts from the tool's draft once the drafts are read again.
   // The editor takes the tool's draft when it appears, a moment after its first paint: the
@@ -159,7 +118,7 @@ try {
   await write_through_dialogs(session, program, "Approve", "^Apply: Approve$", ACCEPT);
   await write_through_dialogs(session, program, "Send reply", "^Owner action: Send reply$", ACCEPT);
 
-  console.log("- after the re-read the review shows as answered with the reply on the store");
+  step("after the re-read the review shows as answered with the reply on the store");
   const selected_card = '.rv-card[aria-selected="true"]';
   await wait_for("the answered review", async () => {
     const chips = await texts_of(session, `${selected_card} .rv-card-head .chip`);
@@ -169,15 +128,5 @@ try {
   assert.deepEqual(await texts_of(session, ".rv-store-reply p"), [REPLY]);
   writeFileSync(join(options.artifacts, "writes-reviews.png"), await session.screenshot());
 
-  await session.close();
-  const ended = await stop_program(program);
-  assert.equal(ended.code, 0, program.output());
-  console.log("writes smoke test passed");
-} catch (error) {
-  if (program) console.error(program.output());
-  throw error;
-} finally {
-  clearTimeout(overall);
-  stop_all();
-  profile.remove();
-}
+  await stop_cleanly(program, session);
+});
