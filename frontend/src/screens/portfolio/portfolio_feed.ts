@@ -115,13 +115,16 @@ export function feed_of(events: readonly FeedEvent[], shown: readonly PortfolioR
   const position = new Map(shown.map((row, at) => [row.app.key, at]));
   const place = (event: FeedEvent) => position.get(event.app.key) ?? 0;
   const kept = events.filter((event) => position.has(event.app.key));
-  // The whole feed is in time order already: only the events of one time need the shown order, so a
-  // keystroke sorts those short runs instead of thousands of events.
+  // The whole feed is in time order already: only the events of one time need the shown order, and
+  // they have it when the whole feed was made from the shown apps' order without the search.
   for (let start = 0; start < kept.length; ) {
     const time = (kept[start] as FeedEvent).time;
     let end = start + 1;
-    while (end < kept.length && (kept[end] as FeedEvent).time === time) end++;
-    if (end - start > 1) kept.splice(start, end - start, ...kept.slice(start, end).sort((a, b) => place(a) - place(b)));
+    let in_order = true;
+    for (; end < kept.length && (kept[end] as FeedEvent).time === time; end++) {
+      in_order &&= place(kept[end - 1] as FeedEvent) <= place(kept[end] as FeedEvent);
+    }
+    if (!in_order) kept.splice(start, end - start, ...kept.slice(start, end).sort((a, b) => place(a) - place(b)));
     start = end;
   }
   return kept;
