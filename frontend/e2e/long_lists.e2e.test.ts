@@ -73,6 +73,25 @@ describe.each([
     expect(walked).toHaveLength(APPS);
     expect(session?.console_errors).toEqual([]);
   }, 90_000);
+
+  it("draws the items just below the view again soon after a search changes them", async () => {
+    const page = await open_portfolio(layout);
+    await page.focus(".pf-screen input[type=search]");
+    await scroll_to(page, list);
+    // Drawn though out of sight, so that a quick scroll finds them: in the view's height below its
+    // bottom edge (a list's first and last items, always drawn, make at most two there).
+    const below_view = () =>
+      page.locator(item).evaluateAll((items) => {
+        const view = document.getElementById("content")?.getBoundingClientRect();
+        const below = (top: number) => view !== undefined && top >= view.bottom && top < view.bottom + view.height;
+        return items.filter((element) => below(element.getBoundingClientRect().top)).length;
+      });
+    await expect.poll(below_view).toBeGreaterThan(2);
+    // A letter that leaves about two apps of three.
+    await page.keyboard.type("t");
+    await expect.poll(below_view).toBeGreaterThan(2);
+    expect(session?.console_errors).toEqual([]);
+  });
 });
 
 describe("the side bar of many apps", () => {

@@ -8,7 +8,8 @@
 //   the cards in and near the view, so none when the figures above it fill the window;
 // - the config read answered, until the next frame: the same apps drawn again with it;
 // - one keystroke in the search box once the page is quiet again (the config read, icons, saved
-//   health and screenshots answered), from the input event to the next frame;
+//   health and screenshots answered) and the box focused and scrolled into view, from the input
+//   event to the next frame;
 // - the screen scrolled down to the list, until the frame that draws the cards now in view.
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
 //   npx vitest run --config tooling/page_bench.config.ts
@@ -99,6 +100,10 @@ async function run_once({ layout, list, selector }: (typeof LAYOUTS)[number], tr
     await quiet(session);
     const answer_config: TimedChange = { change: { settle: "portfolio_status", value: workspace.config }, selector };
     const config_read = await session.page.evaluate(time_change, answer_config);
+    await quiet(session);
+    // One types into a search box already in view and focused: focusing it below the window scrolls
+    // the screen area smoothly, over frames of its own that are not the keystroke's.
+    await session.page.focus(SEARCH_BOX);
     await quiet(session);
     const keystroke = await session.page.evaluate(time_change, { change: { type: KEYSTROKE, into: SEARCH_BOX }, selector });
     await quiet(session);

@@ -39,7 +39,7 @@ interface SideAppsProps {
 function SideApps({ rows, current, open, menu }: SideAppsProps) {
   const data = useDataValue();
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLUListElement>({
-    count: rows.length,
+    items: rows,
     estimate: ROW_ESTIMATE,
     measure: row_metrics,
     itemOf: (element) => {

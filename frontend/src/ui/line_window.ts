@@ -1,7 +1,9 @@
 // Which lines of a long list of equal lines (a row of cards, a table row) to draw: those in the
 // scrolling view and a margin around it, plus the line holding the keyboard focus wherever it is
-// and the lines next to it, and the list's first and last lines, so that Tab and Shift+Tab always
-// find the next item drawn, from the item before and from the list before or after.
+// and the lines next to it, and the list's first and last items, so that Tab and Shift+Tab always
+// find the next item drawn, from the item before and from the list before or after. Far from the
+// view and the focus only those two items of the edge lines are drawn, not their whole lines: every
+// keystroke in a search changes them, and a line of cards is some hundreds of elements to build.
 // The lines left out are drawn as gaps of their height, so the list keeps its size and the
 // scroll bar its meaning.
 
@@ -18,7 +20,9 @@ export interface LineWindowInput {
   keep: number | null;
 }
 
-export type WindowPart = { kind: "lines"; from: number; to: number } | { kind: "gap"; lines: number };
+/** `edge`: of this one line only its first item (the list's first line) or its last (the list's last line). */
+export type WindowPart = { kind: "lines"; from: number; to: number; edge?: Edge } | { kind: "gap"; lines: number };
+type Edge = "first" | "last";
 
 function clamp(value: number, lines: number): number {
   return Math.min(lines, Math.max(0, value));
@@ -28,18 +32,19 @@ function clamp(value: number, lines: number): number {
 export function line_window({ lines, lineHeight, top, viewHeight, margin, keep }: LineWindowInput): WindowPart[] {
   const from = clamp(Math.floor((-top - margin) / lineHeight), lines);
   const to = clamp(Math.ceil((-top + viewHeight + margin) / lineHeight), lines);
-  const runs: [number, number][] = from < to ? [[from, to]] : [];
+  const runs: [number, number, Edge?][] = from < to ? [[from, to]] : [];
   if (keep !== null && keep >= 0 && keep < lines) runs.push([Math.max(0, keep - 1), Math.min(lines, keep + 2)]);
-  if (lines > 0) runs.push([0, 1], [lines - 1, lines]);
+  if (lines > 0) runs.push([0, 1, "first"], [lines - 1, lines, "last"]);
   runs.sort((a, b) => a[0] - b[0]);
   const parts: WindowPart[] = [];
   let next = 0;
-  for (const [start, end] of runs) {
+  for (const [start, end, edge] of runs) {
     const last = parts[parts.length - 1];
-    if (start <= next && last?.kind === "lines") last.to = Math.max(last.to, end);
+    // An edge line next to other drawn lines is drawn whole with them.
+    if (start <= next && last?.kind === "lines") parts[parts.length - 1] = { kind: "lines", from: last.from, to: Math.max(last.to, end) };
     else {
       if (start > next) parts.push({ kind: "gap", lines: start - next });
-      parts.push({ kind: "lines", from: start, to: end });
+      parts.push(edge ? { kind: "lines", from: start, to: end, edge } : { kind: "lines", from: start, to: end });
     }
     next = Math.max(next, end);
   }
@@ -59,7 +64,10 @@ export function window_slots(parts: readonly WindowPart[], perLine: number, coun
       line += part.lines;
       continue;
     }
-    for (let index = part.from * perLine; index < Math.min(count, part.to * perLine); index++) slots.push({ kind: "item", index });
+    const end = Math.min(count, part.to * perLine);
+    const start = part.edge === "last" ? end - 1 : part.from * perLine;
+    const stop = part.edge === "first" ? Math.min(end, start + 1) : end;
+    for (let index = start; index < stop; index++) slots.push({ kind: "item", index });
     line = part.to;
   }
   return slots;

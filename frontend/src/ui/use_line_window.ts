@@ -39,8 +39,13 @@ function view_of(list: HTMLElement, scroller: HTMLElement | null): { top: number
   return { top: top - scroller.getBoundingClientRect().top - scroller.clientTop, height: scroller.clientHeight };
 }
 
+/** The same items in the same order: a list made anew of rows that kept their identity. */
+function same_items(before: readonly unknown[], now: readonly unknown[]): boolean {
+  return before === now || (before.length === now.length && before.every((item, at) => item === now[at]));
+}
+
 export interface LineWindowOptions<E extends HTMLElement> {
-  count: number;
+  items: readonly unknown[];
   /** Until a line is drawn and measured. */
   estimate: LineMetrics;
   measure(list: E): LineMetrics | null;
@@ -49,7 +54,8 @@ export interface LineWindowOptions<E extends HTMLElement> {
 }
 
 /** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
-export function useLineWindow<E extends HTMLElement>({ count, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
+export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
+  const count = items.length;
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
   // Only the edge lines are drawn before the list is placed: a guess would make items only to take
@@ -58,12 +64,19 @@ export function useLineWindow<E extends HTMLElement>({ count, estimate, measure,
   const metrics = useRef(estimate);
   const keep = useRef<number | null>(null);
   const drawn = useRef<WindowPart[]>([]);
+  // When the items change (a keystroke in a search), the lines in view are drawn at once and those in
+  // the margins once that frame is painted: they are out of sight, and building them with the rest
+  // would double the keystroke's work.
+  const shown_items = useRef(items);
+  const narrow = useRef(false);
+  if (!same_items(shown_items.current, items)) narrow.current = true;
+  shown_items.current = items;
 
   const window_now = () => {
     const { height, perLine } = metrics.current;
     const lines = Math.ceil(count / Math.max(1, perLine));
     const { top, height: viewHeight } = view.current;
-    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: viewHeight, keep: keep.current });
+    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: narrow.current ? 0 : viewHeight, keep: keep.current });
   };
   const follow = useRef(() => {});
   follow.current = () => {
@@ -78,6 +91,12 @@ export function useLineWindow<E extends HTMLElement>({ count, estimate, measure,
   };
 
   useLayoutEffect(() => follow.current());
+  // Effects run after the frame is painted.
+  useEffect(() => {
+    if (!narrow.current) return;
+    narrow.current = false;
+    follow.current();
+  });
   useEffect(() => {
     const list = listRef.current;
     if (!list) return;

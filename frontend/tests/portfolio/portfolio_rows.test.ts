@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { build_portfolio_rows, kept_portfolio_rows, filter_portfolio_rows, group_by_studio, studio_counts } from "../../src/screens/portfolio/portfolio_rows";
+import { build_portfolio_rows, kept_portfolio_rows, group_by_studio, search_portfolio_rows, sorted_portfolio_rows, studio_counts } from "../../src/screens/portfolio/portfolio_rows";
 import type { PortfolioSort } from "../../src/screens/portfolio/portfolio_prefs";
 import { ios, play } from "../support/release_entries";
 import { app, item, live, row, studio } from "./rows_fixture";
@@ -16,6 +16,9 @@ const DELTA = row(app("Delta", { studio: "gone" }), { updated: "2025-02-01" });
 const ROWS = [ALPHA, BRAVO, CHARLIE, DELTA];
 
 const names = (rows: readonly { app: { name: string } }[]) => rows.map((entry) => entry.app.name);
+// What the screen lists: the studio's apps in the chosen order, narrowed by the search.
+const filtered = (rows: Parameters<typeof sorted_portfolio_rows>[0], { search, ...order }: { studio: string; search: string; sort: PortfolioSort }, studios: typeof STUDIOS) =>
+  search_portfolio_rows(sorted_portfolio_rows(rows, order, studios), search);
 
 describe("filtering the portfolio", () => {
   it.each<[string, { studio?: string; search?: string }, string[]]>([
@@ -29,13 +32,13 @@ describe("filtering the portfolio", () => {
     ["search by the folder's last path part, trailing slash aside", { search: "charlie-game" }, ["charlie"]],
     ["search by an earlier path part finds nothing", { search: "src" }, []],
   ])("%s", (_case, filter, expected) => {
-    const found = filter_portfolio_rows(ROWS, { studio: "all", search: "", sort: "name", ...filter }, STUDIOS);
+    const found = filtered(ROWS, { studio: "all", search: "", sort: "name", ...filter }, STUDIOS);
     expect(names(found)).toEqual(expected);
   });
 
   it("leaves ignored apps out", () => {
     const hidden = row(app("Echo", { ignored: true }));
-    expect(names(filter_portfolio_rows([...ROWS, hidden], { studio: "all", search: "", sort: "name" }, STUDIOS))).not.toContain("Echo");
+    expect(names(filtered([...ROWS, hidden], { studio: "all", search: "", sort: "name" }, STUDIOS))).not.toContain("Echo");
   });
 
   it.each<[PortfolioSort, string[]]>([
@@ -44,13 +47,13 @@ describe("filtering the portfolio", () => {
     ["recent", ["charlie", "Alpha", "Delta", "Bravo"]],
     ["name", ["Alpha", "Bravo", "charlie", "Delta"]],
   ])("sorts by %s", (sort, expected) => {
-    expect(names(filter_portfolio_rows(ROWS, { studio: "all", search: "", sort }, STUDIOS))).toEqual(expected);
+    expect(names(filtered(ROWS, { studio: "all", search: "", sort }, STUDIOS))).toEqual(expected);
   });
 
   it("breaks ties by name", () => {
     const rows = [row(app("Zed"), { updated: "2025-01-01" }), row(app("Amy"), { updated: "2025-01-01" }), row(app("Kim"))];
-    expect(names(filter_portfolio_rows(rows, { studio: "all", search: "", sort: "recent" }, []))).toEqual(["Amy", "Zed", "Kim"]);
-    expect(names(filter_portfolio_rows(rows, { studio: "all", search: "", sort: "attention" }, []))).toEqual(["Amy", "Kim", "Zed"]);
+    expect(names(filtered(rows, { studio: "all", search: "", sort: "recent" }, []))).toEqual(["Amy", "Zed", "Kim"]);
+    expect(names(filtered(rows, { studio: "all", search: "", sort: "attention" }, []))).toEqual(["Amy", "Kim", "Zed"]);
   });
 });
 

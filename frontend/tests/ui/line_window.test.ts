@@ -6,25 +6,29 @@ const BASE: LineWindowInput = { lines: 100, lineHeight: 50, top: 0, viewHeight: 
 
 const lines = (from: number, to: number): WindowPart => ({ kind: "lines", from, to });
 const gap = (count: number): WindowPart => ({ kind: "gap", lines: count });
+// An edge line far from the view and the focus: only the list's first or last item is drawn.
+const first_item: WindowPart = { kind: "lines", from: 0, to: 1, edge: "first" };
+const last_item = (line: number): WindowPart => ({ kind: "lines", from: line, to: line + 1, edge: "last" });
 
 describe("the lines in view", () => {
   it.each<[string, Partial<LineWindowInput>, WindowPart[]]>([
-    ["at the top, the view and the margin below it", {}, [lines(0, 6), gap(93), lines(99, 100)]],
-    ["scrolled into the list, a margin on both sides, the edge lines", { top: -1000 }, [lines(0, 1), gap(17), lines(18, 26), gap(73), lines(99, 100)]],
-    ["part of a line in the margin draws it", { top: -1010 }, [lines(0, 1), gap(17), lines(18, 27), gap(72), lines(99, 100)]],
-    ["the list still below the view: its first line in the margin", { top: 250 }, [lines(0, 1), gap(98), lines(99, 100)]],
-    ["the list far below the view: its edge lines only", { top: 2000 }, [lines(0, 1), gap(98), lines(99, 100)]],
-    ["scrolled to the end", { top: -4800 }, [lines(0, 1), gap(93), lines(94, 100)]],
+    ["at the top, the view and the margin below it", {}, [lines(0, 6), gap(93), last_item(99)]],
+    ["scrolled into the list, a margin on both sides, the edge lines", { top: -1000 }, [first_item, gap(17), lines(18, 26), gap(73), last_item(99)]],
+    ["part of a line in the margin draws it", { top: -1010 }, [first_item, gap(17), lines(18, 27), gap(72), last_item(99)]],
+    ["the list still below the view: its first line in the margin", { top: 250 }, [lines(0, 1), gap(98), last_item(99)]],
+    ["the list far below the view: its edge lines only", { top: 2000 }, [first_item, gap(98), last_item(99)]],
+    ["scrolled to the end", { top: -4800 }, [first_item, gap(93), lines(94, 100)]],
     ["a list shorter than the view", { lines: 3 }, [lines(0, 3)]],
     ["an empty list", { lines: 0 }, []],
-    ["a list not placed yet", { top: Number.POSITIVE_INFINITY, viewHeight: 0, margin: 0 }, [lines(0, 1), gap(98), lines(99, 100)]],
+    ["a list not placed yet", { top: Number.POSITIVE_INFINITY, viewHeight: 0, margin: 0 }, [first_item, gap(98), last_item(99)]],
     ["a list of one line", { lines: 1, top: 2000 }, [lines(0, 1)]],
-    ["the focused line far above the view stays drawn with its neighbours", { top: -1000, keep: 5 }, [lines(0, 1), gap(3), lines(4, 7), gap(11), lines(18, 26), gap(73), lines(99, 100)]],
-    ["the focused line's neighbour past the drawn ones joins them", { keep: 6 }, [lines(0, 8), gap(91), lines(99, 100)]],
-    ["the focused line inside the drawn ones changes nothing", { keep: 3 }, [lines(0, 6), gap(93), lines(99, 100)]],
-    ["the first and last lines have a neighbour on one side only", { top: -1000, keep: 0 }, [lines(0, 2), gap(16), lines(18, 26), gap(73), lines(99, 100)]],
-    ["the focused last line", { top: -1000, keep: 99 }, [lines(0, 1), gap(17), lines(18, 26), gap(72), lines(98, 100)]],
-    ["a focused line next to the drawn ones merges with them", { top: -1000, keep: 27 }, [lines(0, 1), gap(17), lines(18, 29), gap(70), lines(99, 100)]],
+    ["a list of two lines far below the view draws both whole", { lines: 2, top: 2000 }, [lines(0, 2)]],
+    ["the focused line far above the view stays drawn with its neighbours", { top: -1000, keep: 5 }, [first_item, gap(3), lines(4, 7), gap(11), lines(18, 26), gap(73), last_item(99)]],
+    ["the focused line's neighbour past the drawn ones joins them", { keep: 6 }, [lines(0, 8), gap(91), last_item(99)]],
+    ["the focused line inside the drawn ones changes nothing", { keep: 3 }, [lines(0, 6), gap(93), last_item(99)]],
+    ["the first and last lines have a neighbour on one side only", { top: -1000, keep: 0 }, [lines(0, 2), gap(16), lines(18, 26), gap(73), last_item(99)]],
+    ["the focused last line", { top: -1000, keep: 99 }, [first_item, gap(17), lines(18, 26), gap(72), lines(98, 100)]],
+    ["a focused line next to the drawn ones merges with them", { top: -1000, keep: 27 }, [first_item, gap(17), lines(18, 29), gap(70), last_item(99)]],
     ["a focused line past the end is ignored", { lines: 3, keep: 7 }, [lines(0, 3)]],
   ])("%s", (_case, change, expected) => {
     expect(line_window({ ...BASE, ...change })).toEqual(expected);
@@ -41,6 +45,14 @@ describe("the drawn items", () => {
       { kind: "gap", line: 3, lines: 1 },
       { kind: "item", index: 12 },
       { kind: "item", index: 13 },
+    ]);
+  });
+
+  it("draws only the list's first and last items of edge lines, the last one of a short last line", () => {
+    expect(window_slots([first_item, gap(2), last_item(3)], 3, 11)).toEqual([
+      { kind: "item", index: 0 },
+      { kind: "gap", line: 1, lines: 2 },
+      { kind: "item", index: 10 },
     ]);
   });
 });

@@ -34,7 +34,7 @@ interface CardGridProps {
 /** One studio's cards, drawn only in and near the view: a portfolio can hold hundreds of them. */
 function CardGrid({ rows, healthOf, iconFor, actions }: CardGridProps) {
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLDivElement>({
-    count: rows.length,
+    items: rows,
     estimate: CARD_ESTIMATE,
     measure: card_metrics,
     itemOf: (element) => {

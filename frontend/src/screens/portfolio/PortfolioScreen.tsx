@@ -24,7 +24,7 @@ import { greeting, moving_headline, portfolio_counters, workspace_line } from ".
 import { PortfolioCounters } from "./PortfolioCounters";
 import { feed_of, portfolio_feed } from "./portfolio_feed";
 import type { PortfolioGroup, PortfolioRow } from "./portfolio_row";
-import { build_portfolio_rows, effective_studio_filter, kept_portfolio_rows, filter_portfolio_rows, group_by_studio, studio_counts, studio_of } from "./portfolio_rows";
+import { build_portfolio_rows, effective_studio_filter, kept_portfolio_rows, group_by_studio, search_portfolio_rows, sorted_portfolio_rows, studio_counts, studio_of } from "./portfolio_rows";
 import { PortfolioTable } from "./PortfolioTable";
 import { PortfolioToolbar } from "./PortfolioToolbar";
 import { WorkspacePanel } from "./WorkspacePanel";
@@ -54,15 +54,16 @@ export function PortfolioScreen() {
     () => build_portfolio_rows(data.apps, { statusFor: data.statusFor, liveFor: data.liveFor, healthOf: health.healthOf }, kept_rows),
     [data.apps, data.portfolio, data.live, health.healthOf],
   );
-  const filtered = useMemo(
-    () => filter_portfolio_rows(rows, { studio: prefs.studio, search, sort: prefs.sort }, data.studios),
-    [rows, prefs.studio, prefs.sort, search, data.studios],
+  const sorted = useMemo(
+    () => sorted_portfolio_rows(rows, { studio: prefs.studio, sort: prefs.sort }, data.studios),
+    [rows, prefs.studio, prefs.sort, data.studios],
   );
+  const filtered = useMemo(() => search_portfolio_rows(sorted, search), [sorted, search]);
   // Kept across renders: a keystroke in the search box changes only `filtered`, and the feed of the
-  // apps it leaves is the whole feed's events of those apps, in the same order.
+  // apps it leaves is the whole feed's events of those apps, already in the same order.
   const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
-  const whole_feed = useMemo(() => portfolio_feed(rows, health.healthOf), [rows, health.healthOf]);
+  const whole_feed = useMemo(() => portfolio_feed(sorted, health.healthOf), [sorted, health.healthOf]);
   const feed = useMemo(() => feed_of(whole_feed, filtered), [whole_feed, filtered]);
   const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live"), [filtered, data.portfolioBusy]);
   const fix_items = useMemo(() => fix_first(filtered), [filtered]);

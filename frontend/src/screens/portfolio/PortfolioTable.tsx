@@ -46,7 +46,7 @@ interface GroupBodyProps {
 function GroupBody({ group, grouped, columns, healthOf, iconFor, actions }: GroupBodyProps) {
   const { rows } = group;
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
-    count: rows.length,
+    items: rows,
     estimate: ROW_ESTIMATE,
     measure: row_metrics,
     itemOf: (element) => {

@@ -114,5 +114,18 @@ export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: Ap
 export function feed_of(events: readonly FeedEvent[], shown: readonly PortfolioRow[]): FeedEvent[] {
   const position = new Map(shown.map((row, at) => [row.app.key, at]));
   const place = (event: FeedEvent) => position.get(event.app.key) ?? 0;
-  return events.filter((event) => position.has(event.app.key)).sort((a, b) => b.time - a.time || place(a) - place(b));
+  const kept = events.filter((event) => position.has(event.app.key));
+  // The whole feed is in time order already: only the events of one time need the shown order, and
+  // they have it when the whole feed was made from the shown apps' order without the search.
+  for (let start = 0; start < kept.length; ) {
+    const time = (kept[start] as FeedEvent).time;
+    let end = start + 1;
+    let in_order = true;
+    for (; end < kept.length && (kept[end] as FeedEvent).time === time; end++) {
+      in_order &&= place(kept[end - 1] as FeedEvent) <= place(kept[end] as FeedEvent);
+    }
+    if (!in_order) kept.splice(start, end - start, ...kept.slice(start, end).sort((a, b) => place(a) - place(b)));
+    start = end;
+  }
+  return kept;
 }

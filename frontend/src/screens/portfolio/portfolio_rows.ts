@@ -59,7 +59,6 @@ export function studio_of(app: AppRecord, studios: readonly Studio[]): string | 
 
 export interface RowFilter {
   studio: string;
-  search: string;
   sort: PortfolioSort;
 }
 
@@ -102,9 +101,9 @@ function orders(locale: string): Readonly<Record<PortfolioSort, RowOrder>> {
   };
 }
 
-export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: RowFilter, studios: readonly Studio[]): PortfolioRow[] {
+/** The apps that are not ignored, of the chosen studio, in the chosen order. */
+export function sorted_portfolio_rows(rows: readonly PortfolioRow[], filter: RowFilter, studios: readonly Studio[]): PortfolioRow[] {
   const studio = effective_studio_filter(filter.studio, studios);
-  const needle = filter.search.trim().toLowerCase();
   return rows
     .filter(({ app }) => !app.ignored)
     .filter(({ app }) => {
@@ -112,8 +111,27 @@ export function filter_portfolio_rows(rows: readonly PortfolioRow[], filter: Row
       const own = studio_of(app, studios);
       return studio === "none" ? own === null : own === studio;
     })
-    .filter((row) => needle === "" || search_texts(row).some((text) => text?.toLowerCase().includes(needle)))
     .sort(orders(page_locale())[filter.sort]);
+}
+
+// Rows keep their identity while their data holds, so each row's texts are lowered once, not on
+// every keystroke.
+const lowered_texts = new WeakMap<PortfolioRow, string[]>();
+
+function search_texts_of(row: PortfolioRow): string[] {
+  let texts = lowered_texts.get(row);
+  if (!texts) {
+    texts = search_texts(row).flatMap((text) => (text ? [text.toLowerCase()] : []));
+    lowered_texts.set(row, texts);
+  }
+  return texts;
+}
+
+/** The rows whose name, ids or folder hold the search, in the order given. */
+export function search_portfolio_rows(sorted: readonly PortfolioRow[], search: string): readonly PortfolioRow[] {
+  const needle = search.trim().toLowerCase();
+  if (needle === "") return sorted;
+  return sorted.filter((row) => search_texts_of(row).some((text) => text.includes(needle)));
 }
 
 /** Studio groups in the studio list's order, then the apps without one; empty groups left out. */
