@@ -1,38 +1,19 @@
 // The studios and accounts screen on the main page under the common fixture: its cards, the keys
 // added through the host's file dialog, edits of an account, studio logos, accessibility and look.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import type { Account, Studio } from "../src/host/host_records";
+import { open_main_page } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { quiet_workspace, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
 const ISSUER = "69a6de70-03db-47e3-e053-5b8c7c11a4d1";
 // A one-pixel PNG: the studio's logo as the host hands it over.
 const LOGO = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 interface OpenOptions {
   studios?: (studios: Studio[]) => Studio[];
@@ -42,25 +23,20 @@ interface OpenOptions {
 
 /** The accounts screen, reached as the user does, with automatic reading off. */
 async function open_accounts(options: OpenOptions = {}): Promise<{ page: Page; fixture: Fixture }> {
-  const fixture = build_fixture();
-  const { workspace } = fixture;
+  const { fixture } = suite;
+  const workspace = quiet_workspace(fixture);
   const studios = options.studios?.(structuredClone(workspace.studios)) ?? workspace.studios;
-  const settings = { ...workspace.settings, refresh: { ...workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: { value: { ...workspace, studios, settings } }, ...options.answers } });
-  session = await open_session(browser, { host });
-  await session.context.addInitScript(
-    ([key, theme]) => localStorage.setItem(key, JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) })),
-    [PREFS_KEY, options.theme ?? null] as const,
-  );
-  await session.page.setViewportSize({ width: 1280, height: 900 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side");
-  await session.page.keyboard.press("Control+3");
-  await session.page.waitForSelector(".acc-screen .acc-studio");
-  return { page: session.page, fixture };
+  const page = await open_main_page(suite, {
+    clock: "running",
+    ...(options.theme ? { theme: options.theme } : {}),
+    answers: { workspace_get: { value: { ...workspace, studios } }, ...options.answers },
+  });
+  await page.keyboard.press("Control+3");
+  await page.waitForSelector(".acc-screen .acc-studio");
+  return { page, fixture };
 }
 
-const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
 const card = (page: Page, name: string) => page.locator(".acc-studio", { has: page.locator(".acc-studio-name", { hasText: name }) });
 const panel = (page: Page, title: string) => page.locator(".card", { has: page.getByRole("heading", { name: title, exact: true }) });
 
@@ -81,7 +57,7 @@ describe("the cards", () => {
     expect(await page.locator('[data-counter="accounts"] .kpi-value').innerText()).toBe(String(fixture.accounts.length));
     const last = fixture.studios.at(-1);
     if (!last) throw new Error("the fixture has no studio");
-    await session?.emit("tray-route", JSON.stringify({ screen: "accounts", section: last.id }));
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "accounts", section: last.id }));
     await expect.poll(() => page.locator(".acc-studio.marked").getAttribute("data-section")).toBe(last.id);
   });
 
@@ -222,6 +198,6 @@ describe("accessibility and look", () => {
     const { page } = await open_accounts({ theme });
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.screenshot({ path: `${SCREENSHOTS}/accounts-${theme}.png`, fullPage: true, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,44 +1,23 @@
 // The app information editor on the main page: typing makes pending edits with undo and redo, the
 // save sends them to the tool in key order and writes them through the confirmed write, and the
 // store pushes wait while edits are pending.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_main_page, open_side_app } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 
-let browser: Browser;
-let main: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, main] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), main?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 const tool_result = (data: unknown, line: string) => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
 
 function star_run(): { folder: string; config: unknown } {
-  const project = fixture.projects.find((entry) => entry.name === "Star Run");
-  const demo = fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
+  const project = suite.fixture.projects.find((entry) => entry.name === "Star Run");
+  const demo = suite.fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
   if (!project || !demo) throw new Error("no Star Run folder in the fixture");
   return { folder: project.id, config: demo.config };
 }
@@ -69,26 +48,18 @@ const PLAN = {
 
 async function open_editor(theme?: "light" | "dark"): Promise<Page> {
   const { folder, config } = star_run();
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, {
+  const page = await open_main_page(suite, {
+    ...(theme ? { theme } : {}),
+    viewport: { width: 1200, height: 900 },
+    calls: [
+      { match: [folder, "project.editable"], outcome: value(tool_result(editable(config), "reading the config")) },
+      { match: [folder, "project.edit"], outcome: value(tool_result(PLAN, "1 changes in 1 files")) },
+    ],
     answers: {
-      workspace_get: value({ ...fixture.workspace, settings }),
       write_with_confirm: value({ confirmed: true, stage: "done", dryRun: tool_result(PLAN, "plan"), result: tool_result(PLAN, "1 changes in 1 files") }),
     },
   });
-  host.keyed!["sidecar_call"]!.entries.push(
-    { match: [folder, "project.editable"], outcome: value(tool_result(editable(config), "reading the config")) },
-    { match: [folder, "project.edit"], outcome: value(tool_result(PLAN, "1 changes in 1 files")) },
-  );
-  session = await open_session(browser, { host });
-  session.page.setDefaultTimeout(8_000);
-  await session.context.clock.setFixedTime(CLOCK_START);
-  const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
-  await session.context.addInitScript((text) => localStorage.setItem("ferroquill.prefs.v1", text), prefs);
-  await session.page.setViewportSize({ width: 1200, height: 900 });
-  await session.page.goto(`${main.origin}/index.html`);
-  const page = session.page;
-  await page.locator(".side-app:has(.side-app-name:text-is('Star Run'))").click();
+  await open_side_app(page, "Star Run");
   await page.getByRole("tab", { name: /Store page/ }).click();
   await page.locator(".section-views button", { hasText: "App info" }).click();
   await page.waitForSelector("#ed-config-apple-name");
@@ -96,7 +67,7 @@ async function open_editor(theme?: "light" | "dark"): Promise<Page> {
 }
 
 const edit_calls = async () =>
-  (await session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === "project.edit").map((call) => call.args);
+  (await suite.session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === "project.edit").map((call) => call.args);
 
 describe("the app information editor", () => {
   it("keeps typed changes pending with undo and redo, and blocks the store pushes meanwhile", async () => {
@@ -154,15 +125,15 @@ describe("the app information editor", () => {
 
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
     expect(await page.locator(".ed-plan").count()).toBe(0);
     expect(await page.locator(".ed-blocked").count()).toBe(0);
     // The saved data is read again from the folder.
     await expect
-      .poll(async () => (await session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.editable").length)
+      .poll(async () => (await suite.session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.editable").length)
       .toBeGreaterThan(1);
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });
 
@@ -178,6 +149,6 @@ describe("accessibility and look", () => {
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
     await page.screenshot({ path: `${SCREENSHOTS}/app-info-editor-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,46 +1,20 @@
 // The app info and declarations tab on the main page over the sample store: Star Run's declarations
 // on both stores, the one-store folders with what each leaves out, the Data safety upload through
 // the confirmed write, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 import { confirm_answers, data_safety_write, recorded_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 
 async function open_tab(slug: string, options: Partial<TabPageOptions> = {}): Promise<Page> {
-  const opened = await open_app_tab(browser, server, fixture, { appId: app_id(fixture, slug, "folder"), tab: "appinfo", ...options });
-  session = opened.session;
-  await opened.page.waitForSelector(".decl-tab");
-  return opened.page;
+  return open_app_tab(suite, { appId: app_id(suite.fixture, slug, "folder"), tab: "appinfo", ready: ".decl-tab", ...options });
 }
 
 const card = (page: Page, title: string) => page.locator(".card", { has: page.locator(".card-title", { hasText: new RegExp(`^${title}$`) }) });
@@ -50,7 +24,7 @@ const facts = async (page: Page, title: string) => {
   return names.map((name, index) => [name, values[index]]);
 };
 const tool_calls = async (method: string) =>
-  ((await session?.calls()) ?? []).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method);
+  ((await suite.session?.calls()) ?? []).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method);
 
 describe("a folder on both stores", () => {
   it("shows Star Run's sheet, questions, Data safety, App Privacy, App Store cards and every console form", async () => {
@@ -105,9 +79,9 @@ describe("a folder on both stores", () => {
   });
 
   it("uploads Data safety through the confirmed write and reads the declarations again", async () => {
-    const star = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
-    const declared = fixture.store.methods.find((entry) => entry.method === "play.data_safety")!;
-    const written = data_safety_write(fixture.now, declared, star.app);
+    const star = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
+    const declared = suite.fixture.store.methods.find((entry) => entry.method === "play.data_safety")!;
+    const written = data_safety_write(suite.fixture.now, declared, star.app);
     const page = await open_tab("star-run", {
       clock: "running",
       answers: { write_with_confirm: value(confirm_answers(written).done) },
@@ -117,16 +91,16 @@ describe("a folder on both stores", () => {
     await card(page, "Data safety").getByRole("button", { name: "Upload Data safety" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".toast-title", { hasText: "Data safety uploaded" }).waitFor();
-    const writes = ((await session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "play.data_safety", projectId: star.target, args: {} }]);
     await expect.poll(async () => (await tool_calls("project.declarations")).length).toBeGreaterThan(reads_before);
   });
   it("prepares the App Privacy form from its card with the answers the config gives", async () => {
-    const star = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
-    const declared = fixture.store.methods.find((entry) => entry.method === "console.fill")!;
+    const star = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
+    const declared = suite.fixture.store.methods.find((entry) => entry.method === "console.fill")!;
     const form = { form: "apple-app-privacy" };
     const page = await open_tab("star-run", {
-      calls: [{ match: [star.target, "console.fill", form], outcome: value(recorded_write(fixture.now, declared, star.app, star.app.name, form).dryRun) }],
+      calls: [{ match: [star.target, "console.fill", form], outcome: value(recorded_write(suite.fixture.now, declared, star.app, star.app.name, form).dryRun) }],
     });
     await card(page, "App Privacy").getByRole("button", { name: "Fill in console" }).click();
     const dialog = page.getByRole("dialog");
@@ -194,6 +168,6 @@ describe("how it looks", () => {
     // Tall enough for the whole tab: the screen scrolls inside its own area, not the page.
     await page.setViewportSize({ width: 1280, height: 2800 });
     await page.screenshot({ path: `${SCREENSHOTS}/app-info-tab-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,71 +1,38 @@
 // The app screen on the main page under the common fixture: opening an app, its sections and their
 // keys, a store-only app, a folder that is gone, the leave question while an edit waits, and how it
 // looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { open_main_page, open_side_app } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import type { StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
 import TAB_NAMES from "../src/texts/en/tab";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
-
-let browser: Browser;
-let main: StaticServer;
+const suite = use_page_suite();
 let leave_page: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
 
 beforeAll(async () => {
-  [browser, main, leave_page] = await Promise.all([
-    launch_chromium(),
-    serve_dist(),
-    serve_test_page("app-leave"),
-    mkdir(SCREENSHOTS, { recursive: true }),
-  ]);
-  fixture = build_fixture();
+  leave_page = await serve_test_page("app-leave");
 }, 60_000);
 
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
 afterAll(async () => {
-  await Promise.all([browser?.close(), main?.close(), leave_page?.close()]);
+  await leave_page?.close();
 });
 
 /** The page with reading left to the user, so that only the saved reads show. */
-async function open_page(server: StaticServer, theme?: "light" | "dark"): Promise<Page> {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, {
-    answers: {
-      workspace_get: { value: { ...fixture.workspace, settings } },
-      overrides_set: { value: fixture.workspace.overrides },
-    },
+function open_page(server: StaticServer, theme?: "light" | "dark"): Promise<Page> {
+  return open_main_page(suite, {
+    server,
+    ...(theme ? { theme } : {}),
+    viewport: { width: 1200, height: 900 },
+    answers: { overrides_set: { value: suite.fixture.workspace.overrides } },
   });
-  session = await open_session(browser, { host });
-  await session.context.clock.setFixedTime(CLOCK_START);
-  const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
-  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
-  await session.page.setViewportSize({ width: 1200, height: 900 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  return session.page;
-}
-
-async function open_app(page: Page, name: string): Promise<void> {
-  await page.locator(`.side-app:has(.side-app-name:text-is('${name}'))`).click();
-  await page.waitForSelector(`.app-screen h1:text-is('${name}')`);
 }
 
 function folder_id(name: string): string {
-  const found = fixture.projects.find((project) => project.name === name);
+  const found = suite.fixture.projects.find((project) => project.name === name);
   if (!found) throw new Error(`no folder ${name} in the fixture`);
   return found.id;
 }
@@ -91,8 +58,8 @@ async function every_tab(page: Page): Promise<string[]> {
 
 describe("an app with its folder", () => {
   it("opens from the side bar with its hero, sections and the releases tab", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Star Run");
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Star Run");
     expect(await page.locator(".hero").getAttribute("class")).not.toContain("compact");
     const store_ids = await page.locator(".app-screen .store-badge .store-badge-id").allTextContents();
     expect(store_ids).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
@@ -109,8 +76,8 @@ describe("an app with its folder", () => {
   });
 
   it("switches sections with the keys 1 to 5, at each section's first tab", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Pocket Ledger");
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Pocket Ledger");
     const seen: (string | null)[] = [];
     for (const digit of ["5", "3", "4", "2", "1"]) {
       await page.keyboard.press(digit);
@@ -126,12 +93,12 @@ describe("an app with its folder", () => {
   });
 
   it("moves the app to a studio through the overrides", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Tide Notes");
-    const studio = fixture.studios[0];
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Tide Notes");
+    const studio = suite.fixture.studios[0];
     if (!studio) throw new Error("the fixture has no studio");
     await page.getByRole("combobox", { name: /^Studio/ }).selectOption(studio.id);
-    const sent = async () => ((await session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
+    const sent = async () => ((await suite.session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
     await expect.poll(sent).toHaveLength(1);
     expect(await sent()).toMatchObject([{ overrides: { appStudio: [{ key: `project:${folder_id("Tide Notes")}`, studio: studio.id }] } }]);
   });
@@ -139,8 +106,8 @@ describe("an app with its folder", () => {
 
 describe("an app without a usable folder", () => {
   it("shows a store-only app read-only: seven tabs, the link banner and no write", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Word Garden");
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Word Garden");
     await page.getByText("Store only.", { exact: true }).waitFor();
     for (const action of ["Link a folder", "Start an app folder here", "Import from fastlane"]) {
       expect(await page.getByRole("button", { name: action }).isEnabled()).toBe(true);
@@ -149,29 +116,29 @@ describe("an app without a usable folder", () => {
     expect(await every_tab(page)).toEqual(["Releases", "TestFlight", "Listings", "Store art", "Reviews", "Health", "Growth"]);
     await page.keyboard.press("2");
     expect(await page.locator(".section-next").textContent()).toBe("The live store page, read from the stores");
-    const calls = ((await session?.calls()) ?? []).map((call) => call.name);
+    const calls = ((await suite.session?.calls()) ?? []).map((call) => call.name);
     expect(calls.filter((name) => name === "write_with_confirm" || name.startsWith("project_"))).toEqual([]);
   });
 
   it("links a store-only app to a folder the user picks, and claims no link that was cancelled or not kept", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Word Garden");
-    const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name);
-    await session?.answer("project_add", { value: null });
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Word Garden");
+    const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name);
+    await suite.session?.answer("project_add", { value: null });
     await page.getByRole("button", { name: "Link a folder" }).click();
     await expect.poll(async () => (await calls_of("project_add")).length).toBe(1);
     await page.waitForTimeout(100);
     expect(await calls_of("overrides_set")).toEqual([]);
 
     // A link the host does not keep is no success.
-    const folder = { ...fixture.projects[0], id: "garden-folder", name: "word-garden" };
-    await session?.answer("project_add", { value: folder });
-    await session?.answer("overrides_set", { error: { code: -1, message: "disk full" } });
+    const folder = { ...suite.fixture.projects[0], id: "garden-folder", name: "word-garden" };
+    await suite.session?.answer("project_add", { value: folder });
+    await suite.session?.answer("overrides_set", { error: { code: -1, message: "disk full" } });
     await page.getByRole("button", { name: "Link a folder" }).click();
     await page.locator(".toast-title", { hasText: "Not saved" }).waitFor();
     expect(await page.locator(".toast-title", { hasText: "is linked" }).count()).toBe(0);
 
-    await session?.answer("overrides_set", { value: fixture.workspace.overrides });
+    await suite.session?.answer("overrides_set", { value: suite.fixture.workspace.overrides });
     const workspace_reads = (await calls_of("projects_list")).length;
     await page.getByRole("button", { name: "Link a folder" }).click();
     await page.locator(".toast-title", { hasText: "word-garden is linked" }).waitFor();
@@ -183,8 +150,8 @@ describe("an app without a usable folder", () => {
   });
 
   it("shows a folder that is gone with its banner and no tabs", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Orbit Golf");
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Orbit Golf");
     await page.getByText("Folder not found.", { exact: true }).waitFor();
     expect(await page.getByRole("button", { name: "Locate…" }).isEnabled()).toBe(true);
     expect(await page.getByRole("button", { name: "Remove from list" }).isEnabled()).toBe(true);
@@ -196,7 +163,7 @@ describe("unsaved edits", () => {
   it("marks their section and tab, and asks before the page is left while the app screen shows", async () => {
     const page = await open_page(leave_page);
     const star = folder_id("Star Run");
-    await open_app(page, "Star Run");
+    await open_side_app(page, "Star Run");
     await page.locator("#stage-folder").fill(star);
     await page.getByRole("button", { name: "Stage an edit" }).click();
     const dot = page.locator(".app-section-strip #tab-store .tab-dot");
@@ -226,16 +193,16 @@ describe("unsaved edits", () => {
 
 describe("accessibility and look", () => {
   it("has no axe-core violations", async () => {
-    const page = await open_page(main);
-    await open_app(page, "Star Run");
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Star Run");
     expect(await axe_violations(page)).toEqual([]);
   });
 
   it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
-    const page = await open_page(main, theme);
-    await open_app(page, "Star Run");
+    const page = await open_page(suite.server, theme);
+    await open_side_app(page, "Star Run");
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.screenshot({ path: `${SCREENSHOTS}/app-screen-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,44 +1,22 @@
 // The app context menu over the sample store's apps: what its ignore items send to the host, and
 // the open menu under axe-core.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import type { Overrides, Settings } from "../src/host/host_records";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import type { Overrides } from "../src/host/host_records";
+import { open_session } from "./browser";
+import { fixture_host } from "./fixtures";
+import { use_page_suite } from "./page_suite";
 import { axe_violations } from "./axe";
 
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("appmenu")]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "appmenu" });
 
 /** The page with the sample store's apps, reading nothing by itself; the host saves what it is sent. */
 async function open_app_page(saved: Overrides): Promise<Page> {
-  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, {
-    answers: { workspace_get: { value: { ...fixture.workspace, settings } }, overrides_set: { value: saved } },
-  });
-  session = await open_session(browser, { host });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector("button[data-key]");
-  return session.page;
+  const host = fixture_host(suite.fixture, { quiet: true, answers: { overrides_set: { value: saved } } });
+  suite.session = await open_session(suite.browser, { host });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector("button[data-key]");
+  return suite.session.page;
 }
 
 /** The first app folder whose app is on both stores, as the page lists it. */
@@ -55,17 +33,17 @@ async function open_ignore_submenu(page: Page, key: string): Promise<void> {
 }
 
 const overrides_sent = async () =>
-  ((await session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
+  ((await suite.session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
 
 describe("the app context menu", () => {
   it.each<[string, string, (folder: string) => string[]]>([
     ["ignores the whole app", "Ignore", (folder) => [`project:${folder}`, `project:${folder}:ios`, `project:${folder}:android`]],
     ["ignores its App Store side", "Ignore App Store", (folder) => [`project:${folder}:ios`]],
   ])("%s with exactly one overrides_set of the new overrides", async (_case, label, ignored) => {
-    const page = await open_app_page(fixture.workspace.overrides);
+    const page = await open_app_page(suite.fixture.workspace.overrides);
     const folder = await folder_app_on_both_stores(page);
-    const expected: Overrides = { ...fixture.workspace.overrides, ignored: [...fixture.workspace.overrides.ignored, ...ignored(folder)] };
-    await session?.answer("overrides_set", { value: expected });
+    const expected: Overrides = { ...suite.fixture.workspace.overrides, ignored: [...suite.fixture.workspace.overrides.ignored, ...ignored(folder)] };
+    await suite.session?.answer("overrides_set", { value: expected });
     await open_ignore_submenu(page, folder);
     await page.click(`.ds-menu .ds-menu [role=menuitem]:has(.ds-menu-label:text-is("${label}"))`);
     await expect.poll(overrides_sent).toEqual([{ overrides: expected }]);
@@ -75,7 +53,7 @@ describe("the app context menu", () => {
   });
 
   it("has no accessibility violations that axe-core finds in the open menu and its submenu", async () => {
-    const page = await open_app_page(fixture.workspace.overrides);
+    const page = await open_app_page(suite.fixture.workspace.overrides);
     await open_ignore_submenu(page, await folder_app_on_both_stores(page));
     const violations = await axe_violations(page);
     expect(violations).toEqual([]);

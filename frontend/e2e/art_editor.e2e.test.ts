@@ -1,44 +1,21 @@
 // The screenshot order and caption editor below the store art tab: moving scenes and typing
 // captions make pending edits with undo and redo, the save sends them to the tool as one list of
 // operations, and a frame is replaced in the folder of the language chosen under "Frames of".
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const tool_result = (data: unknown, line: string) => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
 
 const SCENES = [{ id: "title", frames: [{ src: "title.png" }] }, { id: "levels", frames: [{ src: "levels.png" }] }, { id: "boss" }];
 
 function editable() {
-  const demo = fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
+  const demo = suite.fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
   if (!demo) throw new Error("no Star Run folder in the fixture");
   const config = { ...(demo.config as Record<string, unknown>), shots: { frames: "store/shots/frames/", scenes: SCENES } };
   return {
@@ -66,10 +43,11 @@ const PLAN = {
 };
 
 async function open_editor(options: { theme?: "light" | "dark"; answers?: Record<string, Outcome> } = {}): Promise<{ page: Page; folder: string }> {
-  const folder = app_id(fixture, "star-run", "folder");
-  const opened = await open_app_tab(browser, server, fixture, {
+  const folder = app_id(suite.fixture, "star-run", "folder");
+  const page = await open_app_tab(suite, {
     appId: folder,
     tab: "art",
+    ready: ".shots-list",
     ...(options.theme ? { theme: options.theme } : {}),
     calls: [
       { match: [folder, "project.editable"], outcome: { value: tool_result(editable(), "reading the config") } },
@@ -81,9 +59,7 @@ async function open_editor(options: { theme?: "light" | "dark"; answers?: Record
       ...options.answers,
     },
   });
-  session = opened.session;
-  await opened.page.waitForSelector(".shots-list");
-  return { page: opened.page, folder };
+  return { page, folder };
 }
 
 const scene_order = (page: Page) => page.locator(".shots-row strong").allTextContents();
@@ -122,13 +98,13 @@ describe("the screenshot order and caption editor", () => {
       { kind: "config", path: "shots.scenes", value: [SCENES[1], SCENES[0], SCENES[2]] },
       { kind: "shotsCopy", lang: "en", scene: "title", field: "eyebrow", value: "NEW LEVELS" },
     ];
-    const edits = (await session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.edit").map((call) => call.args as { params: { args: { ops: string } } });
+    const edits = (await suite.session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.edit").map((call) => call.args as { params: { args: { ops: string } } });
     expect(edits).toHaveLength(1);
     expect(JSON.parse(edits[0]!.params.args.ops)).toEqual(ops);
 
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args as { method: string; projectId: string; args: { ops: string } });
+    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args as { method: string; projectId: string; args: { ops: string } });
     expect(writes.map((write) => [write.method, write.projectId, JSON.parse(write.args.ops)])).toEqual([["project.edit", folder, ops]]);
     expect(await page.locator(".ed-blocked").count()).toBe(0);
   });
@@ -143,7 +119,7 @@ describe("the screenshot order and caption editor", () => {
     await replace.click();
     await expect
       .poll(async () =>
-        (await session!.calls()).filter((call) => (call.args as { method?: string }).method === "art.replace").map((call) => [(call.args as { projectId: string }).projectId, (call.args as { params: unknown }).params]),
+        (await suite.session!.calls()).filter((call) => (call.args as { method?: string }).method === "art.replace").map((call) => [(call.args as { projectId: string }).projectId, (call.args as { params: unknown }).params]),
       )
       .toEqual([[folder, { args: { from: "/home/me/title-de.png", to: "store/shots/frames/de/phone/title.png" } }]]);
   });

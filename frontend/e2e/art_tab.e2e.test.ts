@@ -1,55 +1,30 @@
 // The store art tab on the main page over the sample store: Star Run's live art with at most three
 // thumbnail reads at a time, its renders with the viewer, replacing an image with a picked file, a
 // store-only app's read-only card, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const PIXEL = "data:image/svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI5IiBoZWlnaHQ9IjE2Ii8+";
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const picture = { value: { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: "", data: { dataUrl: PIXEL } } };
 
 async function open_art(slug: string, kind: "folder" | "store", options: Partial<TabPageOptions> & { held_thumbs?: boolean } = {}): Promise<Page> {
-  const target = app_id(fixture, slug, kind);
+  const target = app_id(suite.fixture, slug, kind);
   const calls = [
     { match: [target, "art.thumb"], outcome: options.held_thumbs ? { held: true as const } : picture },
     { match: [target, "project.render"], outcome: picture },
     ...(options.calls ?? []),
   ];
-  const opened = await open_app_tab(browser, server, fixture, { appId: target, tab: "art", ...options, calls });
-  session = opened.session;
-  await opened.page.waitForSelector(".art-tab .art-set");
-  return opened.page;
+  return open_app_tab(suite, { appId: target, tab: "art", ready: ".art-tab .art-set", ...options, calls });
 }
 
 const tool_calls = async (method: string) =>
-  (await session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method).map((call) => call.args as { params: { args: Record<string, unknown> } });
+  (await suite.session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method).map((call) => call.args as { params: { args: Record<string, unknown> } });
 
 describe("an app folder's store art", () => {
   it("compares the live art with the folder and reads at most three thumbnails at a time", async () => {
@@ -69,12 +44,12 @@ describe("an app folder's store art", () => {
     await expect.poll(async () => (await tool_calls("art.thumb")).length).toBe(3);
     await page.waitForTimeout(200);
     expect((await tool_calls("art.thumb")).length).toBe(3);
-    await session!.settle("sidecar_call", picture);
+    await suite.session!.settle("sidecar_call", picture);
     await expect.poll(async () => (await tool_calls("art.thumb")).length).toBe(4);
-    await session!.settle("sidecar_call", { error: { code: -32603, message: "the ferroquill sidecar stopped" } });
+    await suite.session!.settle("sidecar_call", { error: { code: -32603, message: "the ferroquill sidecar stopped" } });
     await expect.poll(async () => (await tool_calls("art.thumb")).length).toBe(5);
     expect(await live.locator(".art-none").allTextContents()).toEqual(["no preview"]);
-    for (let left = 4; left > 0; left--) await session!.settle("sidecar_call", picture);
+    for (let left = 4; left > 0; left--) await suite.session!.settle("sidecar_call", picture);
     await expect.poll(async () => (await tool_calls("art.thumb")).length).toBe(6);
 
     // Google Play's English sets: its feature graphic is the widest tile.
@@ -120,15 +95,15 @@ describe("an app folder's store art", () => {
     await renders.getByRole("button", { name: "Open review page" }).click();
     await renders.locator(".art-tile").first().click({ button: "right" });
     await page.getByRole("menuitem", { name: "Open file" }).click();
-    const folder = app_id(fixture, "star-run", "folder");
-    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "project_reveal").map((call) => call.args)).toEqual([
+    const folder = app_id(suite.fixture, "star-run", "folder");
+    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "project_reveal").map((call) => call.args)).toEqual([
       { projectId: folder, rel: "store/renders/index.html", open: true },
       { projectId: folder, rel: "store/renders/en/base/apple/01-title.png", open: false },
     ]);
   });
 
   it("replaces a rendered image with a picked file, and does nothing when the pick is cancelled", async () => {
-    const target = app_id(fixture, "star-run", "folder");
+    const target = app_id(suite.fixture, "star-run", "folder");
     const dry_run = { value: { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill art replace --dry-run", output: "09:00:00 [local] would replace 01-title.png\n", data: {} } };
     const page = await open_art("star-run", "folder", {
       calls: [{ match: [target, "art.replace"], outcome: dry_run }],
@@ -142,16 +117,16 @@ describe("an app folder's store art", () => {
       await page.getByRole("menuitem", { name: "Replace with a file" }).click();
     };
     await replace();
-    await expect.poll(async () => session!.settle("image_pick", { value: null })).toBe(true);
+    await expect.poll(async () => suite.session!.settle("image_pick", { value: null })).toBe(true);
     await page.waitForTimeout(200);
     expect(await tool_calls("art.replace")).toEqual([]);
 
     await replace();
-    await expect.poll(async () => session!.settle("image_pick", { value: "/home/me/new-title.png" })).toBe(true);
+    await expect.poll(async () => suite.session!.settle("image_pick", { value: "/home/me/new-title.png" })).toBe(true);
     const sent = { from: "/home/me/new-title.png", to: "store/renders/en/base/apple/01-title.png" };
     await expect.poll(async () => (await tool_calls("art.replace")).map((call) => call.params.args)).toEqual([sent]);
     await page.getByRole("button", { name: "Continue to confirm" }).click();
-    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
       expect.objectContaining({ method: "art.replace", projectId: target, args: sent }),
     ]);
   });

@@ -1,27 +1,12 @@
 // The boot script on the built main page, under the production policy, with the page's clock paused
 // so that its 60 ms, 1.5 s and 15 s timers run exactly when the test says.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession, type SessionOptions } from "./browser";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_session, type PageSession, type SessionOptions } from "./browser";
+import { use_page_suite } from "./page_suite";
 import type { HostCall } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-});
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const MAIN_BUNDLE = "**/assets/main-*.js";
 const STARTING_TEXT = {
@@ -37,20 +22,20 @@ const CRASHED_TEXT = {
 type Start = "boots" | "bundle fails to load" | "bundle never draws";
 
 async function open_main(start: Start, options: Partial<SessionOptions> = {}): Promise<PageSession> {
-  session = await open_session(browser, { host: { label: "main" }, paused_clock: true, ...options });
-  if (start === "bundle fails to load") await session.page.route(MAIN_BUNDLE, (route) => route.abort());
+  suite.session = await open_session(suite.browser, { host: { label: "main" }, paused_clock: true, ...options });
+  if (start === "bundle fails to load") await suite.session.page.route(MAIN_BUNDLE, (route) => route.abort());
   if (start === "bundle never draws") {
-    await session.page.route(MAIN_BUNDLE, (route) =>
+    await suite.session.page.route(MAIN_BUNDLE, (route) =>
       route.fulfill({ contentType: "text/javascript", body: "export {};" }),
     );
   }
-  await session.page.goto(`${server.origin}/index.html`);
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
   if (start === "boots") {
     // Effects run after the next animation frame, which the paused clock holds back.
-    await session.page.clock.runFor(100);
-    expect(await session.page.getAttribute("html", "data-booted")).toBe("1");
+    await suite.session.page.clock.runFor(100);
+    expect(await suite.session.page.getAttribute("html", "data-booted")).toBe("1");
   }
-  return session;
+  return suite.session;
 }
 
 async function panel_shown(page: Page): Promise<boolean> {
@@ -233,7 +218,7 @@ describe("the panel's buttons", () => {
 
   it("copies the details to the clipboard", async () => {
     const opened = await crashed();
-    await opened.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
+    await opened.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: suite.server.origin });
     await opened.page.getByRole("button", { name: "Copy details" }).click();
     await expect.poll(async () => (await panel(opened.page)).note).toBe("Details copied.");
     const copied = await opened.page.evaluate(() => navigator.clipboard.readText());

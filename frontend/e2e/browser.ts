@@ -74,3 +74,15 @@ export async function open_session(browser: Browser, options: SessionOptions): P
     close: () => context.close(),
   };
 }
+
+/** The host's call log once no call has come for `quiet_ms`, or after `limit_ms` at the most. */
+export async function calls_settled(session: PageSession, quiet_ms = 800, limit_ms = 20_000): Promise<HostCall[]> {
+  const end = Date.now() + limit_ms;
+  let calls = await session.calls();
+  for (;;) {
+    await new Promise((resolve) => setTimeout(resolve, quiet_ms));
+    const now = await session.calls();
+    if (now.length === calls.length || Date.now() > end) return now;
+    calls = now;
+  }
+}

@@ -1,46 +1,26 @@
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { CardSnapshot } from "../src/card-api/card_snapshot";
 import { CARD_FIXTURE } from "../src/card/fixture";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { serve_dist, type StaticServer } from "./static_server";
+import { open_session, type PageSession } from "./browser";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import { axe_violations } from "./axe";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | null = null;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-});
-
-afterEach(async () => {
-  await session?.close();
-  session = null;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_card(snapshot: CardSnapshot | null, prefs?: object): Promise<PageSession> {
-  session = await open_session(browser, { host: { label: "card", answers: { card_get: { value: snapshot } } } });
+  suite.session = await open_session(suite.browser, { host: { label: "card", answers: { card_get: { value: snapshot } } } });
   if (prefs) {
-    await session.context.addInitScript(
+    await suite.session.context.addInitScript(
       ([key, text]) => localStorage.setItem(key, text),
       [PREFS_KEY, JSON.stringify(prefs)] as const,
     );
   }
   // The card window's own size.
-  await session.page.setViewportSize({ width: 360, height: 480 });
-  await session.page.goto(server.origin + "/card.html");
-  await session.page.waitForSelector("#card .tc");
-  return session;
+  await suite.session.page.setViewportSize({ width: 360, height: 480 });
+  await suite.session.page.goto(suite.server.origin + "/card.html");
+  await suite.session.page.waitForSelector("#card .tc");
+  return suite.session;
 }
 
 async function actions(current: PageSession): Promise<unknown[]> {
@@ -174,7 +154,6 @@ describe("accessibility of the card", () => {
     await page.getByRole("button", { name: "More" }).click();
     // The page's policy refuses inline scripts, and a script tag is one; evaluation is not.
     const violations = await axe_violations(page);
-    await mkdir(SCREENSHOTS, { recursive: true });
     await page.locator(".tc").screenshot({ path: `${SCREENSHOTS}/card-${theme}.png`, animations: "disabled" });
     expect(violations).toEqual([]);
   });

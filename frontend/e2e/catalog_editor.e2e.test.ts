@@ -1,17 +1,12 @@
 // The catalogue editor on the main page over the demo folders: products and subscriptions edited by
 // their config paths, undo and redo, the review and save of exactly those operations, and the store
 // pushes each folder gets, blocked while edits wait.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
 import { open_editor_tab, pushes, tool_calls } from "./editor_tab_page";
-import { build_fixture, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 const PLAN = {
   changes: [{ what: "products[id=coins_small].usd", from: "0.99", to: "1.49" }],
@@ -20,28 +15,10 @@ const PLAN = {
   errors: 0,
 };
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_catalog(slug: string, theme?: "light" | "dark"): Promise<{ page: Page; folder: string }> {
-  const opened = await open_editor_tab(browser, server, fixture, { slug, tab: "catalog", plan: PLAN, ...(theme ? { theme } : {}) });
-  session = opened.session;
+  const opened = await open_editor_tab(suite, { slug, tab: "catalog", plan: PLAN, ...(theme ? { theme } : {}) });
   await opened.page.waitForSelector(".ed-save");
   return opened;
 }
@@ -90,7 +67,7 @@ describe("the catalogue editor of an app folder", () => {
     await level.pressSequentially("2e");
     expect(await page.locator("[data-edit$='.level'] .ed-issues li.error").textContent()).toBe("Not a number");
     expect(await unsaved_chip(page).textContent()).toBe("3 unsaved changes");
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 
   it("reviews the area's operations in key order as one dry run, saves exactly those, then frees the pushes", async () => {
@@ -105,13 +82,13 @@ describe("the catalogue editor of an app folder", () => {
       { kind: "config", path: "products[id=coins_small].usd", value: 1.49 },
       { kind: "config", path: "products[id=remove_ads].listings.en.name", value: "No ads" },
     ]);
-    expect((await tool_calls(session!, "project.edit")).dry).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
+    expect((await tool_calls(suite.session!, "project.edit")).dry).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
 
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    expect((await tool_calls(session!, "project.edit")).written).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
+    expect((await tool_calls(suite.session!, "project.edit")).written).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
     expect((await pushes(page)).every((push) => push.endsWith(":"))).toBe(true);
-    await expect.poll(async () => (await tool_calls(session!, "project.editable")).dry.length).toBeGreaterThan(1);
+    await expect.poll(async () => (await tool_calls(suite.session!, "project.editable")).dry.length).toBeGreaterThan(1);
   });
 
   it.each([
@@ -135,6 +112,6 @@ describe("accessibility and look", () => {
     // The editor sits below the tab's own body: the screenshot shows it.
     await page.locator(".ed-editor").scrollIntoViewIfNeeded();
     await page.screenshot({ path: `${SCREENSHOTS}/catalog-editor-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

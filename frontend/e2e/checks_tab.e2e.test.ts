@@ -1,57 +1,31 @@
 // The checks tab of an app folder on the main page under the common fixture: Star Run's readiness
 // score, its scan with a quick fix through the write button, a fix by the assistant through its
 // states to Undo, the shareable report, the folders whose checks look otherwise, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome, Settlement } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 import { confirm_answers, recorded_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 const settled = (answer: unknown): Settlement => ({ value: answer });
 const INSTALLED = { claude: true, prompt: "Fix the finding", git: true, gitError: null, dirty: [] };
 
 async function open_checks(slug: string, options: Partial<TabPageOptions> = {}): Promise<Page> {
-  const appId = app_id(fixture, slug, "folder");
+  const appId = app_id(suite.fixture, slug, "folder");
   const answers = { ai_fix_info: value(INSTALLED), ...options.answers };
-  const opened = await open_app_tab(browser, server, fixture, { ...options, appId, tab: "checks", answers });
-  session = opened.session;
-  await opened.page.waitForSelector(".checks-tab .check-findings");
-  return opened.page;
+  return open_app_tab(suite, { ...options, appId, tab: "checks", ready: ".checks-tab .check-findings", answers });
 }
 
 const texts = (scope: Page | Locator, selector: string) => scope.locator(selector).allTextContents();
 const finding = (page: Page, title: string) => page.locator(".check-finding", { has: page.locator(".check-finding-title", { hasText: title }) });
 const section = (page: Page, title: string) => page.locator(".ds-sec", { has: page.locator(".ds-sec-title", { hasText: title }) });
 async function host_calls(name: string): Promise<Record<string, unknown>[]> {
-  return ((await session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args as Record<string, unknown>);
+  return ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args as Record<string, unknown>);
 }
 const tool_calls = async (method: string) => (await host_calls("sidecar_call")).filter((args) => args["method"] === method);
 
@@ -108,10 +82,10 @@ describe("Star Run's checks", () => {
   });
 
   it("writes the detected answers through the write button and scans again", async () => {
-    const star = app_id(fixture, "star-run", "folder");
-    const declared = fixture.store.methods.find((method) => method.method === "scan.write")!;
-    const star_run = fixture.apps.find((entry) => entry.target === star)!;
-    const written = recorded_write(fixture.now, declared, star_run.app, "Star Run", {});
+    const star = app_id(suite.fixture, "star-run", "folder");
+    const declared = suite.fixture.store.methods.find((method) => method.method === "scan.write")!;
+    const star_run = suite.fixture.apps.find((entry) => entry.target === star)!;
+    const written = recorded_write(suite.fixture.now, declared, star_run.app, "Star Run", {});
     const page = await open_checks("star-run", {
       answers: { write_with_confirm: value(confirm_answers(written).done) },
       calls: [{ match: [star, "scan.write"], outcome: value(written.dryRun) }],
@@ -136,9 +110,9 @@ describe("Star Run's checks", () => {
     await expect.poll(async () => (await host_calls("ai_fix_run")).length).toBe(1);
     const [run] = await host_calls("ai_fix_run");
     const job = run!["job"] as string;
-    await session!.emit("ai-fix", { job: "another-job", line: "not this panel's" });
-    await session!.emit("ai-fix", { job, line: "Reading src/ads/interstitial.ts" });
-    await session!.emit("ai-fix", { job, line: "Editing src/ads/interstitial.ts" });
+    await suite.session!.emit("ai-fix", { job: "another-job", line: "not this panel's" });
+    await suite.session!.emit("ai-fix", { job, line: "Reading src/ads/interstitial.ts" });
+    await suite.session!.emit("ai-fix", { job, line: "Editing src/ads/interstitial.ts" });
     await expect.poll(() => ads.locator(".ai-fix-lines").textContent()).toBe("Reading src/ads/interstitial.ts\nEditing src/ads/interstitial.ts");
     expect(run!["finding"]).toMatchObject({
       rule: "ads-frequency",
@@ -148,7 +122,7 @@ describe("Star Run's checks", () => {
     });
 
     const diff = "--- a/src/ads/interstitial.ts\n+++ b/src/ads/interstitial.ts\n-if (runs % 2 === 0) showInterstitial()\n+if (minutesSinceLastAd() >= 3) showInterstitial()";
-    await session!.settle("ai_fix_run", settled({ runId: "run-1", outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." }, changes: [{ status: "M", path: "src/ads/interstitial.ts" }], diff }));
+    await suite.session!.settle("ai_fix_run", settled({ runId: "run-1", outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." }, changes: [{ status: "M", path: "src/ads/interstitial.ts" }], diff }));
     await ads.locator(".ai-fix-diff").waitFor();
     expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 1 · the scan still reports it");
     expect(await ads.locator(".ai-fix-summary").textContent()).toBe("Capped the interstitials.");
@@ -197,7 +171,7 @@ describe("Star Run's checks", () => {
     await items.first().waitFor();
     expect(await items.allTextContents()).toEqual(["Open", "Open guideads-mediation-checks", "Show the fileinterstitial.ts:42", "Copy"]);
     await page.getByRole("menuitem", { name: /Show the file/ }).click();
-    const star = app_id(fixture, "star-run", "folder");
+    const star = app_id(suite.fixture, "star-run", "folder");
     await expect.poll(() => host_calls("project_reveal")).toEqual([{ projectId: star, rel: "src/ads/interstitial.ts", open: false }]);
   });
 
@@ -205,7 +179,7 @@ describe("Star Run's checks", () => {
     const page = await open_checks("star-run");
     await page.getByRole("button", { name: "Report", exact: true }).click();
     await page.locator(".card-sub", { hasText: "App Store: ready to submit · Google Play: 1 blocker(s)" }).waitFor();
-    const star = app_id(fixture, "star-run", "folder");
+    const star = app_id(suite.fixture, "star-run", "folder");
     expect(await host_calls("project_reveal")).toEqual([{ projectId: star, rel: ".ferroquill/reports/readiness.html", open: true }]);
     expect((await tool_calls("report"))[0]?.["job"]).toMatch(/^report-/);
   });
@@ -224,7 +198,7 @@ describe("other folders", () => {
 
   it("copies a prompt for another agent when the assistant is not installed", async () => {
     const page = await open_checks("tide-notes", { answers: { ai_fix_info: value({ ...INSTALLED, claude: false, prompt: "Declare the foreground service type" }) } });
-    await session!.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
+    await suite.session!.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: suite.server.origin });
     const fgs = finding(page, "Foreground service without a declared type");
     expect(await fgs.getByRole("button", { name: "Fix with AI" }).count()).toBe(0);
     await fgs.getByRole("button", { name: "Copy for AI" }).click();
@@ -248,6 +222,6 @@ describe("how it looks", () => {
     const page = await open_checks("star-run", { theme });
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.screenshot({ path: `${SCREENSHOTS}/checks-tab-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

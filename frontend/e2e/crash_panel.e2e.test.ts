@@ -1,41 +1,22 @@
 // The crash panels on a test page built like the program's pages, under the production policy, with
 // the scripted host answering state_reset and taking the crash log.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession } from "./browser";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_session, type PageSession } from "./browser";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { HostCall } from "./scripted_host";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
 import { axe_violations } from "./axe";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const BACKUP = String.raw`C:\Users\al\AppData\Roaming\ferroquill\state.json.reset-20250314T090000.bak`;
 const RESET = "Reset saved state (keeps a backup)";
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("crash")]);
-});
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "crash" });
 
 async function open_page(paused_clock = false): Promise<PageSession> {
-  session = await open_session(browser, { host: { label: "main" }, paused_clock });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.getByRole("heading", { name: "Crash panels" }).waitFor();
-  return session;
+  suite.session = await open_session(suite.browser, { host: { label: "main" }, paused_clock });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.getByRole("heading", { name: "Crash panels" }).waitFor();
+  return suite.session;
 }
 
 function logged(calls: HostCall[]): unknown[] {
@@ -155,7 +136,6 @@ describe("accessibility of the crash panels", () => {
     // The page's policy refuses inline scripts, and a script tag is one; evaluation is not.
     const violations = await axe_violations(page);
     expect(violations).toEqual([]);
-    await mkdir(SCREENSHOTS, { recursive: true });
     await page.screenshot({ path: `${SCREENSHOTS}/crash-${part}-${theme}.png` });
   });
 });

@@ -1,50 +1,27 @@
 // The data provider on the main page, under the sample store: what it asks the host at start, what
 // "read everything" reads, and the notifications a second live read gives.
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it } from "vitest";
 import { auto_read_plan } from "../src/data/auto_read_plan";
-import type { Settings } from "../src/host/host_records";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { calls_settled, open_session, type PageSession } from "./browser";
+import { fixture_host } from "./fixtures";
+import { use_page_suite } from "./page_suite";
 import type { HostCall, ScriptedHostConfig } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 
-let browser: Browser;
-let server: StaticServer;
+const suite = use_page_suite();
 let session: PageSession;
-let fixture: Fixture;
 let host: ScriptedHostConfig;
 
 type JsonEntry = { project: string; release: { all: { store: string; version: string; phase: string }[] } };
 
+// One page for the file, left open from test to test (the browser's close ends it).
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-  fixture = build_fixture();
   // A quiet page: nothing is read by itself, so every read below is one the test asked for.
-  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings } } } });
-  session = await open_session(browser, { host });
-  await session.page.goto(`${server.origin}/index.html`);
+  host = fixture_host(suite.fixture, { quiet: true });
+  session = await open_session(suite.browser, { host });
+  await session.page.goto(`${suite.server.origin}/index.html`);
   await session.page.waitForSelector("html[data-booted='1']");
-  await calls_settled();
+  await calls_settled(session);
 });
-
-afterAll(async () => {
-  await session?.close();
-  await Promise.all([browser?.close(), server?.close()]);
-});
-
-/** The host's call log once no call has come for a while. */
-async function calls_settled(quiet_ms = 800, limit_ms = 20_000): Promise<HostCall[]> {
-  const end = Date.now() + limit_ms;
-  let calls = await session.calls();
-  for (;;) {
-    await new Promise((resolve) => setTimeout(resolve, quiet_ms));
-    const now = await session.calls();
-    if (now.length === calls.length || Date.now() > end) return now;
-    calls = now;
-  }
-}
 
 const args_of = (call: HostCall) => call.args as Record<string, unknown>;
 const named = (calls: HostCall[], name: string) => calls.filter((call) => call.name === name);
@@ -87,7 +64,7 @@ describe("the data provider on the main page", () => {
   it("reads every item of every app's plan once, and the live portfolio once, on the tray's read action", async () => {
     const before = (await session.calls()).length;
     expect(await session.emit("tray-action", "read")).toBe(1);
-    const calls = (await calls_settled()).slice(before);
+    const calls = (await calls_settled(session)).slice(before);
 
     const reads = named(calls, "sidecar_call")
       .map(args_of)
@@ -98,12 +75,12 @@ describe("the data provider on the main page", () => {
     const read_of = (target: string) => parsed.filter(([read_target]) => read_target === target).map(([, method, args]) => [method, args]).sort();
     const planned = (folder: boolean, apple: boolean, play: boolean) =>
       auto_read_plan(folder, apple, play).map(({ method, args }) => [method, args]).sort();
-    for (const project of fixture.projects) {
+    for (const project of suite.fixture.projects) {
       // A registry entry whose folder is gone has nothing to read.
       const expected = project.missing ? [] : planned(true, project.appleAccount !== null, project.playAccount !== null);
       expect(read_of(project.id), project.name).toEqual(expected);
     }
-    expect(fixture.projects.some(({ missing }) => missing)).toBe(true);
+    expect(suite.fixture.projects.some(({ missing }) => missing)).toBe(true);
     // The store-only apps of the imported lists, under the targets the page made for them.
     const store_targets = [...new Set(parsed.map(([target]) => target).filter((target) => target.startsWith("store:")))];
     expect(store_targets.length).toBeGreaterThan(0);
@@ -116,7 +93,7 @@ describe("the data provider on the main page", () => {
 
   it("notifies once per release change of a second live read, and not again for the same answer", async () => {
     const answer = live_answer();
-    const star_run = answer.apps.find((app) => app.project === fixture.projects[0]?.path)!;
+    const star_run = answer.apps.find((app) => app.project === suite.fixture.projects[0]?.path)!;
     const change = (store: string, version: string, phase: string) => {
       const release = star_run.release.all.find((entry) => entry.store === store && entry.version === version)!;
       release.phase = phase;
@@ -127,8 +104,8 @@ describe("the data provider on the main page", () => {
 
     let before = (await session.calls()).length;
     await session.emit("tray-action", "read");
-    const notes = named((await calls_settled()).slice(before), "notify").map(args_of);
-    const route = JSON.stringify({ screen: "app", appId: fixture.projects[0]?.id, tab: "releases" });
+    const notes = named((await calls_settled(session)).slice(before), "notify").map(args_of);
+    const route = JSON.stringify({ screen: "app", appId: suite.fixture.projects[0]?.id, tab: "releases" });
     expect(notes).toEqual([
       { title: "Star Run: approved", body: "App Store 2.5.0 passed review and is ready for release.", target: route },
       { title: "Star Run: rollout halted", body: "Google Play 2.5.0 was halted.", target: route },
@@ -136,6 +113,6 @@ describe("the data provider on the main page", () => {
 
     before = (await session.calls()).length;
     await session.emit("tray-action", "read");
-    expect(named((await calls_settled()).slice(before), "notify")).toEqual([]);
+    expect(named((await calls_settled(session)).slice(before), "notify")).toEqual([]);
   });
 });

@@ -1,48 +1,24 @@
 // The dependencies screen over the stand-in tool's sample machine: the rows it reports, downloads
 // with their progress, a cancel, a removal, reading again, and the screen under axe-core.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import type { Settings } from "../src/host/host_records";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
+import { open_session, type PageSession } from "./browser";
 import { FIXTURE_HOME } from "./demo_workspace";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { fixture_host } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
 import { tools_info_answer } from "./tool_downloads";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("dependencies")]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "dependencies" });
 
 /** The screen on a quiet page (no automatic store reads), the host answering as the fixture says. */
 async function open_screen(answers: Record<string, Outcome> = {}): Promise<{ page: Page; host: PageSession }> {
-  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings } }, ...answers } });
-  session = await open_session(browser, { host });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".deps-row");
-  return { page: session.page, host: session };
+  const host = fixture_host(suite.fixture, { quiet: true, answers });
+  suite.session = await open_session(suite.browser, { host });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector(".deps-row");
+  return { page: suite.session.page, host: suite.session };
 }
 
 const row = (page: Page, id: string): Locator => page.locator(`.deps-row[data-tool="${id}"]`);
@@ -131,9 +107,9 @@ describe("the tools of this computer", () => {
       "Missing Get it Not found. play build needs it (install Android Studio, or set ANDROID_HOME). Checked: $ANDROID_HOME ~/Android/Sdk",
     ],
   ])("%s", async (_case, sdk, shown) => {
-    const report: Record<string, unknown> = { ...(fixture.sidecar.tool as Record<string, unknown>), androidSdk: sdk };
+    const report: Record<string, unknown> = { ...(suite.fixture.sidecar.tool as Record<string, unknown>), androidSdk: sdk };
     if (sdk === undefined) delete report["androidSdk"];
-    const { page, host } = await open_screen({ sidecar_status: { value: { ...fixture.sidecar, tool: report } }, sidecar_call: { value: report } });
+    const { page, host } = await open_screen({ sidecar_status: { value: { ...suite.fixture.sidecar, tool: report } }, sidecar_call: { value: report } });
     await expect.poll(() => page.locator(".deps-cards .card").count()).toBe(2);
     const section = page.locator("#android-sdk");
     if (shown === null) {
@@ -216,7 +192,7 @@ describe("removal", () => {
 describe("the terminal commands", () => {
   it("copies a command and says so", async () => {
     const { page } = await open_screen();
-    await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
+    await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: suite.server.origin });
     await page.getByRole("button", { name: 'Copy "brew install ffmpeg"' }).click();
     await expect.poll(() => toasts(page)).toEqual(["Copied"]);
     expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("brew install ffmpeg");
@@ -229,7 +205,6 @@ describe("the screen as a whole", () => {
     await page.setViewportSize({ width: 1280, height: 900 });
     await expect.poll(() => page.locator(".deps-cards .card").count()).toBe(2);
     expect(await axe_violations(page)).toEqual([]);
-    await mkdir(SCREENSHOTS, { recursive: true });
     // The page itself does not scroll: the whole screen goes into the picture through the viewport.
     await page.setViewportSize({ width: 1280, height: await page.locator("main").evaluate((main) => main.scrollHeight) });
     for (const theme of ["light", "dark"]) {

@@ -1,32 +1,26 @@
 // A tab of the app screen with its store-field editor, over the common fixture: every app folder's
 // "project.editable" answered as the stand-in tool reads it, and one plan for every "project.edit"
 // dry run and confirmed save.
-import type { Browser, Page } from "playwright-core";
+import type { Page } from "playwright-core";
 import { app_id, open_app_tab } from "./app_tab_page";
 import type { PageSession } from "./browser";
 import { folder_editable } from "./folder_editable";
-import type { Fixture } from "./fixtures";
+import type { PageSuite } from "./page_suite";
 import type { JsonObject } from "./sample_store";
-import type { StaticServer } from "./static_server";
 import { command_line, succeeded } from "./tool_runs";
 
 export interface EditorTab {
-  session: PageSession;
   page: Page;
   folder: string;
 }
 
-export async function open_editor_tab(
-  browser: Browser,
-  server: StaticServer,
-  fixture: Fixture,
-  options: { slug: string; tab: string; plan: JsonObject; theme?: "light" | "dark" },
-): Promise<EditorTab> {
+export async function open_editor_tab(suite: PageSuite, options: { slug: string; tab: string; plan: JsonObject; theme?: "light" | "dark" }): Promise<EditorTab> {
+  const { fixture } = suite;
   const folder = app_id(fixture, options.slug, "folder");
   const folders = fixture.apps.filter((entry) => entry.portfolio.kind === "folder").map((entry) => entry.target);
   const plan = succeeded(fixture.now, { command: `${command_line("project.edit")} --dry-run`, lines: ["[local] plan"] }, options.plan);
   const saved = succeeded(fixture.now, { command: command_line("project.edit"), lines: ["[local] saved"] }, options.plan);
-  const { session, page } = await open_app_tab(browser, server, fixture, {
+  const page = await open_app_tab(suite, {
     appId: folder,
     tab: options.tab,
     ...(options.theme ? { theme: options.theme } : {}),
@@ -36,7 +30,7 @@ export async function open_editor_tab(
     ],
     answers: { write_with_confirm: { value: { confirmed: true, stage: "done", dryRun: plan, result: saved } } },
   });
-  return { session, page, folder };
+  return { page, folder };
 }
 
 /** The arguments of the page's calls of a tool method and of its confirmed writes. */

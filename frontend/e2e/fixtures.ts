@@ -189,8 +189,16 @@ export interface FixtureHostOptions {
   label?: string;
   /** Whether the read cache holds the answers, read an hour before (default true). */
   cached?: boolean;
+  /** Automatic reading off, so that only the reads a test asks for run and the saved ones show. */
+  quiet?: boolean;
   /** Answers that replace the fixture's for a command. */
   answers?: Record<string, Outcome>;
+}
+
+/** The workspace with automatic reading off. */
+export function quiet_workspace(fixture: Fixture): Workspace {
+  const { settings } = fixture.workspace;
+  return { ...fixture.workspace, settings: { ...settings, refresh: { ...settings.refresh, autoRead: false } } };
 }
 
 /** The scripted host of the main page, answering from the fixture and checking the capabilities. */
@@ -223,7 +231,7 @@ export function fixture_host(fixture: Fixture, options: FixtureHostOptions = {})
       sidecar_status: value(fixture.sidecar),
       accounts_list: value(fixture.accounts),
       projects_list: value(fixture.projects),
-      workspace_get: value(fixture.workspace),
+      workspace_get: value(options.quiet ? quiet_workspace(fixture) : fixture.workspace),
       store_apps_cached: value(fixture.storeApps),
       tools_info: value(tools_info_answer()),
       ...options.answers,

@@ -1,44 +1,22 @@
 // The game services tab on the main page over the sample store: Star Run's Game Center and Play
 // Games Services against its config, a status with an unreadable Game Center, a Play side without
 // a project id and the API turned off, a sync through the confirmed write, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture, type FixtureApp } from "./fixtures";
+import { type FixtureApp } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { JsonObject } from "./sample_store";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 import { confirm_answers, game_sync_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 
 function star_run(): FixtureApp {
-  const found = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder");
+  const found = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder");
   if (!found) throw new Error("no Star Run folder in the fixture");
   return found;
 }
@@ -47,14 +25,11 @@ function star_run(): FixtureApp {
 function saved_status(change: (status: JsonObject) => JsonObject): Outcome {
   const status = structuredClone(star_run().app.reads["games.status"]?.data) as JsonObject;
   const result = { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill games status", output: "", data: change(status) };
-  return value({ value: result, at: fixture.now.toISOString() });
+  return value({ value: result, at: suite.fixture.now.toISOString() });
 }
 
 async function open_tab(options: Partial<TabPageOptions> = {}): Promise<Page> {
-  const opened = await open_app_tab(browser, server, fixture, { appId: star_run().target, tab: "games", ...options });
-  session = opened.session;
-  await opened.page.waitForSelector(".games-tab .games-column");
-  return opened.page;
+  return open_app_tab(suite, { appId: star_run().target, tab: "games", ready: ".games-tab .games-column", ...options });
 }
 
 const column = (page: Page, title: string) => page.locator(".games-column", { has: page.locator(".games-column-title", { hasText: title }) });
@@ -135,8 +110,8 @@ describe("Star Run's game services", () => {
 
   it("syncs Game Center through the confirmed write and reads the status again", async () => {
     const star = star_run();
-    const declared = fixture.store.methods.find((entry) => entry.method === "apple.game_center")!;
-    const written = game_sync_write(fixture.now, declared, star.app, "apple");
+    const declared = suite.fixture.store.methods.find((entry) => entry.method === "apple.game_center")!;
+    const written = game_sync_write(suite.fixture.now, declared, star.app, "apple");
     const page = await open_tab({
       clock: "running",
       answers: { write_with_confirm: value(confirm_answers(written).done) },
@@ -147,10 +122,10 @@ describe("Star Run's game services", () => {
     await page.getByRole("dialog").getByText("create leaderboard weekly_boss").waitFor();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".toast-title", { hasText: "Game services in step" }).waitFor();
-    const writes = ((await session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "apple.game_center", projectId: star.target, args: {} }]);
     await expect
-      .poll(async () => ((await session?.calls()) ?? []).filter((call) => (call.args as { method?: string }).method === "games.status").length)
+      .poll(async () => ((await suite.session?.calls()) ?? []).filter((call) => (call.args as { method?: string }).method === "games.status").length)
       .toBeGreaterThan(0);
   });
 });
@@ -162,6 +137,6 @@ describe("how it looks", () => {
     // Tall enough for the whole tab: the screen scrolls inside its own area, not the page.
     await page.setViewportSize({ width: 1280, height: 2800 });
     await page.screenshot({ path: `${SCREENSHOTS}/games-tab-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

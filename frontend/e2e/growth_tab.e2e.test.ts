@@ -1,58 +1,33 @@
 // The growth tab on the main page over the sample store: a folder app's analytics, ASO audit and
 // product page tests with their writes, a folder without snapshots, a store-only app that is shown
 // but never written, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { JsonObject } from "./sample_store";
-import { serve_dist, type StaticServer } from "./static_server";
 import { confirm_answers, recorded_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_growth(appId: string, options: Partial<TabPageOptions> = {}): Promise<Page> {
-  const opened = await open_app_tab(browser, server, fixture, { appId, tab: "growth", ...options });
-  session = opened.session;
-  return opened.page;
+  return open_app_tab(suite, { appId, tab: "growth", ...options });
 }
 
 const card = (page: Page, title: string) => page.locator(".card").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
 const texts = (page: Page, selector: string) => page.locator(selector).evaluateAll((nodes) => nodes.map((node) => (node.textContent ?? "").trim()));
 
 async function written(method: string): Promise<unknown[]> {
-  const calls = await session!.calls();
+  const calls = await suite.session!.calls();
   return calls.filter((call) => call.name === "write_with_confirm" && (call.args as { method?: string }).method === method).map((call) => call.args);
 }
 
 /** The app's recorded write of the method, answered for its dry run and its confirmed run. */
 function write_options(target: string, method: string, args: JsonObject): Partial<TabPageOptions> {
-  const app = fixture.apps.find((entry) => entry.target === target)!;
-  const declared = fixture.store.methods.find((entry) => entry.method === method)!;
-  const write = recorded_write(fixture.now, declared, app.app, "Star Run", args);
+  const app = suite.fixture.apps.find((entry) => entry.target === target)!;
+  const declared = suite.fixture.store.methods.find((entry) => entry.method === method)!;
+  const write = recorded_write(suite.fixture.now, declared, app.app, "Star Run", args);
   return {
     calls: [{ match: [target, method], outcome: { value: write.dryRun } }],
     answers: { write_with_confirm: { value: confirm_answers(write).done } },
@@ -61,7 +36,7 @@ function write_options(target: string, method: string, args: JsonObject): Partia
 
 describe("an app folder", () => {
   it("shows the App Store funnel, the traffic chart and the listing change, then Google Play's", async () => {
-    const page = await open_growth(app_id(fixture, "star-run", "folder"));
+    const page = await open_growth(app_id(suite.fixture, "star-run", "folder"));
     const analytics = card(page, "Store analytics");
     await analytics.locator(".gr-funnel").waitFor();
     expect(await analytics.locator(".card-sub").textContent()).toMatch(/^4 snapshots since /);
@@ -84,7 +59,7 @@ describe("an app folder", () => {
   });
 
   it("reads the ASO audit into tiles, the rank chart, the rank table and the next steps", async () => {
-    const page = await open_growth(app_id(fixture, "star-run", "folder"));
+    const page = await open_growth(app_id(suite.fixture, "star-run", "folder"));
     const aso = card(page, "ASO");
     await aso.locator(".gr-ranks").waitFor();
     expect(await texts(page, ".card .gr-tiles .kpi-value")).toEqual(["2 warnings", "4/4", "6"]);
@@ -97,7 +72,7 @@ describe("an app folder", () => {
   });
 
   it("lists the tests with the owner's start and a new test from the config's variant", async () => {
-    const page = await open_growth(app_id(fixture, "star-run", "folder"));
+    const page = await open_growth(app_id(suite.fixture, "star-run", "folder"));
     const ppo = card(page, "Product Page Optimization");
     await ppo.locator(".gr-ppo tbody tr").first().waitFor();
     const rows = ppo.locator(".gr-ppo tbody tr");
@@ -112,7 +87,7 @@ describe("an app folder", () => {
   });
 
   it("starts a test through the dry run and the confirmation, then reads the tests again", async () => {
-    const target = app_id(fixture, "star-run", "folder");
+    const target = app_id(suite.fixture, "star-run", "folder");
     const page = await open_growth(target, write_options(target, "owner.ppo_start", { experiment: "Neon icon" }));
     await card(page, "Product Page Optimization").getByRole("button", { name: "Start" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
@@ -121,12 +96,12 @@ describe("an app folder", () => {
     ]);
     await page.getByText("Test start requested").first().waitFor();
     await expect
-      .poll(async () => (await session!.calls()).filter((call) => (call.args as { method?: string }).method === "apple.ppo_status" && call.name === "sidecar_call").length)
+      .poll(async () => (await suite.session!.calls()).filter((call) => (call.args as { method?: string }).method === "apple.ppo_status" && call.name === "sidecar_call").length)
       .toBeGreaterThan(0);
   });
 
   it("creates a test with the chosen variant at the default 30 % when the share typed is out of range", async () => {
-    const target = app_id(fixture, "star-run", "folder");
+    const target = app_id(suite.fixture, "star-run", "folder");
     const page = await open_growth(target, write_options(target, "apple.ppo_create", { variants: "b", traffic: 30 }));
     const ppo = card(page, "Product Page Optimization");
     await ppo.getByRole("spinbutton", { name: "Traffic" }).fill("250");
@@ -139,7 +114,7 @@ describe("an app folder", () => {
   });
 
   it("explains a folder without snapshots, with the Google Play bucket it still needs", async () => {
-    const target = app_id(fixture, "tide-notes", "folder");
+    const target = app_id(suite.fixture, "tide-notes", "folder");
     const failed = { ok: false, outcome: "failed", exitCode: 2, command: "ferroquill analytics compare", output: "", error: "no snapshots in .ferroquill/analytics yet" };
     const page = await open_growth(target, { calls: [{ match: [target, "analytics.compare"], outcome: { value: failed } }] });
     const analytics = card(page, "Store analytics");
@@ -153,7 +128,7 @@ describe("an app folder", () => {
 
 describe("a store-only app", () => {
   it("shows the running test and the Play pointer without any write", async () => {
-    const page = await open_growth(app_id(fixture, "word-garden", "store"));
+    const page = await open_growth(app_id(suite.fixture, "word-garden", "store"));
     const ppo = card(page, "Product Page Optimization");
     await ppo.locator(".gr-ppo tbody tr").first().waitFor();
     expect(await texts(page, ".gr-ppo tbody tr")).toEqual([expect.stringMatching(/^Calm coloursaccepted50 %.+ → runningCalm \(2 locales\) · Bold \(1 locale\)$/)]);
@@ -167,7 +142,7 @@ describe("a store-only app", () => {
 
 describe("how it looks", () => {
   it.each(["light", "dark"] as const)("passes axe-core and is saved as a screenshot in the %s theme", async (theme) => {
-    const page = await open_growth(app_id(fixture, "star-run", "folder"), { theme });
+    const page = await open_growth(app_id(suite.fixture, "star-run", "folder"), { theme });
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.locator(".gr-ppo tbody tr").first().waitFor();
     await page.locator(".gr-chart-box").first().hover();

@@ -1,63 +1,35 @@
 // The health tab on the main page over the sample store: Star Run's vitals and diagnostics from the
 // saved reads, an issue opened with its sample stack and copied for an AI agent, Word Garden's Play
 // read blocked by a turned-off Google API, a first read from the empty state, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_app_tab } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 function target_of(slug: string): string {
-  const found = fixture.apps.find((entry) => entry.app.slug === slug);
+  const found = suite.fixture.apps.find((entry) => entry.app.slug === slug);
   if (!found) throw new Error(`no ${slug} in the fixture`);
   return found.target;
 }
 
 /** The app's health tab with reading left to the user: only saved reads show, unless `cached` is off. */
-async function open_health(slug: string, options: { cached?: boolean; theme?: "light" | "dark" } = {}): Promise<Page> {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { cached: options.cached ?? true, answers: { workspace_get: { value: { ...fixture.workspace, settings } } } });
-  session = await open_session(browser, { host });
-  await session.context.clock.setFixedTime(CLOCK_START);
-  const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}) });
-  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
-  await session.page.setViewportSize({ width: 1200, height: 900 });
-  session.page.setDefaultTimeout(8_000);
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  await session.emit("tray-route", JSON.stringify({ screen: "app", appId: target_of(slug), tab: "health" }));
-  await session.page.waitForSelector(".health-tab");
-  return session.page;
+function open_health(slug: string, options: { cached?: boolean; theme?: "light" | "dark" } = {}): Promise<Page> {
+  return open_app_tab(suite, {
+    appId: target_of(slug),
+    tab: "health",
+    ready: ".health-tab",
+    saved_reads: options.cached ?? true,
+    viewport: { width: 1200, height: 900 },
+    ...(options.theme ? { theme: options.theme } : {}),
+  });
 }
 
 const texts = (page: Page, selector: string) => page.locator(selector).allTextContents();
 const tool_calls = async () =>
-  (await session!.calls()).filter((call) => call.name === "sidecar_call").map((call) => call.args as { method: string; params: unknown });
+  (await suite.session!.calls()).filter((call) => call.name === "sidecar_call").map((call) => call.args as { method: string; params: unknown });
 
 describe("a folder app on both stores", () => {
   it("shows the rates against the thresholds, the launch time, the issues, the devices and the App Store's diagnostics", async () => {
@@ -82,7 +54,7 @@ describe("a folder app on both stores", () => {
 
   it("opens one issue at a time with its likely cause and sample stack, and copies the report for an AI agent", async () => {
     const page = await open_health("star-run");
-    await session!.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
+    await suite.session!.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: suite.server.origin });
     const rows = page.locator(".issue-row-head");
     await rows.nth(1).click();
     await rows.nth(0).click();

@@ -1,39 +1,18 @@
 // The ignored apps screen on the main page under the common fixture with a folder ignored on one
 // store, a store-only app and an account ignored: the rows, the overrides a restore sends, Restore
 // all, accessibility and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import type { Account, Overrides } from "../src/host/host_records";
+import { open_main_page } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { quiet_workspace } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 function star_run_id(): string {
-  const found = fixture.projects.find((project) => project.name === "Star Run");
+  const found = suite.fixture.projects.find((project) => project.name === "Star Run");
   if (!found) throw new Error("no Star Run folder in the fixture");
   return found.id;
 }
@@ -41,7 +20,7 @@ function star_run_id(): string {
 /** The ignore entries of the store-only Word Garden: one per store app it is made of. */
 function word_garden_keys(): string[] {
   // A store-only target is "store:" and its sides joined by ";"; a side's key is its first three parts.
-  const keys = fixture.apps
+  const keys = suite.fixture.apps
     .filter(({ app, portfolio }) => app.name === "Word Garden" && portfolio.kind === "store")
     .flatMap(({ target }) => target.replace(/^store:/, "").split(";"))
     .map((side) => `app:${side.split(":").slice(0, 3).join(":")}`);
@@ -50,31 +29,29 @@ function word_garden_keys(): string[] {
 }
 
 function northwind(): Account {
-  const found = fixture.accounts.find((account) => account.label.includes("Northwind"));
+  const found = suite.fixture.accounts.find((account) => account.label.includes("Northwind"));
   if (!found) throw new Error("no Northwind account in the fixture");
   return found;
 }
 
 function ignoring(ignored: string[]): Overrides {
-  return { ...fixture.workspace.overrides, ignored };
+  return { ...suite.fixture.workspace.overrides, ignored };
 }
 
-async function open_ignored(overrides: Overrides, theme = "light"): Promise<Page> {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings, overrides } } } });
-  session = await open_session(browser, { host });
-  const prefs = JSON.stringify({ theme, onboarded: true });
-  await session.context.addInitScript((text) => localStorage.setItem("ferroquill.prefs.v1", text), prefs);
-  await session.page.setViewportSize({ width: 1200, height: 800 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  await session.page.keyboard.press("Control+4");
-  await session.page.waitForSelector(".ig-screen");
-  return session.page;
+async function open_ignored(overrides: Overrides, theme: "light" | "dark" = "light"): Promise<Page> {
+  const page = await open_main_page(suite, {
+    theme,
+    clock: "running",
+    viewport: { width: 1200, height: 800 },
+    answers: { workspace_get: { value: { ...quiet_workspace(suite.fixture), overrides } } },
+  });
+  await page.keyboard.press("Control+4");
+  await page.waitForSelector(".ig-screen");
+  return page;
 }
 
 const overrides_sent = async () =>
-  ((await session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => (call.args as { overrides: Overrides }).overrides);
+  ((await suite.session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => (call.args as { overrides: Overrides }).overrides);
 const section = (page: Page, title: string) => page.locator("section", { has: page.getByRole("heading", { name: title, exact: true }) });
 const row = (page: Page, name: string) => page.locator(".ig-row", { hasText: name });
 const row_names = (page: Page, title: string) => section(page, title).locator(".ig-row .ig-name").allInnerTexts();
@@ -94,12 +71,12 @@ describe("the ignored apps and accounts", () => {
     expect(await buttons_of(page, "Word Garden")).toEqual(["Restore"]);
 
     const account = northwind();
-    const apps = fixture.storeApps.find((entry) => entry.account === account.id)?.entry?.value.apps.length ?? 0;
+    const apps = suite.fixture.storeApps.find((entry) => entry.account === account.id)?.entry?.value.apps.length ?? 0;
     expect(await row_names(page, "Accounts")).toEqual([account.label]);
     expect(await row(page, account.label).locator(".ig-line").innerText()).toBe(`App Store Connect team key · ${apps} ${apps === 1 ? "app" : "apps"}`);
 
     const after = ignoring([...word_garden_keys(), `account:${account.id}`]);
-    await session?.answer("overrides_set", { value: after });
+    await suite.session?.answer("overrides_set", { value: after });
     await row(page, "Star Run").getByRole("button", { name: "Stop ignoring App Store" }).click();
     await expect.poll(() => overrides_sent()).toEqual([after]);
     await expect.poll(() => row_names(page, "Apps")).toEqual([expect.stringMatching(/^Word Garden/)]);
@@ -107,7 +84,7 @@ describe("the ignored apps and accounts", () => {
 
   it("Restore all empties the ignore list, and the screen says nothing is ignored", async () => {
     const page = await open_ignored(ignoring(EVERYTHING()));
-    await session?.answer("overrides_set", { value: ignoring([]) });
+    await suite.session?.answer("overrides_set", { value: ignoring([]) });
     await page.getByRole("button", { name: "Restore all" }).click();
     await expect.poll(() => overrides_sent()).toEqual([ignoring([])]);
     await page.getByText("Nothing is ignored").waitFor();
@@ -123,10 +100,10 @@ describe("accessibility and look", () => {
     expect(await axe_violations(page)).toEqual([]);
   });
 
-  it.each(["light", "dark"])("is saved as a screenshot in the %s theme", async (theme) => {
+  it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
     const page = await open_ignored(ignoring(EVERYTHING()), theme);
     await page.waitForSelector(`html[data-theme='${theme}'] .ig-row`);
     await page.screenshot({ path: `${SCREENSHOTS}/ignored-${theme}.png`, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

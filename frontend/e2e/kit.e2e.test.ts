@@ -2,42 +2,28 @@
 // theme, with the dialogs open too, and a screenshot of each state under build/kit/ for review.
 import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
+import { beforeAll, describe, expect, it } from "vitest";
+import { open_session, type PageSession } from "./browser";
+import { use_page_suite } from "./page_suite";
 import { axe_violations } from "./axe";
 
 const SHOTS = fileURLToPath(new URL("../../build/kit", import.meta.url));
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
+const suite = use_page_suite({ test_page: "kit" });
 
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("kit"), mkdir(SHOTS, { recursive: true })]);
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
+  await mkdir(SHOTS, { recursive: true });
 });
 
 async function open_gallery(theme: string, lang = "en"): Promise<PageSession> {
-  session = await open_session(browser, { host: null });
-  await session.page.setViewportSize({ width: 1200, height: 900 });
+  suite.session = await open_session(suite.browser, { host: null });
+  await suite.session.page.setViewportSize({ width: 1200, height: 900 });
   // Still pieces: axe-core and the screenshots see dialogs fully drawn, never half-way in.
-  await session.page.emulateMedia({ reducedMotion: "reduce" });
-  await session.page.goto(`${server.origin}/index.html?theme=${theme}&lang=${lang}`);
-  await session.page.waitForSelector(".gallery");
-  return session;
+  await suite.session.page.emulateMedia({ reducedMotion: "reduce" });
+  await suite.session.page.goto(`${suite.server.origin}/index.html?theme=${theme}&lang=${lang}`);
+  await suite.session.page.waitForSelector(".gallery");
+  return suite.session;
 }
-
 
 describe("the kit gallery", () => {
   it.each(["light", "dark"])("has no axe-core violations in the %s theme, dialogs open or not", async (theme) => {

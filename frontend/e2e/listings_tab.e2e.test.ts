@@ -1,39 +1,16 @@
 // The listings tab on the main page: a folder's listing editor (typing with the preview and the
 // checks, undo and redo, one save in key order, pushes that wait while edits are pending) above the
 // overview of its listing files, and the live editor of a store app without a folder.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import type { PageSession } from "./browser";
-import { launch_chromium } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 const tool_result = (data: unknown, line = "reading") => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
@@ -94,11 +71,12 @@ const PLAN = {
 };
 
 async function open_folder_listings(theme?: "light" | "dark"): Promise<Page> {
-  const folder = app_id(fixture, "star-run", "folder");
-  const demo = fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
-  const opened = await open_app_tab(browser, server, fixture, {
+  const folder = app_id(suite.fixture, "star-run", "folder");
+  const demo = suite.fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
+  return open_app_tab(suite, {
     appId: folder,
     tab: "listings",
+    ready: "#ed-listing-apple-en-US-subtitle",
     ...(theme ? { theme } : {}),
     calls: [
       { match: [folder, "project.editable"], outcome: value(tool_result(editable(demo?.config ?? {}))) },
@@ -109,13 +87,10 @@ async function open_folder_listings(theme?: "light" | "dark"): Promise<Page> {
       write_with_confirm: value({ confirmed: true, stage: "done", dryRun: tool_result(PLAN, "plan"), result: tool_result(PLAN, "1 changes in 1 files") }),
     },
   });
-  session = opened.session;
-  await opened.page.waitForSelector("#ed-listing-apple-en-US-subtitle");
-  return opened.page;
 }
 
 const tool_calls = async (method: string) =>
-  (await session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method).map((call) => call.args);
+  (await suite.session!.calls()).filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method).map((call) => call.args);
 
 describe("the folder listing editor", () => {
   it("shows typed text in the preview and the checks, with undo and redo, and holds the pushes back", async () => {
@@ -180,14 +155,14 @@ describe("the folder listing editor", () => {
       { kind: "config", path: "app.copyright", value: "2027 Demo Studio" },
       { kind: "listing", store: "apple", lang: "en-US", field: "subtitle", value: "Run the stars" },
     ]);
-    const folder = app_id(fixture, "star-run", "folder");
+    const folder = app_id(suite.fixture, "star-run", "folder");
     expect(await tool_calls("project.edit")).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
     expect(await page.locator(".ed-blocked").count()).toBe(0);
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 
   it("sums up the listing files below the editor", async () => {
@@ -217,8 +192,8 @@ const LIVE = {
 const LIVE_SET = tool_result({ diff: ["en-US subtitle: \"Grow words\" -> \"Grow more words\""], blockers: [] }, "apple en-US subtitle");
 
 async function open_store_only(): Promise<Page> {
-  const target = app_id(fixture, "word-garden", "store");
-  const opened = await open_app_tab(browser, server, fixture, {
+  const target = app_id(suite.fixture, "word-garden", "store");
+  const page = await open_app_tab(suite, {
     appId: target,
     tab: "listings",
     calls: [
@@ -227,8 +202,6 @@ async function open_store_only(): Promise<Page> {
     ],
     answers: { write_with_confirm: value({ confirmed: true, stage: "done", dryRun: LIVE_SET, result: LIVE_SET }) },
   });
-  session = opened.session;
-  const page = opened.page;
   await page.getByRole("button", { name: "Read the stores" }).click();
   await page.waitForSelector("#ed-listing-apple-en-US-subtitle");
   return page;
@@ -251,7 +224,7 @@ describe("the store-only listing editor", () => {
     expect(await page.locator(".ed-blocked").count()).toBe(0);
     await push.click();
     await page.waitForSelector(".ed-preview");
-    const target = app_id(fixture, "word-garden", "store");
+    const target = app_id(suite.fixture, "word-garden", "store");
     expect(await tool_calls("listing.set")).toEqual([
       { method: "listing.set", projectId: target, params: { args: { store: "apple", lang: "en-US", fields: JSON.stringify({ subtitle: "Grow more words" }) } }, job: null },
     ]);
@@ -261,7 +234,7 @@ describe("the store-only listing editor", () => {
     await page.locator(".ed-preview").getByRole("button", { name: "Apply to the store" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".ed-preview").waitFor({ state: "detached" });
-    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "listing.set", projectId: target, args: { store: "apple", lang: "en-US" } }]);
     expect(await page.locator(".ls-lang .ed-dot").count()).toBe(0);
     expect(await push.isDisabled()).toBe(true);
@@ -283,6 +256,6 @@ describe("accessibility and look", () => {
     await page.fill("#ed-listing-apple-en-US-subtitle", "Run the stars");
     await page.screenshot({ path: `${SCREENSHOTS}/listings-tab-${theme}.png`, animations: "disabled", fullPage: true });
     await page.locator(".ls-overview").screenshot({ path: `${SCREENSHOTS}/listings-overview-${theme}.png`, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,45 +1,29 @@
 // A workspace of more apps than fit in the window: the portfolio's cards and table rows and the
 // side bar's rows are drawn only in and near the view, yet scrolling shows them and the keyboard
 // reaches every one of them, across the studio groups too.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { bench_workspace, type BenchWorkspace } from "../tooling/bench_workspace";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { bench_workspace } from "../tooling/bench_workspace";
 import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { serve_dist, type StaticServer } from "./static_server";
+import { CLOCK_START, open_session } from "./browser";
+import { use_page_suite } from "./page_suite";
 
 const APPS = 60;
 
-let browser: Browser;
-let server: StaticServer;
-let workspace: BenchWorkspace;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-  workspace = bench_workspace(APPS);
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
+const workspace = bench_workspace(APPS);
 
 async function open_portfolio(layout: "cards" | "table"): Promise<Page> {
-  session = await open_session(browser, { host: workspace.host });
-  await session.context.clock.setFixedTime(CLOCK_START);
-  await session.context.addInitScript(([key, value]) => localStorage.setItem(key, value), [PORTFOLIO_PREFS_KEY, JSON.stringify({ layout })] as const);
-  await session.page.setViewportSize({ width: 1280, height: 600 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".pf-screen");
+  suite.session = await open_session(suite.browser, { host: workspace.host });
+  await suite.session.context.clock.setFixedTime(CLOCK_START);
+  await suite.session.context.addInitScript(([key, value]) => localStorage.setItem(key, value), [PORTFOLIO_PREFS_KEY, JSON.stringify({ layout })] as const);
+  await suite.session.page.setViewportSize({ width: 1280, height: 600 });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector(".pf-screen");
   // The folder list is held by the workspace's host until answered here.
-  await expect.poll(() => session?.settle("projects_list", { value: workspace.projects })).toBe(true);
-  await session.page.waitForSelector(layout === "cards" ? ".pf-card-grid" : ".pf-table tbody");
-  return session.page;
+  await expect.poll(() => suite.session?.settle("projects_list", { value: workspace.projects })).toBe(true);
+  await suite.session.page.waitForSelector(layout === "cards" ? ".pf-card-grid" : ".pf-table tbody");
+  return suite.session.page;
 }
 
 /** Scrolls the screen area until the element's top edge is at its top edge. */
@@ -71,7 +55,7 @@ describe.each([
     }
     expect(new Set(walked).size).toBe(walked.length);
     expect(walked).toHaveLength(APPS);
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   }, 90_000);
 
   it("draws the items just below the view again soon after a search changes them", async () => {

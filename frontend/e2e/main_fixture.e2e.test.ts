@@ -1,27 +1,18 @@
 // The main page under the common fixture: the demo workspace and the sample store's answers, as
 // every later page test starts from.
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { beforeAll, describe, expect, it } from "vitest";
+import { open_session, type PageSession } from "./browser";
+import { fixture_host } from "./fixtures";
+import { use_page_suite } from "./page_suite";
 
-let browser: Browser;
-let server: StaticServer;
+const suite = use_page_suite();
 let session: PageSession;
-let fixture: Fixture;
 
+// One page for the file, left open from test to test (the browser's close ends it).
 beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-  fixture = build_fixture();
-  session = await open_session(browser, { host: fixture_host(fixture) });
-  await session.page.goto(`${server.origin}/index.html`);
+  session = await open_session(suite.browser, { host: fixture_host(suite.fixture) });
+  await session.page.goto(`${suite.server.origin}/index.html`);
   await session.page.waitForSelector("html[data-booted='1']");
-});
-
-afterAll(async () => {
-  await session?.close();
-  await Promise.all([browser?.close(), server?.close()]);
 });
 
 /** Calls a host command from inside the page, through the object its bundle uses. */
@@ -37,34 +28,34 @@ async function page_invoke(name: string, args: Record<string, unknown>): Promise
 }
 
 function app_target(name: string): string {
-  const found = fixture.apps.find(({ app }) => app.name === name);
+  const found = suite.fixture.apps.find(({ app }) => app.name === name);
   if (!found) throw new Error(`no ${name} in the fixture`);
   return found.target;
 }
 
 describe("the fixture workspace", () => {
   it("holds the demo's app folders, accounts and studios, and the store-only apps of the imported lists", () => {
-    expect(fixture.projects.map(({ name, appleAccount, playAccount }) => [name, appleAccount !== null, playAccount !== null])).toEqual([
+    expect(suite.fixture.projects.map(({ name, appleAccount, playAccount }) => [name, appleAccount !== null, playAccount !== null])).toEqual([
       ["Star Run", true, true],
       ["Pocket Ledger", true, false],
       ["Tide Notes", false, true],
       ["Orbit Golf", false, false],
     ]);
-    expect(fixture.projects.filter(({ missing }) => missing).map(({ name }) => name)).toEqual(["Orbit Golf"]);
-    expect(fixture.accounts.map(({ label, kind, studio }) => [label, kind, studio])).toEqual([
-      ["Demo Studio App Store", "apple", fixture.studios[0]?.id],
-      ["Demo Studio Google Play", "play", fixture.studios[0]?.id],
-      ["Northwind Agency App Store", "apple", fixture.studios[1]?.id],
+    expect(suite.fixture.projects.filter(({ missing }) => missing).map(({ name }) => name)).toEqual(["Orbit Golf"]);
+    expect(suite.fixture.accounts.map(({ label, kind, studio }) => [label, kind, studio])).toEqual([
+      ["Demo Studio App Store", "apple", suite.fixture.studios[0]?.id],
+      ["Demo Studio Google Play", "play", suite.fixture.studios[0]?.id],
+      ["Northwind Agency App Store", "apple", suite.fixture.studios[1]?.id],
     ]);
-    expect(fixture.studios.map(({ name }) => name)).toEqual(["Demo Studio", "Northwind Agency"]);
-    expect(fixture.studios[0]?.color).toBe("indigo");
+    expect(suite.fixture.studios.map(({ name }) => name)).toEqual(["Demo Studio", "Northwind Agency"]);
+    expect(suite.fixture.studios[0]?.color).toBe("indigo");
     // Named as the page names them: a pair of store apps is one app with both sides in its target.
-    const [apple, play, agency] = fixture.accounts.map(({ id }) => id);
-    expect(fixture.apps.filter(({ target }) => !/^[0-9a-f]{16}$/.test(target)).map(({ target, app }) => [target, app.name])).toEqual([
+    const [apple, play, agency] = suite.fixture.accounts.map(({ id }) => id);
+    expect(suite.fixture.apps.filter(({ target }) => !/^[0-9a-f]{16}$/.test(target)).map(({ target, app }) => [target, app.name])).toEqual([
       [`store:ios:${apple}:6450009012:com.demostudio.wordgarden;android:${play}:com.demostudio.wordgarden`, "Word Garden"],
       [`store:ios:${agency}:6450007777:com.northwind.moonmaps`, "Moon Maps"],
     ]);
-    const lists = fixture.storeApps.map(({ entry }) => entry?.value.apps.map((app) => `${app.store} ${app.name}`));
+    const lists = suite.fixture.storeApps.map(({ entry }) => entry?.value.apps.map((app) => `${app.store} ${app.name}`));
     expect(lists).toEqual([
       ["ios Star Run", "ios Pocket Ledger", "ios Word Garden"].sort(),
       ["android Star Run", "android Tide Notes", "android Word Garden"].sort(),

@@ -1,33 +1,13 @@
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import type { PanelState } from "../src/menu/panel_host";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
+import { open_session, type PageSession } from "./browser";
 import { MENU_TREE, NO_APPS_TREE, panel_state } from "./menu_fixture";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import { PERMISSION_TABLE } from "./permission_table";
-import { serve_dist, type StaticServer } from "./static_server";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | null = null;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-});
-
-afterEach(async () => {
-  await session?.close();
-  session = null;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 interface OpenOptions {
   prefs?: object;
@@ -35,25 +15,25 @@ interface OpenOptions {
 }
 
 async function open_panel(state: PanelState | null, options: OpenOptions = {}): Promise<PageSession> {
-  await session?.close();
-  session = await open_session(browser, {
+  await suite.session?.close();
+  suite.session = await open_session(suite.browser, {
     host: { label: state?.label ?? "menu-1", answers: { menu_state: { value: state } }, permissions: PERMISSION_TABLE },
     paused_clock: options.paused_clock ?? false,
   });
   if (options.prefs) {
-    await session.context.addInitScript(
+    await suite.session.context.addInitScript(
       ([key, text]) => localStorage.setItem(key, text),
       [PREFS_KEY, JSON.stringify(options.prefs)] as const,
     );
   }
   // A panel window starts at this size; the page then reports the size it wants.
-  await session.page.setViewportSize({ width: 280, height: 220 });
-  await session.page.goto(server.origin + "/tray-menu.html");
+  await suite.session.page.setViewportSize({ width: 280, height: 220 });
+  await suite.session.page.goto(suite.server.origin + "/tray-menu.html");
   if (state) {
-    if (options.paused_clock) await session.page.clock.runFor(50);
-    await session.page.waitForSelector("#menu .tm-panel");
+    if (options.paused_clock) await suite.session.page.clock.runFor(50);
+    await suite.session.page.waitForSelector("#menu .tm-panel");
   }
-  return session;
+  return suite.session;
 }
 
 /** The panel commands sent so far, without the subscriptions and the first state read. */
@@ -348,7 +328,7 @@ describe("a language change", () => {
 
     // Another page of the program stores the preference; this one hears it as a storage event.
     const other = await current.context.newPage();
-    await other.goto(server.origin + "/tray-menu.html");
+    await other.goto(suite.server.origin + "/tray-menu.html");
     await other.evaluate(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ lang: "tr" })] as const);
 
     await expect.poll(() => current.page.getByRole("menuitemcheckbox", { name: "Sabitle (açık kalır)" }).count()).toBe(1);
@@ -361,7 +341,6 @@ describe("a language change", () => {
 describe("accessibility of the panel", () => {
   it("has no axe-core violations, and leaves a light and a dark screenshot", async () => {
     let violations: unknown[] = [];
-    await mkdir(SCREENSHOTS, { recursive: true });
     for (const [theme, state] of [
       ["light", panel_state({ path: ["apps"], hasParent: true })],
       ["dark", panel_state({ pinned: true })],

@@ -1,40 +1,21 @@
 // In-page context menus on a page built only for the tests: driven by the keyboard alone, pinned
 // and torn off with the pointer, the edit menu of text fields, and the tab strip's "More" menu.
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_session } from "./browser";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import { axe_violations } from "./axe";
 
-// For a reviewer's eyes, beside the test pages' build; not compared by any test.
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const GONE = "Gone: what this menu was for is not on screen now.";
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("menus")]);
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "menus" });
 
 async function open_menus_page(): Promise<Page> {
-  session = await open_session(browser, { host: { label: "main" } });
-  await session.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.origin });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector("#release");
-  return session.page;
+  suite.session = await open_session(suite.browser, { host: { label: "main" } });
+  await suite.session.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: suite.server.origin });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector("#release");
+  return suite.session.page;
 }
 
 /** The focused element's label: the cursor item's text inside a menu, else the element's own text. */

@@ -1,32 +1,16 @@
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession, type SessionOptions } from "./browser";
+import { describe, expect, it } from "vitest";
+import { open_session, type PageSession, type SessionOptions } from "./browser";
 import { CARD_FIXTURE } from "../src/card/fixture";
 import { panel_state } from "./menu_fixture";
+import { use_page_suite } from "./page_suite";
 import { PERMISSION_TABLE } from "./permission_table";
-import { serve_dist, type StaticServer } from "./static_server";
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-});
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_page(path: string, host: SessionOptions["host"]): Promise<PageSession> {
-  session = await open_session(browser, { host });
-  await session.page.goto(server.origin + path);
-  return session;
+  suite.session = await open_session(suite.browser, { host });
+  await suite.session.page.goto(suite.server.origin + path);
+  return suite.session;
 }
 
 describe("the built pages under the production policy", () => {

@@ -1,42 +1,22 @@
 // The command palette on the main page under the common fixture: reaching an app and its tab by
 // typing, the keys inside the palette, a click on a result, accessibility and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { open_session } from "./browser";
+import { fixture_host } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_main(prefs: object = { onboarded: true }): Promise<Page> {
-  session = await open_session(browser, { host: fixture_host(fixture) });
-  const { page } = session;
+  suite.session = await open_session(suite.browser, { host: fixture_host(suite.fixture) });
+  const { page } = suite.session;
   await page.setViewportSize({ width: 1200, height: 800 });
   await page.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify(prefs)] as const);
-  await page.goto(`${server.origin}/index.html`);
+  await page.goto(`${suite.server.origin}/index.html`);
   await page.waitForSelector(".side-app");
   return page;
 }
@@ -68,7 +48,7 @@ describe("the command palette", () => {
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Release", "Releases"]);
     await run_query(page, "growth");
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Growth"]);
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 
   it("moves the selection with the arrows, stops at the top, and closes with Escape giving the focus back", async () => {
@@ -136,8 +116,7 @@ describe("accessibility and look", () => {
     await page.keyboard.type("st");
     await page.waitForSelector(`html[data-theme='${theme}'] .palette [role=option]`);
     expect(await selected_title(page)).toBe("Star Run");
-    await mkdir(SCREENSHOTS, { recursive: true });
     await page.screenshot({ path: `${SCREENSHOTS}/palette-${theme}.png`, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,43 +1,21 @@
 // The portfolio's two layouts over the sample store's apps: the studio groups, the cells of a
 // store-only app, a missing folder and a store whose read failed, where a click or the app menu
 // leads, and each layout under axe-core in both themes with a screenshot under build/screenshots/.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { CLOCK_START, open_session } from "./browser";
+import { fixture_host } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { ScriptedHostConfig } from "./scripted_host";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
 
-const SHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const PLAY_REFUSED = 'Google API error -> 403 {"error": {"code": 403, "message": "The caller does not have permission", "status": "PERMISSION_DENIED"}}';
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("portfolio-layouts"), mkdir(SHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "portfolio-layouts" });
 
 /** The fixture's host, reading nothing by itself, whose last live read could not read Star Run on Google Play. */
 function host_with_play_error(): ScriptedHostConfig {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings } } } });
+  const host = fixture_host(suite.fixture, { quiet: true });
   // The saved live read and the live answer are one object: the page sees the error either way.
   const live = host.keyed?.["portfolio_status"]?.entries.find(({ match }) => match[0] === true)?.outcome;
   const apps = (live && "value" in live ? (live.value as { apps: { app?: { name?: string }; storeErrors: object }[] }).apps : []);
@@ -48,18 +26,18 @@ function host_with_play_error(): ScriptedHostConfig {
 }
 
 async function open_layouts(query: string): Promise<Page> {
-  session = await open_session(browser, { host: host_with_play_error() });
+  suite.session = await open_session(suite.browser, { host: host_with_play_error() });
   // A running clock from the fixture's time: the saved reads are an hour old, the charts settle.
-  await session.context.clock.install({ time: CLOCK_START });
-  await session.page.setViewportSize({ width: 1280, height: 900 });
-  await session.page.emulateMedia({ reducedMotion: "reduce" });
-  await session.page.goto(`${server.origin}/index.html?${query}`);
-  await session.page.waitForSelector("main[data-ready]");
-  return session.page;
+  await suite.session.context.clock.install({ time: CLOCK_START });
+  await suite.session.page.setViewportSize({ width: 1280, height: 900 });
+  await suite.session.page.emulateMedia({ reducedMotion: "reduce" });
+  await suite.session.page.goto(`${suite.server.origin}/index.html?${query}`);
+  await suite.session.page.waitForSelector("main[data-ready]");
+  return suite.session.page;
 }
 
 const target_of = (name: string) => {
-  const app = fixture.apps.find(({ app }) => app.name === name);
+  const app = suite.fixture.apps.find(({ app }) => app.name === name);
   if (!app) throw new Error(`the sample store has no ${name}`);
   return app.target;
 };
@@ -153,7 +131,7 @@ describe("both layouts", () => {
     // The charts measure their box before they draw.
     await page.waitForSelector(".pf-crash .spark svg");
     expect(await axe_violations(page)).toEqual([]);
-    await page.screenshot({ path: `${SHOTS}/portfolio-${layout}-${theme}.png`, fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    await page.screenshot({ path: `${SCREENSHOTS}/portfolio-${layout}-${theme}.png`, fullPage: true });
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,35 +1,16 @@
 // The portfolio screen over the sample store: its figures, banners, panels, stored arrangement,
 // export and the overrides it sends, on a test page that stands in for the shell.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import type { Overrides } from "../src/host/host_records";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture, type FixtureHostOptions, type FixtureOptions } from "./fixtures";
+import { CLOCK_START, open_session } from "./browser";
+import { build_fixture, fixture_host, quiet_workspace, type Fixture, type FixtureHostOptions, type FixtureOptions } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome, ScriptedHostConfig } from "./scripted_host";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
 
-const SHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("portfolio"), mkdir(SHOTS, { recursive: true })]);
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "portfolio" });
 
 interface OpenOptions {
   fixture?: FixtureOptions;
@@ -43,24 +24,23 @@ interface OpenOptions {
 /** The screen with reading left to the user, at the fixture's time. */
 async function open_portfolio(options: OpenOptions = {}): Promise<{ page: Page; fixture: Fixture }> {
   const fixture = build_fixture(options.fixture);
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
   const overrides = options.overrides ?? fixture.workspace.overrides;
   const host = fixture_host(fixture, {
     ...options.host,
-    answers: { workspace_get: { value: { ...fixture.workspace, settings, overrides } }, ...options.host?.answers },
+    answers: { workspace_get: { value: { ...quiet_workspace(fixture), overrides } }, ...options.host?.answers },
   });
   options.edit?.(host, fixture);
-  session = await open_session(browser, { host });
-  await session.context.clock.setFixedTime(CLOCK_START);
+  suite.session = await open_session(suite.browser, { host });
+  await suite.session.context.clock.setFixedTime(CLOCK_START);
   if (options.theme) {
-    await session.context.addInitScript((theme) => localStorage.setItem("ferroquill.prefs.v1", JSON.stringify({ theme })), options.theme);
+    await suite.session.context.addInitScript(([key, theme]) => localStorage.setItem(key, JSON.stringify({ theme })), [PREFS_KEY, options.theme] as const);
   }
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".pf-screen");
-  return { page: session.page, fixture };
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector(".pf-screen");
+  return { page: suite.session.page, fixture };
 }
 
-const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
 const text_of = (page: Page, selector: string) => page.locator(selector).innerText();
 const counter = (page: Page, id: string) => text_of(page, `[data-counter="${id}"]`);
 const counter_value = async (page: Page, id: string) => Number(await text_of(page, `[data-counter="${id}"] .kpi-value`));
@@ -112,7 +92,7 @@ describe("banners", () => {
     expect(await notice.innerText()).toContain(`Apps of ${fixture.accounts.length} accounts are not imported yet: Import apps lists everything those keys can see.`);
     expect(await notice.getByRole("button", { name: "Import apps" }).count()).toBe(1);
     expect(await page.locator(".ds-ph-actions").count()).toBe(0);
-    await session?.close();
+    await suite.session?.close();
 
     const imported = await open_portfolio();
     await imported.page.locator(".ds-ph-actions").getByRole("button", { name: "Import apps" }).waitFor();
@@ -278,6 +258,6 @@ describe("look", () => {
     await page.locator(".pf-feed-item").first().waitFor();
     if (theme === "light") expect(await axe_violations(page)).toEqual([]);
     await page.setViewportSize({ width: 1280, height: 1400 });
-    await page.screenshot({ path: `${SHOTS}/portfolio-${theme}.png`, fullPage: true });
+    await page.screenshot({ path: `${SCREENSHOTS}/portfolio-${theme}.png`, fullPage: true });
   });
 });

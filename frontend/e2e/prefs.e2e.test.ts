@@ -1,37 +1,22 @@
 // The main page's language, theme, motion and density, as a user sets them through the stored
 // preferences, and the design tokens the style sheet derives from the root's attributes.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launch_chromium, open_session, type PageSession } from "./browser";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { PREFS_KEY } from "../src/texts/prefs";
+import { open_session, type PageSession } from "./browser";
+import { use_page_suite } from "./page_suite";
 import { PERMISSION_TABLE } from "./permission_table";
 import { install_scripted_host } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 import { axe_violations } from "./axe";
 
-const PREFS_KEY = "ferroquill.prefs.v1";
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-});
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_main_page(): Promise<PageSession> {
-  session = await open_session(browser, { host: { label: "main", permissions: PERMISSION_TABLE } });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector("html[data-booted='1']");
-  return session;
+  suite.session = await open_session(suite.browser, { host: { label: "main", permissions: PERMISSION_TABLE } });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector("html[data-booted='1']");
+  return suite.session;
 }
 
 const ROOT_ATTRIBUTES = ["lang", "data-theme", "data-motion", "data-density"] as const;
@@ -89,11 +74,11 @@ describe("the main page's preferences", () => {
   });
 
   it("follows a Turkish browser while the language preference is the system's", async () => {
-    const context = await browser.newContext({ locale: "tr-TR" });
+    const context = await suite.browser.newContext({ locale: "tr-TR" });
     await context.addInitScript(install_scripted_host, { label: "main" });
     try {
       const page = await context.newPage();
-      await page.goto(`${server.origin}/index.html`);
+      await page.goto(`${suite.server.origin}/index.html`);
       await page.waitForSelector("html[data-booted='1']");
       expect(await page.evaluate(() => document.documentElement.lang)).toBe("tr");
       expect(await page.locator(".skip-link").textContent()).toBe("İçeriğe geç");

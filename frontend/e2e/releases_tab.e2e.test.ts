@@ -3,40 +3,17 @@
 // of a busy submission, an empty draft and both managed-publishing notices; a rollout raised through
 // the plan, the preview and the confirmation, seen in the lane after the re-read; axe-core and how it
 // looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_main_page, open_side_app } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import { portfolio_entry } from "./portfolio";
 import { time_text, type Json } from "./sample_store";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 import { succeeded } from "./tool_runs";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
-
-let browser: Browser;
-let main: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, main] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), main?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 
@@ -46,30 +23,27 @@ const value = (answer: unknown): Outcome => ({ value: answer });
  * a test that reads again lets it run.
  */
 async function open_app(name: string, theme?: "light" | "dark", still = true, saved: { target: string; method: string; data: unknown }[] = []): Promise<Page> {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: value({ ...fixture.workspace, settings }) } });
   // A later entry of the same call wins over the fixture's.
-  for (const { target, method, data } of saved) {
-    const result = succeeded(fixture.now, { command: `ferroquill ${method.replace(".", " ")}`, lines: [] }, data as Json);
-    host.keyed!["cache_get"]!.entries.push({ match: [target, method, {}], outcome: value({ value: result, at: time_text(fixture.now) }) });
-  }
-  session = await open_session(browser, { host });
-  if (still) await session.context.clock.setFixedTime(CLOCK_START);
-  const prefs = JSON.stringify({ onboarded: true, ...(theme ? { theme } : {}) });
-  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
-  await session.page.setViewportSize({ width: 1200, height: 900 });
-  session.page.setDefaultTimeout(8_000);
-  await session.page.goto(`${main.origin}/index.html`);
-  await session.page.locator(`.side-app:has(.side-app-name:text-is('${name}'))`).click();
-  await session.page.waitForSelector(".releases-tab .train");
-  return session.page;
+  const cached = saved.map(({ target, method, data }) => {
+    const result = succeeded(suite.fixture.now, { command: `ferroquill ${method.replace(".", " ")}`, lines: [] }, data as Json);
+    return { match: [target, method, {}], outcome: value({ value: result, at: time_text(suite.fixture.now) }) };
+  });
+  const page = await open_main_page(suite, {
+    cached,
+    clock: still ? "fixed" : "running",
+    viewport: { width: 1200, height: 900 },
+    ...(theme ? { theme } : {}),
+  });
+  await open_side_app(page, name);
+  await page.waitForSelector(".releases-tab .train");
+  return page;
 }
 
 const train = (page: Page, kind: "next" | "current") => page.locator(`.train[data-train=${kind}]`);
 const lane = (scope: Locator, store: "ios" | "android") => scope.locator(`.lane[data-store=${store}]`);
 const panel = (page: Page, store: "ios" | "android") => page.locator(`.sub-panel[data-store=${store}]`);
 const step_states = (scope: Locator) => scope.locator(".sub-step").evaluateAll((steps) => steps.map((step) => step.getAttribute("data-state")));
-const host_calls = async (name: string) => (await session!.calls()).filter((call) => call.name === name).map((call) => call.args as Record<string, unknown>);
+const host_calls = async (name: string) => (await suite.session!.calls()).filter((call) => call.name === name).map((call) => call.args as Record<string, unknown>);
 
 async function train_head(scope: Locator): Promise<string[]> {
   return [await scope.locator(".train-version").textContent(), await scope.locator(".train-head .chip").textContent()].map((text) => text ?? "");
@@ -175,7 +149,7 @@ describe("submission panels", () => {
   });
 
   it("resubmits what App Review sent back, with the box that marks the rejected in-app purchase resolved", async () => {
-    const ledger = fixture.apps.find((entry) => entry.app.slug === "pocket-ledger" && entry.portfolio.kind === "folder")!;
+    const ledger = suite.fixture.apps.find((entry) => entry.app.slug === "pocket-ledger" && entry.portfolio.kind === "folder")!;
     const returned = {
       versions: [{ id: "ver-1.9.0", attributes: { versionString: "1.9.0", appVersionState: "REJECTED", platform: "IOS" } }],
       subs: [{ id: "s-9", attributes: { state: "UNRESOLVED_ISSUES", submittedDate: "2025-03-12T10:00:00Z" } }],
@@ -228,20 +202,20 @@ describe("submission panels", () => {
 describe("a rollout raised by the owner", () => {
   it("goes through the plan, the preview and the confirmation, and the lane shows the new share after the re-read", async () => {
     const page = await open_app("Star Run", undefined, false);
-    const star = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
+    const star = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;
     const args = { action: "percent", percent: 50, track: "production" };
     const lines = ["[play] 2.5.0 (250) on production: user share 20 % -> 50 %"];
-    const plan = succeeded(fixture.now, { command: "ferroquill owner play-rollout --action percent --percent 50 --track production --dry-run", lines }, { diff: lines, blockers: [] });
-    const done = succeeded(fixture.now, { command: "ferroquill owner play-rollout --action percent --percent 50 --track production", lines }, { applied: true });
-    await session!.answer("sidecar_call", value(plan));
-    await session!.answer("write_with_confirm", value({ confirmed: true, stage: "done", dryRun: plan, result: done }));
+    const plan = succeeded(suite.fixture.now, { command: "ferroquill owner play-rollout --action percent --percent 50 --track production --dry-run", lines }, { diff: lines, blockers: [] });
+    const done = succeeded(suite.fixture.now, { command: "ferroquill owner play-rollout --action percent --percent 50 --track production", lines }, { applied: true });
+    await suite.session!.answer("sidecar_call", value(plan));
+    await suite.session!.answer("write_with_confirm", value({ confirmed: true, stage: "done", dryRun: plan, result: done }));
     // What the stores say after the write: the same apps with Star Run's share at 50 %.
     const raised = structuredClone(star.app);
     raised.releases.find((entry) => entry.store === "android" && entry.phase === "rollout")!.fraction = 0.5;
-    const apps = fixture.apps.map(({ portfolio }) =>
-      portfolio_entry(portfolio === star.portfolio ? { ...star.portfolio, app: raised } : portfolio, true, fixture.store.accounts),
+    const apps = suite.fixture.apps.map(({ portfolio }) =>
+      portfolio_entry(portfolio === star.portfolio ? { ...star.portfolio, app: raised } : portfolio, true, suite.fixture.store.accounts),
     );
-    await session!.answer("portfolio_status", value({ apps, at: time_text(fixture.now) }));
+    await suite.session!.answer("portfolio_status", value({ apps, at: time_text(suite.fixture.now) }));
 
     const play = lane(train(page, "current"), "android");
     await play.getByRole("button", { name: "Raise to 50 %" }).click();
@@ -271,6 +245,6 @@ describe("accessibility and look", () => {
     // The screen scrolls inside its own area: a window tall enough shows the whole tab.
     await page.setViewportSize({ width: 1200, height: 3400 });
     await page.screenshot({ path: `${SCREENSHOTS}/releases-tab-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

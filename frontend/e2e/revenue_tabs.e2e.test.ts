@@ -1,82 +1,35 @@
 // The revenue tabs of an app folder on the main page under the common fixture: the catalogue's
 // parity with the stores and its Markdown export, the prices per territory, and a price sheet
 // compared and applied through the confirmed write; each under axe-core and in screenshots.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_main_page, open_side_app, type MainPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
+import type { FixtureApp } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { JsonObject } from "./sample_store";
-import type { KeyedAnswers, Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
+import type { Outcome } from "./scripted_host";
 import { confirm_answers, recorded_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
-
-let browser: Browser;
-let main: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, main] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), main?.close()]);
-});
+const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 
 function folder_app(slug: string): FixtureApp & { portfolio: { kind: "folder"; name: string } } {
-  const found = fixture.apps.find((entry) => entry.app.slug === slug && entry.portfolio.kind === "folder");
+  const found = suite.fixture.apps.find((entry) => entry.app.slug === slug && entry.portfolio.kind === "folder");
   if (!found || found.portfolio.kind !== "folder") throw new Error(`no app folder for ${slug}`);
   return found as FixtureApp & { portfolio: { kind: "folder"; name: string } };
 }
 
-interface PageOptions {
-  theme?: "light" | "dark";
-  answers?: Record<string, Outcome>;
-  /** Changes to the keyed answers (the tool's reads and the read cache) before the page starts. */
-  keyed?: (keyed: Record<string, KeyedAnswers>) => void;
-}
-
-/** The main page with reading left to the user, so that only the saved reads show. */
-async function open_page(options: PageOptions = {}): Promise<Page> {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: value({ ...fixture.workspace, settings }), ...options.answers } });
-  options.keyed?.(host.keyed ?? {});
-  session = await open_session(browser, { host });
-  session.page.setDefaultTimeout(8_000);
-  // The clock runs: a store account's reads are spaced in time, and a frozen clock would hold the
-  // second read of a lane (the one after a write) for ever.
-  const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}) });
-  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, prefs] as const);
-  await session.page.setViewportSize({ width: 1280, height: 900 });
-  await session.page.goto(`${main.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  return session.page;
-}
-
 async function open_tab(page: Page, name: string, tab: "Catalog" | "Prices"): Promise<void> {
-  await page.locator(`.side-app:has(.side-app-name:text-is('${name}'))`).click();
-  await page.waitForSelector(`.app-screen h1:text-is('${name}')`);
+  await open_side_app(page, name);
   await page.keyboard.press("3");
   if (tab === "Prices") await page.locator(".section-views button", { hasText: "Prices" }).click();
   await page.waitForSelector(tab === "Catalog" ? ".catalog-tab" : ".prices-tab");
 }
 
 async function tool_calls(method: string): Promise<JsonObject[]> {
-  const calls = (await session?.calls()) ?? [];
+  const calls = (await suite.session?.calls()) ?? [];
   return calls
     .filter((call) => call.name === "sidecar_call" && (call.args as { method: string }).method === method)
     .map((call) => call.args as JsonObject);
@@ -89,7 +42,7 @@ const parity_card = (page: Page, id: string) => page.locator(".parity-item", { h
 async function saved_look(page: Page, name: string, theme: "light" | "dark"): Promise<void> {
   await page.waitForSelector(`html[data-theme='${theme}']`);
   await page.screenshot({ path: `${SCREENSHOTS}/${name}-${theme}.png`, animations: "disabled", fullPage: true });
-  expect(session?.console_errors).toEqual([]);
+  expect(suite.session?.console_errors).toEqual([]);
 }
 
 describe("the catalogue tab", () => {
@@ -132,7 +85,7 @@ describe("the catalogue tab", () => {
     await page.getByRole("button", { name: "Export", exact: true }).click();
     await page.getByRole("menuitem", { name: /Catalog parity \(Markdown\)/ }).click();
     await page.locator(".toast-title", { hasText: "Saved" }).waitFor();
-    const saved = ((await session?.calls()) ?? []).filter((call) => call.name === "export_save").map((call) => call.args as { name: string; content: string });
+    const saved = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "export_save").map((call) => call.args as { name: string; content: string });
     expect(saved).toHaveLength(1);
     expect(saved[0]?.name).toMatch(/^Star Run catalog parity \d{4}-\d{2}-\d{2}$/);
     expect(saved[0]?.content).toContain("# Star Run: catalog parity");
@@ -141,13 +94,11 @@ describe("the catalogue tab", () => {
 
   it("shows the config alone before a comparison, compares on request, and reads again after a sync", async () => {
     const ledger = folder_app("pocket-ledger");
-    const written = recorded_write(fixture.now, declared("apple.subscriptions"), ledger.app, ledger.portfolio.name, {});
+    const written = recorded_write(suite.fixture.now, declared("apple.subscriptions"), ledger.app, ledger.portfolio.name, {});
     const page = await open_tab_of("Pocket Ledger", "Catalog", {
       answers: { write_with_confirm: value(confirm_answers(written).done) },
-      keyed: (keyed) => {
-        keyed["cache_get"]?.entries.push({ match: [ledger.target, "catalog.diff", {}], outcome: value(null) });
-        keyed["sidecar_call"]?.entries.push({ match: [ledger.target, "apple.subscriptions"], outcome: value(written.dryRun) });
-      },
+      cached: [{ match: [ledger.target, "catalog.diff", {}], outcome: value(null) }],
+      calls: [{ match: [ledger.target, "apple.subscriptions"], outcome: value(written.dryRun) }],
     });
     expect(await page.locator(".parity-store-state").allTextContents()).toEqual(["Not compared", "Not sold here", "Not compared", "Not sold here"]);
     expect(await page.locator(".parity-gap-none").allTextContents()).toEqual(["–", "–"]);
@@ -178,7 +129,7 @@ describe("the prices tab", () => {
   it("reads Star Run's prices on request and shows the figures, the key territories and one product everywhere", async () => {
     const star = folder_app("star-run");
     const page = await open_tab_of("Star Run", "Prices", {
-      keyed: (keyed) => keyed["cache_get"]?.entries.push({ match: [star.target, "prices.current", { with_automatic: true }], outcome: value(null) }),
+      cached: [{ match: [star.target, "prices.current", { with_automatic: true }], outcome: value(null) }],
     });
     await page.getByText("Prices not read yet").waitFor();
     expect(await page.getByRole("button", { name: "Read prices first" }).isEnabled()).toBe(true);
@@ -210,10 +161,10 @@ describe("the prices tab", () => {
 
   it("compares the folder's sheet, then applies it through the confirmed write and reads both again", async () => {
     const star = folder_app("star-run");
-    const written = recorded_write(fixture.now, declared("owner.prices_import"), star.app, star.portfolio.name, {});
+    const written = recorded_write(suite.fixture.now, declared("owner.prices_import"), star.app, star.portfolio.name, {});
     const page = await open_tab_of("Star Run", "Prices", {
       answers: { write_with_confirm: value(confirm_answers(written).done), price_sheet_pick: value("/home/demo/Desktop/summer.csv") },
-      keyed: (keyed) => keyed["sidecar_call"]?.entries.push({ match: [star.target, "owner.prices_import"], outcome: value(written.dryRun) }),
+      calls: [{ match: [star.target, "owner.prices_import"], outcome: value(written.dryRun) }],
     });
     await page.getByRole("tabpanel").getByRole("button", { name: "More actions" }).click();
     await page.getByRole("menuitem", { name: "Compare store/prices.csv" }).click();
@@ -229,7 +180,7 @@ describe("the prices tab", () => {
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     // The sample store applies two rows and waits for the owner on the third.
     await page.locator(".toast-title", { hasText: "Waiting for your decision" }).waitFor();
-    const writes = ((await session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: "owner.prices_import", projectId: star.target, args: {} }]);
     await expect.poll(async () => (await tool_calls("prices.diff")).length).toBeGreaterThan(reads_before.diff);
     await expect.poll(async () => (await tool_calls("prices.current")).length).toBeGreaterThan(reads_before.current);
@@ -248,13 +199,16 @@ describe("the prices tab", () => {
 });
 
 function declared(method: string) {
-  const found = fixture.store.methods.find((entry) => entry.method === method);
+  const found = suite.fixture.store.methods.find((entry) => entry.method === method);
   if (!found) throw new Error(`the tool does not announce ${method}`);
   return found;
 }
 
-async function open_tab_of(name: string, tab: "Catalog" | "Prices", options: PageOptions = {}): Promise<Page> {
-  const page = await open_page(options);
+/** The tab with reading left to the user, so that only the saved reads show. */
+async function open_tab_of(name: string, tab: "Catalog" | "Prices", options: MainPageOptions = {}): Promise<Page> {
+  // The clock runs: a store account's reads are spaced in time, and a frozen clock would hold the
+  // second read of a lane (the one after a write) for ever.
+  const page = await open_main_page(suite, { ...options, clock: "running" });
   await open_tab(page, name, tab);
   return page;
 }

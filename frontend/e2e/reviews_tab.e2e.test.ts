@@ -1,57 +1,31 @@
 // The reviews tab on the main page over the sample store: figures that follow the store choice
 // only, the inbox with its selection and keys, the draft editor's limits and steps, the send's
 // host calls, the reviews file, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { JsonObject } from "./sample_store";
-import { serve_dist, type StaticServer } from "./static_server";
 import { confirm_answers, recorded_write } from "./tool_writes";
 import { succeeded } from "./tool_runs";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const DRAFT_FILE = "apple-starrun-1001.md";
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-let star: string;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-  star = app_id(fixture, "star-run", "folder");
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
+const star = () => app_id(suite.fixture, "star-run", "folder");
 
 /** Star Run's drafts folder holding one draft, for the review "Crashes on level 40". */
 function with_draft(draft: JsonObject): Pick<TabPageOptions, "calls" | "cached"> {
-  const drafts = succeeded(fixture.now, { command: "ferroquill reviews drafts", lines: [] }, { drafts: [{ file: `/demo/star-run/.ferroquill/replies/${DRAFT_FILE}`, issues: [], sent: null, ...draft }] });
+  const drafts = succeeded(suite.fixture.now, { command: "ferroquill reviews drafts", lines: [] }, { drafts: [{ file: `/demo/star-run/.ferroquill/replies/${DRAFT_FILE}`, issues: [], sent: null, ...draft }] });
   return {
-    calls: [{ match: [star, "reviews.drafts"], outcome: { value: drafts } }],
-    cached: [{ match: [star, "reviews.drafts", {}], outcome: { value: { value: drafts, at: fixture.now.toISOString() } } }],
+    calls: [{ match: [star(), "reviews.drafts"], outcome: { value: drafts } }],
+    cached: [{ match: [star(), "reviews.drafts", {}], outcome: { value: { value: drafts, at: suite.fixture.now.toISOString() } } }],
   };
 }
 
 async function open_reviews(options: Partial<TabPageOptions> = {}): Promise<Page> {
-  const opened = await open_app_tab(browser, server, fixture, { appId: star, tab: "reviews", ...options });
-  session = opened.session;
-  await opened.page.waitForSelector(".rv-inbox");
-  return opened.page;
+  return open_app_tab(suite, { appId: star(), tab: "reviews", ready: ".rv-inbox", ...options });
 }
 
 const selected_title = (page: Page) => page.locator(".rv-detail h3").textContent();
@@ -92,8 +66,8 @@ describe("the inbox", () => {
     await page.getByRole("button", { name: /^1 of 5 stars/ }).click();
     await page.getByRole("button", { name: "Export" }).click();
     await page.getByRole("menuitem", { name: /Reviews \(CSV\)/ }).click();
-    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "export_save").length).toBe(1);
-    const saved = (await session!.calls()).find((call) => call.name === "export_save")?.args as { name: string; kind: string; content: string; personal: boolean };
+    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "export_save").length).toBe(1);
+    const saved = (await suite.session!.calls()).find((call) => call.name === "export_save")?.args as { name: string; kind: string; content: string; personal: boolean };
     expect(saved).toMatchObject({ kind: "csv", personal: true });
     expect(saved.name).toMatch(/^Star Run reviews \d{4}-\d\d-\d\d$/);
     const rows = saved.content.trim().split(/\r?\n/);
@@ -127,18 +101,18 @@ describe("the reply draft", () => {
   });
 
   it("sends an approved draft through the dry run and the confirmation", async () => {
-    const declared = fixture.store.methods.find((entry) => entry.method === "owner.reply_send")!;
-    const write = recorded_write(fixture.now, declared, fixture.apps.find((entry) => entry.target === star)!.app, "Star Run", { file: DRAFT_FILE });
+    const declared = suite.fixture.store.methods.find((entry) => entry.method === "owner.reply_send")!;
+    const write = recorded_write(suite.fixture.now, declared, suite.fixture.apps.find((entry) => entry.target === star())!.app, "Star Run", { file: DRAFT_FILE });
     const drafted = with_draft({ reply: "Thanks, a fix is on its way.", approved: true });
     const page = await open_reviews({
-      calls: [...drafted.calls!, { match: [star, "owner.reply_send"], outcome: { value: write.dryRun } }],
+      calls: [...drafted.calls!, { match: [star(), "owner.reply_send"], outcome: { value: write.dryRun } }],
       cached: drafted.cached!,
       answers: { write_with_confirm: { value: confirm_answers(write).done } },
     });
     await page.getByRole("button", { name: "Send reply" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
-    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
-      { method: "owner.reply_send", projectId: star, args: { file: DRAFT_FILE }, job: expect.stringMatching(/^owner\.reply_send-/) },
+    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+      { method: "owner.reply_send", projectId: star(), args: { file: DRAFT_FILE }, job: expect.stringMatching(/^owner\.reply_send-/) },
     ]);
     await page.getByText("Reply sent").first().waitFor();
   });

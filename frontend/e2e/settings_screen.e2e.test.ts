@@ -1,60 +1,29 @@
 // The settings screen on the main page under the common fixture: a jump from the route, the
 // settings records its edits send, search and the scroll spy, the update box, a cancelled reset,
 // accessibility and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import type { CacheInfo, Settings, UpdateInfo } from "../src/host/host_records";
+import { open_main_page } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { quiet_workspace } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 const CACHE: CacheInfo = { rows: 42, bytes: 1_200_000, oldest: "2025-03-01T09:00:00.000Z", file_bytes: 2_400_000 };
 
 /** The fixture's settings without automatic reads, so that no read runs while the screen is tested. */
-function start_settings(): Settings {
-  return { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
+const start_settings = (): Settings => quiet_workspace(suite.fixture).settings;
+
+async function open_settings(theme: "light" | "dark" = "light"): Promise<Page> {
+  const page = await open_main_page(suite, { theme, clock: "running", viewport: { width: 1200, height: 800 }, answers: { cache_info: { value: CACHE } } });
+  await page.keyboard.press("Control+6");
+  await page.waitForSelector(".set-screen");
+  return page;
 }
 
-async function open_settings(theme = "light"): Promise<Page> {
-  const host = fixture_host(fixture, {
-    answers: { workspace_get: { value: { ...fixture.workspace, settings: start_settings() } }, cache_info: { value: CACHE } },
-  });
-  session = await open_session(browser, { host });
-  await session.context.addInitScript(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ theme, onboarded: true })] as const);
-  await session.page.setViewportSize({ width: 1200, height: 800 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  await session.page.keyboard.press("Control+6");
-  await session.page.waitForSelector(".set-screen");
-  return session.page;
-}
-
-const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name);
+const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name);
 const settings_sent = async () => (await calls_of("settings_set")).map((call) => (call.args as { settings: Settings }).settings);
 const nav_titles = (page: Page) => page.getByRole("navigation", { name: "Settings sections" }).getByRole("button").allInnerTexts();
 const active_title = (page: Page) => page.locator(".set-nav-btn[aria-current='true']").innerText();
@@ -62,7 +31,7 @@ const block = (page: Page, id: string) => page.locator(`#set-${id}`);
 
 /** Answers the coming save with the record the page sends, as the host does, and returns it. */
 async function expect_save(next: Settings): Promise<Settings> {
-  await session?.answer("settings_set", { value: next });
+  await suite.session?.answer("settings_set", { value: next });
   return next;
 }
 
@@ -120,7 +89,7 @@ describe("edits", () => {
     const page = await open_settings();
     await expect.poll(() => block(page, "cache").locator("[data-fact='size']").innerText()).toBe("2.4 MB · 42 saved reads");
     const reads = (await calls_of("cache_info")).length;
-    await session?.answer("cache_info", { value: { ...CACHE, rows: 30, file_bytes: 1_500_000 } });
+    await suite.session?.answer("cache_info", { value: { ...CACHE, rows: 30, file_bytes: 1_500_000 } });
     const next = await expect_save({ ...start_settings(), cache: { keepDays: 7 } });
     await block(page, "cache").getByRole("button", { name: "7 days" }).click();
     await expect.poll(() => settings_sent()).toEqual([next]);
@@ -132,7 +101,7 @@ describe("edits", () => {
 describe("moving around", () => {
   it("a route with a section jumps there at once and marks it", async () => {
     const page = await open_settings();
-    await session?.emit("tray-route", JSON.stringify({ screen: "settings", section: "updates" }));
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "settings", section: "updates" }));
     await expect.poll(() => active_title(page)).toBe("Updates");
     const offset = await block(page, "updates").evaluate((element) => {
       const scroller = element.closest(".content") ?? document.documentElement;
@@ -168,17 +137,17 @@ describe("updates and reset", () => {
   it("shows the check's answer and the install's progress, which goes when the install ends", async () => {
     const page = await open_settings();
     const answer: UpdateInfo = { current: "1.2.0", channel: "stable", available: "1.3.0", notes: "Faster reads.", date: null };
-    await session?.answer("update_check", { value: answer });
+    await suite.session?.answer("update_check", { value: answer });
     const updates = block(page, "updates");
     await updates.getByRole("button", { name: "Check for updates" }).click();
     await expect.poll(() => updates.locator(".set-update-answer").innerText()).toBe("ferroquill 1.3.0 is available. Faster reads.");
 
-    await session?.answer("update_install", { held: true });
+    await suite.session?.answer("update_install", { held: true });
     await updates.getByRole("button", { name: "Install 1.3.0…" }).click();
     await expect.poll(() => updates.getByRole("button", { name: "Check for updates" }).isDisabled()).toBe(true);
-    await session?.emit("update-progress", { received: 512, total: 1024 });
+    await suite.session?.emit("update-progress", { received: 512, total: 1024 });
     await updates.getByText("Downloading the update… 50%").waitFor();
-    await session?.settle("update_install", { error: { code: -1, message: "signature does not match" } });
+    await suite.session?.settle("update_install", { error: { code: -1, message: "signature does not match" } });
     await updates.getByText("signature does not match").waitFor();
     expect(await updates.getByText("Downloading the update…").count()).toBe(0);
     expect(await (await calls_of("update_install")).map((call) => call.args)).toEqual([{ version: "1.3.0" }]);
@@ -189,7 +158,7 @@ describe("updates and reset", () => {
     { confirmed: true, case: "a confirmed reset clears the page's storage, reloads the workspace and opens the welcome guide" },
   ])("$case", async ({ confirmed }) => {
     const page = await open_settings();
-    await session?.answer("app_reset", { value: confirmed });
+    await suite.session?.answer("app_reset", { value: confirmed });
     const workspace_reads = (await calls_of("workspace_get")).length;
     const stored = () => page.evaluate(() => localStorage.length);
     expect(await stored()).toBeGreaterThan(0);
@@ -216,10 +185,10 @@ describe("accessibility and look", () => {
     expect(await axe_violations(page)).toEqual([]);
   });
 
-  it.each(["light", "dark"])("is saved as a screenshot in the %s theme", async (theme) => {
+  it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
     const page = await open_settings(theme);
     await page.waitForSelector(`html[data-theme='${theme}'] .set-screen`);
     await page.screenshot({ path: `${SCREENSHOTS}/settings-${theme}.png`, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,46 +1,26 @@
 // The main page's shell under the common fixture: the side bar, routes from the host, the page's
 // keys, the tray summary, accessibility and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { open_session } from "./browser";
+import { fixture_host } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_main(): Promise<Page> {
-  session = await open_session(browser, { host: fixture_host(fixture) });
-  await session.page.setViewportSize({ width: 1200, height: 800 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  return session.page;
+  suite.session = await open_session(suite.browser, { host: fixture_host(suite.fixture) });
+  await suite.session.page.setViewportSize({ width: 1200, height: 800 });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector(".side-app");
+  return suite.session.page;
 }
 
 function folder_id(name: string): string {
-  const found = fixture.projects.find((project) => project.name === name);
+  const found = suite.fixture.projects.find((project) => project.name === name);
   if (!found) throw new Error(`no folder ${name} in the fixture`);
   return found.id;
 }
@@ -92,7 +72,7 @@ describe("the side bar", () => {
     ["opens the releases when the clicked app lacks the tab", "prices", ["Portfolio", "Word Garden", "Release", "Releases"]],
   ])("%s", async (_case, tab, expected) => {
     const page = await open_main();
-    await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: folder_id("Star Run"), tab }));
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "app", appId: folder_id("Star Run"), tab }));
     await expect.poll(() => current_app(page)).toBe(folder_id("Star Run"));
     // A store-only app: no prices, but the growth tab.
     await page.locator(".side-app:has(.side-app-name:text-is('Word Garden'))").click();
@@ -103,13 +83,13 @@ describe("the side bar", () => {
 describe("routes from the host", () => {
   it("follows deep links to the settings and back to the portfolio, and ignores app names", async () => {
     const page = await open_main();
-    await session?.emit("deep-link", "settings:updates");
+    await suite.session?.emit("deep-link", "settings:updates");
     await expect.poll(() => crumbs(page)).toEqual(["Workspace", "Settings"]);
     expect(await current_place(page)).toBe("settings");
-    await session?.emit("deep-link", "app:reviews:1");
+    await suite.session?.emit("deep-link", "app:reviews:1");
     await page.waitForTimeout(100);
     expect(await crumbs(page)).toEqual(["Workspace", "Settings"]);
-    await session?.emit("deep-link", "portfolio");
+    await suite.session?.emit("deep-link", "portfolio");
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio"]);
     expect(await current_place(page)).toBe("portfolio");
   });
@@ -117,7 +97,7 @@ describe("routes from the host", () => {
   it("opens an app's tab named by its section from the tray", async () => {
     const page = await open_main();
     const star = folder_id("Star Run");
-    await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: star, tab: "health/growth" }));
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "app", appId: star, tab: "health/growth" }));
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Star Run", "Health", "Growth"]);
     expect(await current_app(page)).toBe(star);
     await page.locator("nav.crumbs").getByRole("button", { name: "Health", exact: true }).click();
@@ -127,15 +107,15 @@ describe("routes from the host", () => {
   it("returns to the portfolio from an app that is not in the list", async () => {
     const page = await open_main();
     await page.keyboard.press("Control+6");
-    await session?.emit("tray-route", JSON.stringify({ screen: "app", appId: "gone-app", tab: "releases" }));
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "app", appId: "gone-app", tab: "releases" }));
     await expect.poll(() => current_place(page)).toBe("portfolio");
   });
 
   it("reloads the workspace before it opens the folder of a deep link", async () => {
     const page = await open_main();
-    const workspace_reads = async () => ((await session?.calls()) ?? []).filter((call) => call.name === "projects_list").length;
+    const workspace_reads = async () => ((await suite.session?.calls()) ?? []).filter((call) => call.name === "projects_list").length;
     const before = await workspace_reads();
-    await session?.emit("deep-link-folder", folder_id("Tide Notes"));
+    await suite.session?.emit("deep-link-folder", folder_id("Tide Notes"));
     await expect.poll(() => crumbs(page)).toEqual(["Portfolio", "Tide Notes", "Release", "Releases"]);
     expect(await workspace_reads()).toBeGreaterThan(before);
   });
@@ -143,9 +123,9 @@ describe("routes from the host", () => {
 
 describe("the welcome guide", () => {
   it("opens on a first start without folders or accounts, and closing it marks the guide as seen", async () => {
-    session = await open_session(browser, { host: fixture_host(fixture, { answers: { projects_list: { value: [] }, accounts_list: { value: [] } } }) });
-    const { page } = session;
-    await page.goto(`${server.origin}/index.html`);
+    suite.session = await open_session(suite.browser, { host: fixture_host(suite.fixture, { answers: { projects_list: { value: [] }, accounts_list: { value: [] } } }) });
+    const { page } = suite.session;
+    await page.goto(`${suite.server.origin}/index.html`);
     await page.waitForSelector("[role=dialog]");
     await page.keyboard.press("Escape");
     await expect.poll(() => page.locator("[role=dialog]").count()).toBe(0);
@@ -185,7 +165,7 @@ describe("the tray", () => {
   it("gets the summary of the apps that are not ignored", async () => {
     await open_main();
     const summaries = async () =>
-      ((await session?.calls()) ?? []).filter((call) => call.name === "tray_update").map((call) => call.args as { summary: { apps: { name: string }[] } });
+      ((await suite.session?.calls()) ?? []).filter((call) => call.name === "tray_update").map((call) => call.args as { summary: { apps: { name: string }[] } });
     await expect.poll(async () => (await summaries()).length).toBeGreaterThan(0);
     const last = (await summaries()).at(-1);
     expect(last?.summary.apps.map((app) => app.name).sort()).toEqual(["Moon Maps", "Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes", "Word Garden"]);
@@ -206,8 +186,7 @@ describe("accessibility and look", () => {
     await page.evaluate(([key, text]) => localStorage.setItem(key, text), [PREFS_KEY, JSON.stringify({ theme, onboarded: true })] as const);
     await page.reload();
     await page.waitForSelector(`html[data-theme='${theme}'] .side-app`);
-    await mkdir(SCREENSHOTS, { recursive: true });
     await page.screenshot({ path: `${SCREENSHOTS}/shell-${theme}.png`, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

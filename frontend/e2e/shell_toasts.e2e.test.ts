@@ -1,50 +1,28 @@
 // The toast stack and the read line over the data provider, under the sample store: what a person
 // sees of toasts and job progress, what Cancel sends, and both under axe-core and in screenshots.
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import type { ToastInput } from "../src/data/toasts";
-import type { Settings } from "../src/host/host_records";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
+import { CLOCK_START, open_session } from "./browser";
+import { fixture_host } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const JOB = "upload-e2e-1";
 const MINUTE_MS = 60_000;
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("toasts")]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "toasts" });
 
 /** The page reading nothing by itself, its clock paused once it drew so that no toast closes while the test looks. */
 async function open_page(): Promise<Page> {
-  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: { value: { ...fixture.workspace, settings } } } });
-  session = await open_session(browser, { host });
+  const host = fixture_host(suite.fixture, { quiet: true });
+  suite.session = await open_session(suite.browser, { host });
   // Paused from the start, the page would run no effect, and the provider would never start.
-  await session.context.clock.install({ time: CLOCK_START });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForFunction(() => globalThis.__FQ_TOASTS__ !== undefined);
-  await session.page.clock.pauseAt(new Date(CLOCK_START.getTime() + MINUTE_MS));
-  return session.page;
+  await suite.session.context.clock.install({ time: CLOCK_START });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForFunction(() => globalThis.__FQ_TOASTS__ !== undefined);
+  await suite.session.page.clock.pauseAt(new Date(CLOCK_START.getTime() + MINUTE_MS));
+  return suite.session.page;
 }
 
 async function show(page: Page, ...records: ToastInput[]): Promise<void> {
@@ -56,7 +34,7 @@ const titles = (page: Page) => page.locator(".toast .toast-title").allTextConten
 async function job_with_progress(page: Page): Promise<void> {
   await show(page, { id: JOB, kind: "job", title: "Uploading screenshots", job: JOB, progress: null });
   for (const line of ["12:00:01 [apple] image 3/12 uploaded", "12:00:02 [apple] image 4/12 uploaded"]) {
-    await session?.emit("sidecar-progress", { params: { requestId: 1, line }, job: JOB });
+    await suite.session?.emit("sidecar-progress", { params: { requestId: 1, line }, job: JOB });
   }
 }
 
@@ -100,7 +78,7 @@ describe("the toast stack", () => {
     const page = await open_page();
     await job_with_progress(page);
     await page.locator(".toast").getByRole("button", { name: "Cancel" }).click();
-    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "job_cancel").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "job_cancel").map((call) => call.args)).toEqual([
       { job: JOB },
     ]);
     expect(await titles(page)).toEqual(["Uploading screenshots"]);

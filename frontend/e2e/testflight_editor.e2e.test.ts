@@ -1,17 +1,12 @@
 // The TestFlight information editor on the main page over the demo folders: What to Test per App
 // Store locale beside the config's beta description, notes and groups, undo and redo, the save of
 // exactly the pending operations, and the two pushes blocked while edits wait.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
 import { open_editor_tab, pushes, tool_calls } from "./editor_tab_page";
-import { build_fixture, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 const WHATS_NEW = "Boss rush mode, smoother ProMotion play and fixes.";
 const WHAT_TO_TEST = "listing:apple:en-US:whatToTest";
@@ -23,28 +18,10 @@ const PLAN = {
   errors: 0,
 };
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_testflight(slug: string, theme?: "light" | "dark"): Promise<{ page: Page; folder: string }> {
-  const opened = await open_editor_tab(browser, server, fixture, { slug, tab: "testflight", plan: PLAN, ...(theme ? { theme } : {}) });
-  session = opened.session;
+  const opened = await open_editor_tab(suite, { slug, tab: "testflight", plan: PLAN, ...(theme ? { theme } : {}) });
   return opened;
 }
 
@@ -82,7 +59,7 @@ describe("the TestFlight information editor", () => {
     expect(await unsaved_chip(page).textContent()).toBe("1 unsaved change");
     await page.getByRole("button", { name: "Redo" }).click();
     expect(await field(page, NOTES).locator("textarea").inputValue()).toBe("Sign in is not needed.");
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 
   it("saves the config and listing operations in key order, and the pushes are free afterwards", async () => {
@@ -95,10 +72,10 @@ describe("the TestFlight information editor", () => {
       { kind: "config", path: "apple.testflight.reviewNotes", value: "Sign in is not needed." },
       { kind: "listing", store: "apple", lang: "en-US", field: "whatToTest", value: WHATS_NEW },
     ]);
-    expect((await tool_calls(session!, "project.edit")).dry).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
+    expect((await tool_calls(suite.session!, "project.edit")).dry).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    expect((await tool_calls(session!, "project.edit")).written).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
+    expect((await tool_calls(suite.session!, "project.edit")).written).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
     expect(await pushes(page)).toEqual(["apple.testflight_info:", "apple.testflight_groups:"]);
   });
 
@@ -113,7 +90,7 @@ describe("the TestFlight information editor", () => {
 
   it("shows nothing for a folder without the App Store", async () => {
     const { page } = await open_testflight("tide-notes");
-    await expect.poll(async () => (await tool_calls(session!, "project.editable")).dry.length).toBeGreaterThan(0);
+    await expect.poll(async () => (await tool_calls(suite.session!, "project.editable")).dry.length).toBeGreaterThan(0);
     await page.waitForSelector(".app-tabpanel .empty, .app-tabpanel .notice");
     expect(await page.locator(".ed-editor, .ed-save").count()).toBe(0);
   });
@@ -128,6 +105,6 @@ describe("accessibility and look", () => {
     // The editor sits below the tab's own body: the screenshot shows it.
     await page.locator(".ed-editor").scrollIntoViewIfNeeded();
     await page.screenshot({ path: `${SCREENSHOTS}/testflight-editor-${theme}.png`, animations: "disabled", fullPage: true });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

@@ -1,42 +1,17 @@
 // The TestFlight tab on the main page over the sample store: figures and groups, the builds with
 // their chips and editors for a folder, a store-only app that is shown but never written, an app
 // without an App Store side, the groups write, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { launch_chromium, type PageSession } from "./browser";
-import { build_fixture, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import { confirm_answers, recorded_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 async function open_testflight(appId: string, options: Partial<TabPageOptions> = {}): Promise<Page> {
-  const opened = await open_app_tab(browser, server, fixture, { appId, tab: "testflight", ...options });
-  session = opened.session;
-  return opened.page;
+  return open_app_tab(suite, { appId, tab: "testflight", ...options });
 }
 
 const figures = (page: Page) => page.locator(".tf-figures .kpi").evaluateAll((tiles) => tiles.map((tile) => tile.textContent ?? ""));
@@ -45,7 +20,7 @@ const row_of = (page: Page, build: number) => build_rows(page).filter({ hasText:
 
 describe("an app folder", () => {
   it("sums the groups, counts only usable builds as ready, and offers writes for those alone", async () => {
-    const page = await open_testflight(app_id(fixture, "star-run", "folder"));
+    const page = await open_testflight(app_id(suite.fixture, "star-run", "folder"));
     await page.waitForSelector(".tf-figures");
     expect(await figures(page)).toEqual(["Testers256in 3 groups", "Beta groups31 internal · 2 external", "Recent builds3", "Ready to test2"]);
     expect(await page.locator(".tf-tab > .notice .notice-text").textContent()).toBe("In the config but not on App Store Connect: QA nightly");
@@ -57,7 +32,7 @@ describe("an app folder", () => {
   });
 
   it("keeps one editor open, refuses a text that begins with a dash, and ticks every internal group", async () => {
-    const page = await open_testflight(app_id(fixture, "star-run", "folder"));
+    const page = await open_testflight(app_id(suite.fixture, "star-run", "folder"));
     await row_of(page, 2503).getByRole("button", { name: "What to Test" }).click();
     const text = page.getByRole("textbox", { name: "What to Test for build 2503" });
     const set = page.getByRole("button", { name: "Set this text" });
@@ -79,16 +54,16 @@ describe("an app folder", () => {
   });
 
   it("creates the missing groups through the dry run and the confirmation", async () => {
-    const star = fixture.apps.find((entry) => entry.target === app_id(fixture, "star-run", "folder"))!;
-    const declared = fixture.store.methods.find((entry) => entry.method === "apple.testflight_groups")!;
-    const write = recorded_write(fixture.now, declared, star.app, "Star Run", {});
+    const star = suite.fixture.apps.find((entry) => entry.target === app_id(suite.fixture, "star-run", "folder"))!;
+    const declared = suite.fixture.store.methods.find((entry) => entry.method === "apple.testflight_groups")!;
+    const write = recorded_write(suite.fixture.now, declared, star.app, "Star Run", {});
     const page = await open_testflight(star.target, {
       calls: [{ match: [star.target, "apple.testflight_groups"], outcome: { value: write.dryRun } }],
       answers: { write_with_confirm: { value: confirm_answers(write).done } },
     });
     await page.getByRole("button", { name: "Create missing groups" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
-    await expect.poll(async () => (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
       { method: "apple.testflight_groups", projectId: star.target, args: {}, job: expect.stringMatching(/^apple\.testflight_groups-/) },
     ]);
     await page.getByText("TestFlight groups created").first().waitFor();
@@ -97,7 +72,7 @@ describe("an app folder", () => {
 
 describe("apps it cannot write for", () => {
   it("shows a store-only app's groups and builds without any write", async () => {
-    const page = await open_testflight(app_id(fixture, "word-garden", "store"));
+    const page = await open_testflight(app_id(suite.fixture, "word-garden", "store"));
     await page.waitForSelector(".tf-builds");
     expect(await build_rows(page).count()).toBe(2);
     expect(await page.locator(".tf-tab > .notice .notice-text").textContent()).toBe("In the config but not on App Store Connect: Press");
@@ -105,15 +80,15 @@ describe("apps it cannot write for", () => {
   });
 
   it("says an app folder without an App Store side is not on iOS", async () => {
-    const page = await open_testflight(app_id(fixture, "tide-notes", "folder"));
+    const page = await open_testflight(app_id(suite.fixture, "tide-notes", "folder"));
     await page.getByRole("heading", { name: "This app is not on iOS" }).waitFor();
-    expect((await session!.calls()).some((call) => (call.args as { method?: string } | null)?.method === "apple.testflight_status")).toBe(false);
+    expect((await suite.session!.calls()).some((call) => (call.args as { method?: string } | null)?.method === "apple.testflight_status")).toBe(false);
   });
 });
 
 describe("how it looks", () => {
   it.each(["light", "dark"] as const)("passes axe-core and is saved as a screenshot in the %s theme", async (theme) => {
-    const page = await open_testflight(app_id(fixture, "star-run", "folder"), { theme });
+    const page = await open_testflight(app_id(suite.fixture, "star-run", "folder"), { theme });
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await row_of(page, 2503).getByRole("button", { name: "Internal groups" }).click();
     if (theme === "light") expect(await axe_violations(page)).toEqual([]);

@@ -1,52 +1,30 @@
 // The more tools tab on the main page over the sample store: the groups of what the tool announces,
 // the search, the stored layout, a read run at once with typed arguments and a write through the
 // dry run and the confirmation, and how it looks.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { open_app_tab, type KeyedEntry } from "./app_tab_page";
 import { axe_violations } from "./axe";
-import { CLOCK_START, launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
-import { serve_dist, type StaticServer } from "./static_server";
 import { tool_methods_result } from "./tool_methods";
 import { confirm_answers, recorded_write } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
 const REGISTER = { method: "apple.adhoc_register", args: { name: "QA iPhone", udid: "00008110-000A" } };
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 function star_run() {
-  const found = fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder");
+  const found = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder");
   if (!found || found.portfolio.kind !== "folder") throw new Error("no Star Run folder in the fixture");
   return { target: found.target, app: found.app, name: found.portfolio.name };
 }
 
 function register_write() {
-  const declared = fixture.store.methods.find((entry) => entry.method === REGISTER.method);
+  const declared = suite.fixture.store.methods.find((entry) => entry.method === REGISTER.method);
   if (!declared) throw new Error(`the tool does not announce ${REGISTER.method}`);
   const star = star_run();
-  return recorded_write(fixture.now, declared, star.app, star.name, REGISTER.args);
+  return recorded_write(suite.fixture.now, declared, star.app, star.name, REGISTER.args);
 }
 
 const value = (answer: unknown): Outcome => ({ value: answer });
@@ -58,36 +36,28 @@ interface OpenOptions {
   storage?: Record<string, string>;
 }
 
-async function open_tools(options: OpenOptions = {}): Promise<Page> {
-  const settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, {
-    answers: { workspace_get: value({ ...fixture.workspace, settings }), write_with_confirm: value(confirm_answers(register_write()).done) },
-  });
+function open_tools(options: OpenOptions = {}): Promise<Page> {
   const star = star_run();
   // A later entry of a match wins over the fixture's.
-  const calls = host.keyed!["sidecar_call"]!;
-  calls.entries.push({ match: [star.target, REGISTER.method, REGISTER.args], outcome: value(register_write().dryRun) });
+  const calls: KeyedEntry[] = [{ match: [star.target, REGISTER.method, REGISTER.args], outcome: value(register_write().dryRun) }];
   if (options.unannounced) {
-    const kept = fixture.store.methods.filter((entry) => !options.unannounced?.includes(entry.method));
-    calls.entries.push({ match: [null, "system.methods"], outcome: value(tool_methods_result(fixture.now, kept)) });
+    const kept = suite.fixture.store.methods.filter((entry) => !options.unannounced?.includes(entry.method));
+    calls.push({ match: [null, "system.methods"], outcome: value(tool_methods_result(suite.fixture.now, kept)) });
   }
-  session = await open_session(browser, { host });
-  await session.context.clock.setFixedTime(CLOCK_START);
-  const stored = { [PREFS_KEY]: JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}) }), ...options.storage };
-  await session.context.addInitScript((items) => {
-    for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
-  }, stored);
-  await session.page.setViewportSize({ width: 1200, height: 900 });
-  session.page.setDefaultTimeout(8_000);
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".side-app");
-  await session.emit("tray-route", JSON.stringify({ screen: "app", appId: star.target, tab: "tools" }));
-  await session.page.waitForSelector(".tool-group-head");
-  return session.page;
+  return open_app_tab(suite, {
+    appId: star.target,
+    tab: "tools",
+    ready: ".tool-group-head",
+    calls,
+    answers: { write_with_confirm: value(confirm_answers(register_write()).done) },
+    viewport: { width: 1200, height: 900 },
+    ...(options.theme ? { theme: options.theme } : {}),
+    ...(options.storage ? { storage: options.storage } : {}),
+  });
 }
 
 const tool_calls = async () =>
-  (await session!.calls())
+  (await suite.session!.calls())
     .filter((call) => call.name === "sidecar_call")
     .map((call) => call.args as { method: string; projectId: string | null; params: { args?: unknown } | null; job: string | null });
 const method_card = (page: Page, title: string) => page.getByRole("article", { name: title });
@@ -138,7 +108,7 @@ describe("the groups and the search", () => {
     expect(await page.evaluate(() => localStorage.getItem("fq.tools.dense"))).toBe("1");
     await page.reload();
     await page.waitForSelector(".side-app");
-    await session!.emit("tray-route", JSON.stringify({ screen: "app", appId: star_run().target, tab: "tools" }));
+    await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: star_run().target, tab: "tools" }));
     await page.waitForSelector(".tool-methods");
     expect(await page.locator(".tool-methods").getAttribute("class")).toBe("tool-methods list");
     expect(await page.getByRole("button", { name: "List" }).getAttribute("aria-pressed")).toBe("true");
@@ -172,7 +142,7 @@ describe("running a method", () => {
     await go.click();
     await page.getByRole("dialog").getByRole("button", { name: "Continue to confirm" }).click();
     await expect.poll(() => page.locator(".toast .toast-title").allTextContents()).toContain("Register a device: done");
-    const writes = (await session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
     expect(writes).toMatchObject([{ method: REGISTER.method, projectId: star_run().target, args: REGISTER.args }]);
   });
 });

@@ -1,17 +1,14 @@
 // The welcome guide on the main page, from an empty workspace to a first store read: each step's
 // commands, the reload after each, a failure under its step, the focus ring, accessibility and look.
-import { mkdir } from "node:fs/promises";
-import { fileURLToPath } from "node:url";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import type { Studio } from "../src/host/host_records";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
+import { open_session } from "./browser";
 import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { serve_dist, type StaticServer } from "./static_server";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
-const PREFS_KEY = "ferroquill.prefs.v1";
 const TOOLS = {
   tools: [
     { id: "ffmpeg", name: "ffmpeg", found: false, usedFor: "Previews and store videos", install: { kind: "download", url: "" } },
@@ -20,22 +17,7 @@ const TOOLS = {
   ],
 };
 
-let browser: Browser;
-let server: StaticServer;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_dist(), mkdir(SCREENSHOTS, { recursive: true })]);
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite();
 
 /** A first start: no folder, no account, no studio; the guide opens by itself. */
 async function open_empty(theme?: "light" | "dark"): Promise<{ page: Page; fixture: Fixture }> {
@@ -50,15 +32,15 @@ async function open_empty(theme?: "light" | "dark"): Promise<{ page: Page; fixtu
       sidecar_status: { value: { ...fixture.sidecar, tool: TOOLS } },
     },
   });
-  session = await open_session(browser, { host });
-  if (theme) await session.context.addInitScript(([key, value]) => localStorage.setItem(key, JSON.stringify({ theme: value })), [PREFS_KEY, theme] as const);
-  await session.page.setViewportSize({ width: 1200, height: 800 });
-  await session.page.goto(`${server.origin}/index.html`);
-  await session.page.waitForSelector(".wz [id='wz-title']");
-  return { page: session.page, fixture };
+  suite.session = await open_session(suite.browser, { host });
+  if (theme) await suite.session.context.addInitScript(([key, value]) => localStorage.setItem(key, JSON.stringify({ theme: value })), [PREFS_KEY, theme] as const);
+  await suite.session.page.setViewportSize({ width: 1200, height: 800 });
+  await suite.session.page.goto(`${suite.server.origin}/index.html`);
+  await suite.session.page.waitForSelector(".wz [id='wz-title']");
+  return { page: suite.session.page, fixture };
 }
 
-const calls_of = async (name: string) => ((await session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
 const title = (page: Page) => page.locator("#wz-title").innerText();
 const guide = (page: Page) => page.locator(".wz");
 const next = (page: Page) => page.locator(".wz-foot").getByRole("button", { name: "Next" }).click();
@@ -77,8 +59,8 @@ describe("the guide on an empty workspace", () => {
     expect(await title(page)).toBe("Step 2 of 6 · Your studio");
     expect(await focused_id(page)).toBe("wz-title");
     const studio: Studio = { id: "studio-new", name: "Example Games", color: "teal", logo: null, created: "2025-03-14T09:00:00Z" };
-    await session?.answer("studio_save", { value: studio });
-    await session?.answer("workspace_get", { value: { ...fixture.workspace, studios: [studio] } });
+    await suite.session?.answer("studio_save", { value: studio });
+    await suite.session?.answer("workspace_get", { value: { ...fixture.workspace, studios: [studio] } });
     await guide(page).getByLabel("Name").fill("  Example Games ");
     await guide(page).getByRole("radio", { name: "Teal" }).click();
     await guide(page).getByRole("button", { name: "Create studio" }).click();
@@ -87,16 +69,16 @@ describe("the guide on an empty workspace", () => {
     expect(await guide(page).getByLabel("Name").inputValue()).toBe("");
 
     await next(page);
-    await session?.answer("project_add", { value: folder });
-    await session?.answer("projects_list", { value: [folder] });
+    await suite.session?.answer("project_add", { value: folder });
+    await suite.session?.answer("projects_list", { value: [folder] });
     await guide(page).getByRole("button", { name: "Add app folder" }).click();
     await page.locator(".wz-folders li", { hasText: "Ready" }).waitFor();
     expect(await calls_of("project_add")).toHaveLength(1);
 
     await next(page);
     expect(await page.locator(".wz-into").innerText()).toContain("New keys go into Example Games.");
-    await session?.answer("account_add_play", { value: play });
-    await session?.answer("accounts_list", { value: [play] });
+    await suite.session?.answer("account_add_play", { value: play });
+    await suite.session?.answer("accounts_list", { value: [play] });
     await guide(page).getByLabel("Name").first().fill("Studio Play");
     await guide(page).getByRole("button", { name: "Choose the JSON key" }).click();
     await expect.poll(() => calls_of("account_add_play")).toEqual([{ label: "Studio Play", studio: "studio-new" }]);
@@ -121,7 +103,7 @@ describe("the guide on an empty workspace", () => {
 
   it("shows a failed command under its step, and a step change clears it", async () => {
     const { page } = await open_empty();
-    await session?.answer("project_add", { error: "the folder has no ferroquill configuration" });
+    await suite.session?.answer("project_add", { error: "the folder has no ferroquill configuration" });
     await page.locator(".wz-step", { hasText: "Your apps" }).click();
     await guide(page).getByRole("button", { name: "Add app folder" }).click();
     const notice = page.locator(".wz-body [role=alert]");
@@ -165,6 +147,6 @@ describe("accessibility and look", () => {
     await page.waitForSelector(`html[data-theme='${theme}']`);
     await page.locator(".wz-step", { hasText: "Your studio" }).click();
     await page.screenshot({ path: `${SCREENSHOTS}/welcome-${theme}.png`, animations: "disabled" });
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });

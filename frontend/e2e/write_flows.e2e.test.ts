@@ -1,62 +1,40 @@
 // The write flows of the app screen over the data provider and the sample store: an owner's write
 // from its plan through a Cancel in the native dialog to its end, a plan with blockers, a console
 // plan with its check, and the panels under axe-core and in screenshots.
-import { fileURLToPath } from "node:url";
-import type { Browser, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import type { Settings } from "../src/host/host_records";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { axe_violations } from "./axe";
-import { launch_chromium, open_session, type PageSession } from "./browser";
-import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
+import { open_session } from "./browser";
+import { fixture_host, type FixtureApp } from "./fixtures";
+import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { JsonObject } from "./sample_store";
 import type { Outcome } from "./scripted_host";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
 import { confirm_answers, recorded_write, type RecordedWrite } from "./tool_writes";
 
-const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
 const TESTERS = { method: "owner.testflight_testers", args: { groups: "Friends" } };
 const PRICES = { method: "owner.prices_play_subscriptions", args: {} };
 const FILL = { method: "console.fill", args: { form: "apple-age-rating" } };
 
-let browser: Browser;
-let server: StaticServer;
-let fixture: Fixture;
-let session: PageSession | undefined;
-
-beforeAll(async () => {
-  [browser, server] = await Promise.all([launch_chromium(), serve_test_page("writes")]);
-  fixture = build_fixture();
-}, 60_000);
-
-afterEach(async () => {
-  await session?.close();
-  session = undefined;
-});
-
-afterAll(async () => {
-  await Promise.all([browser?.close(), server?.close()]);
-});
+const suite = use_page_suite({ test_page: "writes" });
 
 function folder_app(slug: string): FixtureApp & { portfolio: { kind: "folder"; name: string } } {
-  const found = fixture.apps.find((entry) => entry.app.slug === slug && entry.portfolio.kind === "folder");
+  const found = suite.fixture.apps.find((entry) => entry.app.slug === slug && entry.portfolio.kind === "folder");
   if (!found || found.portfolio.kind !== "folder") throw new Error(`no app folder for ${slug}`);
   return found as FixtureApp & { portfolio: { kind: "folder"; name: string } };
 }
 
 function write_of(slug: string, write: { method: string; args: JsonObject }): RecordedWrite {
-  const declared = fixture.store.methods.find((entry) => entry.method === write.method);
+  const declared = suite.fixture.store.methods.find((entry) => entry.method === write.method);
   if (!declared) throw new Error(`the tool does not announce ${write.method}`);
   const { app, portfolio } = folder_app(slug);
-  return recorded_write(fixture.now, declared, app, portfolio.name, write.args);
+  return recorded_write(suite.fixture.now, declared, app, portfolio.name, write.args);
 }
 
 const value = (answer: unknown): Outcome => ({ value: answer });
 
 /** The page over the sample store, reading nothing by itself, with the writes' dry runs answered. */
 async function open_page(write_answer: unknown = null): Promise<Page> {
-  const settings: Settings = { ...fixture.workspace.settings, refresh: { ...fixture.workspace.settings.refresh, autoRead: false } };
-  const host = fixture_host(fixture, { answers: { workspace_get: value({ ...fixture.workspace, settings }), write_with_confirm: value(write_answer) } });
+  const host = fixture_host(suite.fixture, { quiet: true, answers: { write_with_confirm: value(write_answer) } });
   const star = folder_app("star-run").target;
   const tide = folder_app("tide-notes").target;
   host.keyed!["sidecar_call"]!.entries.push(
@@ -64,19 +42,19 @@ async function open_page(write_answer: unknown = null): Promise<Page> {
     { match: [tide, PRICES.method], outcome: value(write_of("tide-notes", PRICES).dryRun) },
     { match: [star, FILL.method], outcome: value(write_of("star-run", FILL).dryRun) },
   );
-  session = await open_session(browser, { host });
+  suite.session = await open_session(suite.browser, { host });
   // A step that waits in vain fails on its own line, before the test times out.
-  session.page.setDefaultTimeout(8_000);
-  await session.page.goto(`${server.origin}/index.html?star=${encodeURIComponent(star)}&tide=${encodeURIComponent(tide)}`);
-  await session.page.getByRole("button", { name: "Add testers" }).waitFor();
-  return session.page;
+  suite.session.page.setDefaultTimeout(8_000);
+  await suite.session.page.goto(`${suite.server.origin}/index.html?star=${encodeURIComponent(star)}&tide=${encodeURIComponent(tide)}`);
+  await suite.session.page.getByRole("button", { name: "Add testers" }).waitFor();
+  return suite.session.page;
 }
 
-const host_calls = async (name: string) => (await session!.calls()).filter((call) => call.name === name).map((call) => call.args);
+const host_calls = async (name: string) => (await suite.session!.calls()).filter((call) => call.name === name).map((call) => call.args);
 const panel = (page: Page): Locator => page.getByRole("dialog");
 /** The page's subscriptions to the tool's progress lines, and their ends, in order. */
 async function progress_subscriptions(): Promise<string[]> {
-  return (await session!.calls())
+  return (await suite.session!.calls())
     .filter((call) => call.name.startsWith("plugin:event|") && (call.args as { event: string }).event === "sidecar-progress")
     .map((call) => call.name);
 }
@@ -111,7 +89,7 @@ describe("an owner's write", () => {
     await expect.poll(() => notice_texts(page)).toContain("You chose Cancel in the dialog: nothing was sent.");
     expect(await page.locator("#afters").textContent()).toBe("0");
 
-    await session!.answer("write_with_confirm", value(answers.done));
+    await suite.session!.answer("write_with_confirm", value(answers.done));
     await go.click();
     await expect.poll(() => notice_texts(page)).toContain(`Testers invited: Add testers: done for ${star.portfolio.name}`);
     expect(await page.locator(".toast .toast-title").allTextContents()).toEqual(["Testers invited"]);

@@ -3,7 +3,8 @@ import { useId, useState } from "preact/hooks";
 import { format_date } from "../lib/format";
 import type { Tone } from "../lib/tone";
 import { format_percent } from "../texts/format_percent";
-import { nearest_index, sparkline_geometry, step_hover, type SparkGeometry } from "./sparkline_geometry";
+import { hover_keys } from "./chart_hover_keys";
+import { nearest_index, sparkline_geometry, type SparkGeometry } from "./sparkline_geometry";
 import { useBoxSize } from "./use_box_size";
 
 export interface SparklineProps {
@@ -40,12 +41,7 @@ export function Sparkline({ values, dates, threshold, tone = "accent", label, co
   const hovered = hoverable && hover !== null && hover < values.length ? hover : null;
   const hovered_value = hovered === null ? undefined : values[hovered];
 
-  const on_key = (event: KeyboardEvent) => {
-    if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
-      event.preventDefault();
-      set_hover(step_hover(hovered, event.key, values.length));
-    } else if (event.key === "Escape") set_hover(null);
-  };
+  const on_key = hover_keys(hovered, values.length, set_hover);
   const on_pointer = (event: PointerEvent) => {
     const left = (event.currentTarget as HTMLElement).getBoundingClientRect().left;
     set_hover(nearest_index(event.clientX - left, size.width, values.length));

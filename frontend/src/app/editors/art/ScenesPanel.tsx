@@ -57,7 +57,7 @@ export function ScenesPanel({ folder, data, write }: ScenesPanelProps) {
 
   return (
     <Card title={page_text("ed.artTitle")} sub={page_text("ed.artSub")} actions={<FramesOf langs={langs} lang={frames_lang} onPick={set_lang} />}>
-      <ol class="shots-list">
+      <ol class="ds-stack-list shots-list">
         {scenes.map((scene, index) => {
           const frame = saved_frame(scene.id);
           const target = frame === null ? null : frame_file(data.config, frames_lang, frame);

@@ -5,7 +5,8 @@ import type { ComponentChildren } from "preact";
 import { useId, useState } from "preact/hooks";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
-import { nearest_index, step_hover } from "../../../ui/sparkline_geometry";
+import { hover_keys } from "../../../ui/chart_hover_keys";
+import { nearest_index } from "../../../ui/sparkline_geometry";
 import { useBoxSize } from "../../../ui/use_box_size";
 import { chart_height, date_labels, type Axis, type ChartShape } from "./chart_axes";
 import { line_geometry, type LineGeometry } from "./line_chart_geometry";
@@ -106,12 +107,7 @@ export function LineChart(props: LineChartProps) {
   const hovered = hover !== null && hover < dates.length ? hover : null;
   const day_events = hovered === null ? [] : events.filter((event) => event.index === hovered);
 
-  const on_key = (event: KeyboardEvent) => {
-    if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
-      event.preventDefault();
-      set_hover(step_hover(hovered, event.key, dates.length));
-    } else if (event.key === "Escape") set_hover(null);
-  };
+  const on_key = hover_keys(hovered, dates.length, set_hover);
   const on_pointer = (event: PointerEvent) => {
     if (!geometry) return;
     const left = (event.currentTarget as HTMLElement).getBoundingClientRect().left;

@@ -45,7 +45,7 @@ function Metrics({ diagnostics }: { diagnostics: AppleDiagnostics }) {
       {metrics.length === 0 ? (
         <EmptyLine icon="gauge" text={page_text("health.noMetrics")} />
       ) : (
-        <ul class="health-metrics">
+        <ul class="ds-stack-list health-metrics">
           {metrics.map((metric, index) => (
             <li key={`${metric.metric ?? ""}\u001f${index}`}>
               <span class="health-metric-name">
@@ -69,7 +69,7 @@ function BetaCrashes({ diagnostics }: { diagnostics: AppleDiagnostics }) {
       {bars.length === 0 ? (
         <EmptyLine icon="plane" tone="ok" text={page_text("health.noBetaCrashes")} />
       ) : (
-        <ul class="health-bars">
+        <ul class="ds-stack-list health-bars">
           {bars.map((bar, index) => {
             const label = page_text("health.build", { build: bar.build });
             return (

@@ -29,7 +29,7 @@ interface IssueRowsProps {
 export function IssueRows({ rows, app, target, now }: IssueRowsProps) {
   const [open, set_open] = useState<number | null>(null);
   return (
-    <ul class="issue-rows">
+    <ul class="ds-stack-list issue-rows">
       {rows.map((row, index) => {
         const opened = open === index;
         return (

@@ -48,7 +48,7 @@ function Devices({ vitals }: { vitals: PlayVitals }) {
       {bars.length === 0 ? (
         <EmptyLine icon="phone" text={page_text("health.noDevices")} />
       ) : (
-        <ul class="health-bars">
+        <ul class="ds-stack-list health-bars">
           {bars.map((bar, index) => (
             <li key={`${bar.model}\u001f${index}`} class={`health-bar tone-${bar.tone}`}>
               <span class="health-bar-name">{bar.model}</span>

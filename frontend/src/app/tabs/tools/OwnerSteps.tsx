@@ -13,7 +13,7 @@ export function OwnerSteps() {
   };
   return (
     <Card title={page_text("tools.owner")} icon="terminal" sub={page_text("tools.ownerSub")}>
-      <ul class="owner-steps">
+      <ul class="ds-stack-list owner-steps">
         {OWNER_STEPS.map((step) => (
           <li key={step.id}>
             <span class="owner-step-text">{page_text(`tools.o.${step.id}`)}</span>
