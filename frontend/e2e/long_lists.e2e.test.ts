@@ -74,7 +74,7 @@ describe.each([
     // A letter that leaves about two apps of three.
     await page.keyboard.type("t");
     await expect.poll(below_view).toBeGreaterThan(2);
-    expect(session?.console_errors).toEqual([]);
+    expect(suite.session?.console_errors).toEqual([]);
   });
 });
 
