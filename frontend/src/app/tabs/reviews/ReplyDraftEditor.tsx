@@ -1,6 +1,6 @@
 // The selected review in full, and its reply draft with the save, approve and send steps.
 import clsx from "clsx";
-import { useEffect, useState } from "preact/hooks";
+import { useEffect, useRef, useState } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
@@ -50,8 +50,14 @@ function DraftChip({ draft }: { draft: ReplyDraft }) {
 
 function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyDraft; hook: WriteHook }) {
   const [text, set_text] = useState(draft.reply ?? "");
-  // A new draft file or a reply changed by a write starts the editor over.
-  useEffect(() => set_text(draft.reply ?? ""), [draft.file, draft.reply]);
+  // A new draft file or a reply changed by a write starts the editor over; the draft it started
+  // from does not, so text typed the moment the editor appears stays.
+  const started_from = useRef({ file: draft.file, reply: draft.reply });
+  useEffect(() => {
+    if (started_from.current.file === draft.file && started_from.current.reply === draft.reply) return;
+    started_from.current = { file: draft.file, reply: draft.reply };
+    set_text(draft.reply ?? "");
+  }, [draft.file, draft.reply]);
   const file = base_name(draft.file);
   const limit = reply_limit(review.store);
   const length = reply_length(text);
