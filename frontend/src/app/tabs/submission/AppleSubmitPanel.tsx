@@ -94,25 +94,28 @@ function Send({ project, status, picks, onResolve, after }: SendProps) {
   const can_send = picked_build(status, picks.build) !== null && status.toSend !== null;
   const hint = picks.build === "" ? page_text("sub.pickFirst") : undefined;
   const args = apple_submit_args(status, picks);
-  if (!status.unresolved) {
-    return (
-      <div class="sub-actions">
-        <OwnerAction
-          project={project}
-          method="owner.apple_submit"
-          args={args}
-          label={page_text("sub.submit")}
-          icon="send"
-          primary
-          lead={page_text("sub.submitLead")}
-          done={page_text("sub.submitted")}
-          disabled={!can_send}
-          {...(hint ? { hint } : {})}
-          after={after}
-        />
-      </div>
-    );
-  }
+  // A rejected submission goes back as it is; otherwise the open draft is sent.
+  const resubmit = status.unresolved;
+  const method = resubmit ? "owner.apple_resubmit" : "owner.apple_submit";
+  const send = (
+    <div class="sub-actions">
+      <OwnerAction
+        key={method}
+        project={project}
+        method={method}
+        args={args}
+        label={page_text(resubmit ? "sub.resubmit" : "sub.submit")}
+        icon="send"
+        primary
+        lead={page_text(resubmit ? "sub.resubmitLead" : "sub.submitLead")}
+        done={page_text(resubmit ? "sub.resubmitted" : "sub.submitted")}
+        disabled={!can_send}
+        {...(hint ? { hint } : {})}
+        after={after}
+      />
+    </div>
+  );
+  if (!resubmit) return send;
   const needed = rejected_iap_item(status);
   return (
     <>
@@ -123,21 +126,7 @@ function Send({ project, status, picks, onResolve, after }: SendProps) {
           {needed && ` ${page_text("sub.resolveIapsNeeded")}`}
         </span>
       </label>
-      <div class="sub-actions">
-        <OwnerAction
-          project={project}
-          method="owner.apple_resubmit"
-          args={args}
-          label={page_text("sub.resubmit")}
-          icon="send"
-          primary
-          lead={page_text("sub.resubmitLead")}
-          done={page_text("sub.resubmitted")}
-          disabled={!can_send}
-          {...(hint ? { hint } : {})}
-          after={after}
-        />
-      </div>
+      {send}
     </>
   );
 }
