@@ -188,7 +188,7 @@ describe("the prices tab", () => {
     await page.getByRole("button", { name: "Compare a sheet…" }).click();
     await expect.poll(() => sheet.locator(".card-title").textContent()).toBe("Sheet summer.csv against the stores");
     // The write's own re-read of the folder's sheet may land after this comparison.
-    expect((await tool_calls("prices.diff")).map((call) => call["params"])).toContainEqual({ args: { csv: "/home/demo/Desktop/summer.csv" } });
+    await expect.poll(async () => (await tool_calls("prices.diff")).map((call) => call["params"])).toContainEqual({ args: { csv: "/home/demo/Desktop/summer.csv" } });
   });
 
   it.each(["light", "dark"] as const)("is saved as a screenshot in the %s theme", async (theme) => {
