@@ -9,7 +9,9 @@
 // with the program, so the difference is what the program adds on this machine.
 //
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
-// process was spawned. The program runs on the demo workspace; memory is read 2 s after the
+// process was spawned. The program runs on the demo workspace, whose read cache holds the reads
+// of the runs before: the portfolio's first cards are timed from the first paint (polled, so a
+// few milliseconds late at most). Memory is read 2 s after the
 // portfolio drew its apps (the card window exists from the start): the resident set of the program
 // itself, and the proportional set of the program with the web view's processes.
 import { setTimeout as sleep } from "node:timers/promises";
@@ -53,14 +55,21 @@ async function one_run(profile) {
          return paint ? performance.timeOrigin + paint.startTime : undefined;`,
       ).then((value) => value ?? undefined),
     );
-    await wait_for("the portfolio's apps", async () =>
-      (await session.execute('return document.querySelectorAll(".side-app").length;')) > 0 ? true : undefined,
+    // Polled often, on the page's own clock: the apps' cards drawn from the read cache.
+    const apps_at = await wait_for(
+      "the portfolio's apps",
+      () =>
+        session
+          .execute('return document.querySelector(".pf-card") ? performance.timeOrigin + performance.now() : null;')
+          .then((value) => value ?? undefined),
+      30_000,
+      10,
     );
     await sleep(2000);
     const memory = memory_of_tree(program.child.pid);
     await session.close();
     await stop_program(program);
-    return { first_paint_ms: painted_at - program.started_at, ...memory };
+    return { first_paint_ms: painted_at - program.started_at, apps_after_paint_ms: apps_at - painted_at, ...memory };
   } finally {
     stop_all();
   }
@@ -72,6 +81,8 @@ async function bare_run(profile) {
     const painted_at = await wait_for("the bare window's first paint", () => {
       const line = bare.output().match(/^first-paint (\d+(?:\.\d+)?)$/m);
       return line ? Number(line[1]) : undefined;
+    }).catch((error) => {
+      throw new Error(`${error.message}; the bare window wrote:\n${bare.output()}`);
     });
     await sleep(2000);
     const memory = memory_of_tree(bare.child.pid);
@@ -84,7 +95,9 @@ async function bare_run(profile) {
 
 const mib = (kib) => (kib / 1024).toFixed(1);
 const describe = (run) =>
-  `first paint ${run.first_paint_ms.toFixed(0)} ms, host RSS ${mib(run.host_rss_kib)} MiB, ` +
+  `first paint ${run.first_paint_ms.toFixed(0)} ms, ` +
+  (run.apps_after_paint_ms === undefined ? "" : `apps drawn ${run.apps_after_paint_ms.toFixed(0)} ms later, `) +
+  `host RSS ${mib(run.host_rss_kib)} MiB, ` +
   `all ${run.processes} processes PSS ${mib(run.tree_pss_kib)} MiB ` +
   `(${run.per_process.map((each) => `${each.name} ${mib(each.pss_kib)}`).join(", ")})`;
 
@@ -109,6 +122,7 @@ try {
 }
 console.log(
   `median of ${runs.length}: first paint ${median(runs.map((r) => r.first_paint_ms)).toFixed(0)} ms, ` +
+    `apps drawn ${median(runs.map((r) => r.apps_after_paint_ms)).toFixed(0)} ms after it, ` +
     `host RSS ${(median(runs.map((r) => r.host_rss_kib)) / 1024).toFixed(1)} MiB, ` +
     `program with web view processes PSS ${(median(runs.map((r) => r.tree_pss_kib)) / 1024).toFixed(1)} MiB`,
 );
