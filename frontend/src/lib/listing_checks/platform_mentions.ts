@@ -47,11 +47,15 @@ function term_pattern(term: string): RegExp {
   return new RegExp(`${WORD_START}${spaced}${WORD_END}`, flags);
 }
 
-// Longest first, so "Android TV" is one mention rather than "Android" and a stray "TV".
-const TERM_PATTERNS: Record<ListingStore, TermPattern[]> = {
-  apple: longest_first(OTHER_PLATFORM_TERMS.apple),
-  play: longest_first(OTHER_PLATFORM_TERMS.play),
-};
+// Longest first, so "Android TV" is one mention rather than "Android" and a stray "TV". Made on
+// first use: compiling the Unicode patterns took a noticeable part of the main page's start.
+const term_patterns = new Map<ListingStore, TermPattern[]>();
+
+function patterns_of(store: ListingStore): TermPattern[] {
+  let patterns = term_patterns.get(store);
+  if (!patterns) term_patterns.set(store, (patterns = longest_first(OTHER_PLATFORM_TERMS[store])));
+  return patterns;
+}
 
 function longest_first(terms: readonly string[]): TermPattern[] {
   return [...terms]
@@ -113,7 +117,7 @@ function mentions_in_line(store: ListingStore, line: string): Mention[] {
     const at = tag[0].length - tag[1].length;
     mentions.push({ at, end: tag[0].length, term: tag[1], written: tag[1] });
   }
-  for (const { term, pattern } of TERM_PATTERNS[store]) {
+  for (const { term, pattern } of patterns_of(store)) {
     for (const match of line.matchAll(pattern)) {
       const end = match.index + match[0].length;
       if (!overlaps(match.index, end)) mentions.push({ at: match.index, end, term, written: match[0] });
