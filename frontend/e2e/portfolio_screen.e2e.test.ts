@@ -222,6 +222,8 @@ describe("arrangement and export", () => {
 
     const [only] = names;
     await page.getByRole("searchbox").fill(only ?? "");
+    // The list follows the box once the typing pauses; the export is of the apps it shows.
+    await expect.poll(() => page.locator(".pf-card").count()).toBe(1);
     await save();
     await expect.poll(async () => (await saved()).length).toBe(2);
     const filtered = (await saved())[1]?.content.trim().split(/\r?\n/) ?? [];

@@ -45,9 +45,11 @@ export interface TimedChange {
   selector: string;
   /** Done once at least this many match; without it, at the first mutation. */
   count?: number;
+  /** Done at the first frame after the change, whether the document changed or not. */
+  next_frame?: boolean;
 }
 
-export function time_change({ change, selector, count }: TimedChange): Promise<FrameTiming> {
+export function time_change({ change, selector, count, next_frame }: TimedChange): Promise<FrameTiming> {
   const now = globalThis.__FQ_BENCH_NOW__ ?? (() => performance.now());
   const matched = () => document.querySelectorAll(selector).length;
   const done = () => count === undefined || matched() >= count;
@@ -59,6 +61,7 @@ export function time_change({ change, selector, count }: TimedChange): Promise<F
     observer.observe(document.body, { childList: true, subtree: true, characterData: true, attributes: true });
     const after_commit = (start: number) =>
       requestAnimationFrame(() => {
+        if (committed === null && next_frame) committed = now();
         if (committed === null) return after_commit(start);
         const end_of_script = committed;
         const channel = new MessageChannel();

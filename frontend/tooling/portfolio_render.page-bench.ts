@@ -9,7 +9,9 @@
 // - the config read answered, until the next frame: the same apps drawn again with it;
 // - one keystroke in the search box once the page is quiet again (the config read, icons, saved
 //   health and screenshots answered) and the box focused and scrolled into view, from the input
-//   event to the next frame;
+//   event to the next frame (the box shows the letter; the list follows once the typing pauses);
+// - the same letter typed into the emptied box, from the input event to the frame that draws the
+//   list the search leaves (the pause of the search included);
 // - the screen scrolled down to the list, until the frame that draws the cards now in view.
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
 //   npx vitest run --config tooling/page_bench.config.ts
@@ -72,6 +74,7 @@ interface RunTimings {
   hand_over: FrameTiming;
   config_read: FrameTiming;
   keystroke: FrameTiming;
+  search_applied: FrameTiming;
   scroll: FrameTiming;
   /** Where the hand-over's main-thread time went, in a run traced for it (tracing slows a run down). */
   costs: MainThreadCosts | null;
@@ -105,11 +108,18 @@ async function run_once({ layout, list, selector }: (typeof LAYOUTS)[number], tr
     // the screen area smoothly, over frames of its own that are not the keystroke's.
     await session.page.focus(SEARCH_BOX);
     await quiet(session);
-    const keystroke = await session.page.evaluate(time_change, { change: { type: KEYSTROKE, into: SEARCH_BOX }, selector });
+    const typed = { type: KEYSTROKE, into: SEARCH_BOX };
+    const keystroke = await session.page.evaluate(time_change, { change: typed, selector, next_frame: true });
+    await quiet(session);
+    // The box emptied shows every app again at once; the same letter typed again is timed to the
+    // list that the search leaves, drawn once the typing pauses.
+    await session.page.fill(SEARCH_BOX, "");
+    await quiet(session);
+    const search_applied = await session.page.evaluate(time_change, { change: typed, selector });
     await quiet(session);
     const scroll = await session.page.evaluate(time_change, { change: { scroll: "#content", to: list }, selector, count: DRAWN_IN_VIEW });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
-    return { hand_over, config_read, keystroke, scroll, costs };
+    return { hand_over, config_read, keystroke, search_applied, scroll, costs };
   } finally {
     await session.close();
   }
@@ -135,8 +145,8 @@ function format_costs(costs: MainThreadCosts | null): string {
 describe(`the portfolio of ${APPS} apps`, () => {
   it(`is drawn and searched (${RUNS} runs a layout)`, async () => {
     const lines = [
-      `| layout | hand-over to next frame | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | drawn after the keystroke | scrolled to the list, to the frame that draws it | of it, script |`,
-      "|---|---|---|---|---|---|---|---|---|---|",
+      `| layout | hand-over to next frame | of it, script until committed | config read to next frame | of it, script | keystroke to next frame | of it, script | keystroke to the searched list drawn (pause included) | of it, until committed | drawn after the search | scrolled to the list, to the frame that draws it | of it, script |`,
+      "|---|---|---|---|---|---|---|---|---|---|---|---|",
     ];
     const costs = ["| layout | script | style | layout | paint | elements styled | layout objects |", "|---|---|---|---|---|---|---|"];
     for (const entry of LAYOUTS) {
@@ -145,9 +155,9 @@ describe(`the portfolio of ${APPS} apps`, () => {
       const runs: RunTimings[] = [];
       for (let run = 0; run < RUNS; run++) runs.push(await run_once(entry));
       const of = (pick: (run: RunTimings) => number) => summary(runs.map(pick));
-      const shown = [...new Set(runs.map(({ keystroke }) => keystroke.matched))].join(", ");
+      const shown = [...new Set(runs.map(({ search_applied }) => search_applied.matched))].join(", ");
       lines.push(
-        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.config_read.drawn)} | ${of((run) => run.config_read.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${shown} | ${of((run) => run.scroll.drawn)} | ${of((run) => run.scroll.committed)} |`,
+        `| ${layout} | ${of((run) => run.hand_over.drawn)} | ${of((run) => run.hand_over.committed)} | ${of((run) => run.config_read.drawn)} | ${of((run) => run.config_read.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${of((run) => run.search_applied.drawn)} | ${of((run) => run.search_applied.committed)} | ${shown} | ${of((run) => run.scroll.drawn)} | ${of((run) => run.scroll.committed)} |`,
       );
       console.log(`${layout}: ${JSON.stringify(runs)}`);
       costs.push(`| ${layout} | ${format_costs((await run_once(entry, true)).costs)} |`);

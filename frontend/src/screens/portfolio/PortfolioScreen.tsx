@@ -12,6 +12,7 @@ import { page_text } from "../../texts/page_text";
 import { EmptyLine } from "../../ui/EmptyState";
 import { PageHeader } from "../../ui/PageHeader";
 import { ImportAppsButton } from "../../ui/ReadButtons";
+import { useSettledValue } from "../../ui/use_settled_value";
 import { blocked_reads } from "./blocked_reads";
 import { EmptyWorkspace } from "./EmptyWorkspace";
 import { FeedPanel } from "./FeedPanel";
@@ -38,6 +39,9 @@ function export_rows(rows: readonly PortfolioRow[], studios: readonly Studio[]) 
   });
 }
 
+// Long enough to span the gap between two letters typed in a row.
+const SEARCH_PAUSE_MS = 120;
+
 export function PortfolioScreen() {
   const data = useDataValue();
   const [prefs, change] = usePortfolioPrefs();
@@ -58,7 +62,9 @@ export function PortfolioScreen() {
     () => sorted_portfolio_rows(rows, { studio: prefs.studio, sort: prefs.sort }, data.studios),
     [rows, prefs.studio, prefs.sort, data.studios],
   );
-  const filtered = useMemo(() => search_portfolio_rows(sorted, search), [sorted, search]);
+  // An emptied box shows every app at once.
+  const applied_search = useSettledValue(search, SEARCH_PAUSE_MS, (text) => text === "");
+  const filtered = useMemo(() => search_portfolio_rows(sorted, applied_search), [sorted, applied_search]);
   // Kept across renders: a keystroke in the search box changes only `filtered`, and the feed of the
   // apps it leaves is the whole feed's events of those apps, already in the same order.
   const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
