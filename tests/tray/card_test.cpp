@@ -148,8 +148,21 @@ TEST_F(Card, SizeReportsResizeAndReplaceIt) {
   EXPECT_EQ(card_rect(), (WindowRect{1552, 732, 360, 300}));
 
   const std::pair<std::string, double> accepted[] = {
-      {"+300", 300}, {"3e2", 300}, {"-0.5e3", 120}, {"50", 120},
-      {"1e9", 480},  {"inf", 480}, {"1e999", 480},  {"240.5", 240.5},
+      {"+300", 300},
+      {"3e2", 300},
+      {"-0.5e3", 120},
+      {"50", 120},
+      {"1e9", 480},
+      {"inf", 480},
+      {"1e999", 480},
+      {"240.5", 240.5},
+      // Too small for a double: nearly nothing, not the largest card.
+      {"1e-400", 120},
+      {"0.00001e-320", 120},
+      {"-1e-999", 120},
+      {"1e-99999999999999999999", 120},
+      {"1000e-310", 120},
+      {"1e99999999999999999999", 480},
   };
   for (const auto& [text, height] : accepted) {
     ASSERT_TRUE(action("size", text).ok) << text;

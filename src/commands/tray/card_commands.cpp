@@ -24,6 +24,33 @@ void emit_to_card(platform::Shell& shell, const std::string& event, const ordere
   }
 }
 
+// Whether a decimal number too far from 1 for a double lies below it rather than above: the place
+// of its first significant digit (0 for the ones, -1 for the tenths) plus its exponent is negative.
+bool tiny_magnitude(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const auto exponent_at = text.find_first_of("eE");
+  const std::string_view digits = text.substr(0, exponent_at);
+  const auto point = digits.find('.');
+  const std::string_view whole = digits.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? "" : digits.substr(point + 1);
+  long long place = 0;
+  if (const auto first = whole.find_first_not_of('0'); first != std::string_view::npos) {
+    place = static_cast<long long>(whole.size() - first - 1);
+  } else {
+    place = -static_cast<long long>(fraction.find_first_not_of('0') + 1);
+  }
+  long long exponent = 0;
+  if (exponent_at != std::string_view::npos) {
+    std::string_view written = text.substr(exponent_at + 1);
+    if (written.starts_with('+')) written.remove_prefix(1);
+    const auto [end, error] =
+        std::from_chars(written.data(), written.data() + written.size(), exponent);
+    // An exponent beyond even this range decides alone.
+    if (error == std::errc::result_out_of_range) return written.starts_with('-');
+  }
+  return place + exponent < 0;
+}
+
 // A decimal floating-point number and nothing else: sign, fraction, exponent, "inf" and "nan"
 // allowed, blanks not. Read without the locale, whose decimal mark may be a comma.
 std::optional<double> parse_size(const std::optional<std::string>& arg) {
@@ -38,8 +65,8 @@ std::optional<double> parse_size(const std::optional<std::string>& arg) {
   // Out of range reads as the infinity or zero it stands for.
   if (end != text.data() + text.size()) return std::nullopt;
   if (error == std::errc::result_out_of_range) {
-    return text.front() == '-' ? -std::numeric_limits<double>::infinity()
-                               : std::numeric_limits<double>::infinity();
+    const double magnitude = tiny_magnitude(text) ? 0.0 : std::numeric_limits<double>::infinity();
+    return text.front() == '-' ? -magnitude : magnitude;
   }
   if (error != std::errc()) return std::nullopt;
   return value;
