@@ -113,6 +113,14 @@ describe("moving around", () => {
     expect(await active_title(page)).toBe("Updates");
   });
 
+  it("a new language draws the page anew on the settings screen, not on the portfolio", async () => {
+    const page = await open_settings();
+    await block(page, "appearance").getByRole("button", { name: "Türkçe", exact: true }).click();
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe("tr");
+    await page.waitForSelector(".set-screen");
+    expect(await page.getByRole("navigation", { name: "Buradasınız" }).innerText()).toContain("Ayarlar");
+  });
+
   it("search narrows the sections, Enter jumps to the first, and the very bottom marks Reset", async () => {
     const page = await open_settings();
     const search = page.getByRole("searchbox", { name: "Search settings" });

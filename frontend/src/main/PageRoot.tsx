@@ -1,5 +1,5 @@
 import { Component, type ComponentChildren } from "preact";
-import { useEffect } from "preact/hooks";
+import { useEffect, useRef } from "preact/hooks";
 import "../lib/crash/page_globals";
 import { DataProvider } from "../data/data_provider";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
@@ -7,6 +7,7 @@ import { report_crash } from "../lib/crash/install_crash_handlers";
 import { ContextMenuHost } from "../menus/ContextMenuHost";
 import { CardFeeder } from "../shell/CardFeeder";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
+import { PORTFOLIO_ROUTE, type ScreenRoute } from "../shell/route";
 import { Shell } from "../shell/Shell";
 import { resolve_language, show_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
@@ -38,16 +39,17 @@ function Booted({ children }: { children: ComponentChildren }) {
 }
 
 /**
- * Every text below looks up the language set here; a new language draws the shell anew (and so
- * returns to the portfolio). The export registry is page-wide, so the menu host needs no holder.
+ * Every text below looks up the language set here; a new language draws the shell anew, on the
+ * screen the last one showed. The export registry is page-wide, so the menu host needs no holder.
  */
 function InPageLanguage() {
   const { prefs } = usePrefs();
   const language = useLoadedLanguage(resolve_language(prefs.lang, navigator.language));
+  const shown_route = useRef<ScreenRoute>(PORTFOLIO_ROUTE);
   show_page_language(language, document.documentElement);
   return (
     <ContextMenuHost>
-      <Shell key={language} />
+      <Shell key={language} startRoute={shown_route.current} onRoute={(route) => (shown_route.current = route)} />
     </ContextMenuHost>
   );
 }

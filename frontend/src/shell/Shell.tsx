@@ -26,10 +26,17 @@ function scroll_content_to_top(): void {
   document.getElementById("content")?.scrollTo({ top: 0, behavior: "instant" });
 }
 
-export function Shell() {
+export interface ShellProps {
+  /** Where the shell opens; a shell drawn anew in another language opens where the last one was. */
+  startRoute?: ScreenRoute;
+  /** Told every route the shell shows. */
+  onRoute?: (route: ScreenRoute) => void;
+}
+
+export function Shell({ startRoute = PORTFOLIO_ROUTE, onRoute }: ShellProps) {
   const data = useDataValue();
   const { prefs, update: update_prefs } = usePrefs();
-  const [route, set_route] = useState<ScreenRoute>(PORTFOLIO_ROUTE);
+  const [route, set_route] = useState<ScreenRoute>(startRoute);
   const [palette, set_palette] = useState(false);
   const [welcome, set_welcome] = useState(false);
   const [collapsed, set_collapsed] = useState(read_collapsed);
@@ -54,6 +61,9 @@ export function Shell() {
   const set_focus = useRef(data.setFocus);
   set_focus.current = data.setFocus;
   useEffect(() => set_focus.current(focus), [route]);
+  const tell_route = useRef(onRoute);
+  tell_route.current = onRoute;
+  useEffect(() => tell_route.current?.(route), [route]);
 
   useEffect(() => {
     if (!data.ready || start_checked.current) return;
