@@ -87,9 +87,14 @@ describe("the guide on an empty workspace", () => {
     await expect.poll(() => calls_of("project_set_accounts")).toEqual([{ id: folder.id, play: play.id, apple: folder.appleAccount }]);
 
     await next(page);
+    // Once installed, the tool reports the program's copy: the step shows it in place of the button.
+    const installed = TOOLS.tools.map((tool) => (tool.id === "ffmpeg" ? { ...tool, found: true, version: "9.0.2", source: "app" } : tool));
+    await suite.session?.answer("sidecar_status", { value: { ...fixture.sidecar, tool: { tools: installed } } });
     await guide(page).getByRole("button", { name: "Download" }).click();
     await expect.poll(async () => (await calls_of("tools_install")).map((args) => (args as { tool: string }).tool)).toEqual(["ffmpeg"]);
     await page.locator(".toast", { hasText: "ffmpeg installed" }).waitFor();
+    await guide(page).locator(".wz-tools li", { hasText: "ffmpeg · 9.0.2" }).waitFor();
+    expect(await guide(page).getByRole("button", { name: "Download" }).count()).toBe(0);
     expect(await guide(page).getByRole("button", { name: "Get it" }).count()).toBe(1);
 
     await next(page);

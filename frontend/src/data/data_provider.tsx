@@ -26,6 +26,7 @@ export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
   importApps(account?: string): Promise<void>;
   checkAccount(account: string): Promise<void>;
   reload(): Promise<void>;
+  readSidecar(): Promise<void>;
   /** Resolves to whether the change was saved. */
   updateOverrides(change: (overrides: Overrides) => Overrides): Promise<boolean>;
   updateSettings(settings: Settings): Promise<void>;
@@ -58,6 +59,7 @@ function data_value(service: DataService, state: DataState): DataValue {
     importApps: (account) => service.importApps(account),
     checkAccount: (account) => service.checkAccount(account),
     reload: () => service.reload(),
+    readSidecar: () => service.readSidecar(),
     updateOverrides: (change) => service.updateOverrides(change),
     updateSettings: (settings) => service.updateSettings(settings),
     statusOf: (folder) => lookup.statusOf(folder),

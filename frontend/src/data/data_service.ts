@@ -108,10 +108,7 @@ export class DataService {
       () => {},
     );
     void this.reload().finally(() => this.set({ ready: true }));
-    hostApi.sidecarStatus().then(
-      (sidecar) => this.set({ sidecar, sidecarError: null }),
-      (failure: unknown) => this.set({ sidecarError: error_text(failure) }),
-    );
+    void this.readSidecar();
     hostApi.cached("portfolio.status", "*", { live: true }).then(
       (answer) => {
         // A live read that finished first is newer than the saved one.
@@ -144,6 +141,14 @@ export class DataService {
 
   private listen<E extends Parameters<typeof listen_host_event>[0]>(event: E, handler: Parameters<typeof listen_host_event<E>>[1]): void {
     this.unlisten.push(listen_host_event(event, handler).catch(() => null));
+  }
+
+  /** The tool's status with its list of local tools, read again after a tool was installed. */
+  readSidecar(): Promise<void> {
+    return hostApi.sidecarStatus().then(
+      (sidecar) => this.set({ sidecar, sidecarError: null }),
+      (failure: unknown) => this.set({ sidecarError: error_text(failure) }),
+    );
   }
 
   async reload(): Promise<void> {

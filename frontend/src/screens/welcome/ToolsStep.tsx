@@ -23,6 +23,8 @@ function useDownload(action: OneAction): (tool: ToolName) => void {
       try {
         const answer = await hostApi.installTool(tool, job);
         data.updateToast(toast, { kind: "ok", title: page_text("deps.installedToast", { tool: name }), detail: answer });
+        // The step's list is the tool's own report: asked again, it names the new copy.
+        await data.readSidecar();
       } catch (failure) {
         data.updateToast(toast, { kind: "bad", title: page_text("deps.failed"), detail: error_text(failure) });
       }
