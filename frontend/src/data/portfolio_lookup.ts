@@ -15,43 +15,63 @@ export interface LiveSnapshot {
 
 const is_live = (entry: PortfolioApp | undefined) => entry?.release?.source === "live";
 
-/** A folder's entry: by its path first, then by the app id the tool gave it. */
-function folder_entry(apps: readonly PortfolioApp[] | undefined, folder: ProjectView): PortfolioApp | undefined {
-  if (!apps) return undefined;
-  return apps.find((entry) => entry.project === folder.path) ?? apps.find((entry) => entry.app?.id === folder.id);
+/** One answer's entries by folder path and by app id, the first of each as a search would find it. */
+class EntryIndex {
+  private readonly by_project = new Map<string, PortfolioApp>();
+  private readonly by_app_id = new Map<string, PortfolioApp>();
+
+  constructor(apps: readonly PortfolioApp[] | undefined) {
+    for (const entry of apps ?? []) {
+      if (entry.project !== undefined && !this.by_project.has(entry.project)) this.by_project.set(entry.project, entry);
+      const id = entry.app?.id;
+      if (id !== undefined && !this.by_app_id.has(id)) this.by_app_id.set(id, entry);
+    }
+  }
+
+  project(path: string): PortfolioApp | undefined {
+    return this.by_project.get(path);
+  }
+
+  /** A folder's entry: by its path first, then by the app id the tool gave it. */
+  folder(folder: ProjectView): PortfolioApp | undefined {
+    return this.by_project.get(folder.path) ?? this.by_app_id.get(folder.id);
+  }
 }
 
-const by_project = (apps: readonly PortfolioApp[] | undefined, project: string) => apps?.find((entry) => entry.project === project);
-
+// The page asks for every app's entries each time it builds its rows: indexed once per answer,
+// not searched per app.
 export class PortfolioLookup {
-  constructor(
-    private readonly portfolio: Portfolio | null,
-    private readonly live: LiveSnapshot | null,
-  ) {}
+  private readonly last: EntryIndex;
+  private readonly snapshot: EntryIndex;
+
+  constructor(portfolio: Portfolio | null, live: LiveSnapshot | null) {
+    this.last = new EntryIndex(portfolio?.apps);
+    this.snapshot = new EntryIndex(live?.value.apps);
+  }
 
   statusOf(folder: ProjectView): PortfolioApp | undefined {
-    return folder_entry(this.portfolio?.apps, folder);
+    return this.last.folder(folder);
   }
 
   liveOf(folder: ProjectView): PortfolioApp | undefined {
     const entry = this.statusOf(folder);
-    return is_live(entry) ? entry : folder_entry(this.live?.value.apps, folder);
+    return is_live(entry) ? entry : this.snapshot.folder(folder);
   }
 
   statusFor(app: AppRecord): PortfolioApp | undefined {
     if (app.project) return this.statusOf(app.project);
-    return by_project(this.portfolio?.apps, app.target) ?? by_project(this.live?.value.apps, app.target);
+    return this.last.project(app.target) ?? this.snapshot.project(app.target);
   }
 
   liveFor(app: AppRecord): PortfolioApp | undefined {
     if (app.project) return this.liveOf(app.project);
-    const entry = by_project(this.portfolio?.apps, app.target);
-    return is_live(entry) ? entry : by_project(this.live?.value.apps, app.target);
+    const entry = this.last.project(app.target);
+    return is_live(entry) ? entry : this.snapshot.project(app.target);
   }
 
   /** The summary of a folder's entry in the last answer, else in the live snapshot. */
   summaryAt(path: string): PortfolioSummary | null {
-    const entry = by_project(this.portfolio?.apps, path) ?? by_project(this.live?.value.apps, path);
+    const entry = this.last.project(path) ?? this.snapshot.project(path);
     return entry?.summary ?? null;
   }
 }
