@@ -1,7 +1,6 @@
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
-import { NotBuilt } from "../shell/NotBuilt";
 import { page_text } from "../texts/page_text";
 import { EditorRouter } from "./editors/EditorRouter";
 import { TAB_BODIES } from "./tab_bodies";
@@ -13,7 +12,7 @@ function Body({ app, tab }: { app: AppRecord; tab: TabId }) {
   const Drawn = TAB_BODIES[tab];
   return (
     <>
-      {Drawn ? <Drawn app={app} /> : <NotBuilt name={page_text(`tab.${tab}`)} level={2} />}
+      <Drawn app={app} />
       {EDITOR_AFTER_BODY.has(tab) && <EditorRouter app={app} tab={tab} />}
     </>
   );

@@ -1,5 +1,4 @@
-// Which component draws each tab of the app screen. A tab joins here by one line; a tab without a
-// line shows the "not built yet" panel.
+// Which component draws each tab of the app screen.
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
@@ -21,7 +20,7 @@ export interface TabProps {
   app: AppRecord;
 }
 
-export const TAB_BODIES: Partial<Record<TabId, ComponentType<TabProps>>> = {
+export const TAB_BODIES: Record<TabId, ComponentType<TabProps>> = {
   health: HealthTab,
   tools: MoreToolsTab,
   releases: ReleasesTab,

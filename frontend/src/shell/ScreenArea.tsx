@@ -3,7 +3,6 @@ import { page_text } from "../texts/page_text";
 import { shown_tab, tabs_of } from "./app_route";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { useLoadedScreen } from "./lazy_screen";
-import { NotBuilt } from "./NotBuilt";
 import type { ScreenRoute } from "./route";
 import { SCREENS, type Screen, type ScreenProps } from "./screens";
 
@@ -14,10 +13,6 @@ function LazyScreen({ load, props }: { load: () => Promise<Screen>; props: Scree
 
 function ScreenBody({ route, props }: { route: ScreenRoute; props: ScreenProps }) {
   const source = SCREENS[route.screen];
-  if (source === undefined) {
-    const name = route.screen === "app" ? (props.app?.name ?? page_text("nav.appsLabel")) : page_text(`nav.${route.screen}`);
-    return <NotBuilt name={name} />;
-  }
   if ("eager" in source) {
     const Eager = source.eager;
     return <Eager {...props} />;

@@ -1,6 +1,5 @@
 // Which component draws each screen. The portfolio is drawn at start, so it comes with the page;
-// every other screen is its own chunk, loaded the first time it is opened. A screen joins here by
-// one line; a screen without a line shows the "not built yet" panel.
+// every other screen is its own chunk, loaded the first time it is opened.
 import type { ComponentType } from "preact";
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
@@ -22,7 +21,7 @@ export type Screen = ComponentType<ScreenProps>;
 
 export type ScreenSource = { eager: Screen } | { load: () => Promise<Screen> };
 
-export const SCREENS: Partial<Record<ScreenId, ScreenSource>> = {
+export const SCREENS: Record<ScreenId, ScreenSource> = {
   portfolio: { eager: PortfolioScreen },
   apps: { load: () => import("../screens/folders/FoldersScreen").then((module) => module.FoldersScreen) },
   ignored: { load: () => import("../screens/ignored/IgnoredScreen").then((module) => module.IgnoredScreen) },

@@ -4,7 +4,6 @@ import type { ComponentType } from "preact";
 import { useRead } from "../../data/read_hooks";
 import type { EditArea } from "../../data/unsaved_edits";
 import type { AppRecord } from "../../lib/app_record";
-import { NotBuilt } from "../../shell/NotBuilt";
 import { page_text } from "../../texts/page_text";
 import { Card } from "../../ui/Card";
 import { Notice } from "../../ui/Notice";
@@ -24,7 +23,7 @@ export interface EditorProps {
   after_save: () => void;
 }
 
-const EDITORS: Partial<Record<EditArea, ComponentType<EditorProps>>> = {
+const EDITORS: Record<EditArea, ComponentType<EditorProps>> = {
   appinfo: AppInfoEditor,
   listings: FolderListingEditor,
   art: ArtEditor,
@@ -45,7 +44,6 @@ function AreaEditor({ app, folder, area }: { app: AppRecord; folder: string; are
     );
   }
   const Editor = EDITORS[area];
-  if (!Editor) return <NotBuilt name={page_text(`tab.${area}`)} level={2} />;
   return (
     <EditScopeContext.Provider value={{ folder, area }}>
       <Editor app={app} folder={folder} data={read.data} after_save={() => void read.refresh(true)} />

@@ -11,6 +11,5 @@ export default {
   dependencies: "Dependencies",
   settings: "Settings",
   noApps: "No apps yet",
-  notBuilt: "Not built yet",
   sections: "Apps and workspace",
 } satisfies NamespaceTexts;

@@ -11,6 +11,5 @@ export default {
   dependencies: "Bağımlılıklar",
   settings: "Ayarlar",
   noApps: "Henüz uygulama yok",
-  notBuilt: "Henüz hazır değil",
   sections: "Uygulamalar ve çalışma alanı",
 } satisfies NamespaceTexts;
