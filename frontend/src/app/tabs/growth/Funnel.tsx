@@ -5,6 +5,7 @@ import { format_percent } from "../../../texts/format_percent";
 import { Stat } from "../../../ui/Stat";
 import type { FunnelFigures } from "./funnel";
 import type { GrowthStore } from "./growth_data";
+import { installs_label, reach_label } from "./store_label";
 
 const one_decimal = (value: number) => format_number(value, 1);
 
@@ -12,24 +13,17 @@ export function Funnel({ store, figures, days }: { store: GrowthStore; figures: 
   const half = figures.half;
   const change_sub = half === 0 ? page_text("gr.daysN", { count: days }) : page_text("gr.days", { count: half });
   const points_sub = half === 0 ? page_text("gr.conversionSub") : page_text("v2ins.gPts", { count: half });
+  const counts = [
+    { label: reach_label(store), value: figures.reach, change: figures.reachChange },
+    { label: installs_label(store), value: figures.installs, change: figures.installsChange },
+  ];
   return (
     <section class="gr-funnel" aria-label={page_text("v2ins.gFunnel")}>
       <h4 class="gr-heading">{page_text("v2ins.gFunnel")}</h4>
       <div class="gr-tiles">
-        <Stat
-          label={page_text(store === "apple" ? "gr.impressions" : "gr.visitors")}
-          value={format_number(figures.reach)}
-          delta={figures.reachChange}
-          format={one_decimal}
-          sub={change_sub}
-        />
-        <Stat
-          label={page_text(store === "apple" ? "gr.downloads" : "gr.acquisitions")}
-          value={format_number(figures.installs)}
-          delta={figures.installsChange}
-          format={one_decimal}
-          sub={change_sub}
-        />
+        {counts.map((count) => (
+          <Stat key={count.label} label={count.label} value={format_number(count.value)} delta={count.change} format={one_decimal} sub={change_sub} />
+        ))}
         <Stat label={page_text("gr.conversion")} value={format_percent(figures.conversion, 1)} delta={figures.conversionPoints} format={one_decimal} sub={points_sub} />
       </div>
       <p class="muted gr-window">

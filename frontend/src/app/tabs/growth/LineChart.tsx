@@ -2,7 +2,7 @@
 // analytics card and the keyword ranks of the ASO card.
 import { clsx } from "clsx";
 import type { ComponentChildren } from "preact";
-import { useId, useState } from "preact/hooks";
+import { useId, useMemo, useState } from "preact/hooks";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { hover_keys } from "../../../ui/chart_hover_keys";
@@ -102,16 +102,20 @@ export function LineChart(props: LineChartProps) {
   const fade = useId();
   const width = size.width;
   const height = chart_height(shape, width);
-  const geometry =
-    width > 0 ? line_geometry({ width, height, shape, days: dates.length, lines: lines.map((entry) => entry.values), axis, downwards }) : null;
-  const hovered = hover !== null && hover < dates.length ? hover : null;
+  const days = dates.length;
+  // The hover re-renders the chart for each day it passes; the lines change only with the data or the width.
+  const geometry = useMemo(
+    () => (width > 0 ? line_geometry({ width, height, shape, days, lines: lines.map((entry) => entry.values), axis, downwards }) : null),
+    [width, height, shape, days, lines, axis, downwards],
+  );
+  const hovered = hover !== null && hover < days ? hover : null;
   const day_events = hovered === null ? [] : events.filter((event) => event.index === hovered);
 
-  const on_key = hover_keys(hovered, dates.length, set_hover);
+  const on_key = hover_keys(hovered, days, set_hover);
   const on_pointer = (event: PointerEvent) => {
     if (!geometry) return;
     const left = (event.currentTarget as HTMLElement).getBoundingClientRect().left;
-    set_hover(nearest_index(event.clientX - left - geometry.left, geometry.right - geometry.left, dates.length));
+    set_hover(nearest_index(event.clientX - left - geometry.left, geometry.right - geometry.left, days));
   };
 
   return (

@@ -45,11 +45,6 @@ function Tests({ status, hook, variants }: { status: PpoStatus; hook: WriteHook 
 
 export function PpoCard({ read, hook, variants, appleAppId }: PpoCardProps) {
   const status = read.data;
-  const foot = hook ? (
-    <p class="card-foot muted small">{page_text("gr.ppoNote")}</p>
-  ) : (
-    <p class="card-foot muted small">{page_text("gr.ppoStoreOnly")}</p>
-  );
   return (
     <Card
       title={page_text("gr.ppo")}
@@ -61,7 +56,7 @@ export function PpoCard({ read, hook, variants, appleAppId }: PpoCardProps) {
           <ReadControl state={read} label={page_text("gr.ppoRead")} />
         </>
       }
-      foot={foot}
+      foot={<p class="card-foot muted small">{page_text(hook ? "gr.ppoNote" : "gr.ppoStoreOnly")}</p>}
     >
       {status === null ? (
         read.loading ? (

@@ -19,24 +19,22 @@ function treatments_text(test: PpoTest): string {
   return (test.treatments ?? []).map((entry) => page_text("gr.treatment", { name: entry.name, count: entry.locales ?? 0 })).join(" · ");
 }
 
+const OWNER_WRITES = {
+  stop: { method: "owner.ppo_stop", title: "gr.stop", done: "gr.stopped", icon: "pause", label: "gr.stopBtn" },
+  start: { method: "owner.ppo_start", title: "gr.start", done: "gr.started", icon: "play", label: "gr.startBtn" },
+} as const;
+
 function OwnerButton({ test, hook }: { test: PpoTest; hook: WriteHook }) {
   const action = owner_action(test);
   if (action === null) return null;
-  const args = { experiment: test.name };
-  return action === "stop" ? (
+  const write = OWNER_WRITES[action];
+  return (
     <WriteButton
-      action={{ method: "owner.ppo_stop", args, title: page_text("gr.stop", { name: test.name }), done: page_text("gr.stopped") }}
+      action={{ method: write.method, args: { experiment: test.name }, title: page_text(write.title, { name: test.name }), done: page_text(write.done) }}
       hook={hook}
-      icon="pause"
-      label={page_text("gr.stopBtn")}
-      danger
-    />
-  ) : (
-    <WriteButton
-      action={{ method: "owner.ppo_start", args, title: page_text("gr.start", { name: test.name }), done: page_text("gr.started") }}
-      hook={hook}
-      icon="play"
-      label={page_text("gr.startBtn")}
+      icon={write.icon}
+      label={page_text(write.label)}
+      danger={action === "stop"}
     />
   );
 }

@@ -7,14 +7,14 @@ import { format_percent } from "../../../texts/format_percent";
 import { INDEX_CHART, index_axis } from "./chart_axes";
 import type { GrowthStore } from "./growth_data";
 import { LineChart, type ChartEvent, type ChartLine } from "./LineChart";
-import { growth_store_name } from "./store_label";
+import { growth_store_name, installs_label, reach_label } from "./store_label";
 
 const count_text = (value: number | null | undefined) => (typeof value === "number" ? format_number(value) : "–");
 
 export function TrafficChart({ store, series }: { store: GrowthStore; series: GrowthSeries }) {
   const lines: ChartLine[] = [
-    { label: page_text(store === "apple" ? "gr.impressions" : "gr.visitors"), values: index_to_mean(series.reach), text: (day) => count_text(series.reach[day]) },
-    { label: page_text(store === "apple" ? "gr.downloads" : "gr.acquisitions"), values: index_to_mean(series.installs), text: (day) => count_text(series.installs[day]) },
+    { label: reach_label(store), values: index_to_mean(series.reach), text: (day) => count_text(series.reach[day]) },
+    { label: installs_label(store), values: index_to_mean(series.installs), text: (day) => count_text(series.installs[day]) },
     { label: page_text("gr.conversion"), values: index_to_mean(series.conversion), text: (day) => format_percent(series.conversion[day], 1) },
   ];
   const events: ChartEvent[] = series.events.flatMap((event) => {

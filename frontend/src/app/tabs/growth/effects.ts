@@ -3,7 +3,7 @@ import { change_pct } from "../../../lib/store_data/growth";
 import { compare_text } from "../../../lib/store_data/read_part";
 import type { GrowthEffect } from "./growth_data";
 
-export const SHOWN_EFFECTS = 8;
+const SHOWN_EFFECTS = 8;
 const SHOWN_FILES = 3;
 
 export interface EffectRow {

@@ -23,7 +23,7 @@ const one_decimal = (value: number) => Math.round(value * 10) / 10;
 // A missing day counts as nothing reached and nothing installed.
 const sum = (values: Values) => values.reduce<number>((total, value) => total + (value ?? 0), 0);
 
-export function half_days(days: number): number {
+function half_days(days: number): number {
   return Math.floor(days / 2);
 }
 

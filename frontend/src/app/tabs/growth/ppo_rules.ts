@@ -40,7 +40,7 @@ export function state_label(state: string | null | undefined): string {
   return (state ?? "").toLowerCase().replaceAll("_", " ");
 }
 
-export const MAX_VARIANTS = 3;
+const MAX_VARIANTS = 3;
 
 /** The chosen variants after a press on one: a fourth is not added. */
 export function toggle_variant(chosen: readonly string[], id: string): string[] {
