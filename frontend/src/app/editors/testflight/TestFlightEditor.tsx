@@ -6,7 +6,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import type { EditorProps } from "../EditorRouter";
 import type { EditableProject } from "../editable_project";
-import { text_config_op } from "../field_rules";
+import { config_text } from "../field_rules";
 import { JsonField } from "../fields/JsonField";
 import { TextField } from "../fields/TextField";
 import { SavePanel } from "../SavePanel";
@@ -23,8 +23,6 @@ import {
   what_to_test_op,
   type LocaleBlock,
 } from "./testflight_model";
-
-const config_text = (path: string) => (text: string) => text_config_op(path, text);
 
 function LocaleFields({ block, description }: { block: LocaleBlock; description: Record<string, unknown> | null }) {
   const path = `${DESCRIPTION_PATH}.${block.language}`;
