@@ -1,7 +1,6 @@
 import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
-import { page_text } from "../texts/page_text";
 import { EditorRouter } from "./editors/EditorRouter";
 import { TAB_BODIES } from "./tab_bodies";
 

@@ -1,5 +1,4 @@
 import { useDataValue } from "../data/data_provider";
-import { page_text } from "../texts/page_text";
 import { shown_tab, tabs_of } from "./app_route";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { useLoadedScreen } from "./lazy_screen";

@@ -55,6 +55,12 @@ export function text_config_op(path: string, text: string): EditOp {
   return text === "" ? removal(path) : { kind: "config", path, value: text };
 }
 
+/** A text field's `to_op` for the config value at `path`. */
+export const config_text =
+  (path: string) =>
+  (text: string): EditOp =>
+    text_config_op(path, text);
+
 /** A choice's option value as the config stores it: booleans stay booleans. */
 export function choice_config_op(path: string, value: string): EditOp {
   if (value === "") return removal(path);

@@ -1,7 +1,7 @@
 // The App Store panels of the app information editor: app information, age rating, App Review.
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
-import { config_value } from "../field_rules";
+import { config_text, config_value } from "../field_rules";
 import type { EditableProject } from "../editable_project";
 import { ChoiceField, yes_no_options, type ChoiceOption } from "../fields/ChoiceField";
 import { TextField } from "../fields/TextField";
@@ -17,7 +17,7 @@ import {
   shows_game_subcategories,
   type AgeQuestion,
 } from "./appinfo_options";
-import { config_text, contact_text } from "./config_text";
+import { contact_text } from "./contact_text";
 
 const apple_options = (values: readonly string[]): ChoiceOption[] =>
   values.map((value) => ({ value, label: apple_value_label(value) }));

@@ -1,14 +1,13 @@
 // The Google Play settings and the answers of the Data safety and App Privacy forms.
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
-import { config_value } from "../field_rules";
+import { config_text, config_value } from "../field_rules";
 import type { EditableProject } from "../editable_project";
 import { ChoiceField, yes_no_options } from "../fields/ChoiceField";
 import { JsonField } from "../fields/JsonField";
 import { ListField } from "../fields/ListField";
 import { TextField } from "../fields/TextField";
 import { PLAY_APP_CATEGORIES, PLAY_GAME_CATEGORIES, TARGET_AGE_GROUPS } from "./appinfo_options";
-import { config_text } from "./config_text";
 
 function play_category_options() {
   return [

@@ -7,7 +7,7 @@ import { Card } from "../../../ui/Card";
 import { EmptyState } from "../../../ui/EmptyState";
 import type { EditorProps } from "../EditorRouter";
 import type { EditableProject } from "../editable_project";
-import { text_config_op } from "../field_rules";
+import { config_text } from "../field_rules";
 import { TextField } from "../fields/TextField";
 import { SavePanel } from "../SavePanel";
 import { StorePushPanel } from "../StorePushPanel";
@@ -24,20 +24,17 @@ function GroupPanel({ group, data }: { group: CatalogGroup; data: EditableProjec
   return (
     <Card title={page_text("ed.groupTitle", { name: group.name })} sub={page_text("ed.groupSub")}>
       <div class="ed-grid">
-        {languages.map((language) => {
-          const name_path = listing_path(path, language, "name");
-          return (
-            <fieldset key={language} class="ed-language">
-              <legend>{language}</legend>
-              <TextField
-                label={page_text("ed.groupName")}
-                to_op={(text) => text_config_op(name_path, text)}
-                saved={group.listings?.[language]?.["name"]}
-                limit={GROUP_NAME_LIMIT}
-              />
-            </fieldset>
-          );
-        })}
+        {languages.map((language) => (
+          <fieldset key={language} class="ed-language">
+            <legend>{language}</legend>
+            <TextField
+              label={page_text("ed.groupName")}
+              to_op={config_text(listing_path(path, language, "name"))}
+              saved={group.listings?.[language]?.["name"]}
+              limit={GROUP_NAME_LIMIT}
+            />
+          </fieldset>
+        ))}
       </div>
       <div class="ed-items">
         {group.subscriptions.map((subscription) => (

@@ -2,7 +2,7 @@ import { page_text } from "../../../texts/page_text";
 import { useAreaEditKeys } from "../edit_scope";
 import { TextField } from "../fields/TextField";
 import { ChoiceField, yes_no_options } from "../fields/ChoiceField";
-import { text_config_op } from "../field_rules";
+import { config_text } from "../field_rules";
 import { CatalogItem } from "./CatalogItem";
 import { item_edit_count, product_path, type CatalogProduct, type TextLimits } from "./catalog_model";
 import { LanguageTexts, OfferCodesField, PriceField, ReferenceFields } from "./item_fields";
@@ -21,12 +21,7 @@ export function ProductItem({ product, languages, limits }: ProductItemProps) {
       <div class="ed-grid">
         <PriceField path={path} saved={product.usd} />
         <ReferenceFields path={path} item={product} />
-        <TextField
-          label={page_text("ed.reviewShot")}
-          to_op={(text) => text_config_op(`${path}.reviewScreenshot`, text)}
-          saved={product["reviewScreenshot"]}
-          mono
-        />
+        <TextField label={page_text("ed.reviewShot")} to_op={config_text(`${path}.reviewScreenshot`)} saved={product["reviewScreenshot"]} mono />
         <ChoiceField label={page_text("ed.family")} path={`${path}.familySharable`} saved={product["familySharable"]} options={yes_no_options()} />
       </div>
       <LanguageTexts path={path} languages={languages} listings={product.listings} limits={limits} />

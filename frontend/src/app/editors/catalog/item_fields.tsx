@@ -1,14 +1,12 @@
 // The fields that products and subscriptions share: price, reference name, review note, the texts
 // per language, and the offers kept as JSON.
 import { page_text } from "../../../texts/page_text";
-import { text_config_op } from "../field_rules";
+import { config_text } from "../field_rules";
 import { JsonField } from "../fields/JsonField";
 import { ListField } from "../fields/ListField";
 import { NumberField } from "../fields/NumberField";
 import { TextField } from "../fields/TextField";
 import { listing_path, name_member, saved_name, type Listings, type TextLimits } from "./catalog_model";
-
-const config_text = (path: string) => (text: string) => text_config_op(path, text);
 
 export function PriceField({ path, saved }: { path: string; saved: unknown }) {
   return <NumberField label={page_text("ed.usd")} path={`${path}.usd`} saved={saved} min={0} hint={page_text("ed.usdHint")} />;

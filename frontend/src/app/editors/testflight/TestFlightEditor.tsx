@@ -6,7 +6,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import type { EditorProps } from "../EditorRouter";
 import type { EditableProject } from "../editable_project";
-import { text_config_op } from "../field_rules";
+import { config_text, config_value } from "../field_rules";
 import { JsonField } from "../fields/JsonField";
 import { TextField } from "../fields/TextField";
 import { SavePanel } from "../SavePanel";
@@ -19,12 +19,9 @@ import {
   has_testflight,
   locale_blocks,
   REVIEW_NOTES_PATH,
-  testflight_value,
   what_to_test_op,
   type LocaleBlock,
 } from "./testflight_model";
-
-const config_text = (path: string) => (text: string) => text_config_op(path, text);
 
 function LocaleFields({ block, description }: { block: LocaleBlock; description: Record<string, unknown> | null }) {
   const path = `${DESCRIPTION_PATH}.${block.language}`;
@@ -63,11 +60,11 @@ function InfoPanel({ data }: { data: EditableProject }) {
         <TextField
           label={page_text("ed.betaNotes")}
           to_op={config_text(REVIEW_NOTES_PATH)}
-          saved={testflight_value(data.config, "reviewNotes")}
+          saved={config_value(data.config, REVIEW_NOTES_PATH)}
           limit={BETA_TEXT_LIMIT}
           rows={3}
         />
-        <JsonField label={page_text("ed.tfGroups")} path={GROUPS_PATH} saved={testflight_value(data.config, "groups")} rows={6} hint={page_text("ed.tfGroupsHint")} />
+        <JsonField label={page_text("ed.tfGroups")} path={GROUPS_PATH} saved={config_value(data.config, GROUPS_PATH)} rows={6} hint={page_text("ed.tfGroupsHint")} />
       </div>
     </Card>
   );

@@ -2,31 +2,22 @@
 // What to Test per App Store locale (listing file), the rest from the config's "apple.testflight".
 import type { EditOp } from "../../../data/unsaved_edits";
 import type { EditableProject, ListingEntry } from "../editable_project";
+import { config_value } from "../field_rules";
 
-export const TESTFLIGHT_PATH = "apple.testflight";
+const TESTFLIGHT_PATH = "apple.testflight";
 export const DESCRIPTION_PATH = `${TESTFLIGHT_PATH}.description`;
 export const REVIEW_NOTES_PATH = `${TESTFLIGHT_PATH}.reviewNotes`;
 export const GROUPS_PATH = `${TESTFLIGHT_PATH}.groups`;
 export const BETA_TEXT_LIMIT = 4000;
 
-function testflight_of(config: Record<string, unknown>): Record<string, unknown> {
-  const apple = config["apple"];
-  const testflight = typeof apple === "object" && apple !== null ? (apple as Record<string, unknown>)["testflight"] : undefined;
-  return typeof testflight === "object" && testflight !== null && !Array.isArray(testflight) ? (testflight as Record<string, unknown>) : {};
-}
-
 /** One description for every locale when the config holds a single text; else one per language. */
 export type BetaDescription = { kind: "one"; saved: string } | { kind: "per-language"; saved: Record<string, unknown> };
 
 export function beta_description(config: Record<string, unknown>): BetaDescription {
-  const description = testflight_of(config)["description"];
+  const description = config_value(config, DESCRIPTION_PATH);
   if (typeof description === "string") return { kind: "one", saved: description };
   const per_language = typeof description === "object" && description !== null && !Array.isArray(description) ? description : {};
   return { kind: "per-language", saved: per_language as Record<string, unknown> };
-}
-
-export function testflight_value(config: Record<string, unknown>, member: "reviewNotes" | "groups"): unknown {
-  return testflight_of(config)[member];
 }
 
 /** Only a folder that serves the App Store has TestFlight. */

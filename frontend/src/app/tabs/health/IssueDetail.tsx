@@ -1,6 +1,5 @@
 // One issue opened: its facts, the known cause when the pattern is known, a sample stack read on
 // demand, and the report for an AI agent.
-import type { ComponentChildren } from "preact";
 import { useData } from "../../../data/data_context";
 import { useRead } from "../../../data/read_hooks";
 import { copy_text } from "../../../lib/copy_text";
@@ -8,6 +7,7 @@ import { format_ago, format_number } from "../../../lib/format";
 import { open_link } from "../../../lib/open_link";
 import { format_percent } from "../../../texts/format_percent";
 import { page_text } from "../../../texts/page_text";
+import { Fact } from "../../../ui/Fact";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
@@ -24,27 +24,18 @@ interface IssueDetailProps {
   now: number;
 }
 
-function Fact({ name, children }: { name: string; children: ComponentChildren }) {
-  return (
-    <>
-      <dt>{name}</dt>
-      <dd>{children}</dd>
-    </>
-  );
-}
-
 function Facts({ issue, now }: { issue: IssueView; now: number }) {
   const users = issue.users === null ? "" : ` · ${page_text("col.users")} ${format_number(issue.users)}`;
   return (
     <dl class="issue-facts">
-      <Fact name={page_text("health.issueType")}>{issue.kind}</Fact>
-      {issue.where !== null && issue.where !== issue.title && <Fact name={page_text("health.issueWhere")}>{issue.where}</Fact>}
-      {issue.reports !== null && <Fact name={page_text("col.reports")}>{`${format_number(issue.reports)}${users}`}</Fact>}
-      {issue.weight !== null && <Fact name={page_text("health.issueShare")}>{format_percent(issue.weight, 1)}</Fact>}
-      {issue.store === "play" && <Fact name={page_text("health.issueVersions")}>{range_text(issue.versions)}</Fact>}
-      {issue.store === "play" && <Fact name={page_text("health.issueOs")}>{range_text(issue.os)}</Fact>}
-      {issue.build !== null && <Fact name={page_text("health.issueBuild")}>{issue.build}</Fact>}
-      {issue.lastSeen !== null && <Fact name={page_text("health.issueLastSeen")}>{format_ago(issue.lastSeen, now)}</Fact>}
+      <Fact label={page_text("health.issueType")}>{issue.kind}</Fact>
+      {issue.where !== null && issue.where !== issue.title && <Fact label={page_text("health.issueWhere")}>{issue.where}</Fact>}
+      {issue.reports !== null && <Fact label={page_text("col.reports")}>{`${format_number(issue.reports)}${users}`}</Fact>}
+      {issue.weight !== null && <Fact label={page_text("health.issueShare")}>{format_percent(issue.weight, 1)}</Fact>}
+      {issue.store === "play" && <Fact label={page_text("health.issueVersions")}>{range_text(issue.versions)}</Fact>}
+      {issue.store === "play" && <Fact label={page_text("health.issueOs")}>{range_text(issue.os)}</Fact>}
+      {issue.build !== null && <Fact label={page_text("health.issueBuild")}>{issue.build}</Fact>}
+      {issue.lastSeen !== null && <Fact label={page_text("health.issueLastSeen")}>{format_ago(issue.lastSeen, now)}</Fact>}
     </dl>
   );
 }
