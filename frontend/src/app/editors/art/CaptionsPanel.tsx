@@ -1,5 +1,6 @@
 // "Screenshot captions": per language and scene the four caption fields of the captions file.
 import { useState } from "preact/hooks";
+import { kept_choice } from "../../../lib/kept_choice";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { TabStrip } from "../../../ui/TabStrip";
@@ -24,7 +25,7 @@ export function CaptionsPanel({ data }: { data: EditableProject }) {
   const langs = [...new Set([...data.languages.map((language) => language.id), ...caption_languages(copy)])];
   const [picked, set_picked] = useState<string | null>(null);
   if (copy === undefined || langs.length === 0) return null;
-  const lang = picked !== null && langs.includes(picked) ? picked : (langs[0] as string);
+  const lang = kept_choice(picked, langs) as string;
   const scenes = shown_scenes(saved, shown_value(order.pending, saved));
   return (
     <Card title={page_text("ed.captionsTitle")} sub={page_text("ed.captionsSub", { file: data.files.shotsCopy ?? "" })}>

@@ -3,6 +3,7 @@
 import { useState } from "preact/hooks";
 import { useData } from "../../../data/data_context";
 import type { WriteHook } from "../../../data/write_hook";
+import { kept_choice } from "../../../lib/kept_choice";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { EmptyState } from "../../../ui/EmptyState";
@@ -42,7 +43,7 @@ export function ScenesPanel({ folder, data, write }: ScenesPanelProps) {
   const order = useFieldEdit(order_op(saved), saved);
   const langs = data.languages.map((language) => language.id);
   const [lang, set_lang] = useState<string | null>(null);
-  const frames_lang = lang !== null && langs.includes(lang) ? lang : (langs[0] ?? "en");
+  const frames_lang = kept_choice(lang, langs) ?? "en";
 
   if (saved.length === 0) {
     return (

@@ -30,8 +30,3 @@ export function LanguageButtons({ label, choices, chosen, onChoose }: LanguageBu
     </div>
   );
 }
-
-/** The chosen id while it is still offered, else the first offered one. */
-export function kept_choice(chosen: string | null, ids: readonly string[]): string | null {
-  return chosen !== null && ids.includes(chosen) ? chosen : (ids[0] ?? null);
-}

@@ -6,6 +6,7 @@ import { useRead, type ReadView } from "../../../data/read_hooks";
 import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite, type WriteHook } from "../../../data/write_hook";
 import type { AppRecord } from "../../../lib/app_record";
+import { kept_choice } from "../../../lib/kept_choice";
 import { STORE_NAMES, type ListingStore } from "../../../lib/listing_checks/finding";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
@@ -16,7 +17,7 @@ import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { EditScopeContext } from "../edit_scope";
 import { StorePushPanel } from "../StorePushPanel";
-import { kept_choice, LanguageButtons } from "./LanguageButtons";
+import { LanguageButtons } from "./LanguageButtons";
 import {
   changed_fields,
   column_edits,

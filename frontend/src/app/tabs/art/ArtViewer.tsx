@@ -7,7 +7,7 @@ import { IssueList } from "../../editors/fields/IssueList";
 import type { RenderTile } from "./art_data";
 import { render_file, tile_facts, tile_image } from "./render_view";
 import { RenderImage } from "./RenderTileView";
-import { viewer_key } from "./viewer_model";
+import { viewer_step } from "./viewer_model";
 
 export interface ArtViewerProps {
   folder: string;
@@ -24,10 +24,10 @@ export function ArtViewer({ folder, dir, generated, tiles, index, onMove, onRepl
   const tile = tiles[index];
   useEffect(() => {
     const on_key = (event: KeyboardEvent) => {
-      const action = viewer_key(event.key);
-      if (action === "next" || action === "prev") {
+      const step = viewer_step(event.key);
+      if (step !== null) {
         event.preventDefault();
-        onMove(action === "next" ? 1 : -1);
+        onMove(step);
       }
     };
     document.addEventListener("keydown", on_key);

@@ -1,5 +1,4 @@
 // The choice above the renders: variant, language (with its counts) and "Only issues".
-import clsx from "clsx";
 import type { LanguageIssueCounts } from "../../../lib/store_data/screenshots";
 import { page_text } from "../../../texts/page_text";
 
@@ -12,6 +11,13 @@ export interface RenderBarProps {
   onVariant: (id: string) => void;
   onLang: (lang: string) => void;
   onOnlyIssues: (on: boolean) => void;
+}
+
+/** Errors when there are any, else warnings; nothing for a clean language. */
+function IssueCount({ errors, warnings }: { errors: number; warnings: number }) {
+  if (errors > 0) return <span class="art-chip-issues bad">{errors}</span>;
+  if (warnings > 0) return <span class="art-chip-issues warn">{warnings}</span>;
+  return null;
 }
 
 const variant_name = (id: string) => (id === "" ? page_text("art.base") : page_text("art.variant", { id }));
@@ -33,11 +39,7 @@ export function RenderBar({ variants, variant, langs, lang, only_issues, onVaria
           <button key={entry.lang} type="button" class="btn btn-sm art-chip" aria-pressed={entry.lang === lang} onClick={() => onLang(entry.lang)}>
             {entry.lang}
             <span class="art-chip-count">{entry.tiles}</span>
-            {entry.errors > 0 ? (
-              <span class={clsx("art-chip-issues", "bad")}>{entry.errors}</span>
-            ) : (
-              entry.warnings > 0 && <span class={clsx("art-chip-issues", "warn")}>{entry.warnings}</span>
-            )}
+            <IssueCount errors={entry.errors} warnings={entry.warnings} />
           </button>
         ))}
       </div>

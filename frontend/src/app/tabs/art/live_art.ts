@@ -1,5 +1,6 @@
 // What the live art card shows of "art.live": the store switch and language chips, how each tile
 // compares with the app folder's files, and the tile frames.
+import { kept_choice } from "../../../lib/kept_choice";
 import type { Tone } from "../../../lib/tone";
 import type { ArtStore, LiveArt, LiveSet, LiveState, LiveTile } from "./art_data";
 
@@ -73,9 +74,8 @@ export interface LiveChoice {
 /** The chosen store and language, each the first when nothing (or something gone) was chosen. */
 export function live_choice(art: LiveArt, store: string | null, lang: string | null): LiveChoice {
   const stores = set_stores(art);
-  const chosen_store = stores.find((entry) => entry === store) ?? stores[0] ?? null;
-  const langs = set_languages(art, chosen_store);
-  const chosen_lang = langs.find((entry) => entry === lang) ?? langs[0] ?? null;
+  const chosen_store = kept_choice(store, stores);
+  const chosen_lang = kept_choice(lang, set_languages(art, chosen_store));
   const sets = (art.sets ?? []).filter((set) => set.store === chosen_store && set.lang === chosen_lang);
   return { store: chosen_store, lang: chosen_lang, sets };
 }

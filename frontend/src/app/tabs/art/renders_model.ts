@@ -1,4 +1,5 @@
 // The renders part's choices over "project.renders": the variant, the language and its rows.
+import { kept_choice } from "../../../lib/kept_choice";
 import { variant_issue_counts, variant_rows, type LanguageIssueCounts } from "../../../lib/store_data/screenshots";
 import type { RenderRow, RenderTile, Renders } from "./art_data";
 
@@ -22,9 +23,9 @@ export interface RendersShown {
 
 export function renders_shown(renders: Renders, choice: RendersChoice): RendersShown {
   const variants = (renders.variants ?? []).map((variant) => variant.id);
-  const variant = variants.find((id) => id === choice.variant) ?? variants[0] ?? "";
+  const variant = kept_choice(choice.variant, variants) ?? "";
   const langs = variant_issue_counts(renders, variant);
-  const lang = langs.find((entry) => entry.lang === choice.lang)?.lang ?? langs[0]?.lang ?? null;
+  const lang = kept_choice(choice.lang, langs.map((entry) => entry.lang));
   const rows = lang === null ? [] : variant_rows<RenderRow>(renders, { variant, lang, onlyIssues: choice.onlyIssues });
   const all_langs = new Set((renders.variants ?? []).flatMap((entry) => (entry.langs ?? []).map((language) => language.lang)));
   const files = (renders.variants ?? []).some((entry) => (entry.langs ?? []).some((language) => (language.rows ?? []).some((row) => (row.tiles ?? []).length > 0)));

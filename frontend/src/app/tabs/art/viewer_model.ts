@@ -1,4 +1,4 @@
-// The viewer of rendered art: which tile it shows and the line that describes it.
+// The viewer of rendered art: which tile it shows and how the arrow keys move through them.
 
 /** The next position in a list, wrapping at both ends. */
 export function wrap_index(index: number, step: number, count: number): number {
@@ -6,10 +6,9 @@ export function wrap_index(index: number, step: number, count: number): number {
   return (((index + step) % count) + count) % count;
 }
 
-/** Arrow keys move through the tiles; Escape closes. */
-export function viewer_key(key: string): "prev" | "next" | "close" | null {
-  if (key === "ArrowRight") return "next";
-  if (key === "ArrowLeft") return "prev";
-  if (key === "Escape") return "close";
+/** Arrow keys move through the tiles; the dialog itself closes on Escape. */
+export function viewer_step(key: string): 1 | -1 | null {
+  if (key === "ArrowRight") return 1;
+  if (key === "ArrowLeft") return -1;
   return null;
 }

@@ -6,7 +6,9 @@ import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
 import { StoreMark } from "../../../ui/StoreMark";
-import { completeness_tone, field_gauge, field_label, page_chip, page_completeness, PAGE_FIELDS, type ListingLocale, type ListingStoreKey, type StorePage } from "./listings_view";
+import { STORE_NAMES, type ListingStore } from "../../../lib/listing_checks/finding";
+import { LISTING_FIELDS, type ListingField } from "../../editors/listings/listing_fields";
+import { completeness_tone, field_gauge, page_chip, page_completeness, type ListingLocale, type StorePage } from "./listings_view";
 
 function CompletenessCircle({ share }: { share: number }) {
   const percent = Math.round(share * 100);
@@ -22,12 +24,13 @@ function CompletenessCircle({ share }: { share: number }) {
   );
 }
 
-function FieldRow({ page, field }: { page: StorePage; field: string }) {
-  const record = page.fields.find((entry) => entry.field === field);
+function FieldRow({ page, field }: { page: StorePage; field: ListingField }) {
+  const label = page_text(field.label);
+  const record = page.fields.find((entry) => entry.field === field.field);
   if (!record) {
     return (
       <div class="ls-gauge-row">
-        <span>{field_label(field)}</span>
+        <span>{label}</span>
         <span class="muted">{MISSING}</span>
       </div>
     );
@@ -35,7 +38,7 @@ function FieldRow({ page, field }: { page: StorePage; field: string }) {
   const gauge = field_gauge(record);
   return (
     <div class={clsx("ls-gauge-row", gauge.tone && `tone-${gauge.tone}`)} title={gauge.title}>
-      <span>{field_label(field)}</span>
+      <span>{label}</span>
       <span class={clsx("ls-gauge", gauge.faint && "faint")} aria-hidden="true">
         <span class="ls-gauge-fill" style={{ width: `${gauge.fill * 100}%` }} />
       </span>
@@ -44,10 +47,10 @@ function FieldRow({ page, field }: { page: StorePage; field: string }) {
   );
 }
 
-function LocalePage({ store, locale, page }: { store: ListingStoreKey; locale: ListingLocale; page: StorePage }) {
+function LocalePage({ store, locale, page }: { store: ListingStore; locale: ListingLocale; page: StorePage }) {
   const chip = page_chip(page);
   return (
-    <section class="ls-page" aria-label={`${store === "apple" ? "App Store" : "Google Play"} ${locale.lang} (${page.code})`}>
+    <section class="ls-page" aria-label={`${STORE_NAMES[store]} ${locale.lang} (${page.code})`}>
       <header class="ls-page-head">
         <strong>{locale.lang}</strong>
         <code>{page.code}</code>
@@ -56,14 +59,14 @@ function LocalePage({ store, locale, page }: { store: ListingStoreKey; locale: L
         {chip?.tone === "ok" && <Chip tone="ok" text={page_text("v2lst.ready")} />}
         <CompletenessCircle share={page_completeness(page)} />
       </header>
-      {PAGE_FIELDS[store].map((field) => (
-        <FieldRow key={field} page={page} field={field} />
+      {LISTING_FIELDS[store].map((field) => (
+        <FieldRow key={field.field} page={page} field={field} />
       ))}
     </section>
   );
 }
 
-export function ListingFileCard({ store, locales }: { store: ListingStoreKey; locales: readonly ListingLocale[] }) {
+export function ListingFileCard({ store, locales }: { store: ListingStore; locales: readonly ListingLocale[] }) {
   const pages = locales.flatMap((locale) => {
     const page = locale[store];
     return page ? [{ locale, page }] : [];
@@ -73,7 +76,7 @@ export function ListingFileCard({ store, locales }: { store: ListingStoreKey; lo
       title={
         <>
           <StoreMark store={store === "apple" ? "ios" : "android"} />
-          {store === "apple" ? "App Store" : "Google Play"}
+          {STORE_NAMES[store]}
         </>
       }
       sub={page_text(store === "apple" ? "lst.appleSub" : "lst.playSub")}

@@ -32,30 +32,6 @@ export interface Listings {
   problems?: string[];
 }
 
-export type ListingStoreKey = "play" | "apple";
-
-const FIELD_LABELS: Readonly<Record<string, string>> = {
-  title: "lst.title",
-  short: "lst.short",
-  full: "lst.full",
-  whatsNew: "lst.whatsNew",
-  name: "lst.name",
-  subtitle: "lst.subtitle",
-  promotionalText: "lst.promo",
-  keywords: "lst.keywords",
-  description: "lst.description",
-};
-
-/** The fields a store page lists, in the order of the listing editor. */
-export const PAGE_FIELDS: Record<ListingStoreKey, readonly string[]> = {
-  play: ["title", "short", "full", "whatsNew"],
-  apple: ["name", "subtitle", "promotionalText", "keywords", "description", "whatsNew"],
-};
-
-export function field_label(field: string): string {
-  return page_text(FIELD_LABELS[field] ?? "lst.title");
-}
-
 export function has_listing_files(listings: Listings | null | undefined): boolean {
   return Boolean(listings?.files?.play || listings?.files?.apple);
 }
