@@ -23,7 +23,6 @@ vi.mock("../src/lib/copy_text", () => ({
 const RUN = { ios: ios_app("1500000001", "com.acme.run", "Acme Run"), android: android_app("com.acme.run", "Acme Run") };
 const STAR = { ios: ios_app("1500000002", "com.acme.star", "Star"), android: android_app("com.acme.star", "Star") };
 const SOLO = ios_app("1500000003", "com.acme.solo", "Solo");
-const RUN_IOS = `ios:${APPLE}:1500000001`;
 const STAR_IOS = `ios:${APPLE}:1500000002`;
 const STAR_ANDROID = `android:${PLAY}:com.acme.star`;
 
