@@ -36,7 +36,7 @@ async function open_accounts(options: OpenOptions = {}): Promise<{ page: Page; f
   return { page, fixture };
 }
 
-const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.args_of(name)) ?? []);
 const card = (page: Page, name: string) => page.locator(".acc-studio", { has: page.locator(".acc-studio-name", { hasText: name }) });
 const panel = (page: Page, title: string) => page.locator(".card", { has: page.getByRole("heading", { name: title, exact: true }) });
 

@@ -7,13 +7,13 @@ import { open_main_page, open_side_app } from "./app_tab_page";
 import { axe_violations } from "./axe";
 import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
+import { tool_result } from "./tool_runs";
 
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 
 const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
-const tool_result = (data: unknown, line: string) => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
 
 function star_run(): { folder: string; config: unknown } {
   const project = suite.fixture.projects.find((entry) => entry.name === "Star Run");
@@ -125,7 +125,7 @@ describe("the app information editor", () => {
 
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.args_of("write_with_confirm"));
     expect(writes).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
     expect(await page.locator(".ed-plan").count()).toBe(0);
     expect(await page.locator(".ed-blocked").count()).toBe(0);

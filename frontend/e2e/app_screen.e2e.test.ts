@@ -98,7 +98,7 @@ describe("an app with its folder", () => {
     const studio = suite.fixture.studios[0];
     if (!studio) throw new Error("the fixture has no studio");
     await page.getByRole("combobox", { name: /^Studio/ }).selectOption(studio.id);
-    const sent = async () => ((await suite.session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
+    const sent = async () => ((await suite.session?.args_of("overrides_set")) ?? []);
     await expect.poll(sent).toHaveLength(1);
     expect(await sent()).toMatchObject([{ overrides: { appStudio: [{ key: `project:${folder_id("Tide Notes")}`, studio: studio.id }] } }]);
   });

@@ -33,7 +33,7 @@ async function open_ignore_submenu(page: Page, key: string): Promise<void> {
 }
 
 const overrides_sent = async () =>
-  ((await suite.session?.calls()) ?? []).filter((call) => call.name === "overrides_set").map((call) => call.args);
+  ((await suite.session?.args_of("overrides_set")) ?? []);
 
 describe("the app context menu", () => {
   it.each<[string, string, (folder: string) => string[]]>([

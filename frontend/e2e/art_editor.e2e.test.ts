@@ -7,10 +7,10 @@ import { app_id, open_app_tab } from "./app_tab_page";
 import { axe_violations } from "./axe";
 import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
+import { tool_result } from "./tool_runs";
 
 const suite = use_page_suite();
 
-const tool_result = (data: unknown, line: string) => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
 
 const SCENES = [{ id: "title", frames: [{ src: "title.png" }] }, { id: "levels", frames: [{ src: "levels.png" }] }, { id: "boss" }];
 
@@ -104,7 +104,7 @@ describe("the screenshot order and caption editor", () => {
 
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args as { method: string; projectId: string; args: { ops: string } });
+    const writes = (await suite.session!.args_of<{ method: string; projectId: string; args: { ops: string } }>("write_with_confirm"));
     expect(writes.map((write) => [write.method, write.projectId, JSON.parse(write.args.ops)])).toEqual([["project.edit", folder, ops]]);
     expect(await page.locator(".ed-blocked").count()).toBe(0);
   });

@@ -96,7 +96,7 @@ describe("an app folder's store art", () => {
     await renders.locator(".art-tile").first().click({ button: "right" });
     await page.getByRole("menuitem", { name: "Open file" }).click();
     const folder = app_id(suite.fixture, "star-run", "folder");
-    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "project_reveal").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.args_of("project_reveal"))).toEqual([
       { projectId: folder, rel: "store/renders/index.html", open: true },
       { projectId: folder, rel: "store/renders/en/base/apple/01-title.png", open: false },
     ]);
@@ -126,7 +126,7 @@ describe("an app folder's store art", () => {
     const sent = { from: "/home/me/new-title.png", to: "store/renders/en/base/apple/01-title.png" };
     await expect.poll(async () => (await tool_calls("art.replace")).map((call) => call.params.args)).toEqual([sent]);
     await page.getByRole("button", { name: "Continue to confirm" }).click();
-    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.args_of("write_with_confirm"))).toEqual([
       expect.objectContaining({ method: "art.replace", projectId: target, args: sent }),
     ]);
   });

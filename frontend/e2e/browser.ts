@@ -37,6 +37,8 @@ export interface PageSession {
   /** Every problem the page printed: policy refusals, uncaught errors, failed loads. */
   console_errors: string[];
   calls(): Promise<HostCall[]>;
+  /** The arguments of every call of one command, in order. */
+  args_of<T = unknown>(name: string): Promise<T[]>;
   loads(): Promise<number>;
   emit(event: string, payload: unknown): Promise<number>;
   answer(name: string, outcome: Outcome): Promise<void>;
@@ -59,11 +61,13 @@ export async function open_session(browser: Browser, options: SessionOptions): P
     if (message.type() === "error") console_errors.push(message.text());
   });
   page.on("pageerror", (error) => console_errors.push(error.message));
+  const calls = () => page.evaluate(() => globalThis.__FQ_TEST_HOST__?.calls() ?? []);
   return {
     context,
     page,
     console_errors,
-    calls: () => page.evaluate(() => globalThis.__FQ_TEST_HOST__?.calls() ?? []),
+    calls,
+    args_of: async <T,>(name: string) => (await calls()).filter((call) => call.name === name).map((call) => call.args as T),
     loads: () => page.evaluate(() => globalThis.__FQ_TEST_HOST__?.loads() ?? 0),
     emit: (event, payload) =>
       page.evaluate(([name, value]) => globalThis.__FQ_TEST_HOST__?.emit(name, value) ?? 0, [event, payload] as const),

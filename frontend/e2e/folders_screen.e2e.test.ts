@@ -29,7 +29,7 @@ function folder(name: string): ProjectView {
   return found;
 }
 
-const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.args_of(name)) ?? []);
 const card = (page: Page, name: string) => page.locator(".fo-card", { has: page.locator(".fo-card-name", { hasText: name }) });
 const toast_titles = (page: Page) => page.locator(".toast .toast-title").allTextContents();
 const card_names = (page: Page) => page.locator(".fo-card .fo-card-name").allTextContents();

@@ -122,7 +122,7 @@ describe("Star Run's game services", () => {
     await page.getByRole("dialog").getByText("create leaderboard weekly_boss").waitFor();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".toast-title", { hasText: "Game services in step" }).waitFor();
-    const writes = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = ((await suite.session?.args_of("write_with_confirm")) ?? []);
     expect(writes).toMatchObject([{ method: "apple.game_center", projectId: star.target, args: {} }]);
     await expect
       .poll(async () => ((await suite.session?.calls()) ?? []).filter((call) => (call.args as { method?: string }).method === "games.status").length)

@@ -29,7 +29,7 @@ function open_health(slug: string, options: { cached?: boolean; theme?: "light" 
 
 const texts = (page: Page, selector: string) => page.locator(selector).allTextContents();
 const tool_calls = async () =>
-  (await suite.session!.calls()).filter((call) => call.name === "sidecar_call").map((call) => call.args as { method: string; params: unknown });
+  (await suite.session!.args_of<{ method: string; params: unknown }>("sidecar_call"));
 
 describe("a folder app on both stores", () => {
   it("shows the rates against the thresholds, the launch time, the issues, the devices and the App Store's diagnostics", async () => {

@@ -7,13 +7,13 @@ import { app_id, open_app_tab } from "./app_tab_page";
 import { axe_violations } from "./axe";
 import { SCREENSHOTS, use_page_suite } from "./page_suite";
 import type { Outcome } from "./scripted_host";
+import { tool_result } from "./tool_runs";
 
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 
 const suite = use_page_suite();
 
 const value = (answer: unknown): Outcome => ({ value: answer });
-const tool_result = (data: unknown, line = "reading") => ({ ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data });
 
 const EN_APPLE = { name: "Star Run", subtitle: "Endless space runner", promotionalText: "Season two is here.", keywords: "runner,space,arcade", description: "Run.", whatsNew: "" };
 
@@ -159,7 +159,7 @@ describe("the folder listing editor", () => {
     expect(await tool_calls("project.edit")).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
     await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
     await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
-    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.args_of("write_with_confirm"));
     expect(writes).toMatchObject([{ method: "project.edit", projectId: folder, args: { ops } }]);
     expect(await page.locator(".ed-blocked").count()).toBe(0);
     expect(suite.session?.console_errors).toEqual([]);
@@ -234,7 +234,7 @@ describe("the store-only listing editor", () => {
     await page.locator(".ed-preview").getByRole("button", { name: "Apply to the store" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".ed-preview").waitFor({ state: "detached" });
-    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.args_of("write_with_confirm"));
     expect(writes).toMatchObject([{ method: "listing.set", projectId: target, args: { store: "apple", lang: "en-US" } }]);
     expect(await page.locator(".ls-lang .ed-dot").count()).toBe(0);
     expect(await push.isDisabled()).toBe(true);

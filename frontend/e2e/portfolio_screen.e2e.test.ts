@@ -40,7 +40,7 @@ async function open_portfolio(options: OpenOptions = {}): Promise<{ page: Page; 
   return { page: suite.session.page, fixture };
 }
 
-const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.args_of(name)) ?? []);
 const text_of = (page: Page, selector: string) => page.locator(selector).innerText();
 const counter = (page: Page, id: string) => text_of(page, `[data-counter="${id}"]`);
 const counter_value = async (page: Page, id: string) => Number(await text_of(page, `[data-counter="${id}"] .kpi-value`));

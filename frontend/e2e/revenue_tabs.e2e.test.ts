@@ -180,7 +180,7 @@ describe("the prices tab", () => {
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     // The sample store applies two rows and waits for the owner on the third.
     await page.locator(".toast-title", { hasText: "Waiting for your decision" }).waitFor();
-    const writes = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = ((await suite.session?.args_of("write_with_confirm")) ?? []);
     expect(writes).toMatchObject([{ method: "owner.prices_import", projectId: star.target, args: {} }]);
     await expect.poll(async () => (await tool_calls("prices.diff")).length).toBeGreaterThan(reads_before.diff);
     await expect.poll(async () => (await tool_calls("prices.current")).length).toBeGreaterThan(reads_before.current);

@@ -111,7 +111,7 @@ describe("the reply draft", () => {
     });
     await page.getByRole("button", { name: "Send reply" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
-    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.args_of("write_with_confirm"))).toEqual([
       { method: "owner.reply_send", projectId: star(), args: { file: DRAFT_FILE }, job: expect.stringMatching(/^owner\.reply_send-/) },
     ]);
     await page.getByText("Reply sent").first().waitFor();

@@ -78,7 +78,7 @@ describe("the toast stack", () => {
     const page = await open_page();
     await job_with_progress(page);
     await page.locator(".toast").getByRole("button", { name: "Cancel" }).click();
-    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "job_cancel").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.args_of("job_cancel"))).toEqual([
       { job: JOB },
     ]);
     expect(await titles(page)).toEqual(["Uploading screenshots"]);

@@ -63,7 +63,7 @@ describe("an app folder", () => {
     });
     await page.getByRole("button", { name: "Create missing groups" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
-    await expect.poll(async () => (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args)).toEqual([
+    await expect.poll(async () => (await suite.session!.args_of("write_with_confirm"))).toEqual([
       { method: "apple.testflight_groups", projectId: star.target, args: {}, job: expect.stringMatching(/^apple\.testflight_groups-/) },
     ]);
     await page.getByText("TestFlight groups created").first().waitFor();

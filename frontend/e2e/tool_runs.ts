@@ -13,6 +13,11 @@ function argument_text(value: Json): string {
   return JSON.stringify(value);
 }
 
+/** A local read's result at the fixture's hour, with one output line: enough for a page that shows the data. */
+export function tool_result(data: unknown, line = "reading"): ToolRunResult {
+  return { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data: data as Json };
+}
+
 /** "ferroquill apple testflight-status --days 30": the method's words, then the arguments. */
 export function command_line(method: string, args: JsonObject = {}): string {
   const words = method.split(".").map((word) => word.replaceAll("_", "-"));

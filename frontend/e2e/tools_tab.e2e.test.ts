@@ -142,7 +142,7 @@ describe("running a method", () => {
     await go.click();
     await page.getByRole("dialog").getByRole("button", { name: "Continue to confirm" }).click();
     await expect.poll(() => page.locator(".toast .toast-title").allTextContents()).toContain("Register a device: done");
-    const writes = (await suite.session!.calls()).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = (await suite.session!.args_of("write_with_confirm"));
     expect(writes).toMatchObject([{ method: REGISTER.method, projectId: star_run().target, args: REGISTER.args }]);
   });
 });

@@ -40,7 +40,7 @@ async function open_empty(theme?: "light" | "dark"): Promise<{ page: Page; fixtu
   return { page: suite.session.page, fixture };
 }
 
-const calls_of = async (name: string) => ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args);
+const calls_of = async (name: string) => ((await suite.session?.args_of(name)) ?? []);
 const title = (page: Page) => page.locator("#wz-title").innerText();
 const guide = (page: Page) => page.locator(".wz");
 const next = (page: Page) => page.locator(".wz-foot").getByRole("button", { name: "Next" }).click();
