@@ -6,11 +6,10 @@ import type { ContextMenuProps } from "../../../menus/use_context_menu";
 import type { Tone } from "../../../lib/tone";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
-import type { IconName } from "../../../ui/icon_names";
+import { tone_icon } from "../../../ui/Notice";
 
 export interface FindingCardProps {
   tone: Tone;
-  icon: IconName;
   title: ComponentChildren;
   chips?: ComponentChildren;
   actions?: ComponentChildren;
@@ -18,11 +17,11 @@ export interface FindingCardProps {
   children?: ComponentChildren;
 }
 
-export function FindingCard({ tone, icon, title, chips, actions, menu, children }: FindingCardProps) {
+export function FindingCard({ tone, title, chips, actions, menu, children }: FindingCardProps) {
   return (
     <li class={clsx("check-finding", `tone-${tone}`)} {...menu}>
       <span class={clsx("check-finding-icon", tone)}>
-        <Icon name={icon} />
+        <Icon name={tone_icon(tone)} />
       </span>
       <div class="check-finding-body">
         <div class="check-finding-head">
@@ -34,13 +33,6 @@ export function FindingCard({ tone, icon, title, chips, actions, menu, children 
       </div>
     </li>
   );
-}
-
-export function tone_icon(tone: Tone): IconName {
-  if (tone === "bad") return "alertCircle";
-  if (tone === "warn") return "alert";
-  if (tone === "ok") return "check";
-  return "info";
 }
 
 /** The store a finding is about, as a chip; nothing for a finding about neither. */

@@ -5,7 +5,7 @@ import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { LinkButton } from "../../write/LinkButton";
 import { WriteButton } from "../../write/WriteButton";
-import { FindingCard, StoreChip, tone_icon } from "./FindingCard";
+import { FindingCard, StoreChip } from "./FindingCard";
 import { readiness_menu } from "./finding_menus";
 import { quick_fix, quick_fix_action, quick_fix_hint } from "./quick_fix";
 import { level_tone, type ReadinessFinding } from "./readiness_score";
@@ -27,7 +27,6 @@ export function ReadinessFindingCard({ finding, project, hook, after }: Readines
   return (
     <FindingCard
       tone={tone}
-      icon={tone_icon(tone)}
       title={finding.msg}
       chips={<StoreChip store={finding.store} />}
       actions={

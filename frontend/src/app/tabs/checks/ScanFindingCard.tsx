@@ -10,7 +10,7 @@ import { Icon } from "../../../ui/Icon";
 import { LinkButton } from "../../write/LinkButton";
 import { WriteButton } from "../../write/WriteButton";
 import { AiFixPanel, type AiFixPanelProps } from "./AiFixPanel";
-import { FindingCard, StoreChip, tone_icon } from "./FindingCard";
+import { FindingCard, StoreChip } from "./FindingCard";
 import { scan_menu } from "./finding_menus";
 import { quick_fix_action, quick_fix_hint } from "./quick_fix";
 import { evidence_place, offers_ai_fix, severity_of, severity_tone, type ListedFinding, type ScanFinding } from "./scan_findings";
@@ -65,7 +65,6 @@ export function ScanFindingCard({ entry, project, hook, after, ai }: ScanFinding
   return (
     <FindingCard
       tone={tone}
-      icon={accepted ? "check" : tone_icon(tone)}
       title={
         <>
           {finding.guideline && <span class="check-guideline">{finding.guideline}</span>}
