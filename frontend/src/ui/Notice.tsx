@@ -13,7 +13,8 @@ export interface NoticeProps {
   action?: ComponentChildren;
 }
 
-function tone_icon(tone: Tone): IconName {
+/** The icon a tone shows by itself. */
+export function tone_icon(tone: Tone): IconName {
   if (tone === "bad") return "alertCircle";
   if (tone === "warn") return "alert";
   if (tone === "ok") return "check";

@@ -3,8 +3,7 @@
 import { error_text } from "../../host/error_text";
 import { hostApi } from "../../host/host_api";
 import type { WriteWithConfirmAnswer } from "../../host/host_records";
-import { listen_host_event } from "../../host/host_events";
-import type { Unlisten } from "../../host/page_host";
+import { follow_job_lines } from "../../host/job_lines";
 
 export interface ConfirmedRun {
   method: string;
@@ -13,20 +12,9 @@ export interface ConfirmedRun {
   job: string;
 }
 
-async function follow_lines(job: string, on_line: (line: unknown) => void): Promise<Unlisten | null> {
-  try {
-    return await listen_host_event("sidecar-progress", (progress) => {
-      if (progress.job === job) on_line(progress.line);
-    });
-  } catch {
-    // Progress lines are a courtesy: the write itself still runs and reports its end.
-    return null;
-  }
-}
-
 /** The host's answer, or the failure's text (a cancelled job's text says "cancel"). */
 export async function confirmed_run(run: ConfirmedRun, on_line: (line: unknown) => void): Promise<{ answer: WriteWithConfirmAnswer } | { error: string }> {
-  const stop_following = await follow_lines(run.job, on_line);
+  const stop_following = await follow_job_lines("sidecar-progress", run.job, on_line);
   try {
     return { answer: await hostApi.writeWithConfirm(run.method, run.project, run.args, run.job) };
   } catch (failure) {

@@ -135,7 +135,12 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
   };
 
   if (state.kind === "idle") {
-    if (claude === false) return <div class="ai-fix">{<CopyButton copy={copy} />}</div>;
+    if (claude === false)
+      return (
+        <div class="ai-fix">
+          <CopyButton copy={copy} />
+        </div>
+      );
     return (
       <div class="ai-fix">
         <button

@@ -2,15 +2,20 @@
 // whatever the kind adds below.
 import clsx from "clsx";
 import type { ComponentChildren } from "preact";
-import type { ContextMenuProps } from "../../../menus/use_context_menu";
+import type { WriteAction } from "../../../data/write_action";
+import type { WriteHook } from "../../../data/write_hook";
 import type { Tone } from "../../../lib/tone";
+import type { ContextMenuProps } from "../../../menus/use_context_menu";
+import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
-import type { IconName } from "../../../ui/icon_names";
+import { tone_icon } from "../../../ui/Notice";
+import { LinkButton } from "../../write/LinkButton";
+import { WriteButton } from "../../write/WriteButton";
+import { quick_fix_hint, type QuickFix } from "./quick_fix";
 
 export interface FindingCardProps {
   tone: Tone;
-  icon: IconName;
   title: ComponentChildren;
   chips?: ComponentChildren;
   actions?: ComponentChildren;
@@ -18,11 +23,11 @@ export interface FindingCardProps {
   children?: ComponentChildren;
 }
 
-export function FindingCard({ tone, icon, title, chips, actions, menu, children }: FindingCardProps) {
+export function FindingCard({ tone, title, chips, actions, menu, children }: FindingCardProps) {
   return (
     <li class={clsx("check-finding", `tone-${tone}`)} {...menu}>
       <span class={clsx("check-finding-icon", tone)}>
-        <Icon name={icon} />
+        <Icon name={tone_icon(tone)} />
       </span>
       <div class="check-finding-body">
         <div class="check-finding-head">
@@ -36,15 +41,26 @@ export function FindingCard({ tone, icon, title, chips, actions, menu, children 
   );
 }
 
-export function tone_icon(tone: Tone): IconName {
-  if (tone === "bad") return "alertCircle";
-  if (tone === "warn") return "alert";
-  if (tone === "ok") return "check";
-  return "info";
-}
-
 /** The store a finding is about, as a chip; nothing for a finding about neither. */
 export function StoreChip({ store }: { store: string | undefined }) {
   if (store !== "apple" && store !== "play") return null;
   return <Chip tone="outline" text={store === "apple" ? "App Store" : "Google Play"} />;
+}
+
+export interface FindingActionsProps {
+  url: string | null | undefined;
+  /** The finding's quick fix and the write that makes it; both null without one. */
+  fix: QuickFix | null;
+  action: WriteAction | null;
+  hook: WriteHook;
+}
+
+/** The finding's link and its quick fix, as a card's actions. */
+export function FindingActions({ url, fix, action, hook }: FindingActionsProps) {
+  return (
+    <>
+      {url && <LinkButton url={url} />}
+      {fix && action && <WriteButton action={action} hook={hook} icon="wand" label={page_text("checks.fix")} hint={quick_fix_hint(fix)} />}
+    </>
+  );
 }

@@ -20,7 +20,6 @@ function OfflineCard({ text, bad }: { text: string; bad: boolean }) {
   return (
     <FindingCard
       tone={bad ? "bad" : "warn"}
-      icon={bad ? "alertCircle" : "alert"}
       title={text}
       chips={<span class="check-kind">{page_text(bad ? "checks.problem" : "checks.warning")}</span>}
     />

@@ -2,12 +2,9 @@
 import { useData } from "../../../data/data_context";
 import type { WriteHook } from "../../../data/write_hook";
 import { useContextMenu } from "../../../menus/use_context_menu";
-import { page_text } from "../../../texts/page_text";
-import { LinkButton } from "../../write/LinkButton";
-import { WriteButton } from "../../write/WriteButton";
-import { FindingCard, StoreChip, tone_icon } from "./FindingCard";
+import { FindingActions, FindingCard, StoreChip } from "./FindingCard";
 import { readiness_menu } from "./finding_menus";
-import { quick_fix, quick_fix_action, quick_fix_hint } from "./quick_fix";
+import { quick_fix, quick_fix_action } from "./quick_fix";
 import { level_tone, type ReadinessFinding } from "./readiness_score";
 
 export interface ReadinessFindingCardProps {
@@ -27,15 +24,9 @@ export function ReadinessFindingCard({ finding, project, hook, after }: Readines
   return (
     <FindingCard
       tone={tone}
-      icon={tone_icon(tone)}
       title={finding.msg}
       chips={<StoreChip store={finding.store} />}
-      actions={
-        <>
-          {finding.url && <LinkButton url={finding.url} />}
-          {fix && action && <WriteButton action={action} hook={hook} icon="wand" label={page_text("checks.fix")} hint={quick_fix_hint(fix)} />}
-        </>
-      }
+      actions={<FindingActions url={finding.url} fix={fix} action={action} hook={hook} />}
       menu={menu(() => readiness_menu(finding, { toast, project, fix: action, runFix: (run) => void hook.run(run) }))}
     >
       {finding.fix && <code class="check-finding-fix">{finding.fix}</code>}

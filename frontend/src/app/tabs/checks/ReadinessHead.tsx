@@ -8,8 +8,8 @@ import { page_text } from "../../../texts/page_text";
 import { BarMeter } from "../../../ui/BarMeter";
 import { Figure } from "../../../ui/Figure";
 import { Icon } from "../../../ui/Icon";
+import { tone_icon } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
-import { tone_icon } from "./FindingCard";
 import type { ReadinessData, ReadinessScore } from "./readiness_score";
 
 export interface ReadinessHeadProps {

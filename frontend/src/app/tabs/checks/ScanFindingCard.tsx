@@ -7,12 +7,10 @@ import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
-import { LinkButton } from "../../write/LinkButton";
-import { WriteButton } from "../../write/WriteButton";
 import { AiFixPanel, type AiFixPanelProps } from "./AiFixPanel";
-import { FindingCard, StoreChip, tone_icon } from "./FindingCard";
+import { FindingActions, FindingCard, StoreChip } from "./FindingCard";
 import { scan_menu } from "./finding_menus";
-import { quick_fix_action, quick_fix_hint } from "./quick_fix";
+import { quick_fix_action } from "./quick_fix";
 import { evidence_place, offers_ai_fix, severity_of, severity_tone, type ListedFinding, type ScanFinding } from "./scan_findings";
 import { skill_guide_url, skill_name } from "./skill_guides";
 
@@ -65,7 +63,6 @@ export function ScanFindingCard({ entry, project, hook, after, ai }: ScanFinding
   return (
     <FindingCard
       tone={tone}
-      icon={accepted ? "check" : tone_icon(tone)}
       title={
         <>
           {finding.guideline && <span class="check-guideline">{finding.guideline}</span>}
@@ -78,14 +75,7 @@ export function ScanFindingCard({ entry, project, hook, after, ai }: ScanFinding
           <StoreChip store={finding.store} />
         </>
       }
-      actions={
-        !accepted && (
-          <>
-            {finding.url && <LinkButton url={finding.url} />}
-            {quickFix && action && <WriteButton action={action} hook={hook} icon="wand" label={page_text("checks.fix")} hint={quick_fix_hint(quickFix)} />}
-          </>
-        )
-      }
+      actions={!accepted && <FindingActions url={finding.url} fix={quickFix} action={action} hook={hook} />}
       menu={menu(() => scan_menu(finding, { toast, project, fix: action, runFix: (run) => void hook.run(run) }))}
     >
       <EvidenceLines finding={finding} />

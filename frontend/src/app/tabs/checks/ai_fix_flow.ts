@@ -3,8 +3,7 @@
 import { error_text } from "../../../host/error_text";
 import { hostApi } from "../../../host/host_api";
 import type { AiFixRunAnswer } from "../../../host/host_records";
-import { listen_host_event } from "../../../host/host_events";
-import type { Unlisten } from "../../../host/page_host";
+import { follow_job_lines } from "../../../host/job_lines";
 import { with_progress_line } from "../../write/progress_lines";
 import { page_text } from "../../../texts/page_text";
 import { RUN_LINES_KEPT, type ChangedFile, type FixRun } from "./ai_fix_outcome";
@@ -26,22 +25,11 @@ export interface AiFixRequest {
   job: string;
 }
 
-async function follow_lines(job: string, on_line: (line: string) => void): Promise<Unlisten | null> {
-  try {
-    return await listen_host_event("ai-fix", (event) => {
-      if (event.job === job) on_line(event.line);
-    });
-  } catch {
-    // The lines only show progress: the run's answer carries everything that matters.
-    return null;
-  }
-}
-
 /** Runs the fix; `show` receives every state on the way, the last one included. */
 export async function run_ai_fix(request: AiFixRequest, show: (state: AiFixState) => void): Promise<AiFixState> {
   let lines: readonly string[] = [];
   const running = (): AiFixState => ({ kind: "running", job: request.job, lines });
-  const stop_following = await follow_lines(request.job, (line) => {
+  const stop_following = await follow_job_lines("ai-fix", request.job, (line) => {
     lines = with_progress_line(lines, line, RUN_LINES_KEPT);
     show(running());
   });

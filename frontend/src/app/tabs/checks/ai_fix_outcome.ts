@@ -38,8 +38,8 @@ export function dirty_lines(files: readonly ChangedFile[]): string[] {
 export function outcome_line(run: FixRun, reported: boolean): string {
   const kind = outcome_kind(run);
   const count = run.changes.length;
-  const head = kind === "changed" ? page_text("ai.changed", { count }) : page_text(`ai.${kind}`);
-  if (count === 0) return head;
-  const changed_head = kind === "changed" ? head : `${head} · ${page_text("ai.changed", { count })}`;
-  return `${changed_head} · ${page_text(reported ? "ai.stillThere" : "ai.gone")}`;
+  // A run stopped after changing files names both why it stopped and what it changed.
+  const parts = kind === "changed" ? [] : [page_text(`ai.${kind}`)];
+  if (count > 0) parts.push(page_text("ai.changed", { count }), page_text(reported ? "ai.stillThere" : "ai.gone"));
+  return parts.join(" · ");
 }

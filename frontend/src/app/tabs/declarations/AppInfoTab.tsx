@@ -33,10 +33,8 @@ export function AppInfoTab({ app }: TabProps) {
   const name = status?.app?.name ?? app.name;
   const data = read.data;
   const sections = data ? store_sections(data) : { apple: false, play: false };
-  register_exports(`appinfo:${app.key}`, [
-    declarations_export(name, data, now),
-    ...(sections.play ? [data_safety_export(name, data, now)] : []),
-  ]);
+  const safety_csv = sections.play ? data_safety_export(name, data, now) : null;
+  register_exports(`appinfo:${app.key}`, [declarations_export(name, data, now), ...(safety_csv ? [safety_csv] : [])]);
 
   if (project === null) return null;
   if (data === null) return read.error ? <ErrorNotice error={read.error} tone="bad" /> : <Skeleton lines={5} />;
@@ -59,14 +57,8 @@ export function AppInfoTab({ app }: TabProps) {
         />
       )}
       <div class="decl-columns">
-        {sections.play ? (
-          <DataSafetyCard
-            safety={data.dataSafety}
-            open={open_questions(data, "dataSafety")}
-            csv={data_safety_export(name, data, now)}
-            hook={hook}
-            after={again}
-          />
+        {safety_csv ? (
+          <DataSafetyCard safety={data.dataSafety} open={open_questions(data, "dataSafety")} csv={safety_csv} hook={hook} after={again} />
         ) : (
           <NotOnStoreCard title={page_text("ai.noPlay")} text={page_text("ai.noPlayText")} />
         )}

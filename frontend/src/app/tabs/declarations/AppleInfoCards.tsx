@@ -16,6 +16,7 @@ import {
   price_text,
 } from "./declaration_rules";
 import type { AppInfo } from "./declarations_data";
+import { ToneAnswer } from "./ToneAnswer";
 
 const pushed = () => page_text("ai.pushed");
 
@@ -34,7 +35,7 @@ export function AppInfoCard({ info, project, hook }: { info: AppInfo | null | un
       <dl class="decl-facts">
         <Fact label={page_text("ai.category")}>{category ?? <Chip tone="warn" text={page_text("ai.notSet")} />}</Fact>
         <Fact label={page_text("ai.age")}>{age ?? <Chip tone="warn" text={page_text("ai.ageAllNone")} />}</Fact>
-        <Fact label={page_text("ai.rights")}>{rights.tone === "warn" ? <Chip tone="warn" text={rights.text} /> : rights.text}</Fact>
+        <Fact label={page_text("ai.rights")}><ToneAnswer answer={rights} /></Fact>
         {info && <Fact label={page_text("ai.price")}>{price_text(info)}</Fact>}
       </dl>
     </Card>

@@ -17,9 +17,10 @@ import { Notice } from "../../../ui/Notice";
 import { StoreMark } from "../../../ui/StoreMark";
 import { LinkButton } from "../../write/LinkButton";
 import { WriteButton } from "../../write/WriteButton";
-import { data_deletion, deletion_text, SHOWN_CHANGES, upload_state, yes_no_answer, type ToneText } from "./declaration_rules";
+import { data_deletion, deletion_text, SHOWN_CHANGES, upload_state, yes_no_answer } from "./declaration_rules";
 import type { DataSafety, DataSafetyType } from "./declarations_data";
 import { asks_partial_deletion, play_code_label, purpose_key, upload_change_line } from "./play_codes";
+import { ToneAnswer } from "./ToneAnswer";
 
 interface DataSafetyCardProps {
   safety: DataSafety | null | undefined;
@@ -30,15 +31,11 @@ interface DataSafetyCardProps {
   after: () => void;
 }
 
-function Answer({ answer }: { answer: ToneText }) {
-  return answer.tone === "warn" ? <Chip tone="warn" text={answer.text} /> : <>{answer.text}</>;
-}
-
 function Deletion({ safety }: { safety: DataSafety }) {
   const deletion = data_deletion(safety);
   return (
     <>
-      <Answer answer={deletion_text(deletion.answer)} />
+      <ToneAnswer answer={deletion_text(deletion.answer)} />
       {deletion.source && <span class="small muted"> {page_text("ai.dsFrom", { source: deletion.source })}</span>}
       {deletion.url && <LinkButton url={deletion.url} />}
     </>
@@ -141,10 +138,10 @@ export function DataSafetyCard({ safety, open, csv, hook, after }: DataSafetyCar
     <Card title={page_text("ai.dsTitle")} icon="shield" sub={sub} actions={actions} foot={<p class="card-foot muted">{page_text("ai.dsFoot", { rows: safety.rows ?? 0 })}</p>}>
       <dl class="decl-facts">
         <Fact label={page_text("ai.dsCollects")}>
-          <Answer answer={yes_no_answer(safety.collectsData)} />
+          <ToneAnswer answer={yes_no_answer(safety.collectsData)} />
         </Fact>
         <Fact label={page_text("ai.dsEncrypted")}>
-          <Answer answer={yes_no_answer(safety.encryptedInTransit)} />
+          <ToneAnswer answer={yes_no_answer(safety.encryptedInTransit)} />
         </Fact>
         {asks_partial_deletion(safety.accountCreation) && (
           <Fact label={page_text("ai.dsDeletion")}>

@@ -2,11 +2,11 @@
 import type { Store } from "../../../host/host_records";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
-import { Chip } from "../../../ui/Chip";
 import { Fact } from "../../../ui/Fact";
 import { StoreBadge } from "../../../ui/StoreBadge";
 import { info_facts, store_sections } from "./declaration_rules";
 import type { Declarations } from "./declarations_data";
+import { ToneAnswer } from "./ToneAnswer";
 
 export function InfoSheet({ name, data }: { name: string; data: Declarations }) {
   const sections = store_sections(data);
@@ -23,7 +23,7 @@ export function InfoSheet({ name, data }: { name: string; data: Declarations }) 
         <dl class="decl-facts">
           {info_facts(data).map((fact) => (
             <Fact key={fact.label} label={fact.label}>
-              {fact.tone === "warn" ? <Chip tone="warn" text={fact.value} /> : fact.value}
+              <ToneAnswer answer={{ text: fact.value, tone: fact.tone }} />
             </Fact>
           ))}
         </dl>

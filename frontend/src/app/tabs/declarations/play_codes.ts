@@ -1,5 +1,7 @@
 // Google Play's Data safety codes and purposes as a person reads them.
 
+const without_prefix = (text: string, prefix: string): string => (text.startsWith(prefix) ? text.slice(prefix.length) : text);
+
 const UPPER_WORDS: Readonly<Record<string, string>> = { id: "ID", sms: "SMS" };
 
 /**
@@ -7,8 +9,8 @@ const UPPER_WORDS: Readonly<Record<string, string>> = { id: "ID", sms: "SMS" };
  * drops its "ACM_" ("PSL_ACM_USER_ID_PASSWORD" reads "User ID password").
  */
 export function play_code_label(code: string, account_creation = false): string {
-  let rest = code.startsWith("PSL_") ? code.slice("PSL_".length) : code;
-  if (account_creation && rest.startsWith("ACM_")) rest = rest.slice("ACM_".length);
+  const code_rest = without_prefix(code, "PSL_");
+  const rest = account_creation ? without_prefix(code_rest, "ACM_") : code_rest;
   const words = rest
     .toLowerCase()
     .split("_")
@@ -41,7 +43,7 @@ export interface UploadChangeParts {
 
 /** One answer changed since the last upload: "question · response: old → new", "∅" for no answer. */
 export function upload_change_line(change: UploadChangeParts): string {
-  const question = (change.question ?? "").startsWith(CHANGE_PREFIX) ? (change.question ?? "").slice(CHANGE_PREFIX.length) : (change.question ?? "");
+  const question = without_prefix(change.question ?? "", CHANGE_PREFIX);
   const what = change.response ? `${question} · ${change.response}` : question;
   return `${what}: ${change.from || "∅"} → ${change.to || "∅"}`;
 }
