@@ -91,7 +91,7 @@ describe("a folder on both stores", () => {
     await card(page, "Data safety").getByRole("button", { name: "Upload Data safety" }).click();
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await page.locator(".toast-title", { hasText: "Data safety uploaded" }).waitFor();
-    const writes = ((await suite.session?.calls()) ?? []).filter((call) => call.name === "write_with_confirm").map((call) => call.args);
+    const writes = ((await suite.session?.args_of("write_with_confirm")) ?? []);
     expect(writes).toMatchObject([{ method: "play.data_safety", projectId: star.target, args: {} }]);
     await expect.poll(async () => (await tool_calls("project.declarations")).length).toBeGreaterThan(reads_before);
   });

@@ -25,7 +25,7 @@ const texts = (scope: Page | Locator, selector: string) => scope.locator(selecto
 const finding = (page: Page, title: string) => page.locator(".check-finding", { has: page.locator(".check-finding-title", { hasText: title }) });
 const section = (page: Page, title: string) => page.locator(".ds-sec", { has: page.locator(".ds-sec-title", { hasText: title }) });
 async function host_calls(name: string): Promise<Record<string, unknown>[]> {
-  return ((await suite.session?.calls()) ?? []).filter((call) => call.name === name).map((call) => call.args as Record<string, unknown>);
+  return (await suite.session?.args_of<Record<string, unknown>>(name)) ?? [];
 }
 const tool_calls = async (method: string) => (await host_calls("sidecar_call")).filter((args) => args["method"] === method);
 
