@@ -291,8 +291,19 @@ class DemoFolderCopy {
   std::filesystem::path path_;
 };
 
+Json edit_params(const std::string& folder, const Json& ops) {
+  return {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
+}
+
+// What project.edit would do with these operations, without doing it.
+Json planned_edit(ToolProcess& tool, const std::string& folder, const Json& ops) {
+  Json dry = edit_params(folder, ops);
+  dry["dryRun"] = true;
+  return tool.call("project.edit", dry);
+}
+
 Json saved_edit(ToolProcess& tool, const std::string& folder, const Json& ops) {
-  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
+  const Json params = edit_params(folder, ops);
   return tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
 }
 
@@ -310,11 +321,7 @@ TEST(ToolConfirmedWrites, SavedFolderEditsAreWrittenToTheFolderAndReadBack) {
       {{"kind", "config"}, {"path", "play.countries"}, {"value", {"US", "TR"}}},
       {{"kind", "contact"}, {"field", "email"}, {"value", "owner@demostudio.example"}},
   });
-  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
-
-  Json dry = params;
-  dry["dryRun"] = true;
-  const Json plan = tool.call("project.edit", dry);
+  const Json plan = planned_edit(tool, folder, ops);
   ASSERT_EQ(plan["ok"], true) << plan.dump();
   EXPECT_EQ(plan["data"]["errors"], 0);
   EXPECT_EQ(plan["data"]["changes"][0]["from"], "GAMES");
@@ -329,8 +336,7 @@ TEST(ToolConfirmedWrites, SavedFolderEditsAreWrittenToTheFolderAndReadBack) {
   const Json unchanged = tool.call("project.editable", {{"project", folder}});
   EXPECT_EQ(unchanged["data"]["config"]["apple"]["info"]["categories"]["primary"], "GAMES");
 
-  const Json done =
-      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  const Json done = saved_edit(tool, folder, ops);
   ASSERT_EQ(done["ok"], true) << done.dump();
   const Json on_disk = Json::parse(read_file(copy.path() / "ferroquill.config.json"));
   EXPECT_EQ(on_disk["apple"]["info"]["categories"]["primary"], "PUZZLE");
@@ -425,18 +431,14 @@ TEST(ToolConfirmedWrites, CatalogueAndTestFlightEditsFindListElementsByTheirIdOr
        {"field", "whatToTest"},
        {"value", "Start the boss rush."}},
   });
-  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
-  Json dry = params;
-  dry["dryRun"] = true;
-  const Json plan = tool.call("project.edit", dry);
+  const Json plan = planned_edit(tool, folder, ops);
   ASSERT_EQ(plan["data"]["errors"], 0) << plan.dump();
   EXPECT_EQ(plan["data"]["changes"][0]["from"], "0.99");
   EXPECT_EQ(plan["data"]["changes"][1]["from"], nullptr);
   EXPECT_EQ(plan["data"]["changes"][2]["from"], "P1M");
   EXPECT_EQ(plan["data"]["changes"][3]["from"], "store/frames/levels.png");
 
-  const Json done =
-      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  const Json done = saved_edit(tool, folder, ops);
   ASSERT_EQ(done["ok"], true) << done.dump();
   const Json editable = tool.call("project.editable", {{"project", folder}});
   const Json& config = editable["data"]["config"];
@@ -461,14 +463,10 @@ TEST(ToolConfirmedWrites, AnEditPlanWithErrorsCannotBeSaved) {
                    {{"kind", "config"}, {"path", "products[id=coins_small"}, {"value", 1}},
                    {{"kind", "config"}, {"path", "apple..name"}, {"value", "x"}},
                    {{"kind", "contact"}, {"field", "password"}, {"value", "x"}}});
-  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", demo_folder("star-run")}};
-  Json dry = params;
-  dry["dryRun"] = true;
-  const Json plan = tool.call("project.edit", dry);
+  const Json plan = planned_edit(tool, demo_folder("star-run"), ops);
   EXPECT_EQ(plan["data"]["errors"], 5) << plan.dump();
   EXPECT_EQ(plan["data"]["changes"], Json::array()) << plan.dump();
-  const Json refused =
-      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  const Json refused = saved_edit(tool, demo_folder("star-run"), ops);
   EXPECT_EQ(refused["ok"], false);
 }
 
@@ -495,15 +493,11 @@ TEST(ToolConfirmedWrites, SavedSceneOrderFramesAndCaptionsShowInTheNextEditableR
        {"line", 1},
        {"value", "forty new worlds"}},
   });
-  const Json params = {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
-  Json dry = params;
-  dry["dryRun"] = true;
-  const Json plan = tool.call("project.edit", dry);
+  const Json plan = planned_edit(tool, folder, ops);
   ASSERT_EQ(plan["data"]["errors"], 0) << plan.dump();
   EXPECT_EQ(plan["data"]["changes"][2]["from"], "forty worlds");
 
-  const Json done =
-      tool.call("project.edit", confirmed(params, token_for(tool, "project.edit", params)));
+  const Json done = saved_edit(tool, folder, ops);
   ASSERT_EQ(done["ok"], true) << done.dump();
   const Json after = tool.call("project.editable", {{"project", folder}});
   const Json& saved = after["data"]["config"]["shots"]["scenes"];

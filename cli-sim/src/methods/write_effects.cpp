@@ -47,6 +47,13 @@ bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome
   return false;
 }
 
+nlohmann::json* stored_read_data(nlohmann::json& app, std::string_view method) {
+  json* reads = member(app, "reads");
+  json* read = reads == nullptr ? nullptr : member(*reads, method);
+  json* data = read == nullptr ? nullptr : member(*read, "data");
+  return data != nullptr && data->is_object() ? data : nullptr;
+}
+
 Effect effect_for(const std::string& method) {
   static const std::map<std::string, Effect, std::less<>> kEffects = {
       {"owner.play_rollout", play_rollout},

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,10 @@ using Effect = EffectOutcome (*)(const EffectInput& input, nlohmann::json& app);
 
 // False, with the error set, when the sample store has no app for the target.
 bool in_store(const EffectInput& input, const nlohmann::json& app, EffectOutcome& out);
+
+// The "data" object of the app's stored read of `method`, which the effect may change so the next
+// read shows it, or nullptr; never adds a member, so a plan can look too.
+nlohmann::json* stored_read_data(nlohmann::json& app, std::string_view method);
 
 // The effect of a write or owner method: one of the effects below, or the generic one, which
 // plans from the method's title (or the app's "writes" entry: "plan", "result", "lines" and

@@ -7,21 +7,8 @@
 namespace fq::clisim {
 namespace {
 
-// The member of an object the effect may change, or nullptr; never adds one.
-json* child(json& object, const char* key) {
-  if (!object.is_object()) return nullptr;
-  const auto found = object.find(key);
-  return found == object.end() ? nullptr : &*found;
-}
-
-json* stored_data(json& app, const char* method) {
-  json* reads = child(app, "reads");
-  json* read = reads == nullptr ? nullptr : child(*reads, method);
-  return read == nullptr ? nullptr : child(*read, "data");
-}
-
 void rescan(json& app) {
-  if (json* renders = stored_data(app, "project.renders"); renders && renders->is_object()) {
+  if (json* renders = stored_read_data(app, "project.renders")) {
     (*renders)["generated"] = util::utc_now_text();
   }
 }
@@ -33,11 +20,11 @@ EffectOutcome pull_art(const EffectInput& input, nlohmann::json& app) {
   if (!in_store(input, app, out)) return out;
   int missing = 0;
   int differs = 0;
-  json* live = stored_data(app, "art.live");
-  json* sets = live == nullptr ? nullptr : child(*live, "sets");
+  json* live = stored_read_data(app, "art.live");
+  json* sets = live == nullptr ? nullptr : member(*live, "sets");
   if (sets != nullptr && sets->is_array()) {
     for (auto& set : *sets) {
-      json* tiles = child(set, "tiles");
+      json* tiles = member(set, "tiles");
       if (tiles == nullptr || !tiles->is_array()) continue;
       for (auto& tile : *tiles) {
         const std::string state = text_or_empty(tile, "state");

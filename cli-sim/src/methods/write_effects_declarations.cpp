@@ -10,15 +10,6 @@
 namespace fq::clisim {
 namespace {
 
-// The stored answer of a read, or null when the app has none.
-json* stored_data(json& app, const char* method) {
-  if (!app.is_object() || !app.contains("reads")) return nullptr;
-  json& reads = app["reads"];
-  if (!reads.contains(method) || !reads[method].is_object()) return nullptr;
-  json& data = reads[method]["data"];
-  return data.is_object() ? &data : nullptr;
-}
-
 json plan_data(const json& diff, const std::vector<std::string>& blockers) {
   return {{"diff", diff}, {"blockers", blockers}};
 }
@@ -28,7 +19,7 @@ EffectOutcome sync_game_side(const EffectInput& input, json& app, const char* si
                              const char* item_flag) {
   EffectOutcome out;
   if (!in_store(input, app, out)) return out;
-  json* status = stored_data(app, "games.status");
+  json* status = stored_read_data(app, "games.status");
   const json side = status == nullptr ? json() : object_member(*status, side_name);
   if (status == nullptr || side.empty()) {
     out.error = input.view.target.name + " has no " + side_name + " game services in its config";
@@ -75,7 +66,7 @@ EffectOutcome sync_game_side(const EffectInput& input, json& app, const char* si
 EffectOutcome upload_data_safety(const EffectInput& input, json& app) {
   EffectOutcome out;
   if (!in_store(input, app, out)) return out;
-  json* declarations = stored_data(app, "project.declarations");
+  json* declarations = stored_read_data(app, "project.declarations");
   const json safety = declarations == nullptr ? json() : object_member(*declarations, "dataSafety");
   if (safety.empty()) {
     out.error = input.view.target.name + " has no dataSafety answers in its config";

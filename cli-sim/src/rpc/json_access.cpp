@@ -10,6 +10,12 @@ const json* member(const json& object, std::string_view key) {
   return found == object.end() ? nullptr : &*found;
 }
 
+json* member(json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  const auto found = object.find(key);
+  return found == object.end() ? nullptr : &*found;
+}
+
 std::optional<std::string> text_member(const json& object, std::string_view key) {
   const json* value = member(object, key);
   if (value == nullptr || !value->is_string()) return std::nullopt;

@@ -16,6 +16,9 @@ using nlohmann::json;
 // The member when `object` is an object that has it, else nullptr.
 const json* member(const json& object, std::string_view key);
 
+// The same member, to change in place; never adds one.
+json* member(json& object, std::string_view key);
+
 // The text member, or nothing when it is missing or not a text.
 std::optional<std::string> text_member(const json& object, std::string_view key);
 
