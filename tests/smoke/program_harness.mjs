@@ -401,7 +401,7 @@ export async function link_demo_accounts(session) {
   }
 }
 
-const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+export const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
 
 /** The id of the first visible X window whose name matches the pattern, or undefined. */
 export function find_window(name) {
@@ -410,6 +410,12 @@ export function find_window(name) {
   } catch {
     return undefined; // xdotool fails when nothing matches
   }
+}
+
+/** The X window's place and size on the screen: X, Y, WIDTH and HEIGHT, as numbers. */
+export function window_geometry(window) {
+  const shell = xdotool("getwindowgeometry", "--shell", window).trim().split("\n");
+  return Object.fromEntries(shell.map((line) => line.split("=")).map(([key, value]) => [key, Number(value)]));
 }
 
 export function visible_window_names() {
@@ -457,10 +463,8 @@ export async function touch_main_window(session) {
   await wait_for(
     "the page to see a click",
     async () => {
-      const shape = Object.fromEntries(
-        xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
-      );
-      xdotool("mousemove", String(Number(shape.X) + 8), String(Number(shape.Y) + Number(shape.HEIGHT) - 8), "click", "1");
+      const shape = window_geometry(main);
+      xdotool("mousemove", String(shape.X + 8), String(shape.Y + shape.HEIGHT - 8), "click", "1");
       return (await session.execute("return navigator.userActivation.hasBeenActive;")) ? true : undefined;
     },
     10_000,
@@ -480,11 +484,9 @@ export async function click_in_window(session, main, selector) {
     [selector],
   );
   if (!place) throw new Error(`nothing to click at ${selector}`);
-  const shape = Object.fromEntries(
-    xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
-  );
+  const shape = window_geometry(main);
   // The page fills the window: it draws its own title bar.
-  xdotool("mousemove", String(Number(shape.X) + place.x), String(Number(shape.Y) + place.y), "click", "1");
+  xdotool("mousemove", String(shape.X + place.x), String(shape.Y + place.y), "click", "1");
 }
 
 /** Gives the X window the keyboard focus: no window manager does it here. */

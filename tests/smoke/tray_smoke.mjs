@@ -9,21 +9,21 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
-import { invoke_in_page, run_smoke, start_helper, stop_cleanly, wait_for } from "./program_harness.mjs";
-
-const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+import {
+  find_window,
+  invoke_in_page,
+  run_smoke,
+  start_helper,
+  stop_cleanly,
+  wait_for,
+  window_geometry,
+  xdotool,
+} from "./program_harness.mjs";
 
 /** X, Y, WIDTH and HEIGHT of the first visible window whose name matches. */
 function geometry(name) {
-  let ids;
-  try {
-    ids = xdotool("search", "--onlyvisible", "--name", name).trim().split("\n").filter(Boolean);
-  } catch {
-    return undefined;  // xdotool fails when nothing matches
-  }
-  if (ids.length === 0) return undefined;
-  const shell = xdotool("getwindowgeometry", "--shell", ids[0]);
-  return Object.fromEntries(shell.trim().split("\n").map((line) => line.split("=")).map(([k, v]) => [k, Number(v)]));
+  const window = find_window(name);
+  return window === undefined ? undefined : window_geometry(window);
 }
 
 /** Waits for a panel window the session does not know yet, switches to it, answers its state. */
