@@ -370,6 +370,13 @@ export function texts_of(session, selector) {
   return session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
 }
 
+/** The app folders the host has registered, as it lists them to the page. */
+export async function registered_folders(session) {
+  const folders = await invoke_in_page(session, "projects_list");
+  if (!folders.ok) throw new Error(`projects_list: ${JSON.stringify(folders.value)}`);
+  return folders.value;
+}
+
 // The demo folders and the store accounts each of them uses, as the user links them on the app
 // folders screen: the demo registry holds the folders only.
 const DEMO_LINKS = {
@@ -387,10 +394,9 @@ export async function link_demo_accounts(session) {
   const accounts = await invoke_in_page(session, "accounts_list");
   if (!accounts.ok) throw new Error(`accounts_list: ${JSON.stringify(accounts.value)}`);
   const account = (kind, name) => accounts.value.find((each) => each.kind === kind && each.profile === name)?.id ?? null;
-  const folders = await invoke_in_page(session, "projects_list");
-  if (!folders.ok) throw new Error(`projects_list: ${JSON.stringify(folders.value)}`);
+  const folders = await registered_folders(session);
   for (const [name, [play, apple]] of Object.entries(DEMO_LINKS)) {
-    const folder = folders.value.map((each) => each.project ?? each).find((each) => each.name === name);
+    const folder = folders.find((each) => each.name === name);
     if (!folder) throw new Error(`${name} is not a registered folder`);
     const linked = await invoke_in_page(session, "project_set_accounts", {
       id: folder.id,
