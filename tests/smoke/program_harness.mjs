@@ -433,6 +433,11 @@ export function visible_window_names() {
   }
 }
 
+/** Waits until the program's main window is on screen; answers its X window id. */
+export function main_window() {
+  return wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+}
+
 /** Waits for the program's native dialog whose title matches `title` and gives it the focus. */
 async function focus_dialog(program, title, limit_ms) {
   const dialog = await wait_for(
@@ -465,7 +470,7 @@ export async function answer_native_dialog(program, title, keys, limit_ms = 15_0
  * asks before leaving only pages the user touched, and a window just drawn may miss the first.
  */
 export async function touch_main_window(session) {
-  const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  const main = await main_window();
   await wait_for(
     "the page to see a click",
     async () => {
