@@ -190,6 +190,11 @@ export async function stop_program(handle, limit_ms = 20_000) {
   return result;
 }
 
+/** The program's exit if it ends by itself within `limit_ms`, else {code: "still running"}. */
+export function exit_within(program, limit_ms) {
+  return Promise.race([program.exited, sleep(limit_ms).then(() => ({ code: "still running" }))]);
+}
+
 /** Closes the session and asks the program to end; fails unless it ended with code 0. */
 export async function stop_cleanly(program, session) {
   await session.close();

@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
 import {
+  exit_within,
   find_window,
   invoke_in_page,
   run_smoke,
@@ -142,7 +143,7 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
   await sleep(3500);
   xdotool("key", "Up", "Return");  // the menu's last item
-  const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
+  const ended = await exit_within(program, 20_000);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
 
   step("the pinned panel comes back at its place at the next start");
