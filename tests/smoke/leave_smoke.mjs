@@ -9,6 +9,7 @@ import {
   answer_native_dialog,
   connect_driver,
   end_session,
+  exit_within,
   invoke_in_page,
   run_smoke,
   touch_main_window,
@@ -42,6 +43,6 @@ await run_smoke("leave", { limit_ms: 150_000 }, async ({ options, step, start })
   step('the next quit asks again; "Leave" ends the program with code 0');
   program.child.kill("SIGTERM");
   await answer_native_dialog(program, QUESTION, ["Tab", "Return"]);
-  const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
+  const ended = await exit_within(program, 20_000);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
 });

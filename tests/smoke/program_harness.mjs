@@ -190,6 +190,11 @@ export async function stop_program(handle, limit_ms = 20_000) {
   return result;
 }
 
+/** The program's exit if it ends by itself within `limit_ms`, else {code: "still running"}. */
+export function exit_within(program, limit_ms) {
+  return Promise.race([program.exited, sleep(limit_ms).then(() => ({ code: "still running" }))]);
+}
+
 /** Closes the session and asks the program to end; fails unless it ended with code 0. */
 export async function stop_cleanly(program, session) {
   await session.close();
@@ -370,6 +375,13 @@ export function texts_of(session, selector) {
   return session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
 }
 
+/** The app folders the host has registered, as it lists them to the page. */
+export async function registered_folders(session) {
+  const folders = await invoke_in_page(session, "projects_list");
+  if (!folders.ok) throw new Error(`projects_list: ${JSON.stringify(folders.value)}`);
+  return folders.value;
+}
+
 // The demo folders and the store accounts each of them uses, as the user links them on the app
 // folders screen: the demo registry holds the folders only.
 const DEMO_LINKS = {
@@ -387,10 +399,9 @@ export async function link_demo_accounts(session) {
   const accounts = await invoke_in_page(session, "accounts_list");
   if (!accounts.ok) throw new Error(`accounts_list: ${JSON.stringify(accounts.value)}`);
   const account = (kind, name) => accounts.value.find((each) => each.kind === kind && each.profile === name)?.id ?? null;
-  const folders = await invoke_in_page(session, "projects_list");
-  if (!folders.ok) throw new Error(`projects_list: ${JSON.stringify(folders.value)}`);
+  const folders = await registered_folders(session);
   for (const [name, [play, apple]] of Object.entries(DEMO_LINKS)) {
-    const folder = folders.value.map((each) => each.project ?? each).find((each) => each.name === name);
+    const folder = folders.find((each) => each.name === name);
     if (!folder) throw new Error(`${name} is not a registered folder`);
     const linked = await invoke_in_page(session, "project_set_accounts", {
       id: folder.id,
@@ -401,7 +412,7 @@ export async function link_demo_accounts(session) {
   }
 }
 
-const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+export const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
 
 /** The id of the first visible X window whose name matches the pattern, or undefined. */
 export function find_window(name) {
@@ -412,6 +423,12 @@ export function find_window(name) {
   }
 }
 
+/** The X window's place and size on the screen: X, Y, WIDTH and HEIGHT, as numbers. */
+export function window_geometry(window) {
+  const shell = xdotool("getwindowgeometry", "--shell", window).trim().split("\n");
+  return Object.fromEntries(shell.map((line) => line.split("=")).map(([key, value]) => [key, Number(value)]));
+}
+
 export function visible_window_names() {
   try {
     const ids = xdotool("search", "--onlyvisible", "--name", ".").trim().split("\n").filter(Boolean);
@@ -419,6 +436,11 @@ export function visible_window_names() {
   } catch {
     return [];
   }
+}
+
+/** Waits until the program's main window is on screen; answers its X window id. */
+export function main_window() {
+  return wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
 }
 
 /** Waits for the program's native dialog whose title matches `title` and gives it the focus. */
@@ -453,14 +475,12 @@ export async function answer_native_dialog(program, title, keys, limit_ms = 15_0
  * asks before leaving only pages the user touched, and a window just drawn may miss the first.
  */
 export async function touch_main_window(session) {
-  const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  const main = await main_window();
   await wait_for(
     "the page to see a click",
     async () => {
-      const shape = Object.fromEntries(
-        xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
-      );
-      xdotool("mousemove", String(Number(shape.X) + 8), String(Number(shape.Y) + Number(shape.HEIGHT) - 8), "click", "1");
+      const shape = window_geometry(main);
+      xdotool("mousemove", String(shape.X + 8), String(shape.Y + shape.HEIGHT - 8), "click", "1");
       return (await session.execute("return navigator.userActivation.hasBeenActive;")) ? true : undefined;
     },
     10_000,
@@ -480,11 +500,9 @@ export async function click_in_window(session, main, selector) {
     [selector],
   );
   if (!place) throw new Error(`nothing to click at ${selector}`);
-  const shape = Object.fromEntries(
-    xdotool("getwindowgeometry", "--shell", main).trim().split("\n").map((line) => line.split("=")),
-  );
+  const shape = window_geometry(main);
   // The page fills the window: it draws its own title bar.
-  xdotool("mousemove", String(Number(shape.X) + place.x), String(Number(shape.Y) + place.y), "click", "1");
+  xdotool("mousemove", String(shape.X + place.x), String(shape.Y + place.y), "click", "1");
 }
 
 /** Gives the X window the keyboard focus: no window manager does it here. */

@@ -10,8 +10,8 @@ import {
   click_in_window,
   connect_driver,
   end_session,
-  find_window,
   focus_window,
+  main_window,
   open_app_tab,
   press_keys,
   run_smoke,
@@ -52,7 +52,7 @@ await run_smoke("reload", { limit_ms: 180_000, demo: true }, async ({ options, s
   await open_app_tab(session, "Star Run", "Store page", "appinfo");
   await wait_for("the sign-in steps field", async () => ((await field_value(session)) === null ? undefined : true), 60_000);
   const saved = await field_value(session);
-  const main = await wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  const main = await main_window();
   const field = await session.execute(
     `const label = [...document.querySelectorAll(".ed-editor label")].find((each) => each.textContent.trim() === arguments[0]);
      return "#" + CSS.escape(label.htmlFor);`,

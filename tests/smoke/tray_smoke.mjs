@@ -9,21 +9,22 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
-import { invoke_in_page, run_smoke, start_helper, stop_cleanly, wait_for } from "./program_harness.mjs";
-
-const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
+import {
+  exit_within,
+  find_window,
+  invoke_in_page,
+  run_smoke,
+  start_helper,
+  stop_cleanly,
+  wait_for,
+  window_geometry,
+  xdotool,
+} from "./program_harness.mjs";
 
 /** X, Y, WIDTH and HEIGHT of the first visible window whose name matches. */
 function geometry(name) {
-  let ids;
-  try {
-    ids = xdotool("search", "--onlyvisible", "--name", name).trim().split("\n").filter(Boolean);
-  } catch {
-    return undefined;  // xdotool fails when nothing matches
-  }
-  if (ids.length === 0) return undefined;
-  const shell = xdotool("getwindowgeometry", "--shell", ids[0]);
-  return Object.fromEntries(shell.trim().split("\n").map((line) => line.split("=")).map(([k, v]) => [k, Number(v)]));
+  const window = find_window(name);
+  return window === undefined ? undefined : window_geometry(window);
 }
 
 /** Waits for a panel window the session does not know yet, switches to it, answers its state. */
@@ -142,7 +143,7 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
   await sleep(3500);
   xdotool("key", "Up", "Return");  // the menu's last item
-  const ended = await Promise.race([program.exited, sleep(20_000).then(() => ({ code: "still running" }))]);
+  const ended = await exit_within(program, 20_000);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
 
   step("the pinned panel comes back at its place at the next start");

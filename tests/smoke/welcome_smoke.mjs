@@ -12,6 +12,7 @@ import {
   click_text,
   invoke_in_page,
   read_all_stores,
+  registered_folders,
   run_smoke,
   stop_cleanly,
   texts_of,
@@ -92,9 +93,9 @@ await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, ste
       : undefined,
   );
   await wait_for("the linked folder", async () => {
-    const folders = await invoke_in_page(session, "projects_list");
-    const folder = (folders.value ?? []).map((each) => each.project ?? each).find((each) => each.name === "Star Run");
-    return folder && JSON.stringify(folders.value).includes(accounts[0].id) ? true : undefined;
+    const folders = await registered_folders(session);
+    const folder = folders.find((each) => each.name === "Star Run");
+    return folder && JSON.stringify(folders).includes(accounts[0].id) ? true : undefined;
   }, 30_000);
   await guide_click(session, "Skip for now");
   await wait_for("the guide to close", async () => ((await texts_of(session, ".wz")).length === 0 ? true : undefined));

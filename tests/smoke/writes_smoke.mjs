@@ -15,6 +15,7 @@ import {
   invoke_in_page,
   open_app_tab,
   read_all_stores,
+  registered_folders,
   run_smoke,
   stop_cleanly,
   texts_of,
@@ -53,8 +54,7 @@ await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, p
   // The stand-in paces its output lines like a network tool; the test needs no pace.
   profile.env.FERROQUILL_SIM_STEP_MS = "0";
   const { program, session } = await start({ link_accounts: true });
-  const folders = await invoke_in_page(session, "projects_list");
-  const star_run = folders.value.map((each) => each.project ?? each).find((each) => each.name === "Star Run").id;
+  const star_run = (await registered_folders(session)).find((each) => each.name === "Star Run").id;
   const rollout_before = await production_rollout(session, star_run);
   assert.equal(rollout_before.fraction, 0.2);
 
