@@ -136,6 +136,10 @@ describe("figures", () => {
     expect(clicked).toHaveBeenCalledTimes(1);
   });
 
+  it.each([Number.NaN, Number.POSITIVE_INFINITY, Number.NEGATIVE_INFINITY])("leaves out a delta of %s rather than writing it", (delta) => {
+    expect(draw(<Stat label="Reach" value="–" delta={delta} />).querySelector(".ds-stat-delta")).toBeNull();
+  });
+
   it.each([
     [0.42, "accent", false, "bar", "42"],
     [1.5, "bad", true, "bar bad thin", "100"],

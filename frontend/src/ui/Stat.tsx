@@ -31,7 +31,7 @@ export function Stat({ label, value, delta, invert = false, format = plain_numbe
         {label}
       </span>
       <span class="ds-stat-value">{value}</span>
-      {delta !== null && delta !== undefined && !Number.isNaN(delta) && (
+      {typeof delta === "number" && Number.isFinite(delta) && (
         <span class={clsx("ds-stat-delta", mark)}>{delta_text(delta, format)}</span>
       )}
       {sub && <span class="ds-stat-sub">{sub}</span>}

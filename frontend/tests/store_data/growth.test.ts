@@ -60,6 +60,7 @@ describe("index_to_mean", () => {
     ["missing values stay missing and leave the mean alone", [50, null, 150, Number.NaN, undefined], [50, null, 150, null, null]],
     ["a mean of zero", [0, 0], [null, null]],
     ["nothing finite", [null, Number.POSITIVE_INFINITY], [null, null]],
+    ["days that overflow the mean", [1e308, 1e308], [null, null]],
     ["no values", [], []],
   ])("%s", (_case, values, expected) => {
     expect(index_to_mean(values)).toEqual(expected);
@@ -74,6 +75,9 @@ describe("change_pct", () => {
     [null, 10, null],
     [10, null, null],
     [10, undefined, null],
+    // A base so near zero that the change overflows reads like a zero base.
+    [5e-324, 1, null],
+    [1, Number.POSITIVE_INFINITY, null],
   ])("%s → %s is %s", (before, after, expected) => {
     expect(change_pct(before, after)).toBe(expected);
   });

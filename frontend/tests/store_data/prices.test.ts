@@ -151,6 +151,7 @@ describe("price changes", () => {
     [undefined, 2.99, null],
     [0, 1, null],
     [1, null, null],
+    [5e-324, 1, null],
   ])("from %s to %s is %s %%", (from, to, pct) => {
     expect(price_change_pct({ from, to })).toBe(pct);
   });

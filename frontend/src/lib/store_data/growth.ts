@@ -69,10 +69,14 @@ function events_within(growth: GrowthData | null, store: string, dates: readonly
 export function index_to_mean(values: readonly (number | null | undefined)[]): (number | null)[] {
   const finite = values.filter(is_figure);
   const mean = finite.length === 0 ? 0 : finite.reduce((sum, value) => sum + value, 0) / finite.length;
-  return values.map((value) => (is_figure(value) && mean !== 0 ? (value / mean) * 100 : null));
+  // Days that add up past what a number holds have no mean to compare with.
+  const usable = is_figure(mean) && mean !== 0;
+  return values.map((value) => (is_figure(value) && usable ? (value / mean) * 100 : null));
 }
 
 export function change_pct(before: number | null | undefined, after: number | null | undefined): number | null {
   if (!is_figure(before) || before === 0 || !is_figure(after)) return null;
-  return ((after - before) / before) * 100;
+  // A base near zero can still overflow: such a change cannot be told either.
+  const change = ((after - before) / before) * 100;
+  return is_figure(change) ? change : null;
 }

@@ -1,5 +1,6 @@
 // The prices tab: one cell per product and region with both stores' prices and the gap between them.
 import { compare_text, part_data, type ReadPart } from "./read_part";
+import { change_pct } from "./growth";
 
 /** The key territories, shown first and in this order; other regions follow by code. */
 export const PRICE_REGIONS: readonly string[] = ["US", "GB", "DE", "FR", "JP", "KR", "BR", "IN", "TR", "MX"];
@@ -166,6 +167,5 @@ export function price_change_summary(
 
 export function price_change_pct(change: Pick<PriceChange, "from" | "to">): number | null {
   const { from, to } = change;
-  if (!is_price(from) || from === 0 || !is_price(to)) return null;
-  return ((to - from) / from) * 100;
+  return is_price(from) && is_price(to) ? change_pct(from, to) : null;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { chart_height, date_labels, INDEX_CHART, index_axis, RANK_CHART, rank_axis } from "../../../src/app/tabs/growth/chart_axes";
+import { chart_height, date_labels, INDEX_CEILING, INDEX_CHART, index_axis, RANK_CEILING, RANK_CHART, rank_axis } from "../../../src/app/tabs/growth/chart_axes";
 import { line_geometry } from "../../../src/app/tabs/growth/line_chart_geometry";
 import { index_to_mean } from "../../../src/lib/store_data/growth";
 
@@ -19,6 +19,16 @@ describe("the index axis", () => {
   ])("%s", (_case, values, expected) => {
     expect(index_axis(values)).toMatchObject(expected);
   });
+
+  it.each<[string, number]>([
+    ["an index of 1e308", 1e308],
+    ["the largest double", Number.MAX_VALUE],
+  ])("%s ends the axis at its ceiling with a few ticks", (_case, value) => {
+    const axis = index_axis([100, value]);
+    expect(axis.end).toBe(INDEX_CEILING);
+    expect(axis.ticks.length).toBeLessThanOrEqual(24);
+    expect(axis.ticks.every(Number.isFinite)).toBe(true);
+  });
 });
 
 describe("the rank axis", () => {
@@ -33,6 +43,18 @@ describe("the rank axis", () => {
     ["no rank at all", [null], [1, 3, 6, 9]],
   ])("%s", (_case, ranks, ticks) => {
     expect(rank_axis(ranks).ticks).toEqual(ticks);
+  });
+
+  // Damaged ranks once froze the page building billions of ticks.
+  it.each<[string, number]>([
+    ["a rank of 1e308", 1e308],
+    ["a rank of 2^63", 2 ** 63],
+    ["the largest double", Number.MAX_VALUE],
+  ])("%s ends the axis at its ceiling with a bounded tick count", (_case, rank) => {
+    const axis = rank_axis([3, rank]);
+    expect(axis.end).toBe(RANK_CEILING);
+    expect(axis.ticks.length).toBeLessThanOrEqual(24);
+    expect(axis.ticks.at(-1)).toBe(RANK_CEILING);
   });
 
   it("ends at 10 for small ranks and at the rounded worst rank otherwise", () => {
@@ -85,5 +107,10 @@ describe("chart geometry", () => {
   it("puts rank 1 at the top and the axis end at the bottom", () => {
     const geometry = line_geometry({ ...frame, shape: RANK_CHART, lines: [[4, 12]], axis: rank_axis([4, 12]), downwards: true });
     expect([geometry.y(1), geometry.y(20)]).toEqual([12, 174]);
+  });
+
+  it("draws a value past the axis's ceiling at the chart's edge", () => {
+    const geometry = line_geometry({ ...frame, lines: [[100, 1e308]], axis: index_axis([100, 1e308]) });
+    expect(geometry.y(1e308)).toBe(14);
   });
 });

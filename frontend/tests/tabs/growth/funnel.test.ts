@@ -55,6 +55,21 @@ describe("the store funnel", () => {
   });
 });
 
+describe("a funnel over damaged days", () => {
+  it("shows sums that overflow and the changes drawn from them as unknown, never as infinite", () => {
+    expect(funnel_figures({ reach: [1e308, 1e308, 1e308, 1e308], installs: [1, 1, 1e308, 1e308] })).toEqual({
+      half: 2,
+      reach: null,
+      installs: null,
+      conversion: null,
+      reachChange: null,
+      installsChange: null,
+      conversionPoints: null,
+    });
+    expect(series_change([1e-320, 0, 1, 1])).toBeNull();
+  });
+});
+
 describe("the listing changes beside their conversion", () => {
   const effect = (store: string, date: string, before: number | null, after: number | null, files: string[] = []): GrowthEffect => ({
     store,

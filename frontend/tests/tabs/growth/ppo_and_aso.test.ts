@@ -107,6 +107,7 @@ describe("the ASO audit", () => {
   it.each<[string, AsoAudit]>([
     ["one rank date", { ranks: { ...AUDIT.ranks, dates: ["2026-05-15"] } }],
     ["no ranked keyword", { ranks: { ...AUDIT.ranks, rows: [{ keyword: "late", storefront: "US", rank: null }] } }],
+    ["only damaged ranks", { ranks: { ...AUDIT.ranks, rows: [{ keyword: "x", storefront: "US", rank: 1e308 }, { keyword: "y", storefront: "US", rank: 0 }] } }],
   ])("draws no rank chart with %s", (_case, audit) => {
     expect(rank_lines(audit)).toEqual([]);
   });
@@ -124,6 +125,9 @@ describe("the ASO audit", () => {
     expect(coverage_gaps(AUDIT)).toBe(6);
     expect(ranked_count({ ranks: { snapshots: 0, rows: [] } })).toBeNull();
     expect(coverage_gaps({ competitors: { gaps: [{ gaps: 3 }] } })).toBeNull();
+    // 2^63 and fractions are damage: they count as nothing, so the tiles never show "9223372036854776000".
+    expect(ranked_count({ ranks: { snapshots: 1, rows: [{ keyword: "x", storefront: "US", rank: 2 ** 63 }] } })).toEqual({ ranked: 0, all: 1 });
+    expect(coverage_gaps({ competitors: { date: "2026-05-10", gaps: [{ gaps: 2 ** 63 }, { gaps: 1.5 }, { gaps: 3 }] } })).toBe(3);
   });
 
   it.each([
@@ -132,6 +136,7 @@ describe("the ASO audit", () => {
     ["↓", -9, "warn", "↓ -9"],
     ["lost", null, "bad", "lost"],
     ["=", 0, "neutral", "= 0"],
+    ["↓", 2 ** 63, "warn", "↓"],
   ])("a move %s %s is %s: %s", (arrow, change, tone, text) => {
     expect(rank_move_tone(arrow)).toBe(tone);
     expect(rank_move_text({ arrow, change })).toBe(text);

@@ -1,5 +1,5 @@
 // The store funnel: reach, installs and conversion over the window, each against the days before.
-import { format_number } from "../../../lib/format";
+import { format_number, MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
 import { format_percent } from "../../../texts/format_percent";
 import { Stat } from "../../../ui/Stat";
@@ -22,7 +22,7 @@ export function Funnel({ store, figures, days }: { store: GrowthStore; figures: 
       <h4 class="gr-heading">{page_text("v2ins.gFunnel")}</h4>
       <div class="gr-tiles">
         {counts.map((count) => (
-          <Stat key={count.label} label={count.label} value={format_number(count.value)} delta={count.change} format={one_decimal} sub={change_sub} />
+          <Stat key={count.label} label={count.label} value={count.value === null ? MISSING : format_number(count.value)} delta={count.change} format={one_decimal} sub={change_sub} />
         ))}
         <Stat label={page_text("gr.conversion")} value={format_percent(figures.conversion, 1)} delta={figures.conversionPoints} format={one_decimal} sub={points_sub} />
       </div>

@@ -1,13 +1,13 @@
 // The keyword ranks of the latest snapshot and the audit's next steps.
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
-import { rank_move_text, rank_move_tone } from "./aso_view";
+import { is_rank, rank_move_text, rank_move_tone } from "./aso_view";
 import type { AsoAudit } from "./growth_data";
 
 const SHOWN_ROWS = 8;
 const SHOWN_ACTIONS = 3;
 
-const rank_cell = (rank: number | null | undefined) => (typeof rank === "number" ? `#${rank}` : "–");
+const rank_cell = (rank: number | null | undefined) => (is_rank(rank) ? `#${rank}` : "–");
 
 export function RankTable({ audit }: { audit: AsoAudit }) {
   const rows = (audit.ranks?.rows ?? []).slice(0, SHOWN_ROWS);

@@ -1,10 +1,14 @@
 // What the ASO card shows of the audit: three tiles, the best-ranked keywords' lines and the tone
 // of each rank move.
+import { count } from "../../../lib/answer_shape";
 import type { Tone } from "../../../lib/tone";
+import { RANK_CEILING } from "./chart_axes";
 import type { AsoAudit, RankRow } from "./growth_data";
 
-const count_of = (value: number | null | undefined) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
-const is_rank = (value: number | null | undefined): value is number => typeof value === "number" && Number.isFinite(value);
+const count_of = (value: unknown) => count(value) ?? 0;
+/** A position in the search results; a damaged rank (0, 2^63, 1e308) reads as not ranked. */
+export const is_rank = (value: number | null | undefined): value is number =>
+  typeof value === "number" && Number.isInteger(value) && value >= 1 && value <= RANK_CEILING;
 
 export interface KeywordFieldTile {
   kind: "errors" | "warnings";
@@ -73,7 +77,7 @@ export function rank_move_tone(arrow: string | null | undefined): Tone {
 /** The arrow alone, or the arrow with the signed change when the row has one. */
 export function rank_move_text(row: Pick<RankRow, "arrow" | "change">): string {
   const arrow = row.arrow ?? "";
-  if (!is_rank(row.change)) return arrow;
+  if (typeof row.change !== "number" || !Number.isSafeInteger(row.change)) return arrow;
   const signed = row.change > 0 ? `+${row.change}` : String(row.change);
   return arrow ? `${arrow} ${signed}` : signed;
 }

@@ -8,31 +8,47 @@ export interface Axis {
   ticks: number[];
 }
 
-const finite = (values: readonly (number | null | undefined)[]) =>
-  values.filter((value): value is number => typeof value === "number" && Number.isFinite(value));
+// The largest finite value between the bounds, found without spreading a long series into arguments.
+function largest_of(values: readonly (number | null | undefined)[], floor: number, ceiling: number): number {
+  let largest = floor;
+  for (const value of values) {
+    if (typeof value === "number" && Number.isFinite(value) && value > largest) largest = value;
+  }
+  return Math.min(largest, ceiling);
+}
+
+// A damaged answer can carry values near the largest double; an axis to there would need more ticks
+// than memory holds. Every axis ends at a ceiling, and values beyond it are drawn at the edge.
+const MAX_TICKS = 24;
+
+function ticks_from(first: number, step: number, end: number): number[] {
+  const ticks = [first];
+  for (let tick = step; tick <= end && ticks.length < MAX_TICKS; tick += step) ticks.push(tick);
+  return ticks;
+}
 
 // An index near 100 still gets room above it, so a flat line does not hug the top.
 const INDEX_FLOOR = 150;
+/** 100 times the line's mean: far above any real day, far below where the arithmetic overflows. */
+export const INDEX_CEILING = 1_000_000;
 
 export function index_axis(values: readonly (number | null | undefined)[]): Axis {
-  const largest = Math.max(INDEX_FLOOR, ...finite(values));
+  const largest = largest_of(values, INDEX_FLOOR, INDEX_CEILING);
   const step = largest <= 200 ? 50 : largest <= 400 ? 100 : Math.ceil(largest / 4 / 100) * 100;
   const end = Math.ceil(largest / step) * step;
-  const ticks: number[] = [];
-  for (let tick = 0; tick <= end; tick += step) ticks.push(tick);
-  return { end, step, ticks };
+  return { end, step, ticks: ticks_from(0, step, end) };
 }
 
 // A top-10 chart keeps a 10-rank axis, so small moves near the top do not fill the whole height.
 const RANK_FLOOR = 10;
+/** Past the search results the rank snapshots look at, a rank is not a position anyone sees. */
+export const RANK_CEILING = 1_000;
 
 export function rank_axis(ranks: readonly (number | null | undefined)[]): Axis {
-  const worst = Math.max(RANK_FLOOR, ...finite(ranks));
+  const worst = largest_of(ranks, RANK_FLOOR, RANK_CEILING);
   const step = worst <= 10 ? 3 : worst <= 50 ? 10 : worst <= 100 ? 25 : 50;
   const end = step === 3 ? RANK_FLOOR : Math.ceil(worst / step) * step;
-  const ticks = [1];
-  for (let tick = step; tick <= end; tick += step) ticks.push(tick);
-  return { end, step, ticks };
+  return { end, step, ticks: ticks_from(1, step, end) };
 }
 
 export interface ChartShape {

@@ -1,5 +1,6 @@
 // The store funnel of one store's window: reach, installs and conversion, each with how the last
 // half of the window compares with the first half.
+import { number } from "../../../lib/answer_shape";
 import type { GrowthSeries } from "../../../lib/store_data/growth";
 
 type Values = readonly (number | null)[];
@@ -7,8 +8,9 @@ type Values = readonly (number | null)[];
 export interface FunnelFigures {
   /** Days in each compared half; 0 when the window is too short to compare. */
   half: number;
-  reach: number;
-  installs: number;
+  /** Sums over the window; null when the days add up past what a number holds. */
+  reach: number | null;
+  installs: number | null;
   /** Installs per reach over the whole window, null for zero reach. */
   conversion: number | null;
   /** Percent change of the last half against the first. */
@@ -18,7 +20,8 @@ export interface FunnelFigures {
   conversionPoints: number | null;
 }
 
-const one_decimal = (value: number) => Math.round(value * 10) / 10;
+// A change that is not finite (days that overflow the sum) cannot be told, like one over a zero base.
+const one_decimal = (value: number) => number(Math.round(value * 10) / 10);
 
 // A missing day counts as nothing reached and nothing installed.
 const sum = (values: Values) => values.reduce<number>((total, value) => total + (value ?? 0), 0);
@@ -48,13 +51,13 @@ export function conversion_points(reach: Values, installs: Values): number | nul
 }
 
 export function funnel_figures(series: Pick<GrowthSeries, "reach" | "installs">): FunnelFigures {
-  const reach = sum(series.reach);
-  const installs = sum(series.installs);
+  const reach = number(sum(series.reach));
+  const installs = number(sum(series.installs));
   return {
     half: half_days(series.reach.length),
     reach,
     installs,
-    conversion: reach === 0 ? null : installs / reach,
+    conversion: reach === null || installs === null || reach === 0 ? null : installs / reach,
     reachChange: series_change(series.reach),
     installsChange: series_change(series.installs),
     conversionPoints: conversion_points(series.reach, series.installs),

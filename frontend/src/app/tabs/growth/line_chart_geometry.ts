@@ -34,7 +34,8 @@ export function line_geometry({ width, height, shape, days, lines, axis, downwar
   const { margin } = shape;
   const [left, right, top, bottom] = [margin.left, width - margin.right, margin.top, height - margin.bottom];
   const x_scale = scaleLinear().domain([0, Math.max(1, days - 1)]).range([left, right]);
-  const y_scale = downwards ? scaleLinear().domain([1, axis.end]).range([top, bottom]) : scaleLinear().domain([0, axis.end]).range([bottom, top]);
+  // Clamped: a value past the axis's ceiling is drawn at its edge, not outside the chart.
+  const y_scale = (downwards ? scaleLinear().domain([1, axis.end]).range([top, bottom]) : scaleLinear().domain([0, axis.end]).range([bottom, top])).clamp(true);
   const x = (index: number) => x_scale(index);
   const y = (value: number) => y_scale(value);
   const points = (values: readonly (number | null)[]): Point[] => values.map((value, index) => [x(index), value === null ? null : y(value)]);

@@ -1,0 +1,83 @@
+// Tool answers are another program's output: any member may be missing, of another type, absurdly
+// large or absurdly long. The screens take each answer through these readers once, where it arrives,
+// so a damaged member reads as unknown (null) instead of breaking what draws it, and no answer holds
+// more than a screen can draw.
+import { is_error_part, type ErrorPart } from "./store_data/read_part";
+
+/** Reads one value as the screens need it, or null when it cannot be used. */
+export type Reader<T> = (value: unknown) => T | null;
+
+type Members = Readonly<Record<string, unknown>>;
+
+export const is_record = (value: unknown): value is Members =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** Longest text kept of one member: far beyond any store field, short enough to lay out at once. */
+export const TEXT_LIMIT = 20_000;
+/** Most elements kept of one list: more than any screen shows, few enough to sort and filter at once. */
+export const LIST_LIMIT = 2_000;
+
+export const text: Reader<string> = (value) => (typeof value === "string" ? value.slice(0, TEXT_LIMIT) : null);
+
+export const number: Reader<number> = (value) => (typeof value === "number" && Number.isFinite(value) ? value : null);
+
+/** A count of things: whole, not negative and exact (2^63 from the tool is damage, not a count). */
+export const count: Reader<number> = (value) =>
+  typeof value === "number" && Number.isSafeInteger(value) && value >= 0 ? value : null;
+
+export const flag: Reader<boolean> = (value) => (typeof value === "boolean" ? value : null);
+
+/** Version codes, builds and API levels come as text or as a number. */
+export const label: Reader<string> = (value) => text(value) ?? (number(value) === null ? null : String(value));
+
+/** The value as it came, for members the screens only hand on (to a JSON view, a copy). */
+export const as_is: Reader<unknown> = (value) => value ?? null;
+
+/** A list of what `item` can read; other elements are left out. Not a list: null. */
+export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
+  return (value) => {
+    if (!Array.isArray(value)) return null;
+    const read: T[] = [];
+    for (const element of value) {
+      if (read.length === limit) break;
+      const got = item(element);
+      if (got !== null) read.push(got);
+    }
+    return read;
+  };
+}
+
+/** A text-keyed map of what `item` can read; other entries are left out. */
+export function map_of<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<Record<string, T>> {
+  return (value) => {
+    if (!is_record(value)) return null;
+    const read: Record<string, T> = {};
+    let kept = 0;
+    for (const [key, member] of Object.entries(value)) {
+      if (kept === limit) break;
+      const got = item(member);
+      if (got === null) continue;
+      read[key] = got;
+      kept += 1;
+    }
+    return read;
+  };
+}
+
+type Read<S> = { [K in keyof S]: S[K] extends Reader<infer T> ? T | null : never };
+
+/** An object with the members `shape` names, each read by its reader (null when unusable). */
+export function record<S extends Record<string, Reader<unknown>>>(shape: S): Reader<Read<S>> {
+  const entries = Object.entries(shape);
+  return (value) => {
+    if (!is_record(value)) return null;
+    const read: Record<string, unknown> = {};
+    for (const [name, reader] of entries) read[name] = reader(value[name]);
+    return read as Read<S>;
+  };
+}
+
+/** A read part: an error record (its error text kept) or what `data` reads. */
+export function part<T>(data: Reader<T>): Reader<T | ErrorPart> {
+  return (value) => (is_error_part(value) ? { error: text(value.error) ?? "" } : data(value));
+}
