@@ -2,6 +2,7 @@
 // tool when that answer is missing or out of date, shared with every other component of the key.
 import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { hostApi } from "../host/host_api";
+import type { Reader } from "../lib/answer_shape";
 import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
 import { page_clock } from "../lib/page_clock";
 import { store_error_text } from "../lib/store_errors";
@@ -26,8 +27,13 @@ export function useReadState(selector: ReadSelector): ReadState {
   return registry.state(selector);
 }
 
-export interface ReadOptions {
+export interface ReadOptions<D = unknown> {
   args?: Args;
+  /**
+   * Reads the tool's data into the shape the screen draws: members of another type read as unknown.
+   * Without it the data is handed on as the tool sent it.
+   */
+  shape?: Reader<D>;
   /** Hold no data and read nothing. */
   skip?: boolean;
   /** A store read: it follows the automatic-reading setting and the method's freshness. */
@@ -85,7 +91,7 @@ function cached_data<D>(answer: { value?: ToolResult<D> } | null): D | null {
   return data === undefined || data === null ? null : data;
 }
 
-export function useRead<D = unknown>(target: string, method: string, options: ReadOptions = {}): ReadView<D> {
+export function useRead<D = unknown>(target: string, method: string, options: ReadOptions<D> = {}): ReadView<D> {
   const services = useLatest<ReadServices>(useData());
   const args = useJsonArgs(options.args);
   const key = read_key(target, method, args);
@@ -176,8 +182,12 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
     };
   }, [key, skip]);
 
+  const shape = options.shape;
+  const data = useMemo(() => (shape === undefined || shown.data === null ? shown.data : shape(shown.data)), [shown.data, shape]);
+
   return {
     ...shown,
+    data,
     loading: !skip && (loading || state.busy),
     justNow: state.justNow,
     pausedUntil: state.pausedUntil,

@@ -3,9 +3,9 @@ import type { CatalogDiff } from "../lib/store_data/catalog";
 import { markdown_table } from "./markdown";
 
 export interface CatalogReportData extends CatalogDiff {
-  readonly rows?: readonly { id: string; store: string; level: string; msg: string; code?: string }[] | null;
+  readonly rows?: readonly { id: string; store: string; level: string; msg: string; code?: string | null }[] | null;
   readonly parity?:
-    | readonly { id: string; region?: string; currency?: string; apple?: number | null; play?: number | null; diffPct?: number | null }[]
+    | readonly { id: string; region?: string | null; currency?: string | null; apple?: number | null; play?: number | null; diffPct?: number | null }[]
     | null;
   readonly errors?: number | null;
 }

@@ -3,7 +3,7 @@
 import { markdown_table } from "./markdown";
 
 export interface DeclarationsData {
-  readonly ask?: readonly { area?: string; text?: string; fix?: string }[] | null;
+  readonly ask?: readonly { area?: string | null; text?: string | null; fix?: string | null }[] | null;
   readonly dataSafety?: {
     readonly collectsData?: boolean | null;
     readonly encryptedInTransit?: boolean | null;
@@ -12,8 +12,8 @@ export interface DeclarationsData {
     readonly partialDeletion?: boolean | string | null;
     readonly types?:
       | readonly {
-          id?: string;
-          category?: string;
+          id?: string | null;
+          category?: string | null;
           collect?: readonly string[] | null;
           share?: readonly string[] | null;
           optional?: boolean | null;
@@ -24,12 +24,12 @@ export interface DeclarationsData {
   } | null;
   readonly appPrivacy?: {
     readonly items?:
-      | readonly { apple?: string; category?: string; purposes?: readonly string[] | null; thirdParty?: boolean | null; from?: readonly string[] | null }[]
+      | readonly { apple?: string | null; category?: string | null; purposes?: readonly string[] | null; thirdParty?: boolean | null; from?: readonly string[] | null }[]
       | null;
   } | null;
   readonly appInfo?: {
     readonly categories?: { primary?: string | null; primarySubOne?: string | null; primarySubTwo?: string | null } | null;
-    readonly ageRating?: readonly { question?: string; value?: unknown }[] | null;
+    readonly ageRating?: readonly { question?: string | null; value?: unknown }[] | null;
     readonly contentRights?: string | null;
   } | null;
   readonly encryption?: boolean | null;

@@ -25,11 +25,11 @@ export interface ConfigCheck {
 }
 
 export interface ValidateFinding {
-  readonly level?: string;
-  readonly msg?: string;
+  readonly level?: string | null;
+  readonly msg?: string | null;
   readonly fix?: string | null;
-  readonly code?: string;
-  readonly store?: string;
+  readonly code?: string | null;
+  readonly store?: string | null;
   readonly url?: string | null;
   readonly guideline?: string | null;
 }
@@ -68,11 +68,11 @@ function check_findings(check: ConfigCheck): ReadinessFinding[] {
 // "… (store/appstore.md:12)" at the end of a message points at the file and line to change.
 const EVIDENCE_AT_END = /\(([^()\s]+:\d+)\)\s*$/;
 
-function finding_level(level: string | undefined): FindingLevel {
+function finding_level(level: string | null | undefined): FindingLevel {
   return LEVEL_ORDER.find((known) => known === level) ?? "info";
 }
 
-function finding_store(store: string | undefined): FindingStore {
+function finding_store(store: string | null | undefined): FindingStore {
   return store === "apple" || store === "play" ? store : "both";
 }
 

@@ -14,8 +14,8 @@ export const is_record = (value: unknown): value is Members =>
 
 /** Longest text kept of one member: far beyond any store field, short enough to lay out at once. */
 export const TEXT_LIMIT = 20_000;
-/** Most elements kept of one list: more than any screen shows, few enough to sort and filter at once. */
-export const LIST_LIMIT = 2_000;
+/** Most elements kept of one list: more than most screens show, few enough to sort and filter at once. */
+export const LIST_LIMIT = 10_000;
 
 export const text: Reader<string> = (value) => (typeof value === "string" ? value.slice(0, TEXT_LIMIT) : null);
 
@@ -47,6 +47,11 @@ export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
   };
 }
 
+/** A list whose positions mean something (one value per date): unreadable elements stay as holes. */
+export function series<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<(T | null)[]> {
+  return (value) => (Array.isArray(value) ? value.slice(0, limit).map((element) => item(element)) : null);
+}
+
 /** A text-keyed map of what `item` can read; other entries are left out. */
 export function map_of<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<Record<string, T>> {
   return (value) => {
@@ -74,6 +79,21 @@ export function record<S extends Record<string, Reader<unknown>>>(shape: S): Rea
     const read: Record<string, unknown> = {};
     for (const [name, reader] of entries) read[name] = reader(value[name]);
     return read as Read<S>;
+  };
+}
+
+/**
+ * Like `record`, for elements that mean nothing without some members (a review without an id, a row
+ * without a date): without a usable value for each of `needed`, no element at all.
+ */
+export function record_with<S extends Record<string, Reader<unknown>>, K extends keyof S & string>(
+  shape: S,
+  needed: readonly K[],
+): Reader<Read<S> & { [P in K]: NonNullable<Read<S>[P]> }> {
+  const read = record(shape);
+  return (value) => {
+    const got = read(value);
+    return got === null || needed.some((name) => got[name] === null) ? null : (got as Read<S> & { [P in K]: NonNullable<Read<S>[P]> });
   };
 }
 

@@ -1,5 +1,6 @@
 // Google Play's crash and ANR rates against the bad-behaviour thresholds above which Play lowers an
 // app's visibility.
+import { list, map_of, number, record, record_with, text, type Reader } from "../answer_shape";
 import { compare_text, part_data, type ReadPart } from "./read_part";
 
 export const PLAY_THRESHOLDS = {
@@ -15,6 +16,9 @@ export interface HealthRow {
   readonly values: Readonly<Record<string, number | null | undefined>>;
   readonly dims?: { readonly deviceModel?: string | null } | null;
 }
+
+/** One day of a vitals answer; a row without a date or without values is no day at all. */
+export const health_row: Reader<HealthRow> = record_with({ date: text, values: map_of(number), dims: record({ deviceModel: text }) }, ["date", "values"]);
 
 export interface HealthSeries {
   dates: string[];
@@ -43,11 +47,12 @@ function is_number(value: unknown): value is number {
 }
 
 export function health_series(
-  rows: ReadPart<readonly HealthRow[]>,
+  /** The rows as any answer holds them: only readable days count. */
+  rows: unknown,
   metric: string,
   threshold: number,
 ): HealthSeries {
-  const daily = (part_data(rows) ?? [])
+  const daily = (list(health_row)(part_data(rows)) ?? [])
     .filter((row) => is_number(row.values[metric]) && typeof row.dims?.deviceModel !== "string")
     .sort((a, b) => compare_text(a.date, b.date));
   const current = current_value(daily, metric);

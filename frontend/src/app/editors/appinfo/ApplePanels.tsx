@@ -131,7 +131,7 @@ export function ReviewPanel({ data }: { data: EditableProject }) {
           to_op={config_text("apple.info.reviewNotes")}
           saved={saved("apple.info.reviewNotes")}
           rows={5}
-          {...(notes_max === undefined ? {} : { hint: page_text("ed.notesHint", { max: notes_max }) })}
+          {...(typeof notes_max === "number" && Number.isSafeInteger(notes_max) ? { hint: page_text("ed.notesHint", { max: notes_max }) } : {})}
         />
         <TextField label={page_text("ed.signInSteps")} to_op={config_text("reviewAccess.instructions")} saved={saved("reviewAccess.instructions")} rows={3} />
         {CONTACT_FIELDS.map((field) => (

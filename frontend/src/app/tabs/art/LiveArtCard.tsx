@@ -13,7 +13,7 @@ import { Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { WriteButton } from "../../write/WriteButton";
-import type { ArtStore, LiveArt, LiveSet } from "./art_data";
+import { read_live_art, type ArtStore, type LiveArt, type LiveSet } from "./art_data";
 import { folder_note, live_choice, live_tile_width, set_languages, set_stores, tile_name } from "./live_art";
 import { live_subtitle, store_display_name } from "./live_text";
 import { LiveTile } from "./LiveTile";
@@ -125,7 +125,7 @@ function LiveBody({ app, art, read, hook }: { app: AppRecord; art: LiveArt; read
 }
 
 export function LiveArtCard({ app, hook }: LiveArtCardProps) {
-  const read = useRead<LiveArt>(app.target, LIVE_METHOD, { network: true });
+  const read = useRead(app.target, LIVE_METHOD, { network: true, shape: read_live_art });
   const foot = <p class="card-foot muted">{page_text(hook ? "art.liveFoot" : "art.liveFootStoreOnly")}</p>;
   const actions = (
     <>

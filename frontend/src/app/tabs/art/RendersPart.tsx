@@ -17,7 +17,7 @@ import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { WriteButton } from "../../write/WriteButton";
 import { replace_with_file, reveal } from "./art_actions";
-import { renders_dir, type RenderTile, type Renders } from "./art_data";
+import { read_renders, renders_dir, type RenderTile, type Renders } from "./art_data";
 import { ArtViewer } from "./ArtViewer";
 import { RenderBar } from "./RenderBar";
 import { RenderRows } from "./RenderRows";
@@ -45,7 +45,7 @@ function Figures({ renders, languages }: { renders: Renders; languages: number }
 
 export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: string; hook: WriteHook }) {
   const services = useData();
-  const read = useRead<Renders>(folder, RENDERS_METHOD);
+  const read = useRead(folder, RENDERS_METHOD, { shape: read_renders });
   const [choice, set_choice] = useState<RendersChoice>({ variant: null, lang: null, onlyIssues: false });
   const [viewing, set_viewing] = useState<number | null>(null);
   const toast = services.toast.bind(services);

@@ -16,7 +16,7 @@ const STATE_CHIPS: Partial<Record<LiveState, StateChip>> = {
 };
 
 /** The chip of a live tile against the folder's file; none when the comparison does not apply. */
-export function state_chip(state: string | undefined): StateChip | null {
+export function state_chip(state: string | null | undefined): StateChip | null {
   return STATE_CHIPS[state as LiveState] ?? null;
 }
 

@@ -15,7 +15,7 @@ import { Skeleton } from "../../../ui/Skeleton";
 import type { TabProps } from "../../tab_bodies";
 import { CatalogActions } from "./CatalogActions";
 import { CatalogFigures } from "./CatalogFigures";
-import { catalog_summary, status_stores, type CatalogComparison } from "./catalog_reads";
+import { catalog_summary, read_catalog_diff, status_stores } from "./catalog_reads";
 import { ParityMatrix } from "./ParityMatrix";
 import { PriceGaps } from "./PriceGaps";
 
@@ -24,7 +24,7 @@ export function CatalogueTab({ app }: TabProps) {
   const status = data.statusFor(app);
   const summary = catalog_summary(status);
   const project = app.project?.id ?? null;
-  const diff = useRead<CatalogComparison>(app.target, "catalog.diff", { network: true, skip: project === null });
+  const diff = useRead(app.target, "catalog.diff", { network: true, skip: project === null, shape: read_catalog_diff });
   const hook = useWrite(project);
   const now = page_clock.now();
   register_exports(`catalog:${app.key}`, [catalog_export(app.name, diff.data, now)]);

@@ -7,10 +7,10 @@ import type { Tone } from "../../../lib/tone";
 /** One price gap of the comparison, as the tool names it. */
 export interface PriceGap {
   readonly id: string;
-  readonly region?: string;
+  readonly region?: string | null;
   readonly apple?: number | null;
   readonly play?: number | null;
-  readonly currency?: string;
+  readonly currency?: string | null;
   readonly diffPct?: number | null;
 }
 

@@ -10,16 +10,16 @@ import { Skeleton } from "../../../ui/Skeleton";
 import type { TabProps } from "../../tab_bodies";
 import { FixFirst, PassedList, WarningList, type FindingListsProps } from "./FixFirst";
 import { ReadinessHead } from "./ReadinessHead";
-import { readiness_score, type ReadinessData } from "./readiness_score";
+import { read_readiness, readiness_score } from "./readiness_score";
 import { ReportButton } from "./ReportButton";
 import { ScanCard } from "./ScanCard";
-import type { ScanData } from "./scan_findings";
+import { read_scan } from "./scan_findings";
 
 export function ChecksTab({ app }: TabProps) {
   const data = useDataValue();
   const project = app.project?.id ?? null;
-  const validate = useRead<ReadinessData>(app.target, "validate", { network: true, skip: project === null });
-  const scan = useRead<ScanData>(app.target, "scan", { skip: project === null });
+  const validate = useRead(app.target, "validate", { network: true, skip: project === null, shape: read_readiness });
+  const scan = useRead(app.target, "scan", { skip: project === null, shape: read_scan });
   const hook = useWrite(project);
   const status = data.statusFor(app) ?? null;
   const check = status?.check ?? null;

@@ -42,7 +42,7 @@ export function FindingCard({ tone, title, chips, actions, menu, children }: Fin
 }
 
 /** The store a finding is about, as a chip; nothing for a finding about neither. */
-export function StoreChip({ store }: { store: string | undefined }) {
+export function StoreChip({ store }: { store: string | null | undefined }) {
   if (store !== "apple" && store !== "play") return null;
   return <Chip tone="outline" text={store === "apple" ? "App Store" : "Google Play"} />;
 }

@@ -1,8 +1,10 @@
 // How ready the folder is to submit: the offline config check and the tool's store readiness
 // answer, counted together.
 import type { ValidateData, ValidateFinding } from "../../../exports/readiness_findings";
+import { list, record, text, type Reader } from "../../../lib/answer_shape";
 import type { Tone } from "../../../lib/tone";
 import type { FindingAction } from "./quick_fix";
+import { finding_action } from "./scan_findings";
 
 /** A finding of "validate", with the correction the tool offers for it. */
 export interface ReadinessFinding extends ValidateFinding {
@@ -12,6 +14,12 @@ export interface ReadinessFinding extends ValidateFinding {
 export interface ReadinessData extends ValidateData {
   readonly findings?: readonly ReadinessFinding[] | null;
 }
+
+export const read_readiness: Reader<ReadinessData> = record({
+  findings: list(
+    record({ level: text, msg: text, fix: text, code: text, store: text, url: text, guideline: text, action: finding_action }),
+  ),
+});
 
 /** The folder's offline check as the portfolio status carries it. */
 export interface OfflineCheck {
@@ -34,7 +42,7 @@ export interface ReadinessScore {
   answered: boolean;
 }
 
-export function level_tone(level: string | undefined): Tone {
+export function level_tone(level: string | null | undefined): Tone {
   if (level === "blocker") return "bad";
   return level === "warn" ? "warn" : "ok";
 }

@@ -1,35 +1,36 @@
 // The scan's findings as the scan card lists them: each with an identity that survives a new scan,
 // the open ones by severity, the accepted ones apart.
+import { as_is, count, flag, list, record, text, type Reader } from "../../../lib/answer_shape";
 import type { Tone } from "../../../lib/tone";
 import { quick_fix, type FindingAction, type QuickFix } from "./quick_fix";
 import { skill_name } from "./skill_guides";
 
 export interface Evidence {
-  file?: string;
-  line?: number;
+  file?: string | null;
+  line?: number | null;
   text?: string | null;
 }
 
 export interface ScanFinding {
-  rule?: string;
+  rule?: string | null;
   guideline?: string | null;
-  store?: string;
-  title?: string;
+  store?: string | null;
+  title?: string | null;
   fix?: string | null;
   skill?: string | null;
-  severity?: string;
+  severity?: string | null;
   /** The owner's reason when the risk is accepted. */
   accepted?: string | null;
   evidence?: readonly Evidence[] | null;
   url?: string | null;
   action?: FindingAction | null;
-  aiFix?: boolean;
+  aiFix?: boolean | null;
 }
 
 export interface ScanData {
   findings?: readonly ScanFinding[] | null;
-  sdks?: readonly { name?: string }[] | null;
-  declarations?: { items?: readonly { status?: string }[] | null; changed?: boolean } | null;
+  sdks?: readonly { name?: string | null }[] | null;
+  declarations?: { items?: readonly { status?: string | null }[] | null; changed?: boolean | null } | null;
 }
 
 export interface ListedFinding {
@@ -128,3 +129,26 @@ export function evidence_copy_text(evidence: readonly Evidence[] | null | undefi
 
 /** Declaration items that only the owner can answer. */
 export const open_declarations = (scan: ScanData): number => (scan.declarations?.items ?? []).filter((item) => item.status === "ask").length;
+
+export const finding_action = record({ method: as_is, args: as_is });
+
+export const read_scan: Reader<ScanData> = record({
+  findings: list(
+    record({
+      rule: text,
+      guideline: text,
+      store: text,
+      title: text,
+      fix: text,
+      skill: text,
+      severity: text,
+      accepted: text,
+      evidence: list(record({ file: text, line: count, text })),
+      url: text,
+      action: finding_action,
+      aiFix: flag,
+    }),
+  ),
+  sdks: list(record({ name: text })),
+  declarations: record({ items: list(record({ status: text })), changed: flag }),
+});

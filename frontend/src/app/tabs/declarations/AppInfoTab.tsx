@@ -18,7 +18,7 @@ import { AppPrivacyCard } from "./AppPrivacyCard";
 import { ConsoleStepsCard } from "./ConsoleStepsCard";
 import { DataSafetyCard } from "./DataSafetyCard";
 import { needs_app_record, open_questions, privacy_page, store_sections } from "./declaration_rules";
-import type { Declarations } from "./declarations_data";
+import { read_declarations } from "./declarations_data";
 import { InfoSheet } from "./InfoSheet";
 import { NotOnStoreCard } from "./NotOnStoreCard";
 import { QuestionsCard } from "./QuestionsCard";
@@ -27,7 +27,7 @@ import { ReviewDetailsCard } from "./ReviewDetailsCard";
 export function AppInfoTab({ app }: TabProps) {
   const status = useDataValue().statusFor(app);
   const project = app.project?.id ?? null;
-  const read = useRead<Declarations>(app.target, "project.declarations", { skip: project === null });
+  const read = useRead(app.target, "project.declarations", { skip: project === null, shape: read_declarations });
   const hook = useWrite(project);
   const now = page_clock.now();
   const name = status?.app?.name ?? app.name;

@@ -1,6 +1,6 @@
 // What App Review gets with every submission: contact, demo account (never its password) and notes.
 import type { WriteHook } from "../../../data/write_hook";
-import { format_number } from "../../../lib/format";
+import { format_number, MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
 import { BarMeter } from "../../../ui/BarMeter";
 import { Card } from "../../../ui/Card";
@@ -18,7 +18,9 @@ export function ReviewDetailsCard({ review, hook }: { review: ReviewDetails | nu
   const bytes = review?.notesBytes ?? 0;
   const max = review?.notesMax ?? 0;
   const meter = notes_meter(bytes, max);
-  const size = page_text("ai.notesBytes", { n: format_number(bytes), max: format_number(max) });
+  // An unknown limit is written as unknown, not as a limit of nothing.
+  const figure = (value: number | null | undefined) => (typeof value === "number" ? format_number(value) : MISSING);
+  const size = page_text("ai.notesBytes", { n: figure(review?.notesBytes), max: figure(review?.notesMax) });
   const action = (
     <WriteButton
       hook={hook}

@@ -191,7 +191,7 @@ const AREA_KEYS: Readonly<Record<string, string>> = {
   review: "ai.aReview",
 };
 
-export function area_text(area: string | undefined): string {
+export function area_text(area: string | null | undefined): string {
   const key = AREA_KEYS[area ?? ""];
   return key ? page_text(key) : (area ?? "");
 }

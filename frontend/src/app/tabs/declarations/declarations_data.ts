@@ -1,18 +1,19 @@
 // The "project.declarations" answer: what the folder's config answers in the stores' declaration
 // forms, as the tool reads it (contact and demo account already masked).
+import { as_is, count, flag, list, record, text, type Reader } from "../../../lib/answer_shape";
 import type { DeclarationsData } from "../../../exports/declarations_report";
 
 export interface AskItem {
-  readonly id?: string;
-  readonly area?: string;
-  readonly text?: string;
-  readonly fix?: string;
-  readonly url?: string;
+  readonly id?: string | null;
+  readonly area?: string | null;
+  readonly text?: string | null;
+  readonly fix?: string | null;
+  readonly url?: string | null;
 }
 
 export interface DataSafetyType {
-  readonly id?: string;
-  readonly category?: string;
+  readonly id?: string | null;
+  readonly category?: string | null;
   readonly optional?: boolean | null;
   readonly ephemeral?: boolean | null;
   readonly collect?: readonly string[] | null;
@@ -21,7 +22,7 @@ export interface DataSafetyType {
 }
 
 export interface UploadChange {
-  readonly question?: string;
+  readonly question?: string | null;
   readonly response?: string | null;
   readonly from?: string | null;
   readonly to?: string | null;
@@ -42,8 +43,8 @@ export interface DataSafety {
 }
 
 export interface PrivacyItem {
-  readonly apple?: string;
-  readonly category?: string;
+  readonly apple?: string | null;
+  readonly category?: string | null;
   readonly from?: readonly string[] | null;
   readonly purposes?: readonly string[] | null;
   readonly thirdParty?: boolean | null;
@@ -57,7 +58,7 @@ export interface Categories {
 
 export interface AppInfo {
   readonly categories?: Categories | null;
-  readonly ageRating?: readonly { question?: string; value?: unknown }[] | null;
+  readonly ageRating?: readonly { question?: string | null; value?: unknown }[] | null;
   readonly contentRights?: string | null;
   readonly free?: boolean | null;
 }
@@ -80,3 +81,36 @@ export interface Declarations extends DeclarationsData {
   readonly dataSafety?: DataSafety | null;
   readonly appPrivacy?: { readonly items?: readonly PrivacyItem[] | null; readonly fromDataSafety?: boolean | null } | null;
 }
+
+// Some answers are a yes or no, or a word for a third way ("auto90").
+const flag_or_text: Reader<boolean | string> = (value) => flag(value) ?? text(value);
+
+export const read_declarations: Reader<Declarations> = record({
+  stores: record({ apple: flag, play: flag }),
+  ask: list(record({ id: text, area: text, text, fix: text, url: text })),
+  appInfo: record({
+    categories: record({ primary: text, primarySubOne: text, primarySubTwo: text }),
+    ageRating: list(record({ question: text, value: as_is })),
+    contentRights: text,
+    free: flag,
+  }),
+  encryption: flag,
+  review: record({ signInRequired: flag, contact: text, demoAccount: text, notes: text, notesBytes: count, notesMax: count }),
+  dataSafety: record({
+    collectsData: flag,
+    encryptedInTransit: flag,
+    accountCreation: list(text),
+    dataDeletion: flag_or_text,
+    dataDeletionSource: text,
+    dataDeletionUrl: text,
+    partialDeletion: flag_or_text,
+    types: list(record({ id: text, category: text, optional: flag, ephemeral: flag, collect: list(text), shared: flag, share: list(text) })),
+    rows: count,
+    csv: text,
+    uploaded: record({ at: text, changes: list(record({ question: text, response: text, from: text, to: text })) }),
+  }),
+  appPrivacy: record({
+    items: list(record({ apple: text, category: text, from: list(text), purposes: list(text), thirdParty: flag })),
+    fromDataSafety: flag,
+  }),
+});

@@ -8,7 +8,7 @@ import { LinkButton } from "../../write/LinkButton";
 import { PLAY_GAMES_FORM } from "./games_rules";
 
 interface ApiOffNoticeProps {
-  api: { title?: string; url?: string };
+  api: { title?: string | null; url?: string | null };
   project: string;
   reading: boolean;
   again: () => void;

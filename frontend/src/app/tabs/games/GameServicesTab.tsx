@@ -5,13 +5,13 @@ import { useWrite } from "../../../data/write_hook";
 import type { TabProps } from "../../tab_bodies";
 import { ApiOffNotice } from "./ApiOffNotice";
 import { GameItemsCard } from "./GameItemsCard";
-import type { GamesStatus } from "./games_status";
+import { read_games_status } from "./games_status";
 import { GameStatusCard } from "./GameStatusCard";
 import { LocaleMapCard } from "./LocaleMapCard";
 
 export function GameServicesTab({ app }: TabProps) {
   const project = app.project?.id ?? null;
-  const read = useRead<GamesStatus>(app.target, "games.status", { network: true, skip: project === null });
+  const read = useRead(app.target, "games.status", { network: true, skip: project === null, shape: read_games_status });
   const hook = useWrite(project);
   if (project === null) return null;
   const status = read.data;

@@ -9,7 +9,7 @@ export interface ChipView {
   readonly tone: Tone;
 }
 
-export function finding_tone(level: string | undefined): Tone {
+export function finding_tone(level: string | null | undefined): Tone {
   if (level === "error") return "bad";
   if (level === "warn") return "warn";
   return "ok";
@@ -24,8 +24,8 @@ export function yes_no_chip(value: boolean | null | undefined): ChipView {
 const PLAN_TONES: Readonly<Record<string, Tone>> = { keep: "ok", update: "warn", create: "info" };
 
 /** A plan the page does not know is shown as a difference: something would be written. */
-export function plan_chip(action: string | undefined): ChipView {
-  const known = action !== undefined && action in PLAN_TONES ? action : "update";
+export function plan_chip(action: string | null | undefined): ChipView {
+  const known = typeof action === "string" && Object.hasOwn(PLAN_TONES, action) ? action : "update";
   return { text: page_text(`games.${known}`), tone: PLAN_TONES[known] ?? "warn" };
 }
 

@@ -1,16 +1,17 @@
 // The "games.status" answer: Game Center and Play Games Services against the folder's config.
+import { count, flag, label, list, map_of, record, text, type Reader } from "../../../lib/answer_shape";
 
 export interface StorePlan {
-  readonly action?: string;
+  readonly action?: string | null;
   readonly changed?: readonly string[] | null;
   /** Game Center only: each language's own plan. */
-  readonly locales?: readonly { locale?: string; action?: string }[] | null;
+  readonly locales?: readonly { locale?: string | null; action?: string | null }[] | null;
 }
 
 export interface GameItem {
-  readonly kind?: string;
-  readonly id?: string;
-  readonly name?: string;
+  readonly kind?: string | null;
+  readonly id?: string | null;
+  readonly name?: string | null;
   readonly points?: number | null;
   readonly hidden?: boolean | null;
   readonly locales?: readonly string[] | null;
@@ -44,22 +45,49 @@ export interface PlaySide extends SideBase {
 }
 
 export interface GameFinding {
-  readonly id?: string;
-  readonly store?: string;
-  readonly level?: string;
-  readonly msg?: string;
-  readonly fix?: string;
+  readonly id?: string | null;
+  readonly store?: string | null;
+  readonly level?: string | null;
+  readonly msg?: string | null;
+  readonly fix?: string | null;
 }
 
 export interface GamesStatus {
   readonly apple?: AppleSide | null;
   readonly play?: PlaySide | null;
   readonly findings?: readonly GameFinding[] | null;
-  readonly links?: readonly { label?: string; url?: string }[] | null;
-  readonly playApiDisabled?: { title?: string; url?: string } | null;
+  readonly links?: readonly { label?: string | null; url?: string | null }[] | null;
+  readonly playApiDisabled?: { title?: string | null; url?: string | null } | null;
   readonly items?: readonly GameItem[] | null;
   readonly localeMap?: {
     readonly configured?: Readonly<Record<string, string>> | null;
-    readonly suggested?: readonly { id?: string; from?: string; to?: string }[] | null;
+    readonly suggested?: readonly { id?: string | null; from?: string | null; to?: string | null }[] | null;
   } | null;
 }
+
+const store_plan = record({ action: text, changed: list(text), locales: list(record({ locale: text, action: text })) });
+const counts = { leaderboards: count, achievements: count };
+const side_base = { ...counts, error: text, config: record(counts), changes: list(text) };
+
+export const read_games_status: Reader<GamesStatus> = record({
+  apple: record({ ...side_base, enabled: flag, capability: flag, versionEnabled: flag, version: label }),
+  play: record({ ...side_base, appId: text, resource: text }),
+  findings: list(record({ id: text, store: text, level: text, msg: text, fix: text })),
+  links: list(record({ label: text, url: text })),
+  playApiDisabled: record({ title: text, url: text }),
+  items: list(
+    record({
+      kind: text,
+      id: text,
+      name: text,
+      points: count,
+      hidden: flag,
+      locales: list(text),
+      ios: flag,
+      android: flag,
+      apple: store_plan,
+      play: store_plan,
+    }),
+  ),
+  localeMap: record({ configured: map_of(text), suggested: list(record({ id: text, from: text, to: text })) }),
+});

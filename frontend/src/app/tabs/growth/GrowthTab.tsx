@@ -14,7 +14,7 @@ import type { TabProps } from "../../tab_bodies";
 import { AnalyticsCard } from "./AnalyticsCard";
 import { needs_play_bucket, offered_stores, store_sides, type GrowthSummary } from "./analytics_view";
 import { AsoCard } from "./AsoCard";
-import type { AnalyticsCompare, AsoAudit, PpoStatus } from "./growth_data";
+import { read_analytics, read_aso, read_ppo } from "./growth_data";
 import { PlayExperimentsCard } from "./PlayExperimentsCard";
 import { PpoCard } from "./PpoCard";
 
@@ -26,9 +26,9 @@ export function GrowthTab({ app }: TabProps) {
   const folder = app.project !== null;
   const sides = store_sides(app, summary);
   const waiting = folder && summary === null;
-  const analytics = useRead<AnalyticsCompare>(app.target, "analytics.compare", { skip: waiting || !folder });
-  const aso = useRead<AsoAudit>(app.target, "aso.audit", { skip: waiting || !folder || !(sides.apple || sides.play) });
-  const ppo = useRead<PpoStatus>(app.target, "apple.ppo_status", { network: true, skip: waiting || !sides.apple });
+  const analytics = useRead(app.target, "analytics.compare", { skip: waiting || !folder, shape: read_analytics });
+  const aso = useRead(app.target, "aso.audit", { skip: waiting || !folder || !(sides.apple || sides.play), shape: read_aso });
+  const ppo = useRead(app.target, "apple.ppo_status", { network: true, skip: waiting || !sides.apple, shape: read_ppo });
   const hook = useWrite(app.project?.id ?? null);
   register_exports("growth", folder ? [analytics_export(app.name, analytics.data, page_clock.now())] : []);
   // The folder's summary says which stores and variants it has; without it nothing can be placed.

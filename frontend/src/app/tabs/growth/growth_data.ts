@@ -1,6 +1,8 @@
 // The growth tab's three reads as the tab reads them: the folder's analytics snapshots, its ASO
 // audit, and the App Store's product page tests. Every member may be missing.
+import { count, list, map_of, number, record, record_with, series, text, type Reader } from "../../../lib/answer_shape";
 import type { GrowthData } from "../../../lib/store_data/growth";
+import { is_rank } from "./aso_view";
 
 export type GrowthStore = "apple" | "play";
 
@@ -66,3 +68,61 @@ export interface PpoTest {
 export interface PpoStatus {
   readonly tests?: readonly PpoTest[] | null;
 }
+
+const rank: Reader<number> = (value) => (is_rank(value as number) ? (value as number) : null);
+const day = <S extends Record<string, Reader<unknown>>>(figures: S) => list(record_with({ date: text, ...figures }, ["date"]));
+
+const effect = record_with(
+  {
+    store: text,
+    event: record_with({ date: text, subject: text, commit: text, files: list(text) }, ["date", "commit"]),
+    before: record({ conversion: number }),
+    after: record({ conversion: number }),
+    daysBefore: count,
+    daysAfter: count,
+  },
+  ["store", "event"],
+);
+
+export const read_analytics: Reader<AnalyticsCompare> = (value) => {
+  const read = record({
+    snapshots: count,
+    since: text,
+    series: record({ apple: day({ impressions: number, downloads: number }), play: day({ visitors: number, acquisitions: number }) }),
+    effects: list(effect),
+    errors: map_of(text),
+  })(value);
+  if (read === null) return null;
+  // A commit without a subject still marks the chart; it just has nothing to say.
+  const effects = read.effects?.map((entry) => ({ ...entry, event: { ...entry.event, subject: entry.event.subject ?? "" } })) ?? null;
+  return { ...read, effects };
+};
+
+const rank_row = record_with({ keyword: text, storefront: text, rank, change: number, arrow: text, best: rank }, ["keyword", "storefront"]);
+const rank_series = record_with({ storefront: text, keyword: text, ranks: series(rank) }, ["storefront", "keyword", "ranks"]);
+
+export const read_aso: Reader<AsoAudit> = record({
+  generated: text,
+  keywordField: record({ errors: count, warnings: count }),
+  drafts: list(text),
+  ranks: record({ snapshots: count, latest: text, dates: list(text), rows: list(rank_row), series: list(rank_series) }),
+  competitors: record({ date: text, gaps: list(record({ gaps: count })) }),
+  next: list(record_with({ what: text, why: text, command: text }, ["what"])),
+});
+
+export const read_ppo: Reader<PpoStatus> = record({
+  tests: list(
+    record_with(
+      {
+        id: text,
+        name: text,
+        state: text,
+        trafficProportion: number,
+        startDate: text,
+        endDate: text,
+        treatments: list(record_with({ name: text, locales: count }, ["name"])),
+      },
+      ["id", "name"],
+    ),
+  ),
+});

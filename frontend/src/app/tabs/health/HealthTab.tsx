@@ -16,7 +16,7 @@ import { Skeleton } from "../../../ui/Skeleton";
 import { useTintHue } from "../../../ui/tint_hue";
 import type { TabProps } from "../../tab_bodies";
 import { AppleHealth } from "./AppleHealth";
-import type { PlayVitals, TabHealth } from "./health_data";
+import { read_health, type PlayVitals, type TabHealth } from "./health_data";
 import { launch_metric } from "./health_tiles";
 import { LaunchTile } from "./LaunchTile";
 import { PlayHealth } from "./PlayHealth";
@@ -68,7 +68,7 @@ function Tiles({ health, now }: { health: TabHealth; now: number }) {
 }
 
 export function HealthTab({ app }: TabProps) {
-  const read = useRead<TabHealth>(app.target, "health", { network: true });
+  const read = useRead<TabHealth>(app.target, "health", { network: true, shape: read_health });
   const now = page_clock.now();
   const hue = useTintHue(app.name, app.storeIcon);
   register_exports("health", [health_export(app.name, read.data as HealthData | null, now)]);

@@ -12,7 +12,7 @@ import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { IssueSample } from "./health_data";
+import { read_issue_sample, type IssueSample } from "./health_data";
 import { issue_report } from "./issue_report";
 import { range_text, type IssueView } from "./issue_view";
 import { known_crash_hint } from "./known_crash";
@@ -53,7 +53,7 @@ export function IssueDetail({ app, target, issue, now }: IssueDetailProps) {
   const { toast } = useData();
   const args = issue.sampleArgs;
   // Without an id there is no sample to ask for.
-  const read = useRead<{ sample?: IssueSample | null }>(target, "health.issue", { args: args ?? {}, skip: args === null, network: true });
+  const read = useRead(target, "health.issue", { args: args ?? {}, skip: args === null, network: true, shape: read_issue_sample });
   const sample = read.data?.sample ?? null;
   const hint = known_crash_hint(issue.title, issue.where, sample?.stack);
   const about = sample ? [sample.version, sample.device, sample.os].filter(Boolean).join(" · ") : "";

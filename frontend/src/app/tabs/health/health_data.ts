@@ -1,6 +1,7 @@
 // The "health" read as the tab reads it: Google Play's vitals and the App Store's diagnostics, each
 // part absent when the app is not on that store and an error record when its read failed.
-import type { HealthRow } from "../../../lib/store_data/health";
+import { count, label, list, number, part, record, text, type Reader } from "../../../lib/answer_shape";
+import { health_row, type HealthRow } from "../../../lib/store_data/health";
 import type { ReadPart } from "../../../lib/store_data/read_part";
 
 export interface PlayIssue {
@@ -63,7 +64,7 @@ export interface AppleDiagnostics {
 export interface TabHealth {
   readonly play?: ReadPart<PlayVitals>;
   readonly apple?: ReadPart<AppleDiagnostics>;
-  readonly date?: string;
+  readonly date?: string | null;
 }
 
 /** The `sample` of a "health.issue" answer. */
@@ -73,3 +74,38 @@ export interface IssueSample {
   readonly os?: string | null;
   readonly stack?: readonly string[] | null;
 }
+
+const play_issue = record({
+  id: text,
+  type: text,
+  cause: text,
+  location: text,
+  reports: count,
+  users: count,
+  firstVersion: label,
+  lastVersion: label,
+  firstOs: label,
+  lastOs: label,
+  lastSeen: text,
+  uri: text,
+});
+
+const play_vitals = record({
+  crash: list(health_row),
+  anr: list(health_row),
+  devices: list(record({ model: text, crash: number, anr: number })),
+  issues: list(play_issue),
+  issuesError: text,
+});
+
+const apple_diagnostics = record({
+  metrics: list(record({ category: text, metric: text, value: number, unit: text, goal: text, version: label })),
+  signatures: list(record({ id: text, type: text, signature: text, weight: number, build: label })),
+  betaCrashes: list(record({ build: label, count: count })),
+});
+
+export const read_health: Reader<TabHealth> = record({ play: part(play_vitals), apple: part(apple_diagnostics), date: text });
+
+export const read_issue_sample: Reader<{ sample: IssueSample | null }> = record({
+  sample: record({ version: label, device: text, os: label, stack: list(text) }),
+});

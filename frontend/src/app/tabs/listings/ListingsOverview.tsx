@@ -14,12 +14,12 @@ import { Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { ListingFigures } from "./ListingFigures";
 import { ListingFileCard } from "./ListingFileCard";
-import { has_listing_files, listing_figures, type Listings } from "./listings_view";
+import { has_listing_files, listing_figures, read_listings } from "./listings_view";
 import { StoreActions } from "./StoreActions";
 
 export function ListingsOverview({ app, project }: { app: AppRecord; project: string }) {
   const data = useDataValue();
-  const read = useRead<Listings>(project, "project.listings");
+  const read = useRead(project, "project.listings", { shape: read_listings });
   const hook = useWrite(project);
   const now = page_clock.now();
   const listings = read.data;

@@ -1,14 +1,16 @@
 // How the listings overview reads the tool's "project.listings": the figures, each store page's
 // completeness and each field's gauge. Pure, so the tones are tested without a page.
-import { format_number } from "../../../lib/format";
+import { count, flag, list, number, record, record_with, text, type Reader } from "../../../lib/answer_shape";
+import { format_number, MISSING } from "../../../lib/format";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
 
 export interface ListingFieldState {
   field: string;
   state: string;
-  length: number;
-  limit: number;
+  /** Unknown when the tool's answer did not say. */
+  length: number | null;
+  limit: number | null;
   required: boolean;
 }
 
@@ -19,18 +21,34 @@ export interface StorePage {
 
 export interface ListingLocale {
   lang: string;
-  rtl?: boolean;
+  rtl?: boolean | null;
   play?: StorePage | null;
   apple?: StorePage | null;
-  complete?: number;
+  complete?: number | null;
   screenshots?: number | null;
 }
 
 export interface Listings {
-  files?: { play?: string | null; apple?: string | null };
-  locales?: ListingLocale[];
-  problems?: string[];
+  files?: { play?: string | null; apple?: string | null } | null;
+  locales?: ListingLocale[] | null;
+  problems?: string[] | null;
 }
+
+const listing_field: Reader<ListingFieldState> = (value) => {
+  const field = record_with({ field: text, state: text, length: count, limit: count, required: flag }, ["field"])(value);
+  return field === null ? null : { ...field, state: field.state ?? "", required: field.required ?? false };
+};
+
+const store_page: Reader<StorePage> = (value) => {
+  const page = record_with({ code: text, fields: list(listing_field) }, ["code"])(value);
+  return page === null ? null : { code: page.code, fields: page.fields ?? [] };
+};
+
+export const read_listings: Reader<Listings> = record({
+  files: record({ play: text, apple: text }),
+  locales: list(record_with({ lang: text, rtl: flag, play: store_page, apple: store_page, complete: number, screenshots: count }, ["lang"])),
+  problems: list(text),
+});
 
 export function has_listing_files(listings: Listings | null | undefined): boolean {
   return Boolean(listings?.files?.play || listings?.files?.apple);
@@ -100,15 +118,18 @@ export interface Gauge {
 
 const WARN_FILL = 0.97;
 
+const figure = (value: number | null) => (value === null ? MISSING : format_number(value));
+
 export function field_gauge(field: ListingFieldState): Gauge {
-  const fill = field.limit > 0 ? Math.min(1, field.length / field.limit) : 0;
-  const of_limit = `${format_number(field.length)} / ${format_number(field.limit)}`;
+  const { length, limit } = field;
+  const fill = length !== null && limit !== null && limit > 0 ? Math.min(1, length / limit) : 0;
+  const of_limit = `${figure(length)} / ${figure(limit)}`;
   const gauge = (tone: Tone | null, text: string, faint = false): Gauge => ({ fill: faint ? 1 : fill, tone, text, title: of_limit, faint });
   switch (field.state) {
     case "missing":
       return gauge("bad", page_text("lst.missing"), true);
     case "over":
-      return gauge("bad", page_text("lst.over", { n: format_number(field.length - field.limit) }));
+      return gauge("bad", page_text("lst.over", { n: length !== null && limit !== null ? format_number(length - limit) : MISSING }));
     case "empty-optional":
       return gauge(null, page_text("lst.optional"));
     default:

@@ -17,11 +17,11 @@ import type { TabProps } from "../../tab_bodies";
 import { catalog_summary } from "../catalog/catalog_reads";
 import { PriceFigures } from "./PriceFigures";
 import { PriceMatrix } from "./PriceMatrix";
-import type { CurrentPrices } from "./price_reads";
+import { read_current_prices } from "./price_reads";
 import { current_price_args, missing_list } from "./price_view";
 import { SheetCard } from "./SheetCard";
 import { SheetComparisonCard } from "./SheetComparisonCard";
-import type { SheetChoice, SheetDiff } from "./sheet_comparison";
+import { read_sheet_diff, type SheetChoice } from "./sheet_comparison";
 import { TerritoryCard } from "./TerritoryCard";
 
 const CONFIG_HINT = `products: [
@@ -55,13 +55,14 @@ export function PricesTab({ app }: TabProps) {
   const [boxChanged, setBoxChanged] = useState(false);
   const [choice, setChoice] = useState<SheetChoice>(null);
   const [picked, setPicked] = useState<string | null>(null);
-  const current = useRead<CurrentPrices>(app.target, "prices.current", {
+  const current = useRead(app.target, "prices.current", {
     args: current_price_args(withAutomatic),
+    shape: read_current_prices,
     network: !boxChanged,
     skip: project === null,
   });
   // The user asked for this comparison: it reads whenever the choice changes, fresh or not.
-  const diff = useRead<SheetDiff>(app.target, "prices.diff", { args: choice ?? {}, skip: project === null || choice === null });
+  const diff = useRead(app.target, "prices.diff", { args: choice ?? {}, skip: project === null || choice === null, shape: read_sheet_diff });
   const hook = useWrite(project?.id ?? null);
   const now = page_clock.now();
   register_exports(`prices:${app.key}`, [prices_export(app.name, current.data, now)]);

@@ -1,8 +1,10 @@
 // The price sheet against the stores: the sheet being compared, the rows that would change, how
 // many of them fit the table, and the mark of each row's change.
+import { as_is, list, number, record, record_with, text, type Reader } from "../../../lib/answer_shape";
 import { format_number } from "../../../lib/format";
 import { price_change_pct, price_change_summary, type PriceChange, type PriceChangeSummary } from "../../../lib/store_data/prices";
 import type { Tone } from "../../../lib/tone";
+import { PRICE_ROWS } from "./price_reads";
 import { file_name } from "./price_view";
 
 /** No comparison, the folder's own "store/prices.csv" ({}), or a sheet the user picked. */
@@ -22,6 +24,21 @@ export interface SheetDiff {
 }
 
 /** The table stops here; the rest is counted, and applying still sends all of them. */
+const CHANGES = ["same", "change", "new"] as const;
+const change_kind: Reader<SheetRow["change"]> = (value) => CHANGES.find((kind) => kind === value) ?? null;
+
+export const read_sheet_diff: Reader<SheetDiff> = record({
+  diff: list(
+    record_with(
+      { product: text, change: change_kind, from: number, to: number, store: text, region: text, startDate: text, currency: text },
+      ["product", "change", "store", "region"],
+    ),
+    PRICE_ROWS,
+  ),
+  changed: list(as_is, PRICE_ROWS),
+  csv: text,
+});
+
 export const SHOWN_SHEET_ROWS = 200;
 
 export interface SheetComparison {

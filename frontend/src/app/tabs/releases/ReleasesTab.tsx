@@ -9,7 +9,7 @@ import { format_ago } from "../../../lib/format";
 import { live_releases } from "../../../lib/live_releases";
 import type { PortfolioApp, StoreSide } from "../../../lib/portfolio_app";
 import { current_and_next } from "../../../lib/release_model";
-import type { TestFlightStatus } from "../../../lib/release_progress";
+import { read_testflight } from "../testflight/testflight_rules";
 import { store_error_text } from "../../../lib/store_errors";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
@@ -63,7 +63,7 @@ function LiveView({ app, live, readAt }: { app: AppRecord; live: PortfolioApp; r
   const hook = useWrite(app.project?.id ?? null);
   const entries = live_releases(live);
   const has_ios = app.ios !== null || Boolean(live.app?.platforms?.ios) || entries.some((entry) => entry.store === "ios");
-  const testflight = useRead<TestFlightStatus>(app.target, "apple.testflight_status", { network: true, skip: !has_ios });
+  const testflight = useRead(app.target, "apple.testflight_status", { network: true, skip: !has_ios, shape: read_testflight });
   const computed = current_and_next(
     entries.filter((entry) => entry.store === "ios"),
     entries.filter((entry) => entry.store === "android"),

@@ -24,6 +24,9 @@ export function review_card_id(review: StoreReview): string {
   return `rv-card-${reply_file_name(review).slice(0, -".md".length)}`;
 }
 
+/** Cards drawn at once: more than a month of reviews, and the filter narrows the rest. */
+export const SHOWN_REVIEWS = 300;
+
 const store_name = (store: string) => (store === "play" ? "Google Play" : "App Store");
 
 interface ReviewInboxProps {
@@ -48,7 +51,7 @@ export function ReviewInbox({ app, shown, drafts, selected, onSelect, makeDrafts
       tabIndex={0}
       aria-activedescendant={selected ? review_card_id(selected) : undefined}
     >
-      {shown.map((review) => {
+      {shown.slice(0, SHOWN_REVIEWS).map((review) => {
         const draft = draft_of(review, drafts);
         const chip = STATE_CHIPS[review_state(review, draft)];
         const is_selected = selected !== null && selected.store === review.store && selected.id === review.id;
@@ -81,6 +84,11 @@ export function ReviewInbox({ app, shown, drafts, selected, onSelect, makeDrafts
           </li>
         );
       })}
+      {shown.length > SHOWN_REVIEWS && (
+        <li class="rv-more muted" role="presentation">
+          {page_text("kpi.more", { count: shown.length - SHOWN_REVIEWS })}
+        </li>
+      )}
     </ul>
   );
 }

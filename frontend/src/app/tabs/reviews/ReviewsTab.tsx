@@ -13,7 +13,7 @@ import { EmptyLine, EmptyState } from "../../../ui/EmptyState";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import type { TabProps } from "../../tab_bodies";
-import { draft_of, review_copy_text, reviews_to_export, selected_review, step_review, type InboxKey, type ReviewRef, type StoreReview } from "./inbox";
+import { draft_of, read_drafts, read_reviews, review_copy_text, reviews_to_export, selected_review, step_review, type InboxKey, type ReviewRef, type StoreReview } from "./inbox";
 import { RatingsBlock } from "./RatingsBlock";
 import { REPLY_FIELD_ID, ReplyDraftEditor } from "./ReplyDraftEditor";
 import type { ReplyDraft } from "./reply_rules";
@@ -48,8 +48,8 @@ const focus_reply_field = () => document.getElementById(REPLY_FIELD_ID)?.focus()
 
 export function ReviewsTab({ app }: TabProps) {
   const data = useDataValue();
-  const read = useRead<StoreReview[]>(app.target, "reviews.list", { args: { days: 30 }, network: true });
-  const drafts_read = useRead<{ drafts?: ReplyDraft[] }>(app.target, "reviews.drafts", { skip: app.project === null });
+  const read = useRead(app.target, "reviews.list", { args: { days: 30 }, network: true, shape: read_reviews });
+  const drafts_read = useRead(app.target, "reviews.drafts", { skip: app.project === null, shape: read_drafts });
   const folder_hook = useWrite(app.project?.id ?? null);
   const hook = app.project ? folder_hook : null;
   const [filter, set_filter] = useState<ReviewFilter>(NO_FILTER);

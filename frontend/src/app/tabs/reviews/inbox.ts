@@ -1,5 +1,6 @@
 // The inbox: each review's state beside its draft, which review is selected, and what the
 // inbox's keys do.
+import { as_is, flag, label, list, number, record, text, type Reader } from "../../../lib/answer_shape";
 import type { KeyPress } from "../../../shell/shortcuts";
 import { reply_file_name, type Review } from "../../../lib/store_data/reviews";
 import type { ReplyDraft } from "./reply_rules";
@@ -14,9 +15,25 @@ export type ReviewState = "answered" | "approved" | "drafted" | "unanswered";
 
 const base_name = (path: string) => path.slice(Math.max(path.lastIndexOf("/"), path.lastIndexOf("\\")) + 1);
 
+// Every card looks up its draft: one index per drafts answer keeps thousands of them from costing
+// reviews times drafts.
+const draft_indexes = new WeakMap<readonly ReplyDraft[], Map<string, ReplyDraft>>();
+
+function draft_index(drafts: readonly ReplyDraft[]): Map<string, ReplyDraft> {
+  let index = draft_indexes.get(drafts);
+  if (!index) {
+    index = new Map();
+    for (const draft of drafts) {
+      const file = base_name(draft.file);
+      if (!index.has(file)) index.set(file, draft);
+    }
+    draft_indexes.set(drafts, index);
+  }
+  return index;
+}
+
 export function draft_of(review: StoreReview, drafts: readonly ReplyDraft[]): ReplyDraft | null {
-  const file = reply_file_name(review);
-  return drafts.find((draft) => base_name(draft.file) === file) ?? null;
+  return draft_index(drafts).get(reply_file_name(review)) ?? null;
 }
 
 export function review_state(review: StoreReview, draft: ReplyDraft | null): ReviewState {
@@ -79,3 +96,27 @@ export function inbox_key(press: KeyPress, state: InboxKeyState): InboxKey | nul
 export function reviews_to_export<R>(all: readonly R[], shown: readonly R[]): readonly R[] {
   return shown.length > 0 ? shown : all;
 }
+
+// A rating outside one to five stars is damage: it shows no stars and counts in no average.
+const star_rating = (value: unknown) => {
+  const rating = number(value);
+  return rating !== null && rating >= 1 && rating <= 5 ? rating : 0;
+};
+
+const store_review: Reader<StoreReview> = (value) => {
+  const review = record({ store: text, id: label, rating: as_is, title: text, body: text, date: text, reply: record({ text: text, date: text }), where: text, appVersion: label })(value);
+  if (review === null || review.store === null || review.id === null) return null;
+  const reply = review.reply === null ? null : { text: review.reply.text ?? "", date: review.reply.date };
+  return { ...review, store: review.store, id: review.id, rating: star_rating(review.rating), body: review.body ?? "", date: review.date ?? "", reply };
+};
+
+export const read_reviews: Reader<StoreReview[]> = list(store_review);
+
+const reply_draft: Reader<ReplyDraft> = (value) => {
+  const draft = record({ file: text, reply: text, issues: list(record({ level: text, msg: text })), approved: flag, sent: text })(value);
+  if (draft === null || draft.file === null) return null;
+  const issues = (draft.issues ?? []).map((issue) => ({ level: issue.level ?? "warn", msg: issue.msg ?? "" }));
+  return { ...draft, file: draft.file, issues };
+};
+
+export const read_drafts: Reader<{ drafts: ReplyDraft[] | null }> = record({ drafts: list(reply_draft) });

@@ -15,7 +15,7 @@ import { WriteButton } from "../../write/WriteButton";
 import { BetaGroups } from "./BetaGroups";
 import { RecentBuilds } from "./RecentBuilds";
 import { TestersCard } from "./TestersCard";
-import { on_app_store, testflight_figures, type TestFlightStatus } from "./testflight_rules";
+import { on_app_store, read_testflight, testflight_figures, type TestFlightStatus } from "./testflight_rules";
 
 function NotRead({ read }: { read: ReadView<TestFlightStatus> }) {
   if (read.loading) return <Skeleton lines={4} />;
@@ -77,7 +77,7 @@ function MissingGroups({ names, hook }: { names: readonly string[]; hook: WriteH
 export function TestFlightTab({ app }: TabProps) {
   const data = useDataValue();
   const applies = on_app_store(app, data.statusFor(app));
-  const read = useRead<TestFlightStatus>(app.target, "apple.testflight_status", { network: true, skip: !applies });
+  const read = useRead(app.target, "apple.testflight_status", { network: true, skip: !applies, shape: read_testflight });
   const folder_hook = useWrite(app.project?.id ?? null);
   if (!applies) {
     return (

@@ -1,5 +1,6 @@
 // TestFlight's status as the tab shows it: which builds testers can get, how each beta state reads,
 // and the figures over groups and builds.
+import { count, flag, label, list, record, record_with, text, type Reader } from "../../../lib/answer_shape";
 import type { PortfolioApp } from "../../../lib/portfolio_app";
 import type { Tone } from "../../../lib/tone";
 
@@ -26,6 +27,19 @@ export interface TestFlightStatus {
   readonly builds?: readonly BetaBuild[] | null;
   readonly missingGroups?: readonly string[] | null;
 }
+
+const beta_group: Reader<BetaGroup> = (value) => {
+  const group = record_with({ id: text, name: text, internal: flag, testers: count, builds: (raw: unknown) => (raw === "all" ? "all" : count(raw)), publicLink: flag }, ["id"])(value);
+  if (group === null) return null;
+  // Unknown counts read as none: a group is still worth listing by its name.
+  return { id: group.id, name: group.name ?? group.id, internal: group.internal ?? false, testers: group.testers ?? 0, builds: group.builds ?? 0, publicLink: group.publicLink ?? false };
+};
+
+export const read_testflight: Reader<TestFlightStatus> = record({
+  groups: list(beta_group),
+  builds: list(record({ version: label, build: label, uploaded: text, processing: text, internal: text, external: text })),
+  missingGroups: list(text),
+});
 
 /** A build testers can get now: processed, and not expired for internal testing. */
 export function is_usable_build(build: BetaBuild): boolean {
