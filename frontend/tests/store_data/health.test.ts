@@ -64,6 +64,10 @@ describe("health_series", () => {
     ["no rows", []],
     ["a failed read", { error: "Play Developer Reporting API has not been used" }],
     ["only per-device rows", [{ date: "2026-05-01", dims: { deviceModel: "pixel" }, values: { [CRASH]: 0.2 } }]],
+    // Damaged answers: rows without values, rows that are no rows, and no list at all.
+    ["rows without values", [{ date: "2026-05-01" }, { date: "2026-05-02", values: null }, { values: { [CRASH]: 0.2 } }, 5, null]],
+    ["rows whose values are text", [{ date: "2026-05-01", values: { [CRASH]: "0.2" } }]],
+    ["a text in place of the rows", "rows"],
   ])("%s gives an empty series", (_case, input) => {
     expect(health_series(input, CRASH, 0.0109)).toEqual({
       dates: [],

@@ -42,6 +42,8 @@ describe("a field's gauge", () => {
     ["missing", field("missing", 0, 80), { tone: "bad", text: "Missing", fill: 1, faint: true }],
     ["optional and empty", field("empty-optional", 0, 500, false), { tone: null, text: "Optional", fill: 0 }],
     ["without a limit", field("ok", 12, 0), { fill: 0 }],
+    ["with an unknown length and limit", { ...field("ok", 0, 0), length: null, limit: null }, { fill: 0, text: "– / –", title: "– / –" }],
+    ["over an unknown limit", { ...field("over", 12, 0), limit: null }, { tone: "bad", text: "– over", title: "12 / –" }],
   ])("%s", (_name, state, expected) => {
     expect(field_gauge(state)).toMatchObject(expected);
   });
