@@ -117,7 +117,7 @@ describe("a confirmed write", () => {
   const PERMISSION = "The caller does not have permission";
   const HINT = " · "; // the hint after an explained error
 
-  it.each<[string, { dry?: Answer; write?: Answer }, { kind: string; title: string; detail: string | undefined }, { after: boolean; answered: boolean }]>([
+  it.each<[string, { dry?: Answer; write?: Answer }, { kind: string; title: string; detail: string | undefined }, { after: boolean; answered: boolean; reread?: boolean }]>([
     [
       "a dry run that fails names the tool's error and its hint",
       { dry: () => ({ ok: false, exitCode: 2, error: PERMISSION }) },
@@ -161,10 +161,23 @@ describe("a confirmed write", () => {
       { after: false, answered: false },
     ],
     [
-      "a command that fails",
-      { dry: () => DRY_OK, write: () => Promise.reject({ code: -1, message: "sidecar stopped" }) },
+      "the page's own dry run failing as a command",
+      { dry: () => Promise.reject({ code: -1, message: "sidecar stopped" }) },
       { kind: "bad", title: "Not applied", detail: "sidecar stopped" },
       { after: false, answered: false },
+    ],
+    // Past the page's preview the host may already have written when the tool dies or is stopped.
+    [
+      "a confirmed write whose tool dies half-way",
+      { dry: () => DRY_OK, write: () => Promise.reject({ code: -1, message: "the ferroquill sidecar stopped" }) },
+      { kind: "bad", title: "Outcome unknown", detail: "the ferroquill sidecar stopped. The change may already be made: the state is read again." },
+      { after: false, answered: false, reread: true },
+    ],
+    [
+      "a confirmed write stopped half-way",
+      { dry: () => DRY_OK, write: () => Promise.reject({ code: -32000, message: "request cancelled" }) },
+      { kind: "bad", title: "Outcome unknown", detail: "request cancelled. The change may already be made: the state is read again." },
+      { after: false, answered: false, reread: true },
     ],
   ])("ends %s in a final toast", async (_case, answers, toast, expected) => {
     install_host(answers);
@@ -179,7 +192,7 @@ describe("a confirmed write", () => {
     else expect(final?.detail).toBe(toast.detail);
     expect(after).toBe(expected.after);
     expect(answer !== null).toBe(expected.answered);
-    expect(s.invalidated).toStrictEqual([]);
+    expect(s.invalidated).toStrictEqual(expected.reread ? [["f1", "play.listing"]] : []);
   });
 
   it("keeps a done write's toast when what runs after it fails", async () => {

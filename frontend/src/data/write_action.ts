@@ -69,8 +69,6 @@ export async function run_write(
   const toast = services.toast({ id: job, kind: "job", title: action.title, detail: page_text("write.dryRunning"), job });
   const finish: Finish = (kind, title, detail) => services.updateToast(toast, { kind, title, detail });
 
-  let answer: WriteWithConfirmAnswer;
-  let after_due: boolean;
   try {
     if (action.preview !== false) {
       // For a write method the host runs the tool with "dryRun" set: nothing changes here.
@@ -84,14 +82,24 @@ export async function run_write(
         return null;
       }
     }
-    answer = await hostApi.writeWithConfirm(action.method, project, action.args, job);
-    after_due = report_answer(answer, action, project, services, finish);
   } catch (failure) {
+    // Nothing was sent for real yet: the page's own dry run or preview stopped.
     const text = error_text(failure);
     if (is_cancel_text(text)) finish("info", page_text("toast.cancelled"));
     else finish("bad", page_text("write.failed"), text);
     return null;
   }
+  let answer: WriteWithConfirmAnswer;
+  try {
+    answer = await hostApi.writeWithConfirm(action.method, project, action.args, job);
+  } catch (failure) {
+    // The tool died, stalled or was stopped somewhere inside the confirmed write: the page cannot
+    // tell whether before or after the store took the change, so it says so and reads the truth.
+    finish("bad", page_text("write.unknown"), page_text("write.unknownDetail", { error: error_text(failure) }));
+    services.invalidate(project, action.method);
+    return null;
+  }
+  const after_due = report_answer(answer, action, project, services, finish);
   // Outside the failure handling: a failing `after` must not turn a done write into "Not applied".
   if (after_due) action.after?.();
   return answer;

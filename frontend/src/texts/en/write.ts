@@ -7,4 +7,6 @@ export default {
   notAppliedDetail: "You chose Cancel in the dialog: nothing changed.",
   declined: "Waiting for your decision",
   failed: "Not applied",
+  unknown: "Outcome unknown",
+  unknownDetail: "{error}. The change may already be made: the state is read again.",
 } satisfies NamespaceTexts;

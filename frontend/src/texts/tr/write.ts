@@ -7,4 +7,6 @@ export default {
   notAppliedDetail: "Pencerede Vazgeç'i seçtiniz: hiçbir şey değişmedi.",
   declined: "Kararınız bekleniyor",
   failed: "Uygulanmadı",
+  unknown: "Sonuç bilinmiyor",
+  unknownDetail: "{error}. Değişiklik yapılmış olabilir: durum yeniden okunuyor.",
 } satisfies NamespaceTexts;
