@@ -126,6 +126,55 @@ describe("an app folder", () => {
   });
 });
 
+describe("figures that cannot be told", () => {
+  // Zeros and days that overflow every sum, a conversion of zero before a change, and ranks of
+  // 2^63 and 1e308: the page stays responsive and writes each as unknown, never as infinite.
+  const day = (date: string, impressions: number, downloads: number) => ({ date, impressions, downloads });
+  const ANALYTICS = {
+    snapshots: 1,
+    since: "2025-03-01",
+    series: { apple: [day("2025-03-01", 0, 0), day("2025-03-02", 0, 4), day("2025-03-03", 1e308, 1), day("2025-03-04", 1e308, 1)] },
+    effects: [{ store: "apple", event: { date: "2025-03-02", subject: "New title", commit: "c0ffee1" }, before: { conversion: 0 }, after: { conversion: 0.05 } }],
+  };
+  const ASO = {
+    ranks: {
+      snapshots: 2,
+      dates: ["2025-03-01", "2025-03-08"],
+      rows: [
+        { keyword: "run", storefront: "US", rank: 2 ** 63, arrow: "↓" },
+        { keyword: "star", storefront: "US", rank: 3, change: 1e308, arrow: "↑" },
+      ],
+      series: [
+        { keyword: "star", storefront: "US", ranks: [1e308, 3] },
+        { keyword: "run", storefront: "US", ranks: [5, 2 ** 63] },
+      ],
+    },
+  };
+  const answer = (data: unknown) => ({ value: { ok: true, exitCode: 0, command: "ferroquill", output: "", data } });
+
+  it("shows the funnel's overflowing sums and the change over a zero base as unknown, and draws the ranks on a bounded axis", async () => {
+    const target = app_id(suite.fixture, "star-run", "folder");
+    const page = await open_growth(target, {
+      saved_reads: false,
+      calls: [
+        { match: [target, "analytics.compare"], outcome: answer(ANALYTICS) },
+        { match: [target, "aso.audit"], outcome: answer(ASO) },
+      ],
+    });
+    await page.locator(".gr-funnel").waitFor();
+    // Downloads add up; impressions overflow, and so does every figure drawn from them.
+    expect(await texts(page, ".gr-funnel .ds-stat-value")).toEqual(["–", "6", "–"]);
+    expect(await texts(page, ".gr-funnel .ds-stat-delta")).toEqual(["-50.0"]);
+    expect(await texts(page, ".gr-effects tbody td:nth-child(5)")).toEqual(["–"]);
+    const aso = card(page, "ASO");
+    await aso.locator(".gr-ranks").waitFor();
+    expect(await texts(page, ".gr-ranks tbody td:nth-child(3)")).toEqual(["–", "#3"]);
+    expect(await texts(page, ".gr-ranks tbody td:nth-child(4)")).toEqual(["↓", "↑"]);
+    const tab = (await page.locator(".gr-tab").textContent()) ?? "";
+    expect(tab).not.toMatch(/∞|NaN|e\+\d/);
+  });
+});
+
 describe("a store-only app", () => {
   it("shows the running test and the Play pointer without any write", async () => {
     const page = await open_growth(app_id(suite.fixture, "word-garden", "store"));
