@@ -7,6 +7,7 @@ import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Chip, type ChipTone } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { Stars } from "../../../ui/Stars";
 import { draft_of, review_state, type ReviewState, type StoreReview } from "./inbox";
 import type { ReplyDraft } from "./reply_rules";
@@ -23,9 +24,6 @@ const STATE_CHIPS: Readonly<Record<ReviewState, { tone: ChipTone; key: string }>
 export function review_card_id(review: StoreReview): string {
   return `rv-card-${reply_file_name(review).slice(0, -".md".length)}`;
 }
-
-/** Cards drawn at once: more than a month of reviews, and the filter narrows the rest. */
-export const SHOWN_REVIEWS = 300;
 
 const store_name = (store: string) => (store === "play" ? "Google Play" : "App Store");
 
@@ -44,51 +42,49 @@ export function ReviewInbox({ app, shown, drafts, selected, onSelect, makeDrafts
   const menu = useContextMenu();
   if (shown.length === 0) return <EmptyLine icon="filter" text={page_text("reviews.noMatch")} />;
   return (
-    <ul
-      class="rv-inbox"
-      role="listbox"
-      aria-label={page_text("reviews.inbox")}
-      tabIndex={0}
-      aria-activedescendant={selected ? review_card_id(selected) : undefined}
-    >
-      {shown.slice(0, SHOWN_REVIEWS).map((review) => {
-        const draft = draft_of(review, drafts);
-        const chip = STATE_CHIPS[review_state(review, draft)];
-        const is_selected = selected !== null && selected.store === review.store && selected.id === review.id;
-        const id = review_card_id(review);
-        return (
-          <li
-            key={id}
-            id={id}
-            role="option"
-            aria-selected={is_selected}
-            class="rv-card"
-            onClick={() => onSelect(review)}
-            {...menu(() => {
-              onSelect(review);
-              return review_menu({ data, app, review, draft, makeDrafts, showDraft });
-            }, id)}
-          >
-            <div class="rv-card-head">
-              <Stars n={review.rating} />
-              <span class="muted">{format_date(review.date, page_clock.now())}</span>
-              <Chip tone={chip.tone} text={page_text(chip.key)} />
-            </div>
-            {review.title && <strong class="rv-card-title">{review.title}</strong>}
-            <p class="rv-card-body">{review.body}</p>
-            <div class="rv-card-foot muted">
-              <span>{store_name(review.store)}</span>
-              {review.where && <span>{review.where}</span>}
-              {review.appVersion && <span>{page_text("reviews.version", { v: review.appVersion })}</span>}
-            </div>
-          </li>
-        );
-      })}
-      {shown.length > SHOWN_REVIEWS && (
-        <li class="rv-more muted" role="presentation">
-          {page_text("kpi.more", { count: shown.length - SHOWN_REVIEWS })}
-        </li>
-      )}
-    </ul>
+    <>
+      <ul
+        class="rv-inbox"
+        role="listbox"
+        aria-label={page_text("reviews.inbox")}
+        tabIndex={0}
+        aria-activedescendant={selected ? review_card_id(selected) : undefined}
+      >
+        {drawn_rows(shown).map((review) => {
+          const draft = draft_of(review, drafts);
+          const chip = STATE_CHIPS[review_state(review, draft)];
+          const is_selected = selected !== null && selected.store === review.store && selected.id === review.id;
+          const id = review_card_id(review);
+          return (
+            <li
+              key={id}
+              id={id}
+              role="option"
+              aria-selected={is_selected}
+              class="rv-card"
+              onClick={() => onSelect(review)}
+              {...menu(() => {
+                onSelect(review);
+                return review_menu({ data, app, review, draft, makeDrafts, showDraft });
+              }, id)}
+            >
+              <div class="rv-card-head">
+                <Stars n={review.rating} />
+                <span class="muted">{format_date(review.date, page_clock.now())}</span>
+                <Chip tone={chip.tone} text={page_text(chip.key)} />
+              </div>
+              {review.title && <strong class="rv-card-title">{review.title}</strong>}
+              <p class="rv-card-body">{review.body}</p>
+              <div class="rv-card-foot muted">
+                <span>{store_name(review.store)}</span>
+                {review.where && <span>{review.where}</span>}
+                {review.appVersion && <span>{page_text("reviews.version", { v: review.appVersion })}</span>}
+              </div>
+            </li>
+          );
+        })}
+      </ul>
+      <MoreRows total={shown.length} />
+    </>
   );
 }

@@ -2,6 +2,7 @@ import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { Section } from "../../../ui/Section";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import type { BetaGroup } from "./testflight_rules";
 
 function GroupTile({ group }: { group: BetaGroup }) {
@@ -30,11 +31,14 @@ export function BetaGroups({ groups }: { groups: readonly BetaGroup[] }) {
       {groups.length === 0 ? (
         <EmptyLine icon="users" text={page_text("tf.noGroups")} />
       ) : (
-        <ul class="tf-groups">
-          {groups.map((group) => (
-            <GroupTile key={group.id} group={group} />
-          ))}
-        </ul>
+        <>
+          <ul class="tf-groups">
+            {drawn_rows(groups).map((group) => (
+              <GroupTile key={group.id} group={group} />
+            ))}
+          </ul>
+          <MoreRows total={groups.length} />
+        </>
       )}
     </Section>
   );

@@ -6,6 +6,7 @@ import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { Section } from "../../../ui/Section";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { InternalGroupsEditor, WhatToTestEditor } from "./BuildEditors";
 import { beta_state_text, beta_state_tone, is_usable_build, type BetaBuild, type BetaGroup } from "./testflight_rules";
 
@@ -76,22 +77,25 @@ export function RecentBuilds({ builds, groups, hook }: { builds: readonly BetaBu
       {builds.length === 0 ? (
         <EmptyLine icon="layers" text={page_text("tf.noBuilds")} />
       ) : (
-        <ul class="tf-builds">
-          {builds.map((build) => {
-            const id = `${build.version ?? ""}:${build.build ?? ""}`;
-            return (
-              <BuildRow
-                key={id}
-                build={build}
-                groups={groups}
-                hook={hook}
-                open={open?.build === id ? open.kind : null}
-                onToggle={(kind) => toggle(id, kind)}
-                onClose={() => set_open(null)}
-              />
-            );
-          })}
-        </ul>
+        <>
+          <ul class="tf-builds">
+            {drawn_rows(builds).map((build) => {
+              const id = `${build.version ?? ""}:${build.build ?? ""}`;
+              return (
+                <BuildRow
+                  key={id}
+                  build={build}
+                  groups={groups}
+                  hook={hook}
+                  open={open?.build === id ? open.kind : null}
+                  onToggle={(kind) => toggle(id, kind)}
+                  onClose={() => set_open(null)}
+                />
+              );
+            })}
+          </ul>
+          <MoreRows total={builds.length} />
+        </>
       )}
     </Section>
   );
