@@ -1,7 +1,7 @@
 // Google Play's crash and ANR rates against the bad-behaviour thresholds above which Play lowers an
 // app's visibility.
 import { list, map_of, number, record, record_with, text, type Reader } from "../answer_shape";
-import { compare_text, part_data, type ReadPart } from "./read_part";
+import { compare_text } from "./read_part";
 
 export const PLAY_THRESHOLDS = {
   crashRate: 0.0109,
@@ -52,7 +52,7 @@ export function health_series(
   metric: string,
   threshold: number,
 ): HealthSeries {
-  const daily = (list(health_row)(part_data(rows)) ?? [])
+  const daily = (list(health_row)(rows) ?? [])
     .filter((row) => is_number(row.values[metric]) && typeof row.dims?.deviceModel !== "string")
     .sort((a, b) => compare_text(a.date, b.date));
   const current = current_value(daily, metric);

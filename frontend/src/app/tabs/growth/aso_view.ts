@@ -7,7 +7,7 @@ import type { AsoAudit, RankRow } from "./growth_data";
 
 const count_of = (value: unknown) => count(value) ?? 0;
 /** A position in the search results; a damaged rank (0, 2^63, 1e308) reads as not ranked. */
-export const is_rank = (value: number | null | undefined): value is number =>
+export const is_rank = (value: unknown): value is number =>
   typeof value === "number" && Number.isInteger(value) && value >= 1 && value <= RANK_CEILING;
 
 export interface KeywordFieldTile {

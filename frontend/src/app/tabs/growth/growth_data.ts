@@ -69,7 +69,7 @@ export interface PpoStatus {
   readonly tests?: readonly PpoTest[] | null;
 }
 
-const rank: Reader<number> = (value) => (is_rank(value as number) ? (value as number) : null);
+const rank: Reader<number> = (value) => (is_rank(value) ? value : null);
 const day = <S extends Record<string, Reader<unknown>>>(figures: S) => list(record_with({ date: text, ...figures }, ["date"]));
 
 const effect = record_with(

@@ -16,7 +16,6 @@ import type { TabProps } from "../../tab_bodies";
 import { draft_of, read_drafts, read_reviews, review_copy_text, reviews_to_export, selected_review, step_review, type InboxKey, type ReviewRef, type StoreReview } from "./inbox";
 import { RatingsBlock } from "./RatingsBlock";
 import { REPLY_FIELD_ID, ReplyDraftEditor } from "./ReplyDraftEditor";
-import type { ReplyDraft } from "./reply_rules";
 import { review_console_store } from "./review_console";
 import { review_card_id, ReviewInbox } from "./ReviewInbox";
 import { ReviewFilterBar } from "./ReviewFilterBar";
