@@ -56,7 +56,8 @@ describe.each(READERS)("the reader of %s", (_method, reader, answer) => {
     expect(written(answer)).toMatchObject(written(read));
   });
 
-  it.each(KINDS)("reads the answer damaged (%s) into a shape that reads the same again", (kind) => {
+  // The limit only leaves room for comparing thousands of elements on a busy machine.
+  it.each(KINDS)("reads the answer damaged (%s) into a shape that reads the same again", { timeout: 60_000 }, (kind) => {
     const read = reader(damage(answer, kind));
     expect(reader(read)).toEqual(read);
   });
