@@ -142,6 +142,9 @@ class GtkShell final : public Shell {
   static void on_uri(GObject*, GParamSpec*, gpointer window) noexcept;
   static void on_popup_item(GtkMenuItem* item, gpointer shell) noexcept;
   static void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer window) noexcept;
+  // The view's web process ended: the page is loaded again, or given up for a message.
+  static void on_web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                   gpointer window) noexcept;
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
                                    gpointer window) noexcept;
   static void on_main_view_close(WebKitWebView*, gpointer window) noexcept;
