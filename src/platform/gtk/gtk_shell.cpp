@@ -303,6 +303,9 @@ bool GtkShell::window_event(const WindowEvent& event) {
 void GtkShell::create_tray_icon(const TrayIconOptions& options) {
   on_main([&] {
     TrayIcon::Handlers handlers{[this](const TrayIconEvent& event) {
+                                  // A native menu may pop up for this click later, once the
+                                  // menu panel it opened never came.
+                                  last_tray_click_.reset(gtk_get_current_event());
                                   if (on_tray_icon_event_) on_tray_icon_event_(event);
                                 },
                                 [this](const std::string& id) {
@@ -344,7 +347,10 @@ void GtkShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>&
 }
 
 void GtkShell::popup_menu(const std::vector<MenuNode>& menu) {
-  on_main([&] { popup_native_menu_at_pointer(build_native_menu(menu, on_popup_item, this)); });
+  on_main([&] {
+    popup_native_menu_at_pointer(build_native_menu(menu, on_popup_item, this),
+                                 last_tray_click_.get());
+  });
 }
 
 void GtkShell::on_popup_item(GtkMenuItem* item, gpointer data) noexcept {

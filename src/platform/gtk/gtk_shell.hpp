@@ -18,6 +18,7 @@
 #include "platform/event_subscriptions.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/monitors.hpp"
+#include "platform/gtk/native_menu.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/tray_icon.hpp"
 #include "platform/quit_gate.hpp"
@@ -162,6 +163,8 @@ class GtkShell final : public Shell {
   TrayIconEventHandler on_tray_icon_event_;
   MenuEventHandler on_menu_event_;
   std::unique_ptr<TrayIcon> tray_icon_;
+  // The last click on the tray icon, for a menu that pops up after it.
+  GdkEventPtr last_tray_click_;
   std::unique_ptr<Notifier> notifier_;
   QuitGate quit_gate_;
   int exit_code_ = 0;
