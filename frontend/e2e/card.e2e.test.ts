@@ -119,13 +119,24 @@ describe("the card's actions", () => {
   });
 });
 
+/** How far down the page the card draws, its bottom margin included, rounded up, once its entry has ended. */
+async function drawn_height(current: PageSession): Promise<number> {
+  return current.page.evaluate(async () => {
+    await Promise.all(document.getAnimations().map((animation) => animation.finished));
+    const card = document.querySelector(".tc")!;
+    return Math.ceil(card.getBoundingClientRect().bottom + parseFloat(getComputedStyle(card).marginBottom));
+  });
+}
+
 describe("the card's size reports", () => {
   it("reports its height once per change, rounded up", async () => {
     const current = await open_card(CARD_FIXTURE);
     const sizes = async () =>
       (await actions(current)).filter((args) => (args as { action: string }).action === "size").map((args) => (args as { arg: string }).arg);
     await expect.poll(async () => (await sizes()).length).toBeGreaterThan(0);
-    const height = await current.page.evaluate(() => Math.ceil(document.querySelector(".tc")!.getBoundingClientRect().height));
+    // The window is sized to the report: the card's margins, which hold its border, corners and
+    // shadow, are part of it.
+    const height = await drawn_height(current);
     expect((await sizes()).at(-1)).toBe(String(height));
     const before = (await sizes()).length;
 
@@ -137,6 +148,7 @@ describe("the card's size reports", () => {
     await expect.poll(async () => (await sizes()).length).toBe(before + 1);
     const smaller = Number((await sizes()).at(-1));
     expect(smaller).toBeLessThan(height);
+    expect(smaller).toBe(await drawn_height(current));
   });
 });
 

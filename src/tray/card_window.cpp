@@ -16,6 +16,8 @@ platform::WindowOptions card_window_options() {
   options.focused = false;
   options.resizable = false;
   options.decorations = false;
+  // The page draws a rounded card with a shadow inside the window: around it the desktop shows.
+  options.transparent = true;
   options.always_on_top = true;
   options.skip_taskbar = true;
   options.browser_menus = false;

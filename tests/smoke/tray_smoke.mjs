@@ -11,21 +11,14 @@ import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
 import {
   exit_within,
-  find_window,
   invoke_in_page,
   run_smoke,
   start_helper,
   stop_cleanly,
   wait_for,
-  window_geometry,
   xdotool,
 } from "./program_harness.mjs";
-
-/** X, Y, WIDTH and HEIGHT of the first visible window whose name matches. */
-function geometry(name) {
-  const window = find_window(name);
-  return window === undefined ? undefined : window_geometry(window);
-}
+import { geometry, start_tray } from "./system_tray.mjs";
 
 /** Waits for a panel window the session does not know yet, switches to it, answers its state. */
 async function next_panel(session, known) {
@@ -54,27 +47,6 @@ async function settled_rect(session, what, fits) {
     last = rect;
     return same && fits(rect) ? rect : undefined;
   }, 10_000, 300);
-}
-
-/** Starts the X11 system tray; a tray that dies while it starts is started once more. */
-async function start_tray() {
-  for (let attempt = 1; ; attempt += 1) {
-    const { child: trayer } = start_helper("trayer", ["--edge", "bottom", "--align", "right", "--widthtype", "pixel",
-      "--width", "40", "--heighttype", "pixel", "--height", "30", "--SetDockType", "true",
-      "--transparent", "false"]);
-    try {
-      return await wait_for("the system tray", async () => {
-        if (trayer.exitCode !== null || trayer.signalCode !== null) {
-          throw new Error(`trayer ended (${trayer.exitCode ?? trayer.signalCode})`);
-        }
-        return geometry("^panel$");
-      }, 15_000);
-    } catch (error) {
-      trayer.kill("SIGKILL");
-      if (attempt === 2) throw error;
-      console.log(`- the tray did not come up (${error.message}); once more`);
-    }
-  }
 }
 
 await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {

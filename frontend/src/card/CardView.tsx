@@ -25,6 +25,12 @@ function focus_first(root: HTMLElement): void {
   (enabled_buttons(root)[0] ?? root).focus();
 }
 
+/** The window must hold the card's margin too: the card draws its own rounded surface inside it. */
+function margin_box_height(element: HTMLElement): number {
+  const style = getComputedStyle(element);
+  return element.getBoundingClientRect().height + parseFloat(style.marginTop) + parseFloat(style.marginBottom);
+}
+
 interface RowProps {
   host: CardHost;
   snapshot: CardSnapshot;
@@ -230,7 +236,7 @@ export function CardView({ host }: { host: CardHost }) {
     let last = 0;
     // The host sizes the window to the card; repeating an unchanged height would only cost a round trip.
     const observer = new ResizeObserver(() => {
-      const height = Math.ceil(element.getBoundingClientRect().height);
+      const height = Math.ceil(margin_box_height(element));
       if (height > 0 && height !== last) {
         last = height;
         host.action("size", String(height));

@@ -16,6 +16,7 @@
 #include "platform/gtk/native_menu.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/opener.hpp"
+#include "platform/gtk/page_ended.hpp"
 #include "platform/gtk/page_reply.hpp"
 #include "platform/gtk/page_view.hpp"
 #include "platform/gtk/toplevel.hpp"
@@ -23,6 +24,7 @@
 #include "platform/gtk/web_context.hpp"
 #include "platform/own_pages.hpp"
 #include "platform/page_message.hpp"
+#include "platform/page_restarts.hpp"
 #include "platform/window_caller.hpp"
 #include "util/json_member.hpp"
 #include "util/panic.hpp"
@@ -36,6 +38,7 @@ struct GtkShell::Window {
   WebKitWebView* view = nullptr;
   bool maximized = false;
   bool fullscreen = false;
+  PageRestarts restarts;
   // Under the shell's lock.
   WindowRecord record;
 };
@@ -225,6 +228,8 @@ void GtkShell::connect_window_signals(Window& window) {
   g_signal_connect(window.window, "notify::is-active", G_CALLBACK(on_active), &window);
   g_signal_connect(window.view, "notify::uri", G_CALLBACK(on_uri), &window);
   g_signal_connect(window.view, "load-changed", G_CALLBACK(on_load), &window);
+  g_signal_connect(window.view, "web-process-terminated", G_CALLBACK(on_web_process_ended),
+                   &window);
   if (window.label == config::kMainWindow) {
     g_signal_connect(window.view, "script-dialog", G_CALLBACK(on_script_dialog), &window);
     g_signal_connect(window.view, "close", G_CALLBACK(on_main_view_close), &window);
@@ -298,6 +303,9 @@ bool GtkShell::window_event(const WindowEvent& event) {
 void GtkShell::create_tray_icon(const TrayIconOptions& options) {
   on_main([&] {
     TrayIcon::Handlers handlers{[this](const TrayIconEvent& event) {
+                                  // A native menu may pop up for this click later, once the
+                                  // menu panel it opened never came.
+                                  last_tray_click_.reset(gtk_get_current_event());
                                   if (on_tray_icon_event_) on_tray_icon_event_(event);
                                 },
                                 [this](const std::string& id) {
@@ -339,7 +347,10 @@ void GtkShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>&
 }
 
 void GtkShell::popup_menu(const std::vector<MenuNode>& menu) {
-  on_main([&] { popup_native_menu_at_pointer(build_native_menu(menu, on_popup_item, this)); });
+  on_main([&] {
+    popup_native_menu_at_pointer(build_native_menu(menu, on_popup_item, this),
+                                 last_tray_click_.get());
+  });
 }
 
 void GtkShell::on_popup_item(GtkMenuItem* item, gpointer data) noexcept {
@@ -497,6 +508,32 @@ void GtkShell::on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) noe
   // A new document has no handlers: the old one's subscriptions end with it.
   auto& window = *static_cast<Window*>(data);
   window.shell->subscriptions_.drop_window(window.label);
+}
+
+void GtkShell::on_web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                    gpointer data) noexcept {
+  auto& window = *static_cast<Window*>(data);
+  const std::string ended =
+      "the page of window '" + window.label + "' ended (" + web_process_end_reason(reason) + ")";
+  switch (window.restarts.page_ended(PageRestarts::Clock::now())) {
+    case PageRestarts::Next::reload: {
+      logs::host_log("warn", ended + ": loading it again");
+      std::string page;
+      {
+        const std::scoped_lock lock(window.shell->mutex_);
+        page = own_page_url(window.record.options.page);
+      }
+      // The page starts afresh: whatever it showed lived in the process that ended.
+      webkit_web_view_load_uri(window.view, page.c_str());
+      return;
+    }
+    case PageRestarts::Next::give_up:
+      logs::host_log("error", ended +
+                                  " again within a minute of loading it again: a message "
+                                  "takes its place");
+      show_page_ended_message(window.window, window.view);
+      return;
+  }
 }
 
 gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,

@@ -18,6 +18,7 @@
 #include "platform/event_subscriptions.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/monitors.hpp"
+#include "platform/gtk/native_menu.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/tray_icon.hpp"
 #include "platform/quit_gate.hpp"
@@ -142,6 +143,9 @@ class GtkShell final : public Shell {
   static void on_uri(GObject*, GParamSpec*, gpointer window) noexcept;
   static void on_popup_item(GtkMenuItem* item, gpointer shell) noexcept;
   static void on_load(WebKitWebView*, WebKitLoadEvent event, gpointer window) noexcept;
+  // The view's web process ended: the page is loaded again, or given up for a message.
+  static void on_web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason,
+                                   gpointer window) noexcept;
   static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
                                    gpointer window) noexcept;
   static void on_main_view_close(WebKitWebView*, gpointer window) noexcept;
@@ -159,6 +163,8 @@ class GtkShell final : public Shell {
   TrayIconEventHandler on_tray_icon_event_;
   MenuEventHandler on_menu_event_;
   std::unique_ptr<TrayIcon> tray_icon_;
+  // The last click on the tray icon, for a menu that pops up after it.
+  GdkEventPtr last_tray_click_;
   std::unique_ptr<Notifier> notifier_;
   QuitGate quit_gate_;
   int exit_code_ = 0;

@@ -52,7 +52,7 @@ const char* native_menu_item_id(GtkMenuItem* item) {
   return static_cast<const char*>(g_object_get_data(G_OBJECT(item), kItemIdKey));
 }
 
-void popup_native_menu_at_pointer(GtkWidget* menu) {
+void popup_native_menu_at_pointer(GtkWidget* menu, const GdkEvent* trigger) {
   g_object_ref_sink(menu);
   GdkDisplay* display = gdk_display_get_default();
   GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
@@ -73,7 +73,7 @@ void popup_native_menu_at_pointer(GtkWidget* menu) {
   g_signal_connect(menu, "deactivate", G_CALLBACK(on_popup_closed), helper);
   const GdkRectangle at{0, 0, 1, 1};
   gtk_menu_popup_at_rect(GTK_MENU(menu), gtk_widget_get_window(helper), &at, GDK_GRAVITY_NORTH_WEST,
-                         GDK_GRAVITY_NORTH_WEST, nullptr);
+                         GDK_GRAVITY_NORTH_WEST, trigger);
 }
 
 }  // namespace fq::platform::gtk

@@ -1,0 +1,32 @@
+// The processes a program started, as the real-program tests find them in /proc.
+import { readFileSync, readdirSync } from "node:fs";
+
+/** Every process below `pid` (children, their children, ...): {pid, name}. */
+export function processes_below(pid) {
+  const children = new Map();
+  const names = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      // The name stands in parentheses and may hold spaces or parentheses itself.
+      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
+      children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+      names.set(Number(entry), stat.slice(stat.indexOf("(") + 1, stat.lastIndexOf(")")));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const below = [];
+  const queue = [...(children.get(pid) ?? [])];
+  while (queue.length > 0) {
+    const each = queue.shift();
+    below.push({ pid: each, name: names.get(each) });
+    queue.push(...(children.get(each) ?? []));
+  }
+  return below;
+}
+
+/** The web processes of the program's web views (WebKit shortens the name to 15 characters). */
+export const web_processes = (pid) =>
+  processes_below(pid).filter((each) => each.name.startsWith("WebKitWebProces")).map((each) => each.pid);
