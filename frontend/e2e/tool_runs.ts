@@ -9,8 +9,9 @@ export function clock_text(now: Date): string {
 }
 
 function argument_text(value: Json): string {
-  if (typeof value === "string" && value !== "" && !/[ \t"']/.test(value)) return value;
-  return JSON.stringify(value);
+  const text = typeof value === "string" ? value : JSON.stringify(value);
+  if (text !== "" && !/[ \t\n"']/.test(text)) return text;
+  return `'${text.replaceAll("'", "'\\''")}'`;
 }
 
 /** A local read's result at the fixture's hour, with one output line: enough for a page that shows the data. */

@@ -1,6 +1,7 @@
 #include "methods/account_methods.hpp"
 
 #include "methods/caller_keys.hpp"
+#include "methods/counted.hpp"
 #include "methods/placeholder_image.hpp"
 #include "rpc/json_access.hpp"
 #include "rpc/rpc.hpp"
@@ -66,7 +67,8 @@ json check_apple(Call& call, const CallerKeys& keys) {
   }
   const std::size_t count = apps_on(call.tool.store.apps().lock()->apps, true, account->id);
   result["message"] = "The key signs in as " + account->team + " (" + account->role +
-                      ") and sees " + std::to_string(count) + " apps.";
+                      ") and sees " + counted(static_cast<std::int64_t>(count), "app", "apps") +
+                      ".";
   return result;
 }
 
@@ -94,8 +96,9 @@ json check_play(Call& call, const CallerKeys& keys) {
     return result;
   }
   const std::size_t count = apps_on(call.tool.store.apps().lock()->apps, false, account->id);
-  result["message"] =
-      "The service account reads " + std::to_string(count) + " apps of " + account->developer + ".";
+  result["message"] = "The service account reads " +
+                      counted(static_cast<std::int64_t>(count), "app", "apps") + " of " +
+                      account->developer + ".";
   return result;
 }
 
@@ -170,7 +173,7 @@ nlohmann::json list_apps(Call& call) {
       }
     }
   }
-  call.run.say("store", std::to_string(apps.size()) + " apps");
+  call.run.say("store", counted(static_cast<std::int64_t>(apps.size()), "app", "apps"));
   call.run.put("apps", apps);
   call.run.put("at", util::utc_now_text());
   call.run.put("store", keys.apple_key_id ? (keys.play_given ? "both" : "ios") : "android");
