@@ -167,16 +167,33 @@ TEST(ToolSampleStore, PortfolioReadsFoldersFromTheirConfigsAndLiveFromTheStores)
   for (const auto& release : read["release"]["all"]) EXPECT_EQ(release["store"], "android");
 }
 
-TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembers) {
+TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembersAndWritesItsPage) {
   const Json stored = sample_app("star-run")["reads"]["report"]["data"];
   ASSERT_TRUE(stored.contains("path"));
+  const DemoFolderCopy copy("star-run");
   ToolProcess tool;
   tool.hello();
-  const Json report = tool.call("report", {{"project", demo_folder("star-run")}});
+  const Json report = tool.call("report", {{"project", copy.path().string()}});
   EXPECT_EQ(report["ok"], true);
   EXPECT_EQ(report["command"], "ferroquill report");
   EXPECT_EQ(report["data"], stored);
   for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
+
+  // The page is where the answer says, with every finding of the readiness read and the state
+  // of each store the report names.
+  const std::filesystem::path page = copy.path() / report["path"].get<std::string>();
+  ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
+  const std::string html = read_file(page);
+  EXPECT_TRUE(html.starts_with("<!doctype html>"));
+  EXPECT_NE(html.find("<h1>Star Run: store readiness</h1>"), std::string::npos) << html;
+  for (const auto& finding : sample_app("star-run")["reads"]["validate"]["data"]["findings"]) {
+    EXPECT_NE(html.find(finding["msg"].get<std::string>()), std::string::npos) << finding;
+  }
+  EXPECT_NE(html.find("<h2>App Store</h2>\n<p>Ready to submit.</p>"), std::string::npos);
+  EXPECT_NE(html.find("<h2>Google Play</h2>\n<p>1 blocker to fix before a submission.</p>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<a href=\"https://demostudio.example/star-run/privacy\">"),
+            std::string::npos);
 }
 
 TEST(ToolSampleStore, EqualizedAppStorePricesOnlyWhenAskedFor) {
