@@ -67,9 +67,10 @@ test-fuzz: deps
 
 test: test-cpp test-frontend test-fuzz
 
-# The program on the demo workspace (a copy under build/demo) with the stand-in tool beside it.
+# The program on the demo workspace (a copy under build/demo) with the stand-in tool beside it;
+# on the program's first start its app folders come linked to the demo store accounts.
 run: build-release
-	eval "$$(scripts/demo-workspace.sh)" && $(RUN_BUILD)/ferroquill-desktop
+	eval "$$(scripts/demo-workspace.sh --linked)" && $(RUN_BUILD)/ferroquill-desktop
 
 # Development: Vite's server on 127.0.0.1:1420 and a debug build that loads its pages from it (live
 # reload), on the demo workspace; the server stops with the program. The asset table is still

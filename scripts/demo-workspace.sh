@@ -2,7 +2,7 @@
 # Sets up the demo workspace for `make run` and prints the environment that points the program
 # (and the stand-in tool it starts) at it:
 #
-#   eval "$(scripts/demo-workspace.sh [RUN_DIR])"
+#   eval "$(scripts/demo-workspace.sh [--fresh] [--linked] [RUN_DIR])"
 #
 # RUN_DIR (default build/demo) receives a copy of examples/demo: the credentials folder with its
 # demo profiles and fake keys (files 0600, folders 0700) and the app folders. The app-folder
@@ -10,18 +10,21 @@
 # An existing RUN_DIR is kept as it is, with whatever the program changed in it; --fresh starts
 # it over.
 #
-# The links between app folders and store accounts live only in the program's saved state, so a
-# program that has none yet (its first start under this user and XDG_DATA_HOME) gets one with the
-# demo folders already linked, as registry.tsv says. An existing saved state is never touched.
+# The links between app folders and store accounts live only in the program's saved state. With
+# --linked, a program that has none yet (its first start under this HOME and XDG_DATA_HOME) gets
+# one with the demo folders already linked, as registry.tsv says; an existing saved state is
+# never touched. `make run` asks for it.
 # Needs only bash and coreutils.
 set -euo pipefail
 
 fresh=0
+linked=0
 run_dir=""
 for arg in "$@"; do
   case "$arg" in
     --fresh) fresh=1 ;;
-    -*) echo "usage: $0 [--fresh] [RUN_DIR]" >&2; exit 2 ;;
+    --linked) linked=1 ;;
+    -*) echo "usage: $0 [--fresh] [--linked] [RUN_DIR]" >&2; exit 2 ;;
     *) run_dir="$arg" ;;
   esac
 done
@@ -74,7 +77,7 @@ fi
 data_home="${XDG_DATA_HOME:-}"
 case "$data_home" in /*) ;; *) data_home="$HOME/.local/share" ;; esac
 state_dir="$data_home/dev.ferroquill.desktop"
-if [ ! -e "$state_dir/state.json" ]; then
+if [ "$linked" -eq 1 ] && [ ! -e "$state_dir/state.json" ]; then
   # An account's id is the same on every machine: the first 8 bytes of SHA-256 over its kind and
   # profile name, so the program makes the linked accounts from the demo profiles at start.
   account_or_null() {
