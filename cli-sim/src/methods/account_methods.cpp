@@ -2,7 +2,7 @@
 
 #include "methods/caller_keys.hpp"
 #include "methods/counted.hpp"
-#include "methods/placeholder_image.hpp"
+#include "methods/store_art.hpp"
 #include "rpc/json_access.hpp"
 #include "rpc/rpc.hpp"
 #include "store/releases.hpp"
@@ -115,6 +115,9 @@ json latest_release(const json& app, std::string_view store) {
   return {{"version", text_or_empty(latest, "version")}, {"state", text_or_empty(latest, "state")}};
 }
 
+// The size of the icon the App Store and Google Play answer in their app lists.
+constexpr int kListIconSize = 512;
+
 json listed_app(const json& app, bool apple, bool with_icon) {
   const json& side = apple ? *apple_side(app) : *play_side(app);
   const std::string id = text_or_empty(side, apple ? "appId" : "packageName");
@@ -126,8 +129,8 @@ json listed_app(const json& app, bool apple, bool with_icon) {
           {"sku", apple ? json(text_or_empty(side, "sku")) : json(nullptr)},
           {"primaryLocale", text_or_empty(side, "primaryLocale")},
           {"latest", latest_release(app, apple ? "ios" : "android")},
-          {"icon", with_icon ? json(placeholder_image(text_or_empty(app, "name"),
-                                                      text_or_empty(app, "color"), 64, 64))
+          {"icon", with_icon ? json(icon_image(text_or_empty(app, "name"),
+                                               text_or_empty(app, "color"), kListIconSize))
                              : json(nullptr)}};
 }
 
