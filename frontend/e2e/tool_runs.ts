@@ -19,6 +19,11 @@ export function tool_result(data: unknown, line = "reading"): ToolRunResult {
   return { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data: data as Json };
 }
 
+/** "1 app", "3 apps": a count with its noun in the number it takes, as the tool writes counts. */
+export function counted(count: number, one: string, many: string): string {
+  return `${count} ${count === 1 ? one : many}`;
+}
+
 /** "ferroquill apple testflight-status --days 30": the method's words, then the arguments. */
 export function command_line(method: string, args: JsonObject = {}): string {
   const words = method.split(".").map((word) => word.replaceAll("_", "-"));
