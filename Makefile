@@ -1,5 +1,7 @@
 # Two commands set everything up on a fresh machine: `make run` and `make test`.
 SHELL := /bin/bash
+# A recipe that fails leaves no half-made file that would pass for a finished one.
+.DELETE_ON_ERROR:
 JOBS ?= $(shell nproc)
 TEST_BUILD := build/asan
 FUZZ_BUILD := build/fuzz
@@ -25,12 +27,24 @@ build-release: deps frontend
 test-cpp: build
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The pages: frontend/dist, from which the program's asset table is made.
-frontend: deps
+# The pages: frontend/dist, from which the program's asset table is made. They are built again only
+# when what goes into them is newer than the built index page, so an unchanged tree keeps its
+# pages and the asset table made from them (CMake regenerates it from the files' times).
+PAGES := frontend/dist/index.html
+PAGE_SOURCES := $(shell find frontend/src frontend/tooling -type f) \
+  $(addprefix frontend/,index.html card.html tray-menu.html package.json package-lock.json \
+    tsconfig.json vite.config.ts)
+
+frontend: $(PAGES)
+
+# A failed build leaves no index page behind (.DELETE_ON_ERROR), so the next run builds again.
+$(PAGES): $(PAGE_SOURCES) | deps
 	cd frontend && npm run build
 
-# Unit tests of the page helpers, then the built pages in Debian's chromium.
+# The types of the tests too (the pages' build checks them only when the pages change), the unit
+# tests of the page helpers, then the built pages in Debian's chromium.
 test-frontend: frontend
+	cd frontend && npm run typecheck
 	cd frontend && npm test
 	cd frontend && npm run test:e2e
 
@@ -53,9 +67,10 @@ test-fuzz: deps
 
 test: test-cpp test-frontend test-fuzz
 
-# The program on the demo workspace (a copy under build/demo) with the stand-in tool beside it.
+# The program on the demo workspace (a copy under build/demo) with the stand-in tool beside it;
+# on the program's first start its app folders come linked to the demo store accounts.
 run: build-release
-	eval "$$(scripts/demo-workspace.sh)" && $(RUN_BUILD)/ferroquill-desktop
+	eval "$$(scripts/demo-workspace.sh --linked)" && $(RUN_BUILD)/ferroquill-desktop
 
 # Development: Vite's server on 127.0.0.1:1420 and a debug build that loads its pages from it (live
 # reload), on the demo workspace; the server stops with the program. The asset table is still

@@ -13,10 +13,15 @@ packages=(
   git
 )
 
+# One query for every package, matched in the shell: a process per package made each `make run`
+# seconds slower on a busy machine.
+declare -A installed=()
+while read -r package status; do
+  [ "$status" = "install ok installed" ] && installed["${package%%:*}"]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
+  [ -n "${installed[$package]:-}" ] || missing+=("$package")
 done
 
 if ((${#missing[@]})); then

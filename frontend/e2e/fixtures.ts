@@ -17,7 +17,7 @@ import { read_answers, type ToolTarget } from "./store_reads";
 import { local_tools_result } from "./local_tools";
 import { tool_methods_result } from "./tool_methods";
 import { tools_info_answer } from "./tool_downloads";
-import { command_line, succeeded } from "./tool_runs";
+import { command_line, counted, succeeded } from "./tool_runs";
 
 const PROTOCOL = "ferroquill-desktop/1";
 const HOUR_MS = 3_600_000;
@@ -167,7 +167,7 @@ function portfolio_answers(fixture: Fixture) {
   // Without live reads the host asks the tool once about all folders and answers its whole result.
   const check = succeeded(
     fixture.now,
-    { command: command_line("portfolio.status"), lines: [`[portfolio] ${folders.length} apps read from their configs`] },
+    { command: command_line("portfolio.status"), lines: [`[portfolio] ${counted(folders.length, "app", "apps")} read from ${folders.length === 1 ? "its config" : "their configs"}`] },
     undefined,
   );
   const config = { ...check, apps: folders.map(({ portfolio }) => portfolio_entry(portfolio, false, accounts)), at };

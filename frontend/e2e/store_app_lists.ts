@@ -4,7 +4,7 @@ import type { StoreApp } from "../src/host/host_records";
 import type { WorkspaceAccount } from "./demo_workspace";
 import { version_compare } from "../src/lib/versions";
 import { time_text, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
-import { command_line, succeeded, type ToolRunResult } from "./tool_runs";
+import { command_line, counted, succeeded, type ToolRunResult } from "./tool_runs";
 
 interface AccountApp {
   app: SampleApp;
@@ -50,7 +50,7 @@ function listed_app({ app, store }: AccountApp): StoreApp {
 export function store_app_list(store: SampleStore, account: WorkspaceAccount, at: Date): ToolRunResult {
   const apps = account_apps(store, account).map(listed_app);
   const apple = account.account.kind === "apple";
-  const lines = [apple ? "[apple] listing the apps of the team" : "[play] listing the apps of the developer account", `[store] ${apps.length} apps`];
+  const lines = [apple ? "[apple] listing the apps of the team" : "[play] listing the apps of the developer account", `[store] ${counted(apps.length, "app", "apps")}`];
   const extra = { apps: apps as unknown as JsonObject[], at: time_text(at), store: apple ? "ios" : "android", warnings: [] };
   return succeeded(at, { command: command_line("apps.list"), lines, extra }, undefined);
 }

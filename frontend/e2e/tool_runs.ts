@@ -9,13 +9,19 @@ export function clock_text(now: Date): string {
 }
 
 function argument_text(value: Json): string {
-  if (typeof value === "string" && value !== "" && !/[ \t"']/.test(value)) return value;
-  return JSON.stringify(value);
+  const text = typeof value === "string" ? value : JSON.stringify(value);
+  if (text !== "" && !/[ \t\n"']/.test(text)) return text;
+  return `'${text.replaceAll("'", "'\\''")}'`;
 }
 
 /** A local read's result at the fixture's hour, with one output line: enough for a page that shows the data. */
 export function tool_result(data: unknown, line = "reading"): ToolRunResult {
   return { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill", output: `09:00:00 [local] ${line}\n`, data: data as Json };
+}
+
+/** "1 app", "3 apps": a count with its noun in the number it takes, as the tool writes counts. */
+export function counted(count: number, one: string, many: string): string {
+  return `${count} ${count === 1 ? one : many}`;
 }
 
 /** "ferroquill apple testflight-status --days 30": the method's words, then the arguments. */

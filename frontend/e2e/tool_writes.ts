@@ -3,7 +3,7 @@
 import type { WriteWithConfirmAnswer } from "../src/host/host_records";
 import type { ToolResult } from "../src/host/tool_result";
 import type { JsonObject, MethodDeclaration, SampleApp } from "./sample_store";
-import { clock_text, command_line, line_tag, succeeded, type ToolRunResult } from "./tool_runs";
+import { clock_text, command_line, counted, line_tag, succeeded, type ToolRunResult } from "./tool_runs";
 
 const EXIT_WAITS_FOR_OWNER = 3;
 
@@ -83,7 +83,7 @@ const stored_data = (app: SampleApp, method: string): JsonObject => (app.reads[m
 export function data_safety_write(now: Date, declared: MethodDeclaration, app: SampleApp): RecordedWrite {
   const safety = (stored_data(app, "project.declarations")["dataSafety"] ?? {}) as JsonObject;
   const rows = typeof safety["rows"] === "number" ? safety["rows"] : 0;
-  return planned_write(now, declared, [`[play] replace the Data safety form with ${rows} CSV rows`], { diff: [`Data safety: ${rows} rows`], blockers: [] });
+  return planned_write(now, declared, [`[play] replace the Data safety form with ${counted(rows, "CSV row", "CSV rows")}`], { diff: [`Data safety: ${counted(rows, "row", "rows")}`], blockers: [] });
 }
 
 /** The stand-in's sync of one store's game services (the same file): its planned changes. */

@@ -276,21 +276,6 @@ TEST(ToolConfirmedWrites, LiveListingChangesShowInTheNextRead) {
   EXPECT_TRUE(found) << live.dump();
 }
 
-// A copy of a demo app folder in a temporary folder, so a saved edit never reaches the repository.
-class DemoFolderCopy {
- public:
-  explicit DemoFolderCopy(const std::string& slug) {
-    std::filesystem::copy(demo_folder(slug), dir_.path() / slug,
-                          std::filesystem::copy_options::recursive);
-    path_ = dir_.path() / slug;
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  TempDir dir_;
-  std::filesystem::path path_;
-};
-
 Json edit_params(const std::string& folder, const Json& ops) {
   return {{"args", {{"ops", ops.dump()}}}, {"project", folder}};
 }
@@ -354,6 +339,47 @@ TEST(ToolConfirmedWrites, SavedFolderEditsAreWrittenToTheFolderAndReadBack) {
             demo_config_before);
   const Json demo = tool.call("project.editable", {{"project", demo_folder("star-run")}});
   EXPECT_EQ(demo["data"]["config"]["apple"]["info"]["categories"]["primary"], "GAMES");
+}
+
+// What the owner reads before a folder save: the edits counted in words, then each on its own
+// line under its file, and the command with the edits in shell quotes instead of escaped JSON.
+TEST(ToolConfirmedWrites, AFolderEditPlanCountsInWordsAndListsEachEditOnItsOwnLine) {
+  ToolProcess tool;
+  tool.hello();
+  const DemoFolderCopy copy("star-run");
+  const Json title = {{"kind", "listing"},
+                      {"store", "play"},
+                      {"lang", "en-US"},
+                      {"field", "title"},
+                      {"value", "Star Run: Boss Rush"}};
+  struct Case {
+    Json ops;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {Json::array({title}),
+       {"[local] 1 change in 1 file",
+        R"([local] store/listing.md: + [en-US] title: "Star Run: Boss Rush")"}},
+      {Json::array(
+           {title,
+            {{"kind", "config"}, {"path", "play.category"}, {"value", "Action"}},
+            {{"kind", "config"}, {"path", "apple.usesNonExemptEncryption"}, {"remove", true}}}),
+       {"[local] 3 changes in 2 files",
+        R"([local] store/listing.md: + [en-US] title: "Star Run: Boss Rush")",
+        R"([local] ferroquill.config.json: + play.category: "Action")",
+        "[local] ferroquill.config.json: - apple.usesNonExemptEncryption"}},
+  };
+  for (const auto& c : cases) {
+    const Json plan = planned_edit(tool, copy.path().string(), c.ops);
+    ASSERT_EQ(plan["ok"], true) << plan.dump();
+    const std::string output = plan["output"].get<std::string>();
+    for (const auto& line : c.lines) {
+      EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    }
+    const std::string command = plan["command"].get<std::string>();
+    EXPECT_EQ(command, "ferroquill project edit --ops '" + c.ops.dump() + "' --dry-run");
+    EXPECT_EQ(command.find('\\'), std::string::npos) << command;
+  }
 }
 
 // The first saved listing edit writes the whole listing file from the texts shown so far; texts
@@ -570,6 +596,44 @@ TEST(ToolConfirmedWrites, ASubmitSendsTheOpenDraftInsteadOfMakingAnother) {
 Json confirmed_in_star_run(ToolProcess& tool, const std::string& method, const Json& args) {
   const Json params = {{"args", args}, {"project", demo_folder("star-run")}};
   return tool.call(method, confirmed(params, token_for(tool, method, params)));
+}
+
+// The owner's question before a reply goes public quotes the reply and names the review it
+// answers; a command argument with quotes in it is written as a shell takes it.
+TEST(ToolConfirmedWrites, TheReplyQuestionQuotesTheReplyAndNamesItsReview) {
+  ToolProcess tool;
+  tool.hello();
+  ASSERT_EQ(confirmed_in_star_run(tool, "reviews.draft", {{"days", 30}})["ok"], true);
+  struct Case {
+    std::string file;
+    std::string reply;
+    std::string command;
+    std::string question;
+  };
+  const std::vector<Case> cases = {
+      {"apple-starrun-1001.md", "It's \"fixed\" in 2.5.",
+       R"(ferroquill reviews reply --file apple-starrun-1001.md --text 'It'\''s "fixed" in 2.5.' --dry-run)",
+       R"([apple] publish this reply to the 2-star review "Crashes on level 40" (starrun-1001): "It's "fixed" in 2.5.")"},
+      {"play-gp_AOqpTOSTA004.md", "Glad you like it!\nMore levels soon.",
+       "ferroquill reviews reply --file play-gp_AOqpTOSTA004.md --text 'Glad you like it!\nMore "
+       "levels soon.' --dry-run",
+       R"([play] publish this reply to the 5-star review (gp:AOqpTOSTA004): "Glad you like it! More levels soon.")"},
+  };
+  for (const auto& c : cases) {
+    const Json reply_args = {{"file", c.file}, {"text", c.reply}};
+    const Json planned =
+        tool.call("reviews.reply",
+                  {{"args", reply_args}, {"project", demo_folder("star-run")}, {"dryRun", true}});
+    EXPECT_EQ(planned["command"], c.command);
+    ASSERT_EQ(confirmed_in_star_run(tool, "reviews.reply", reply_args)["ok"], true) << c.file;
+    ASSERT_EQ(confirmed_in_star_run(tool, "reviews.approve", {{"file", c.file}})["ok"], true);
+    const Json question = tool.call(
+        "owner.reply_send",
+        {{"args", {{"file", c.file}}}, {"project", demo_folder("star-run")}, {"dryRun", true}});
+    ASSERT_EQ(question["ok"], true) << question.dump();
+    EXPECT_NE(question["output"].get<std::string>().find(c.question), std::string::npos)
+        << question["output"];
+  }
 }
 
 TEST(ToolConfirmedWrites, AReplyDraftedApprovedAndSentShowsOnItsReview) {

@@ -30,4 +30,20 @@ inline std::string demo_folder(const std::string& slug) {
   return (repository_root() / "examples" / "demo" / "apps" / slug).string();
 }
 
+// A copy of a demo app folder in a temporary folder, so what the tool writes into a folder never
+// reaches the repository.
+class DemoFolderCopy {
+ public:
+  explicit DemoFolderCopy(const std::string& slug) {
+    std::filesystem::copy(demo_folder(slug), dir_.path() / slug,
+                          std::filesystem::copy_options::recursive);
+    path_ = dir_.path() / slug;
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  TempDir dir_;
+  std::filesystem::path path_;
+};
+
 }  // namespace fq::testing

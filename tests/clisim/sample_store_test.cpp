@@ -7,7 +7,10 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "confirm/base64url.hpp"
 #include "sample_data.hpp"
 #include "sample_keys.hpp"
 #include "support/temp_dir.hpp"
@@ -167,16 +170,80 @@ TEST(ToolSampleStore, PortfolioReadsFoldersFromTheirConfigsAndLiveFromTheStores)
   for (const auto& release : read["release"]["all"]) EXPECT_EQ(release["store"], "android");
 }
 
-TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembers) {
+TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembersAndWritesItsPage) {
   const Json stored = sample_app("star-run")["reads"]["report"]["data"];
   ASSERT_TRUE(stored.contains("path"));
+  const DemoFolderCopy copy("star-run");
   ToolProcess tool;
   tool.hello();
-  const Json report = tool.call("report", {{"project", demo_folder("star-run")}});
+  const Json report = tool.call("report", {{"project", copy.path().string()}});
   EXPECT_EQ(report["ok"], true);
   EXPECT_EQ(report["command"], "ferroquill report");
   EXPECT_EQ(report["data"], stored);
   for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
+
+  // The page is where the answer says, with every finding of the readiness read and the state
+  // of each store the report names.
+  const std::filesystem::path page = copy.path() / report["path"].get<std::string>();
+  ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
+  const std::string html = read_file(page);
+  EXPECT_TRUE(html.starts_with("<!doctype html>"));
+  EXPECT_NE(html.find("<h1>Star Run: store readiness</h1>"), std::string::npos) << html;
+  for (const auto& finding : sample_app("star-run")["reads"]["validate"]["data"]["findings"]) {
+    EXPECT_NE(html.find(finding["msg"].get<std::string>()), std::string::npos) << finding;
+  }
+  EXPECT_NE(html.find("<h2>App Store</h2>\n<p>Ready to submit.</p>"), std::string::npos);
+  EXPECT_NE(html.find("<h2>Google Play</h2>\n<p>1 blocker to fix before a submission.</p>"),
+            std::string::npos);
+  EXPECT_NE(html.find("<a href=\"https://demostudio.example/star-run/privacy\">"),
+            std::string::npos);
+}
+
+// The SVG text of a "data:image/svg+xml;base64," URL.
+std::string svg_of(const Json& result) {
+  const std::string url = result["data"]["dataUrl"].get<std::string>();
+  const std::string prefix = "data:image/svg+xml;base64,";
+  EXPECT_TRUE(url.starts_with(prefix)) << url.substr(0, 40);
+  std::string encoded = url.substr(prefix.size());
+  std::erase(encoded, '=');
+  for (char& c : encoded) {
+    if (c == '+') c = '-';
+    if (c == '/') c = '_';
+  }
+  const auto bytes = confirm::base64url_decode(encoded);
+  return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+// The pictures look like a store's: a screenshot names its scene and the app, an icon holds the
+// app's initials, each at the size the renders and the live art list for it.
+TEST(ToolSampleStore, PicturesNameTheAppAndHaveTheSizesTheStoredArtLists) {
+  ToolProcess tool;
+  tool.hello();
+  const Json folder = demo_folder("star-run");
+  const Json live_icon = "https://store-art.demostudio.example/star-run/apple/icon.png";
+  struct Case {
+    std::string method;
+    Json args;
+    std::vector<std::string> shown;
+  };
+  const std::vector<Case> cases = {
+      {"project.render",
+       {{"file", "en/base/apple/01-title.png"}},
+       {R"(width="1320" height="2868")", ">Title</text>", ">Star Run</text>"}},
+      {"project.render",
+       {{"file", "en/base/play/05-leaderboard.png"}},
+       {R"(width="1080" height="1920")", ">Leaderboard</text>", ">Star Run</text>"}},
+      {"project.icon", Json::object(), {R"(width="1024" height="1024")", ">SR</text>"}},
+      {"art.thumb", {{"url", live_icon}}, {R"(width="512" height="512")", ">SR</text>"}},
+  };
+  for (const auto& c : cases) {
+    const Json result = tool.call(c.method, {{"args", c.args}, {"project", folder}});
+    ASSERT_EQ(result["ok"], true) << c.method << result.dump();
+    const std::string svg = svg_of(result);
+    for (const auto& part : c.shown) {
+      EXPECT_NE(svg.find(part), std::string::npos) << c.method << " " << c.args << ": " << part;
+    }
+  }
 }
 
 TEST(ToolSampleStore, EqualizedAppStorePricesOnlyWhenAskedFor) {

@@ -1,7 +1,8 @@
 #include "methods/account_methods.hpp"
 
 #include "methods/caller_keys.hpp"
-#include "methods/placeholder_image.hpp"
+#include "methods/counted.hpp"
+#include "methods/store_art.hpp"
 #include "rpc/json_access.hpp"
 #include "rpc/rpc.hpp"
 #include "store/releases.hpp"
@@ -66,7 +67,8 @@ json check_apple(Call& call, const CallerKeys& keys) {
   }
   const std::size_t count = apps_on(call.tool.store.apps().lock()->apps, true, account->id);
   result["message"] = "The key signs in as " + account->team + " (" + account->role +
-                      ") and sees " + std::to_string(count) + " apps.";
+                      ") and sees " + counted(static_cast<std::int64_t>(count), "app", "apps") +
+                      ".";
   return result;
 }
 
@@ -94,8 +96,9 @@ json check_play(Call& call, const CallerKeys& keys) {
     return result;
   }
   const std::size_t count = apps_on(call.tool.store.apps().lock()->apps, false, account->id);
-  result["message"] =
-      "The service account reads " + std::to_string(count) + " apps of " + account->developer + ".";
+  result["message"] = "The service account reads " +
+                      counted(static_cast<std::int64_t>(count), "app", "apps") + " of " +
+                      account->developer + ".";
   return result;
 }
 
@@ -112,6 +115,9 @@ json latest_release(const json& app, std::string_view store) {
   return {{"version", text_or_empty(latest, "version")}, {"state", text_or_empty(latest, "state")}};
 }
 
+// The size of the icon the App Store and Google Play answer in their app lists.
+constexpr int kListIconSize = 512;
+
 json listed_app(const json& app, bool apple, bool with_icon) {
   const json& side = apple ? *apple_side(app) : *play_side(app);
   const std::string id = text_or_empty(side, apple ? "appId" : "packageName");
@@ -123,8 +129,8 @@ json listed_app(const json& app, bool apple, bool with_icon) {
           {"sku", apple ? json(text_or_empty(side, "sku")) : json(nullptr)},
           {"primaryLocale", text_or_empty(side, "primaryLocale")},
           {"latest", latest_release(app, apple ? "ios" : "android")},
-          {"icon", with_icon ? json(placeholder_image(text_or_empty(app, "name"),
-                                                      text_or_empty(app, "color"), 64, 64))
+          {"icon", with_icon ? json(icon_image(text_or_empty(app, "name"),
+                                               text_or_empty(app, "color"), kListIconSize))
                              : json(nullptr)}};
 }
 
@@ -170,7 +176,7 @@ nlohmann::json list_apps(Call& call) {
       }
     }
   }
-  call.run.say("store", std::to_string(apps.size()) + " apps");
+  call.run.say("store", counted(static_cast<std::int64_t>(apps.size()), "app", "apps"));
   call.run.put("apps", apps);
   call.run.put("at", util::utc_now_text());
   call.run.put("store", keys.apple_key_id ? (keys.play_given ? "both" : "ios") : "android");

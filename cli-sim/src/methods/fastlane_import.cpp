@@ -5,6 +5,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "methods/counted.hpp"
 #include "methods/tool_run.hpp"
 #include "store/listing_model.hpp"
 
@@ -144,7 +145,9 @@ FastlaneImport plan_fastlane_import(const std::filesystem::path& folder, const s
   const std::size_t images =
       count_images(fastlane / "screenshots") + count_images(fastlane / "metadata" / "android");
   if (images > 0) {
-    plan.notes.push_back(std::to_string(images) + " screenshots stay in fastlane (not mapped)");
+    plan.notes.push_back(
+        counted(static_cast<std::int64_t>(images), "screenshot stays", "screenshots stay") +
+        " in fastlane (not mapped)");
   }
   return plan;
 }

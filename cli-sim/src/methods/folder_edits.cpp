@@ -7,6 +7,7 @@
 
 #include "methods/captions.hpp"
 #include "methods/config_path.hpp"
+#include "methods/counted.hpp"
 #include "rpc/json_access.hpp"
 
 namespace fq::clisim {
@@ -180,8 +181,16 @@ EffectOutcome edit_project(const EffectInput& input, nlohmann::json& /*app*/) {
       plan.error(kind, "not a kind of edit: config, listing, contact or shotsCopy");
     }
   }
-  out.say("local", std::to_string(plan.changes.size()) + " changes in " +
-                       std::to_string(plan.files.size()) + " files");
+  const auto change_count = static_cast<std::int64_t>(plan.changes.size());
+  const auto file_count = static_cast<std::int64_t>(plan.files.size());
+  out.say("local", counted(change_count, "change", "changes") + " in " +
+                       counted(file_count, "file", "files"));
+  // Each edit on a line of its own, under its file, as the owner checks them before saving.
+  for (const auto& file : plan.files) {
+    for (const auto& line : file["diff"]) {
+      out.say("local", file["rel"].get<std::string>() + ": " + line.get<std::string>());
+    }
+  }
   for (const auto& issue : plan.issues) out.blockers.push_back(compact(issue["msg"]));
   if (input.apply) {
     if (plan.touches(folder.config_file)) {

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "methods/folder_edits.hpp"
-#include "methods/placeholder_image.hpp"
+#include "methods/read_engine.hpp"
+#include "methods/store_art.hpp"
 #include "rpc/json_access.hpp"
 #include "store/app_view.hpp"
 #include "store/listing_model.hpp"
@@ -165,22 +166,27 @@ nlohmann::json read_editable(Call& call) {
   return call.run.succeeded(std::move(data));
 }
 
+// The App Store's sizes: its largest iPhone screenshot and its icon.
+constexpr ImageSize kScreenshotSize = {1320, 2868};
+constexpr int kIconSize = 1024;
+
 nlohmann::json read_render(Call& call) {
   const AppView view = folder_view(call);
   const std::string file = text_or_empty(object_member(call.params(), "args"), "file");
   if (file.empty()) throw ToolFailure("project.render needs a file", 2);
-  const std::string name = std::filesystem::path(file).filename().string();
   call.run.say("local", "reading " + file);
+  const StoredAnswer renders = stored_answer(view.app, "project.renders", json::object());
+  const ImageSize size = stored_size(renders.data, "src", file, kScreenshotSize);
   return call.run.succeeded(
-      {{"dataUrl", placeholder_image(name, text_or_empty(view.app, "color"), 120, 260)}});
+      {{"dataUrl", art_image(view.target.name, std::filesystem::path(file).stem().string(),
+                             text_or_empty(view.app, "color"), size)}});
 }
 
 nlohmann::json read_icon(Call& call) {
   const AppView view = folder_view(call);
   call.run.say("local", "reading the app icon");
   return call.run.succeeded(
-      {{"dataUrl",
-        placeholder_image(view.target.name, text_or_empty(view.app, "color"), 128, 128)}});
+      {{"dataUrl", icon_image(view.target.name, text_or_empty(view.app, "color"), kIconSize)}});
 }
 
 }  // namespace fq::clisim

@@ -9,6 +9,7 @@
 #include "methods/portfolio.hpp"
 #include "methods/price_reads.hpp"
 #include "methods/read_engine.hpp"
+#include "methods/report_page.hpp"
 #include "methods/store_reads.hpp"
 #include "methods/system_methods.hpp"
 #include "methods/write_engine.hpp"
@@ -36,7 +37,7 @@ Handler handler_for(const MethodDeclaration& declared) {
       {"project.editable", read_editable},
       {"project.render", read_render},
       {"project.icon", read_icon},
-      {"report", stored_read_beside},
+      {"report", write_report},
       {"prices.current", read_current_prices},
   };
   if (const auto found = kOwnHandlers.find(declared.method); found != kOwnHandlers.end()) {

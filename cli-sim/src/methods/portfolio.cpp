@@ -1,6 +1,7 @@
 #include "methods/portfolio.hpp"
 
 #include "methods/caller_keys.hpp"
+#include "methods/counted.hpp"
 #include "methods/read_engine.hpp"
 #include "rpc/in_flight.hpp"
 #include "rpc/json_access.hpp"
@@ -226,8 +227,9 @@ nlohmann::json portfolio_status(Call& call) {
     apps.push_back(entry_for(call, element, live, keys));
     call.run.count(++n, projects->size());
   }
-  call.run.say("portfolio", std::to_string(apps.size()) + (live ? " apps read from the stores"
-                                                                : " apps read from their configs"));
+  const auto count = static_cast<std::int64_t>(apps.size());
+  const char* source = live ? "the stores" : count == 1 ? "its config" : "their configs";
+  call.run.say("portfolio", counted(count, "app", "apps") + " read from " + source);
   call.run.put("apps", std::move(apps));
   call.run.put("at", util::utc_now_text());
   return call.run.succeeded(nullptr);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "methods/placeholder_image.hpp"
 #include "methods/read_engine.hpp"
+#include "methods/store_art.hpp"
 #include "rpc/json_access.hpp"
 #include "store/app_view.hpp"
 #include "util/time_text.hpp"
@@ -148,16 +148,20 @@ nlohmann::json read_live_listing(Call& call) {
   return call.run.succeeded(std::move(data));
 }
 
+// A phone screenshot on Google Play, for live art the stored answer gives no size.
+constexpr ImageSize kPhoneScreenshotSize = {1080, 1920};
+
 nlohmann::json read_art_thumb(Call& call) {
   const AppView view = view_app(call);
   require_scope(view, call.declared);
   const std::string url = text_or_empty(object_member(call.params(), "args"), "url");
   if (url.empty()) throw ToolFailure("art.thumb needs a url", 2);
   const std::string name = url.substr(url.find_last_of('/') + 1);
-  const std::string label = name.substr(0, name.find('.'));
   call.run.say("store", "fetching " + name);
-  return call.run.succeeded(
-      {{"dataUrl", placeholder_image(label, text_or_empty(view.app, "color"), 90, 160)}});
+  const StoredAnswer live = stored_answer(view.app, "art.live", json::object());
+  const ImageSize size = stored_size(live.data, "thumb", url, kPhoneScreenshotSize);
+  return call.run.succeeded({{"dataUrl", art_image(view.target.name, name.substr(0, name.find('.')),
+                                                   text_or_empty(view.app, "color"), size)}});
 }
 
 }  // namespace fq::clisim

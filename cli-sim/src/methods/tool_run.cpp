@@ -16,12 +16,21 @@ std::string clock_text() {
   return text;
 }
 
+// An argument as a person types it into a shell: a text or a compact JSON value, in single
+// quotes when it holds a blank or a quote (a single quote inside as '\''), so that JSON reads
+// without escaped double quotes.
 std::string argument_text(const json& value) {
-  if (value.is_string()) {
-    const auto& text = value.get_ref<const std::string&>();
-    if (!text.empty() && text.find_first_of(" \t\"'") == std::string::npos) return text;
+  const std::string text = value.is_string() ? value.get<std::string>() : compact(value);
+  if (!text.empty() && text.find_first_of(" \t\n\"'") == std::string::npos) return text;
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
   }
-  return compact(value);
+  return quoted + "'";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Art effects: pulling the live art into the folder, and the writes that change the renders
 // folder, after which the next scan of the renders has a new stamp.
+#include "methods/counted.hpp"
 #include "methods/write_effects.hpp"
 #include "rpc/json_access.hpp"
 #include "util/time_text.hpp"
@@ -37,10 +38,10 @@ EffectOutcome pull_art(const EffectInput& input, nlohmann::json& app) {
       }
     }
   }
-  out.say("store", std::to_string(missing) + " live images to pull, " + std::to_string(differs) +
-                       " of your own kept");
+  out.say("store", counted(missing, "live image", "live images") + " to pull, " +
+                       std::to_string(differs) + " of your own kept");
   out.data = {
-      {"diff", json::array({"+ " + std::to_string(missing) + " images into store/renders"})},
+      {"diff", json::array({"+ " + counted(missing, "image", "images") + " into store/renders"})},
       {"blockers", json::array()}};
   if (input.apply) {
     rescan(app);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/counted.hpp"
 #include "methods/write_effects.hpp"
 #include "rpc/json_access.hpp"
 #include "util/time_text.hpp"
@@ -73,8 +74,8 @@ EffectOutcome upload_data_safety(const EffectInput& input, json& app) {
     return out;
   }
   const auto rows = integer_member(safety, "rows").value_or(0);
-  out.say("play", "replace the Data safety form with " + std::to_string(rows) + " CSV rows");
-  out.data = plan_data(json::array({"Data safety: " + std::to_string(rows) + " rows"}), {});
+  out.say("play", "replace the Data safety form with " + counted(rows, "CSV row", "CSV rows"));
+  out.data = plan_data(json::array({"Data safety: " + counted(rows, "row", "rows")}), {});
   if (!input.apply) return out;
   (*declarations)["dataSafety"]["uploaded"] = {{"at", util::utc_now_text()},
                                                {"changes", json::array()}};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/counted.hpp"
 #include "methods/write_effects.hpp"
 #include "rpc/json_access.hpp"
 #include "util/time_text.hpp"
@@ -74,9 +75,9 @@ EffectOutcome create_ppo_test(const EffectInput& input, nlohmann::json& app) {
   const std::string name = "Test " + std::to_string(stored_tests(app).size() + 1);
   json treatments = json::array();
   for (const auto& id : ids) treatments.push_back({{"name", id}, {"locales", 0}});
-  out.say("apple", "create \"" + name + "\" with " + std::to_string(ids.size()) +
-                       " treatment(s) at " + std::to_string(traffic) +
-                       " % of the traffic (not started)");
+  out.say("apple", "create \"" + name + "\" with " +
+                       counted(static_cast<std::int64_t>(ids.size()), "treatment", "treatments") +
+                       " at " + std::to_string(traffic) + " % of the traffic (not started)");
   out.data = {{"diff", json::array({"+ " + name})}, {"blockers", out.blockers}};
   if (!input.apply || !out.blockers.empty()) return out;
   json& tests = stored_tests(app);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <span>
 #include <string>
 
+#include "methods/counted.hpp"
 #include "methods/write_effects.hpp"
 #include "rpc/json_access.hpp"
 #include "store/listing_model.hpp"
@@ -28,6 +30,25 @@ std::string shown_text(const std::string& text) {
     while (bytes < text.size() && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80);
   }
   return "\"" + text.substr(0, bytes) + "...\"";
+}
+
+// A reply is one line of the run's output: its line breaks become spaces.
+std::string one_line(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+// "the 2-star review "Crashes on the boss" (starrun-1001)": what the owner recognises it by.
+std::string review_named(const json& review) {
+  std::string named = "the ";
+  if (const auto rating = integer_member(review, "rating")) {
+    named += std::to_string(*rating) + "-star ";
+  }
+  named += "review ";
+  if (const std::string title = text_or_empty(review, "title"); !title.empty()) {
+    named += "\"" + one_line(title) + "\" ";
+  }
+  return named + "(" + text_or_empty(review, "id") + ")";
 }
 
 // The file name of a review's draft: store, "-", the id with unusual characters as "_".
@@ -147,8 +168,10 @@ EffectOutcome draft_replies(const EffectInput& input, nlohmann::json& app) {
     out.say("local", "draft " + file);
   }
   if (drafts.empty()) out.say("local", "every review has a reply or a draft");
-  out.data = {{"diff", json::array({std::to_string(drafts.size()) + " new drafts"})},
-              {"blockers", json::array()}};
+  out.data = {
+      {"diff",
+       json::array({counted(static_cast<std::int64_t>(drafts.size()), "new draft", "new drafts")})},
+      {"blockers", json::array()}};
   if (input.apply) {
     for (auto& draft : drafts) app["drafts"].push_back(std::move(draft));
   }
@@ -219,7 +242,8 @@ EffectOutcome send_reply(const EffectInput& input, nlohmann::json& app) {
   if (bool_member(*draft, "approved") != true) out.blockers.push_back("approve the draft first");
   if (member(*draft, "sent") && !(*draft)["sent"].is_null()) out.blockers.push_back("already sent");
   const std::string store = text_or_empty(*review, "store");
-  out.say(store, "publish the reply to review " + text_or_empty(*review, "id"));
+  out.say(store, "publish this reply to " + review_named(*review) + ": \"" +
+                     one_line(text_or_empty(*draft, "reply")) + "\"");
   out.data = {{"diff", json::array({shown_text(text_or_empty(*draft, "reply"))})},
               {"blockers", out.blockers}};
   if (input.apply && out.blockers.empty()) {

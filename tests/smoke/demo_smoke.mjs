@@ -1,0 +1,75 @@
+// The first start of `make run` on a fresh profile: the demo workspace set up as `make run` sets it
+// up (its app folders linked to the demo store accounts), and nothing pressed. The first automatic
+// read alone fills the portfolio: every demo app on a store shows its versions, the rollout shows
+// its share, and no linked app says a store could not be read. A screenshot is kept.
+//
+//   xvfb-run -a node tests/smoke/demo_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { run_smoke, stop_cleanly, use_demo_workspace, wait_for } from "./program_harness.mjs";
+
+// The demo's app folders that are on a store; Orbit Golf's folder is missing on purpose.
+const LINKED_APPS = ["Star Run", "Pocket Ledger", "Tide Notes"];
+// From the program's start to a filled portfolio, as a newcomer would wait.
+const FIRST_READ_MS = 60_000;
+
+/** The demo workspace in the profile, and the program's first saved state with its links, as `make run` makes them. */
+function use_linked_demo_workspace(profile) {
+  use_demo_workspace(profile);
+  const script = new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname;
+  execFileSync("bash", [script, "--linked", join(profile.root, "demo")], { env: { ...process.env, ...profile.env } });
+}
+
+/** Per card of the portfolio: the app's name and the value of each store track it draws. */
+const portfolio_cards = (session) =>
+  session.execute(
+    `return [...document.querySelectorAll(".pf-card")].map((card) => ({
+       name: card.getAttribute("aria-label") ?? "",
+       tracks: [...card.querySelectorAll(".pipe-track:not(.off) .pipe-value")].map((value) => value.textContent ?? ""),
+     }));`,
+  );
+
+const counter_text = (session, id) =>
+  session.execute(`return document.querySelector('[data-counter="${id}"]')?.textContent ?? "";`);
+
+const VERSION = /\d+\.\d+(\.\d+)?/;
+
+await run_smoke("demo", { limit_ms: 150_000 }, async ({ options, profile, step, start }) => {
+  use_linked_demo_workspace(profile);
+  const { program, session } = await start();
+
+  step("the first automatic read shows every linked app's versions and the rollout's share");
+  const read_by = program.started_at + FIRST_READ_MS;
+  await wait_for(
+    "versions on every linked app's card and a rollout share",
+    async () => {
+      const cards = await portfolio_cards(session);
+      const versioned = LINKED_APPS.every((name) => cards.find((card) => card.name === name)?.tracks.some((value) => VERSION.test(value)));
+      const rolling = /\d+\s?%/.test(await counter_text(session, "rolling"));
+      return versioned && rolling ? true : undefined;
+    },
+    Math.max(read_by - Date.now(), 0),
+    250,
+  );
+  await wait_for(
+    "the read line's end",
+    async () => ((await session.execute('return document.querySelector(".reader-text")?.textContent ?? "";')) === "Everything read" ? true : undefined),
+    Math.max(read_by - Date.now(), 0),
+    250,
+  );
+  // Kept before the checks, so a failing run leaves what it saw.
+  writeFileSync(join(options.artifacts, "demo-window.png"), await session.screenshot());
+
+  const live = await counter_text(session, "live");
+  const counted = Number(/Live versions\s*(\d+)/.exec(live)?.[1] ?? 0);
+  assert.ok(counted >= LINKED_APPS.length, `at least one live version per linked app: ${live}`);
+
+  step("no linked app says that a store could not be read");
+  const shown = await session.execute("return document.body.innerText;");
+  const unreadable = shown.split("\n").filter((line) => /could not be read/i.test(line));
+  assert.deepEqual(unreadable, [], "no store read failed");
+
+  await stop_cleanly(program, session);
+});
