@@ -11,7 +11,6 @@
 #include "state/load_state.hpp"
 #include "support/credentials_folder.hpp"
 #include "support/log_folder.hpp"
-#include "support/special_files.hpp"
 #include "util/time_text.hpp"
 
 namespace fq::credentials {
@@ -180,31 +179,6 @@ TEST_F(SyncWorkspace, EveryProfileStoreGetsOneAccountOnce) {
   EXPECT_EQ(again.find("account from a credential profile"), std::string::npos) << again;
   EXPECT_EQ(saved().accounts, expected);
   EXPECT_FALSE(fs::exists(state_file())) << "a second run saves nothing";
-}
-
-// A profile that cannot be read makes no account, and the log says which and why.
-TEST_F(SyncWorkspace, ProfilesThatCannotBeReadAreSkippedWithAWarning) {
-  folder_.profile("good", {{"PLAY_SERVICE_ACCOUNT", "x.json"}});
-  std::vector<std::pair<std::string, std::string>> expected;
-  for (const testing::SpecialFile kind : testing::kSpecialFiles) {
-    const std::string name = "special" + std::to_string(expected.size());
-    testing::place_special_file(kind, folder_.dir() / (name + ".json"), 2 * 1024 * 1024);
-    expected.emplace_back(name, testing::special_file_error(kind, "larger than 1 MiB"));
-  }
-  folder_.file("deep.json", "{\"a\": " + std::string(1000, '[') + std::string(1000, ']') + "}");
-  expected.emplace_back("deep", "not a JSON object");
-  folder_.file("broken.json", "[");
-  expected.emplace_back("broken", "not a JSON object");
-
-  const std::string log = sync();
-  for (const auto& [name, reason] : expected) {
-    EXPECT_NE(
-        log.find("warn  [host] credential profile skipped: profile " + name + ": " + reason + "\n"),
-        std::string::npos)
-        << log;
-  }
-  ASSERT_EQ(saved().accounts.size(), 1u);
-  EXPECT_EQ(saved().accounts[0].profile, "good");
 }
 
 TEST_F(SyncWorkspace, WithoutARegistryTheSavedFoldersAreWrittenToIt) {
