@@ -43,6 +43,8 @@ platform::ChildCommand assistant_command(const AiFixRequest& request) {
                "Bash,WebFetch,WebSearch,Task,Agent,NotebookEdit,KillShell,BashOutput"},
       .working_dir = request.folder,
       .env = {},
+      // Edits after the program's end would reach no run record and no undo.
+      .dies_with_us = true,
   };
   const char* path = std::getenv("PATH");
   const auto dirs =

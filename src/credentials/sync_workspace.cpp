@@ -51,10 +51,9 @@ void move_key_from_store(const WorkspaceFiles& files, state::Account& account,
 }
 
 // Every store a profile serves gets an account, unless one already stands for it.
-void import_profile(const std::string& name, const ProfileObject* profile, const std::string& now,
+void import_profile(const std::string& name, const ProfileObject& profile, const std::string& now,
                     std::vector<state::Account>& accounts, AccountChanges& changes) {
-  if (profile == nullptr) return;
-  for (const state::AccountKind kind : profile_store_kinds(*profile)) {
+  for (const state::AccountKind kind : profile_store_kinds(profile)) {
     const bool known =
         std::any_of(accounts.begin(), accounts.end(), [&](const state::Account& account) {
           return account.kind == kind && account.profile == name;
@@ -65,7 +64,7 @@ void import_profile(const std::string& name, const ProfileObject* profile, const
     const bool taken = std::any_of(accounts.begin(), accounts.end(),
                                    [&](const state::Account& account) { return account.id == id; });
     if (taken) continue;
-    const std::string label = profile_value(*profile, "label").value_or(name);
+    const std::string label = profile_value(profile, "label").value_or(name);
     accounts.push_back({id, label, kind, now, std::nullopt, name, std::nullopt});
     changes.imported.push_back(id + " (" + name + ")");
   }
@@ -83,7 +82,12 @@ AccountChanges sync_accounts(const WorkspaceFiles& files, state::SavedState& sav
   }
   for (const std::string& name : list_credential_profiles(files.credentials_dir)) {
     const auto profile = read_profile(files.credentials_dir, name);
-    import_profile(name, profile.ok() ? &profile.value() : nullptr, now, saved.accounts, changes);
+    if (!profile.ok()) {
+      // Its stores get no account until it is mended; the user must be able to find out why.
+      changes.warnings.push_back("credential profile skipped: " + profile.error());
+      continue;
+    }
+    import_profile(name, profile.value(), now, saved.accounts, changes);
   }
   return changes;
 }

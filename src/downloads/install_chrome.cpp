@@ -2,9 +2,9 @@
 
 #include "downloads/browser_check.hpp"
 #include "downloads/download_hosts.hpp"
+#include "downloads/replace_folder.hpp"
 #include "downloads/tools_folder.hpp"
 #include "downloads/unpack_archive.hpp"
-#include "util/os_error.hpp"
 
 namespace fq::downloads {
 namespace {
@@ -79,10 +79,8 @@ util::OrError<std::string> install_chrome(DownloadClient& client, const Chrome& 
   emit("verify", size, total, std::nullopt);
   if (auto refused = check_browser_executable(program)) return Failure{*refused};
   emit("install", size, total, std::nullopt);
-  const fs::path installed = chrome_folder(tools);
-  fs::remove_all(installed, ignored);
-  fs::rename(browser, installed, error);
-  if (error) return Failure{util::os_error_text(error)};
+  // The old copy goes with the staging folder, at the latest at the next start.
+  if (auto failed = replace_folder(browser, chrome_folder(tools))) return Failure{*failed};
   return "Chrome for Testing " + version_text;
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,114 @@ util::ErrorText write_all(int fd, std::string_view bytes) {
   return std::nullopt;
 }
 
+// The child's ends of its three pipes.
+struct StandardFds {
+  int input;
+  int output;
+  int error;
+};
+
+// Its own process group, so that killing the group ends everything it started. The child
+// gets SIGPIPE back with its default action (we ignore it) and no blocked signals.
+pid_t spawn(const ChildCommand& command, const StandardFds& fds, const std::vector<char*>& argv,
+            const std::vector<char*>& envp) {
+  // dup2 clears close-on-exec on the three standard descriptors alone.
+  SpawnActions actions;
+  check(posix_spawn_file_actions_adddup2(actions.get(), fds.input, STDIN_FILENO));
+  check(posix_spawn_file_actions_adddup2(actions.get(), fds.output, STDOUT_FILENO));
+  check(posix_spawn_file_actions_adddup2(actions.get(), fds.error, STDERR_FILENO));
+  // Nothing else crosses over, not even what a library opened without close-on-exec.
+  check(posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1));
+  if (command.working_dir) {
+    check(posix_spawn_file_actions_addchdir_np(actions.get(), command.working_dir->c_str()));
+  }
+
+  SpawnAttributes attributes;
+  sigset_t default_signals;
+  sigemptyset(&default_signals);
+  sigaddset(&default_signals, SIGPIPE);
+  sigset_t no_signals;
+  sigemptyset(&no_signals);
+  check(posix_spawnattr_setpgroup(attributes.get(), 0));
+  check(posix_spawnattr_setsigdefault(attributes.get(), &default_signals));
+  check(posix_spawnattr_setsigmask(attributes.get(), &no_signals));
+  check(posix_spawnattr_setflags(
+      attributes.get(), POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
+
+  pid_t pid = 0;
+  const bool look_up_in_path = !command.program.has_parent_path();
+  check(
+      look_up_in_path
+          ? posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data())
+          : posix_spawn(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data()));
+  return pid;
+}
+
+// In the forked child: sends the errno through the report pipe and ends.
+[[noreturn]] void fail_start(int report, int error_number) {
+  [[maybe_unused]] const ssize_t sent = ::write(report, &error_number, sizeof error_number);
+  ::_exit(127);
+}
+
+// dup2 onto the descriptor itself would leave it close-on-exec.
+bool move_to(int fd, int target) {
+  if (fd == target) return ::fcntl(target, F_SETFD, 0) == 0;
+  return ::dup2(fd, target) == target;
+}
+
+// In the forked child, up to exec: async-signal-safe calls only.
+[[noreturn]] void become_tied_child(const ChildCommand& command, const StandardFds& fds,
+                                    const std::vector<char*>& argv, const std::vector<char*>& envp,
+                                    pid_t parent, int report) {
+  if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail_start(report, errno);
+  // The program may have ended before the signal was asked for.
+  if (::getppid() != parent) ::_exit(127);
+  if (::setpgid(0, 0) != 0) fail_start(report, errno);
+  if (!move_to(fds.input, STDIN_FILENO) || !move_to(fds.output, STDOUT_FILENO) ||
+      !move_to(fds.error, STDERR_FILENO)) {
+    fail_start(report, errno);
+  }
+  // The report pipe must stay open until exec: it is closed on exec like everything else.
+  ::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+  if (command.working_dir && ::chdir(command.working_dir->c_str()) != 0) {
+    fail_start(report, errno);
+  }
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &default_action, nullptr);
+  sigset_t no_signals;
+  sigemptyset(&no_signals);
+  ::sigprocmask(SIG_SETMASK, &no_signals, nullptr);
+  if (command.program.has_parent_path()) {
+    ::execve(argv[0], argv.data(), envp.data());
+  } else {
+    ::execvpe(argv[0], argv.data(), envp.data());
+  }
+  fail_start(report, errno);
+}
+
+// posix_spawn cannot ask for a signal at the parent's death, so a child that must die with us
+// is forked, and set up as spawn() sets up the others.
+pid_t fork_tied(const ChildCommand& command, const StandardFds& fds, const std::vector<char*>& argv,
+                const std::vector<char*>& envp) {
+  Pipe report = make_pipe();
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) throw ShellError(util::os_error_text(errno));
+  if (pid == 0) become_tied_child(command, fds, argv, envp, parent, report.write.get());
+  report.write.reset();
+  int error_number = 0;
+  ssize_t got;
+  do {
+    got = ::read(report.read.get(), &error_number, sizeof error_number);
+  } while (got < 0 && errno == EINTR);
+  if (got == static_cast<ssize_t>(sizeof error_number)) {
+    ::waitpid(pid, nullptr, 0);
+    throw ShellError(util::os_error_text(error_number));
+  }
+  return pid;
+}
+
 }  // namespace
 
 void ignore_sigpipe() {
@@ -144,31 +253,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildCommand& command) {
   Pipe input = make_pipe();
   Pipe output = make_pipe();
   Pipe error = make_pipe();
-
-  // dup2 clears close-on-exec on the three standard descriptors alone.
-  SpawnActions actions;
-  check(posix_spawn_file_actions_adddup2(actions.get(), input.read.get(), STDIN_FILENO));
-  check(posix_spawn_file_actions_adddup2(actions.get(), output.write.get(), STDOUT_FILENO));
-  check(posix_spawn_file_actions_adddup2(actions.get(), error.write.get(), STDERR_FILENO));
-  // Nothing else crosses over, not even what a library opened without close-on-exec.
-  check(posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1));
-  if (command.working_dir) {
-    check(posix_spawn_file_actions_addchdir_np(actions.get(), command.working_dir->c_str()));
-  }
-
-  // Its own process group, so that killing the group ends everything it started. The child
-  // gets SIGPIPE back with its default action (we ignore it) and no blocked signals.
-  SpawnAttributes attributes;
-  sigset_t default_signals;
-  sigemptyset(&default_signals);
-  sigaddset(&default_signals, SIGPIPE);
-  sigset_t no_signals;
-  sigemptyset(&no_signals);
-  check(posix_spawnattr_setpgroup(attributes.get(), 0));
-  check(posix_spawnattr_setsigdefault(attributes.get(), &default_signals));
-  check(posix_spawnattr_setsigmask(attributes.get(), &no_signals));
-  check(posix_spawnattr_setflags(
-      attributes.get(), POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
+  const StandardFds fds{input.read.get(), output.write.get(), error.write.get()};
 
   std::vector<std::string> argv_texts{command.program.string()};
   argv_texts.insert(argv_texts.end(), command.args.begin(), command.args.end());
@@ -176,13 +261,8 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildCommand& command) {
   const std::vector<char*> argv = pointers(argv_texts);
   const std::vector<char*> envp = pointers(env_texts);
 
-  pid_t pid = 0;
-  const bool look_up_in_path = !command.program.has_parent_path();
-  const int result =
-      look_up_in_path
-          ? posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data())
-          : posix_spawn(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data());
-  check(result);
+  const pid_t pid =
+      command.dies_with_us ? fork_tied(command, fds, argv, envp) : spawn(command, fds, argv, envp);
   return std::make_unique<ChildProcess>(Key{}, pid, std::move(input.write), std::move(output.read),
                                         std::move(error.read));
 }

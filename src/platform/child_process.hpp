@@ -25,6 +25,9 @@ struct ChildCommand {
   std::optional<std::filesystem::path> working_dir;  // none: ours
   // Added to our environment, replacing variables of the same name.
   std::vector<std::pair<std::string, std::string>> env;
+  // Killed by the system when the program ends, however it ends (a kill -9 included): for a
+  // program that must never work on without us. The thread that starts it must outlive it.
+  bool dies_with_us = false;
 };
 
 struct ExitStatus {

@@ -1,6 +1,7 @@
 #include "registry/project_registry.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "logs/host_log.hpp"
 #include "registry/project_id.hpp"
@@ -36,14 +37,31 @@ bool is_absolute_path(std::string_view path) {
   return path.starts_with('/');
 }
 
-std::vector<RegistryEntry> entries_of(const Json& document) {
+// The folder a member of the folder list names; none for damage.
+std::optional<std::string> folder_path(const Json& element) {
+  if (!element.is_object()) return std::nullopt;
+  std::string path = text_member(element, "path");
+  if (!is_absolute_path(path)) return std::nullopt;
+  return path;
+}
+
+struct FolderList {
   std::vector<RegistryEntry> entries;
+  std::size_t damaged = 0;
+};
+
+FolderList entries_of(const Json& document) {
+  FolderList list;
+  std::vector<RegistryEntry>& entries = list.entries;
   const Json* projects = array_member(document, "projects");
-  if (!projects) return entries;
+  if (!projects) return list;
   for (const Json& element : *projects) {
-    if (!element.is_object()) continue;
-    std::string path = text_member(element, "path");
-    if (!is_absolute_path(path)) continue;
+    std::optional<std::string> folder = folder_path(element);
+    if (!folder) {
+      ++list.damaged;
+      continue;
+    }
+    std::string path = std::move(*folder);
     const auto same_path = [&path](const RegistryEntry& entry) { return entry.path == path; };
     if (std::any_of(entries.begin(), entries.end(), same_path)) continue;
 
@@ -57,7 +75,7 @@ std::vector<RegistryEntry> entries_of(const Json& document) {
     std::string added = text_member(element, "added");
     entries.push_back({std::move(id), std::move(path), std::move(name), std::move(added)});
   }
-  return entries;
+  return list;
 }
 
 // The "ignored" marks the old file holds for the folder at `path`: those of the first folder
@@ -91,6 +109,12 @@ util::ErrorText save_over(const std::filesystem::path& path, const RegistryDocum
     if (const Json* marks = old_ignored_marks(old.value, entry.path)) folder["ignored"] = *marks;
     projects.push_back(std::move(folder));
   }
+  // Damage is the user's to mend: what they wrote there stays.
+  if (const Json* old_projects = array_member(old.value, "projects")) {
+    for (const Json& element : *old_projects) {
+      if (!folder_path(element)) projects.push_back(element);
+    }
+  }
   Json document = {{"projects", std::move(projects)}, {"version", kRegistryFormat}};
   const Json* store_apps = array_member(old.value, "storeApps");
   if (store_apps && !store_apps->empty()) document["storeApps"] = *store_apps;
@@ -109,12 +133,14 @@ RegistryRead read_project_registry(const std::filesystem::path& path) {
     case RegistryDocument::Status::missing:
       return {};
     case RegistryDocument::Status::unreadable:
-      return {RegistryRead::Status::unreadable, {}, std::move(document.problem)};
+      return {RegistryRead::Status::unreadable, {}, 0, std::move(document.problem)};
     case RegistryDocument::Status::parsed:
       break;
   }
-  if (!array_member(document.value, "projects")) return {RegistryRead::Status::no_folder_list, {}, {}};
-  return {RegistryRead::Status::read, entries_of(document.value), {}};
+  if (!array_member(document.value, "projects"))
+    return {RegistryRead::Status::no_folder_list, {}, 0, {}};
+  FolderList list = entries_of(document.value);
+  return {RegistryRead::Status::read, std::move(list.entries), list.damaged, {}};
 }
 
 util::ErrorText save_project_registry(const std::filesystem::path& path,
@@ -137,7 +163,7 @@ void update_project_registry(const std::filesystem::path& path,
     return;
   }
 
-  for (RegistryEntry& entry : entries_of(old.value)) {
+  for (RegistryEntry& entry : entries_of(old.value).entries) {
     const auto listed = [&entry](const RegistryEntry& other) {
       return other.path == entry.path || other.id == entry.id;
     };

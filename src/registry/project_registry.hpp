@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,19 +32,23 @@ struct RegistryRead {
   };
   Status status = Status::missing;
   std::vector<RegistryEntry> entries;  // read: in file order
-  std::string problem;                 // unreadable: why, naming the file
+  // read: members of the folder list that name no folder (no object, no absolute path). The
+  // list is then damaged, and a folder missing from it may still be the user's.
+  std::size_t damaged = 0;
+  std::string problem;  // unreadable: why, naming the file
 };
 
-// The app folders of the registry file. Entries without an absolute path, and later entries
-// with a path already listed, are skipped; an id that is not 16 lower-case hex characters or is
-// taken by an earlier entry is replaced by `project_id_for_path`; a blank name by the last part
-// of the path.
+// The app folders of the registry file. Entries without an absolute path are damage, counted and
+// skipped; later entries with a path already listed are skipped; an id that is not 16 lower-case
+// hex characters or is taken by an earlier entry is replaced by `project_id_for_path`; a blank
+// name by the last part of the path.
 RegistryRead read_project_registry(const std::filesystem::path& path);
 
 // Writes the entries as the registry: {"projects", "storeApps", "version": 1}. Of the old file
-// only a non-empty "storeApps" list and the "ignored" marks of folders listed again (matched by
-// path) are kept. An old file that exists but cannot be read or parsed is not replaced: the
-// answer is then why. Creates the registry's folder when missing.
+// only a non-empty "storeApps" list, the "ignored" marks of folders listed again (matched by
+// path) and, after the entries, the damaged members of its folder list (as they were) are kept. An
+// old file that exists but cannot be read or parsed is not replaced: the answer is then why.
+// Creates the registry's folder when missing.
 [[nodiscard]] util::ErrorText save_project_registry(const std::filesystem::path& path,
                                                     const std::vector<RegistryEntry>& entries);
 

@@ -150,6 +150,16 @@ bool sync_projects_from_registry(state::SavedState& saved,
     rewrite = rewrite || id != entry.id;
     projects.push_back({std::move(id), entry.path, entry.name, {}, {}, entry.added});
   }
+  if (registry.damaged > 0) {
+    // A folder the list no longer names may be behind the damage: none leaves for it.
+    logs::host_log("warn", "app folder list damaged: " + registry_path.string() + ": " +
+                               std::to_string(registry.damaged) +
+                               " entries name no app folder (no object, or no absolute path); "
+                               "the saved app folders stay");
+    for (const state::Project& old : saved.projects) {
+      if (!find_by(projects, &state::Project::id, old.id)) projects.push_back(old);
+    }
+  }
   bool changed = projects != saved.projects;
   for (const state::Project& old : saved.projects) {
     if (!find_by(projects, &state::Project::id, old.id)) forget_project(saved.overrides, old.id);

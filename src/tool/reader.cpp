@@ -1,5 +1,7 @@
 #include "tool/reader.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "tool/progress_event.hpp"
 #include "tool/tool_error.hpp"
 #include "tool/tool_line.hpp"
+#include "util/size_text.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 
@@ -24,16 +27,44 @@ std::string optional_number(const std::optional<int>& value) {
   return value ? "Some(" + std::to_string(*value) + ")" : "None";
 }
 
-// Whole lines, line feed included, taken off the front of the buffer; the rest waits for the
-// next chunk.
-template <class Handle>
-void take_lines(std::string& buffer, Handle&& handle) {
-  std::size_t start = 0;
-  for (std::size_t end; (end = buffer.find('\n', start)) != std::string::npos; start = end + 1) {
-    handle(std::string_view(buffer).substr(start, end + 1 - start));
+// The output of one pipe cut into lines. What has been searched for a line feed is never
+// searched again, so a line that comes in many chunks costs its length once.
+class LineBuffer {
+ public:
+  // Whole lines, line feed included, handed over in order; the rest waits for the next chunk.
+  template <class Handle>
+  void add(std::string_view chunk, Handle&& handle) {
+    if (skipping_) {
+      const std::size_t end = chunk.find('\n');
+      if (end == std::string_view::npos) return;
+      chunk.remove_prefix(end + 1);
+      skipping_ = false;
+    }
+    buffer_ += chunk;
+    std::size_t start = 0;
+    for (std::size_t end;
+         (end = buffer_.find('\n', std::max(start, searched_))) != std::string::npos;
+         start = end + 1) {
+      handle(std::string_view(buffer_).substr(start, end + 1 - start));
+    }
+    buffer_.erase(0, start);
+    searched_ = buffer_.size();
   }
-  buffer.erase(0, start);
-}
+
+  // The unfinished line's bytes so far.
+  std::size_t open_line_size() const { return buffer_.size(); }
+  // Drops the unfinished line, and whatever still comes of it up to its line feed.
+  void skip_open_line() {
+    buffer_.clear();
+    searched_ = 0;
+    skipping_ = true;
+  }
+
+ private:
+  std::string buffer_;
+  std::size_t searched_ = 0;
+  bool skipping_ = false;
+};
 
 void complete_request(Wire& wire, std::uint64_t id, const json& reply) {
   std::optional<std::promise<json>> waiting = take_pending(wire, id);
@@ -47,6 +78,13 @@ void complete_request(Wire& wire, std::uint64_t id, const json& reply) {
   }
 }
 
+// A progress line shows that the tool still works on its request.
+void note_heard(Wire& wire, std::uint64_t id) {
+  auto pending = wire.pending.lock();
+  const auto entry = pending->find(id);
+  if (entry != pending->end()) entry->second.heard = std::chrono::steady_clock::now();
+}
+
 void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notification) {
   const auto found = notification.find("params");
   const json params = found != notification.end() ? *found : json();
@@ -55,6 +93,7 @@ void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notificati
     const auto owner = params.find("requestId");
     if (owner != params.end()) {
       if (const auto id = request_id(*owner)) {
+        note_heard(wire, *id);
         const auto jobs = wire.jobs.lock();
         const auto entry = jobs->find(*id);
         if (entry != jobs->end()) job = entry->second;
@@ -82,16 +121,28 @@ void handle_output_line(Wire& wire, platform::Shell* shell, std::string_view lin
   }
 }
 
-// Empty at the end of the output; "error: ..." when the pipe failed.
-std::string read_output(platform::ChildOutput& output, Wire& wire, platform::Shell* shell) {
-  std::string buffer;
+// Why reading the output stopped before its end: for the log line, and for the requests
+// still open when the tool had to be stopped for it.
+struct OutputEnd {
+  std::string reason;  // empty at the end of the output
+  std::optional<std::string> failure;
+};
+
+OutputEnd read_output(platform::ChildOutput& output, Wire& wire, platform::Shell* shell,
+                      std::size_t line_limit) {
+  LineBuffer lines;
   try {
     while (const std::optional<std::string> chunk = output.read_chunk()) {
-      buffer += *chunk;
-      take_lines(buffer, [&](std::string_view line) { handle_output_line(wire, shell, line); });
+      lines.add(*chunk, [&](std::string_view line) { handle_output_line(wire, shell, line); });
+      // No answer is that long: the tool is broken, and holding on would only eat memory.
+      if (lines.open_line_size() > line_limit) {
+        const std::string limit = util::size_text(line_limit);
+        return {"an output line over " + limit,
+                "the ferroquill sidecar sent an output line over " + limit + " and was stopped"};
+      }
     }
   } catch (const platform::ShellError& error) {
-    return std::string("error: ") + error.what();
+    return {std::string("error: ") + error.what(), std::nullopt};
   }
   return {};
 }
@@ -102,30 +153,37 @@ struct ErrorTail {
   std::promise<void> ended;
 };
 
+void keep_error_line(ErrorTail& tail, std::string_view line) {
+  std::string text(util::trim_end(util::to_utf8_lossy(line)));
+  auto lines = tail.lines.lock();
+  if (lines->size() == kErrorTailLines) lines->pop_front();
+  lines->push_back(std::move(text));
+}
+
 void read_error_tail(platform::ChildOutput& error_output, ErrorTail& tail) {
-  std::string buffer;
+  LineBuffer lines;
   try {
     while (const std::optional<std::string> chunk = error_output.read_chunk()) {
-      buffer += *chunk;
-      take_lines(buffer, [&](std::string_view line) {
-        std::string text(util::trim_end(util::to_utf8_lossy(line)));
-        auto lines = tail.lines.lock();
-        if (lines->size() == kErrorTailLines) lines->pop_front();
-        lines->push_back(std::move(text));
-      });
+      lines.add(*chunk, [&](std::string_view line) { keep_error_line(tail, line); });
+      // Only a log line reads these: an endless one must not eat the memory.
+      if (lines.open_line_size() > kErrorLineBytes) {
+        lines.skip_open_line();
+        keep_error_line(tail, "(a line over " + util::size_text(kErrorLineBytes) + ")");
+      }
     }
   } catch (const platform::ShellError&) {
     // Only the log line loses its tail.
   }
 }
 
-void finish(Wire& wire, const std::string& reason, const std::deque<std::string>& error_tail) {
+void finish(Wire& wire, const OutputEnd& end, const std::deque<std::string>& error_tail) {
   const bool ended_on_its_own = wire.alive.exchange(false);
   logs::host_log(ended_on_its_own ? "warn" : "info",
-                 wire.secrets.lock()->scrub(stop_message(reason, error_tail)));
+                 wire.secrets.lock()->scrub(stop_message(end.reason, error_tail)));
+  const ToolError failure(end.failure.value_or(std::string(kStoppedMessage)));
   auto open_requests = std::exchange(*wire.pending.lock(), {});
   for (auto& [id, waiting] : open_requests) {
-    waiting.set_exception(std::make_exception_ptr(ToolError(std::string(kStoppedMessage))));
+    waiting.reply.set_exception(std::make_exception_ptr(failure));
   }
   wire.ended.set_value();
 }
@@ -143,8 +201,8 @@ std::string stop_message(const std::string& reason, const std::deque<std::string
 }
 
 void start_sidecar_reader(std::shared_ptr<platform::Shell> shell,
-                          std::shared_ptr<platform::ChildProcess> child,
-                          std::shared_ptr<Wire> wire) {
+                          std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
+                          std::size_t line_limit) {
   auto tail = std::make_shared<ErrorTail>();
   std::shared_future<void> tail_read = tail->ended.get_future().share();
   std::thread([child, tail] {
@@ -153,18 +211,24 @@ void start_sidecar_reader(std::shared_ptr<platform::Shell> shell,
   }).detach();
 
   std::thread([shell = std::move(shell), child = std::move(child), wire = std::move(wire), tail,
-               tail_read = std::move(tail_read)] {
-    std::string reason = read_output(child->output(), *wire, shell.get());
-    if (reason.empty()) {
-      // The whole tail belongs in the log line, and the way the child ended in its reason.
+               tail_read = std::move(tail_read), line_limit] {
+    OutputEnd end = read_output(child->output(), *wire, shell.get(), line_limit);
+    // A tool stopped for its output runs on until it is killed.
+    if (end.failure) (void)child->kill();
+    const bool pipe_failed = !end.reason.empty() && !end.failure;
+    if (!pipe_failed) {
+      // The whole tail belongs in the log line, and the way the child ended in its reason
+      // unless the program ended it for a reason of its own.
       tail_read.wait();
+      std::string ended_by;
       try {
-        reason = exit_reason(child->wait());
+        ended_by = exit_reason(child->wait());
       } catch (const platform::ShellError& error) {
-        reason = std::string("error: ") + error.what();
+        ended_by = std::string("error: ") + error.what();
       }
+      if (end.reason.empty()) end.reason = std::move(ended_by);
     }
-    finish(*wire, reason, *tail->lines.lock());
+    finish(*wire, end, *tail->lines.lock());
   }).detach();
 }
 

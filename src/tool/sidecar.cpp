@@ -1,10 +1,12 @@
 #include "tool/sidecar.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
 #include <utility>
 
+#include "logs/host_log.hpp"
 #include "tool/tool_error.hpp"
 
 namespace fq::tool {
@@ -55,6 +57,32 @@ std::string compact(const json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+// When the tool last showed it works on the open request; none once its outcome was taken.
+std::optional<std::chrono::steady_clock::time_point> last_heard(Wire& wire, std::uint64_t id) {
+  auto pending = wire.pending.lock();
+  const auto entry = pending->find(id);
+  if (entry == pending->end()) return std::nullopt;
+  return entry->second.heard;
+}
+
+// Waits for the reply while the tool keeps showing signs of work on the request; false when it
+// went silent on it for the whole limit.
+bool await_while_heard(Wire& wire, std::uint64_t id, const std::future<json>& reply,
+                       std::chrono::milliseconds limit) {
+  for (;;) {
+    const auto heard = last_heard(wire, id);
+    // Its outcome is on its way: the reply, or the failure of a stopped child.
+    if (!heard) return true;
+    if (reply.wait_until(*heard + limit) == std::future_status::ready) return true;
+    if (last_heard(wire, id) == heard) return false;
+  }
+}
+
+std::string duration_text(std::chrono::milliseconds duration) {
+  if (duration.count() % 1000 == 0) return std::to_string(duration.count() / 1000) + " s";
+  return std::to_string(duration.count()) + " ms";
+}
+
 json await_reply(std::future<json>& reply) {
   try {
     return reply.get();
@@ -66,8 +94,12 @@ json await_reply(std::future<json>& reply) {
 }  // namespace
 
 Sidecar::Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
-                 const confirm::HandshakeKey& secret)
-    : wire_(std::move(wire)), child_(child), writer_(std::move(child)), secret_(secret) {}
+                 const confirm::HandshakeKey& secret, std::chrono::milliseconds answer_limit)
+    : wire_(std::move(wire)),
+      child_(child),
+      writer_(std::move(child)),
+      secret_(secret),
+      answer_limit_(answer_limit) {}
 
 // The reader keeps the process handle until the output ends; the writer closes the input once
 // its lines are out, and the tool then answers what it has read and exits.
@@ -126,6 +158,13 @@ std::optional<json> sidecar_request_within(Sidecar& sidecar, std::string_view me
   if (limit && reply.wait_for(*limit) != std::future_status::ready) {
     forget_pending(wire, id);
     return std::nullopt;
+  }
+  if (!limit && !await_while_heard(wire, id, reply, sidecar.answer_limit_)) {
+    const std::string message = "the ferroquill sidecar did not answer " + std::string(method) +
+                                " for " + duration_text(sidecar.answer_limit_) + " and was stopped";
+    logs::host_log("warn", message);
+    fail_pending(wire, id, ToolError(message));
+    sidecar_stop(sidecar);
   }
   return await_reply(reply);
 }

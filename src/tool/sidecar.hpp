@@ -24,8 +24,10 @@ namespace fq::tool {
 // asks the tool to end; only sidecar_stop kills it.
 class Sidecar {
  public:
+  // A request that hears nothing of its own for `answer_limit` stops the child (see
+  // sidecar_request).
   Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
-          const confirm::HandshakeKey& secret);
+          const confirm::HandshakeKey& secret, std::chrono::milliseconds answer_limit);
   ~Sidecar();
   Sidecar(const Sidecar&) = delete;
   Sidecar& operator=(const Sidecar&) = delete;
@@ -64,19 +66,24 @@ class Sidecar {
   std::shared_ptr<platform::ChildProcess> child_;  // empty once stopped
   InputWriter writer_;
   confirm::HandshakeKey secret_;
+  std::chrono::milliseconds answer_limit_;
   std::atomic<std::uint64_t> next_id_{1};
 };
 
-// Sends one request and waits for its reply without a time limit: the result, or a thrown
-// ToolError (the tool's own error keeps its code, message and data). The line is handed to the
-// sidecar's writer, so a tool that stops reading holds up no caller's thread in a write. A job name
-// makes the request reachable by sidecar_cancel_job while it is open.
+// Sends one request and waits for its reply: the result, or a thrown ToolError (the tool's own
+// error keeps its code, message and data). The wait has no overall limit, since a long run that
+// reports progress is fine; but when the tool sends neither the answer nor a progress line for
+// the request during the sidecar's answer limit, it counts as stuck (a line it never finishes, a
+// broken answer): the request fails saying so and the child is stopped, so that the next call
+// starts a fresh one. The line is handed to the sidecar's writer, so a tool that stops reading
+// holds up no caller's thread in a write. A job name makes the request reachable by
+// sidecar_cancel_job while it is open.
 nlohmann::json sidecar_request(Sidecar& sidecar, std::string_view method,
                                const nlohmann::json& params,
                                const std::optional<std::string>& job = std::nullopt);
 
-// The same with a limit on the wait: none when the limit passed first (the request is then
-// abandoned and a late reply ignored).
+// The same with a limit on the whole wait: none when the limit passed first (the request is then
+// abandoned and a late reply ignored; the child keeps running).
 std::optional<nlohmann::json> sidecar_request_within(
     Sidecar& sidecar, std::string_view method, const nlohmann::json& params,
     const std::optional<std::string>& job, std::optional<std::chrono::milliseconds> limit);

@@ -82,10 +82,11 @@ std::shared_ptr<Sidecar> start_sidecar(const SidecarLaunch& launch,
     throw ToolError("sidecar did not start: " + std::string(error.what()));
   }
   auto wire = std::make_shared<Wire>();
-  start_sidecar_reader(shell, child, wire);
+  start_sidecar_reader(shell, child, wire, launch.line_limit);
   confirm::HandshakeKey key{};
   util::fill_random(key);
-  auto sidecar = std::make_shared<Sidecar>(std::move(child), std::move(wire), key);
+  auto sidecar =
+      std::make_shared<Sidecar>(std::move(child), std::move(wire), key, launch.answer_limit);
   greet(*sidecar, launch.hello_limit);
   return sidecar;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,11 @@ struct SidecarLaunch {
   // How long the status waits for the tool's own list of tools: a tool that stopped answering
   // must not keep the status from showing that it runs.
   std::chrono::milliseconds status_limit = std::chrono::seconds(2);
+  // How long a request may go without its answer or a progress line of its own before the
+  // tool counts as stuck and is stopped: well beyond the slowest real read.
+  std::chrono::milliseconds answer_limit = std::chrono::seconds(120);
+  // The longest output line the tool may send, with room to spare over the largest answer.
+  std::size_t line_limit = std::size_t{64} * 1024 * 1024;
 };
 
 // At most one shared sidecar, behind a lock that a start holds through the greeting: callers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <map>
@@ -16,13 +17,20 @@ namespace fq::tool {
 
 inline constexpr std::string_view kStoppedMessage = "the ferroquill sidecar stopped";
 
+// One open request: where its outcome goes, and when the tool last showed that it works on it
+// (the request was made, or a progress line of its own came).
+struct PendingRequest {
+  std::promise<nlohmann::json> reply;
+  std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
+};
+
 // What one child's requests share with its reader threads and with job cancellation. The reader
 // holds this and never the Sidecar itself: letting go of the last Sidecar handle must still
 // close the tool's input so that it can end.
 struct Wire {
   // Open requests by id; the reader completes each with the reply's result, or with a
   // ToolError as the exception.
-  util::Locked<std::map<std::uint64_t, std::promise<nlohmann::json>>> pending;
+  util::Locked<std::map<std::uint64_t, PendingRequest>> pending;
   // The job name of every open request that has one.
   util::Locked<std::map<std::uint64_t, std::string>> jobs;
   // The key texts sent to this child: cut out of every reply, progress notice and log line its
@@ -41,7 +49,7 @@ inline std::optional<std::promise<nlohmann::json>> take_pending(Wire& wire, std:
   auto pending = wire.pending.lock();
   const auto entry = pending->find(id);
   if (entry == pending->end()) return std::nullopt;
-  std::promise<nlohmann::json> waiting = std::move(entry->second);
+  std::promise<nlohmann::json> waiting = std::move(entry->second.reply);
   pending->erase(entry);
   return waiting;
 }

@@ -16,6 +16,7 @@
 
 #include "util/os_error.hpp"
 #include "util/random.hpp"
+#include "util/size_text.hpp"
 #include "util/unique_fd.hpp"
 
 namespace fq::util {
@@ -162,12 +163,6 @@ namespace {
 
 FileBytes system_failure(int error_number) {
   return {std::nullopt, error_number, os_error_text(error_number)};
-}
-
-std::string size_text(std::size_t bytes) {
-  if (bytes % (1024 * 1024) == 0) return std::to_string(bytes / (1024 * 1024)) + " MiB";
-  if (bytes % 1024 == 0) return std::to_string(bytes / 1024) + " KiB";
-  return std::to_string(bytes) + " bytes";
 }
 
 FileBytes too_large(std::size_t max_bytes) {

@@ -137,14 +137,15 @@ TEST_F(FixRunTest, SilenceIsReportedAndAnyLineRestartsTheCount) {
 }
 
 TEST_F(FixRunTest, StopsOnceAtTheTimeLimitWithEverythingTheAssistantStarted) {
-  limits.time_limit = 200ms;
+  // Long enough for the assistant to have started what it starts, on a busy machine too.
+  limits.time_limit = 1s;
   const auto started = std::chrono::steady_clock::now();
   const AiFixDone run = done("stuck");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 6s);
   EXPECT_TRUE(run.outcome.timed_out);
   EXPECT_FALSE(run.outcome.cancelled);
   EXPECT_EQ(run.outcome.code, -1);
-  EXPECT_EQ(lines, std::vector<std::string>{"timed out after 0 s: stopping it"});
+  EXPECT_EQ(lines, std::vector<std::string>{"timed out after 1 s: stopping it"});
   const pid_t grandchild = std::stoi(testing::read_file(log()));
   EXPECT_TRUE(::kill(grandchild, 0) != 0 ||
               testing::read_file("/proc/" + std::to_string(grandchild) + "/stat").find(") Z") !=

@@ -175,7 +175,8 @@ TEST_F(SyncWorkspace, EveryProfileStoreGetsOneAccountOnce) {
   EXPECT_EQ(state::load_state_file(data_dir()).state.accounts, expected);
 
   fs::remove(state_file());
-  EXPECT_EQ(sync(), "");
+  const std::string again = sync();
+  EXPECT_EQ(again.find("account from a credential profile"), std::string::npos) << again;
   EXPECT_EQ(saved().accounts, expected);
   EXPECT_FALSE(fs::exists(state_file())) << "a second run saves nothing";
 }

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <future>
 
 #include "platform/caller.hpp"
 #include "support/temp_dir.hpp"
+#include "support/tool_launcher.hpp"
 
 namespace fq::platform {
 namespace {
@@ -106,6 +108,71 @@ TEST(ChildProcess, FindsBareNamesInPathAndReportsWhatCannotStart) {
       ADD_FAILURE() << failure.command.program;
     } catch (const ShellError& error) {
       EXPECT_EQ(error.what(), failure.error) << failure.command.program;
+    }
+  }
+}
+
+// A child that must die with us is started another way; it is set up all the same: its folder,
+// its environment, a group of its own, SIGPIPE back to its default, and clear start errors.
+TEST(ChildProcess, AChildThatDiesWithUsIsSetUpLikeAnyOther) {
+  testing::TempDir folder;
+  ChildCommand command{"sh",
+                       {"-c", R"(pwd; echo "$FQ_TEST_NEW"; cut -d' ' -f5 /proc/$$/stat;)"
+                              R"( grep SigIgn /proc/self/status)"},
+                       folder.path(),
+                       {{"FQ_TEST_NEW", "x=y"}},
+                       true};
+  auto child = ChildProcess::start(command);
+  EXPECT_EQ(child->output().read_line(), std::filesystem::canonical(folder.path()).string());
+  EXPECT_EQ(child->output().read_line(), "x=y");
+  EXPECT_EQ(child->output().read_line(), std::to_string(child->pid()));
+  const auto ignored = child->output().read_line();
+  ASSERT_TRUE(ignored.has_value());
+  const unsigned long long mask = std::stoull(ignored->substr(ignored->find(':') + 1), nullptr, 16);
+  EXPECT_EQ(mask & (1ULL << (SIGPIPE - 1)), 0u) << *ignored;
+  EXPECT_EQ(child->wait().code, 0);
+
+  const struct {
+    ChildCommand command;
+    std::string error;
+  } failures[] = {
+      {{folder / "missing", {}, std::nullopt, {}, true}, "No such file or directory (os error 2)"},
+      {{"/bin/sh", {}, folder / "no-folder", {}, true}, "No such file or directory (os error 2)"},
+  };
+  for (const auto& failure : failures) {
+    try {
+      ChildProcess::start(failure.command);
+      ADD_FAILURE() << failure.command.program;
+    } catch (const ShellError& error) {
+      EXPECT_EQ(error.what(), failure.error) << failure.command.program;
+    }
+  }
+}
+
+TEST(ChildProcess, OnlyAChildThatDiesWithUsEndsWhenWeAreKilled) {
+  for (const bool dies_with_us : {true, false}) {
+    int ids[2];
+    ASSERT_EQ(::pipe(ids), 0);
+    const pid_t program = ::fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+      // Stands in for the program: starts the child, tells its id and waits for its own end.
+      const auto child = ChildProcess::start({"sleep", {"30"}, std::nullopt, {}, dies_with_us});
+      const pid_t pid = child->pid();
+      [[maybe_unused]] const ssize_t sent = ::write(ids[1], &pid, sizeof pid);
+      for (;;) ::pause();
+    }
+    ::close(ids[1]);
+    pid_t child = 0;
+    ASSERT_EQ(::read(ids[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    ::close(ids[0]);
+    ::kill(program, SIGKILL);
+    ::waitpid(program, nullptr, 0);
+    if (dies_with_us) {
+      EXPECT_TRUE(testing::process_ended(child, 5s));
+    } else {
+      EXPECT_FALSE(testing::process_ended(child, 200ms));
+      ::kill(child, SIGKILL);
     }
   }
 }

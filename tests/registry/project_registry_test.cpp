@@ -62,6 +62,8 @@ TEST_F(ProjectRegistry, ReadsOnlyUsableFoldersAndMendsTheirIdsAndNames) {
       {project_id_for_path("/"), "/", "App", ""},
   };
   EXPECT_EQ(entries(), expected);
+  // A relative path, a text and a path that is a number.
+  EXPECT_EQ(read_project_registry(registry()).damaged, 3u);
 }
 
 TEST_F(ProjectRegistry, TellsAMissingFileFromOneThatCannotBeReadOrParsed) {
@@ -121,7 +123,8 @@ TEST_F(ProjectRegistry, AFileNestedTooDeepIsUnreadableAndNeverReplaced) {
   }
 }
 
-TEST_F(ProjectRegistry, SaveKeepsOnlyStoreAppsAndTheMarksOfFoldersListedAgain) {
+// Damaged folder entries are the user's to mend, so they are kept after the written folders.
+TEST_F(ProjectRegistry, SaveKeepsOnlyStoreAppsTheMarksOfFoldersListedAgainAndDamage) {
   install_fixture("tool.json");
   ASSERT_EQ(
       save_project_registry(

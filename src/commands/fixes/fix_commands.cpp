@@ -3,6 +3,7 @@
 #include "ai_fix/claude_lookup.hpp"
 #include "ai_fix/fix_run.hpp"
 #include "ai_fix/fix_undo.hpp"
+#include "ai_fix/run_records.hpp"
 #include "commands/command_error.hpp"
 #include "commands/fixes/finding_argument.hpp"
 #include "commands/folders/project_lookup.hpp"
@@ -71,6 +72,7 @@ CommandWork ai_fix_run(const Args& args) {
     const auto result =
         state.runtime
             .spawn_blocking([&] {
+              const ai_fix::RunRecord record(state.data_dir, job, request.folder);
               return ai_fix::run_ai_fix(request, progress_to_main_window(state, job),
                                         state.ai_fix_limits);
             })

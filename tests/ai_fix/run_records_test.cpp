@@ -1,0 +1,73 @@
+#include "ai_fix/run_records.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/log_folder.hpp"
+#include "support/temp_dir.hpp"
+#include "util/time_text.hpp"
+
+namespace fq::ai_fix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the log gained while `run` ran.
+template <class Run>
+std::string logged_by(Run run) {
+  const fs::path log = fq::testing::test_log_folder() / "host.log";
+  const std::string before = fq::testing::read_file(log);
+  run();
+  return fq::testing::read_file(log).substr(before.size());
+}
+
+class RunRecords : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    util::set_unix_clock([] { return std::uint64_t{1765650000}; });
+  }
+  void TearDown() override { util::set_unix_clock(nullptr); }
+
+  fq::testing::TempDir data_;
+};
+
+TEST_F(RunRecords, ARunThatEndsLeavesNothingToReport) {
+  {
+    const RunRecord record(data_.path(), "fix-1", "/srv/apps/space");
+    EXPECT_FALSE(fs::is_empty(data_ / "ai-fix-runs"));
+  }
+  EXPECT_TRUE(fs::is_empty(data_ / "ai-fix-runs"));
+  EXPECT_EQ(logged_by([&] { report_interrupted_runs(data_.path()); }), "");
+}
+
+// The program killed during a run: nothing of it ends the run, and the next start says so once.
+TEST_F(RunRecords, ARunCutShortByTheProgramsEndIsReportedAtTheNextStart) {
+  const pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    const RunRecord record(data_.path(), "fix-2", "/srv/apps/space");
+    ::kill(::getpid(), SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  const std::string logged = logged_by([&] { report_interrupted_runs(data_.path()); });
+  EXPECT_NE(logged.find("warn  [host] assistant fix interrupted: run fix-2 in /srv/apps/space, "
+                        "started 2025-12-13T18:20:00Z, ended with the program; its edits stay "
+                        "uncommitted in the folder\n"),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(logged_by([&] { report_interrupted_runs(data_.path()); }), "");
+}
+
+TEST_F(RunRecords, WithoutADataFolderNothingIsRecorded) {
+  const RunRecord record({}, "fix-3", "/srv/apps/space");
+  EXPECT_EQ(logged_by([] { report_interrupted_runs({}); }), "");
+  EXPECT_FALSE(fs::exists("ai-fix-runs"));
+}
+
+}  // namespace
+}  // namespace fq::ai_fix
