@@ -32,7 +32,11 @@ bool is_rename_or_copy(char status) {
 
 util::OrError<std::string> run_git(const std::filesystem::path& folder,
                                    const std::vector<std::string>& args) {
-  platform::ChildCommand command{.program = "git", .args = args, .working_dir = folder, .env = {}};
+  // Paths are file names, never patterns: a folder named "app[12]" must not also match "app1".
+  std::vector<std::string> git_args{"--literal-pathspecs"};
+  git_args.insert(git_args.end(), args.begin(), args.end());
+  platform::ChildCommand command{
+      .program = "git", .args = std::move(git_args), .working_dir = folder, .env = {}};
   std::unique_ptr<platform::ChildProcess> git;
   try {
     git = platform::ChildProcess::start(command);

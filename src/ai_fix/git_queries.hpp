@@ -23,7 +23,8 @@ struct WorktreeState {
   std::vector<GitChange> changes;
 };
 
-// Runs git in the folder with the arguments as separate strings and no input. The standard
+// Runs git in the folder with the arguments as separate strings, no input and every path
+// argument read literally (no wildcards or pathspec magic). The standard
 // output (invalid UTF-8 replaced), or "git: <start failure>" / "git <first arg>: <stderr>".
 util::OrError<std::string> run_git(const std::filesystem::path& folder,
                                    const std::vector<std::string>& args);

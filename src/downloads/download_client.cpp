@@ -34,7 +34,8 @@ struct DownloadClient::Exchange {
   const std::atomic<bool>* cancel = nullptr;
   // Called once with the final status before any of its body; an error text ends the request.
   std::function<std::optional<std::string>(long status)> on_answer;
-  std::function<std::optional<std::string>(std::string_view chunk)> on_body;
+  using BodyHandler = std::function<std::optional<std::string>(std::string_view chunk)>;
+  BodyHandler on_body;
   std::optional<std::uint64_t> length;
 };
 
@@ -102,6 +103,19 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   if (!cancel_requested(hop)) return 0;
   hop.cancelled = true;
   return 1;
+}
+
+// Reads a body into memory, but never more of it than its reader could want.
+DownloadClient::Exchange::BodyHandler append_at_most(std::string& body, const std::string& url,
+                                                     std::size_t max_bytes) {
+  return [&body, &url, max_bytes](std::string_view chunk) -> std::optional<std::string> {
+    if (chunk.size() > max_bytes - body.size()) {
+      return "the answer from " + host_or_question_mark(url) + " is longer than " +
+             std::to_string(max_bytes) + " bytes";
+    }
+    body.append(chunk);
+    return std::nullopt;
+  };
 }
 
 std::optional<std::string> refused_status(const std::string& url, long status) {
@@ -227,10 +241,7 @@ std::optional<std::uint64_t> DownloadClient::head_length(const std::string& url)
 util::OrError<nlohmann::json> DownloadClient::get_json(const std::string& url) {
   std::string body;
   Exchange exchange;
-  exchange.on_body = [&](std::string_view chunk) -> std::optional<std::string> {
-    body.append(chunk);
-    return std::nullopt;
-  };
+  exchange.on_body = append_at_most(body, url, kMaxJsonBytes);
   if (auto error = run(url, exchange)) return util::Failure{*error};
   auto parsed = nlohmann::json::parse(body, nullptr, false);
   if (parsed.is_discarded()) {
@@ -243,14 +254,7 @@ util::OrError<std::string> DownloadClient::get_text(const std::string& url, std:
   std::string body;
   Exchange exchange;
   exchange.on_answer = [&](long status) { return refused_status(url, status); };
-  exchange.on_body = [&](std::string_view chunk) -> std::optional<std::string> {
-    if (chunk.size() > max_bytes - body.size()) {
-      return "the answer from " + host_or_question_mark(url) + " is longer than " +
-             std::to_string(max_bytes) + " bytes";
-    }
-    body.append(chunk);
-    return std::nullopt;
-  };
+  exchange.on_body = append_at_most(body, url, max_bytes);
   if (auto error = run(url, exchange)) return util::Failure{*error};
   return body;
 }

@@ -56,7 +56,10 @@ class DownloadClient {
   // The exact body length a HEAD request reports, or none (also when the request fails).
   std::optional<std::uint64_t> head_length(const std::string& url);
 
-  // The whole answer read as JSON, whatever its status.
+  // A version document is a few kilobytes; more is not read.
+  static constexpr std::size_t kMaxJsonBytes = std::size_t{1} << 20;
+
+  // The whole answer, at most kMaxJsonBytes long, read as JSON, whatever its status.
   util::OrError<nlohmann::json> get_json(const std::string& url);
 
   // The body of a successful answer ("download: {host} answered 404 Not Found" otherwise), at

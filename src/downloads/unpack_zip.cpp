@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "downloads/manifest_path.hpp"
+#include "downloads/unpacked_modes.hpp"
 #include "util/os_error.hpp"
 #include "util/unique_fd.hpp"
 
@@ -46,12 +47,15 @@ EntryMode entry_mode(zip_t* archive, zip_uint64_t index) {
   }
   const mode_t unix_mode = attributes >> 16;
   mode.link = S_ISLNK(unix_mode);
-  if ((unix_mode & 0777) != 0) mode.permissions = unix_mode & 0777;
+  if ((unix_mode & 0777) != 0) mode.permissions = unpacked_file_mode(unix_mode);
   return mode;
 }
 
+// The bytes written count against the limits as they come: a damaged entry may hold more than
+// its header said.
 std::optional<std::string> extract_file(zip_t* archive, zip_uint64_t index, const std::string& name,
-                                        const fs::path& target, mode_t permissions) {
+                                        const fs::path& target, mode_t permissions,
+                                        UnpackTally& written) {
   std::error_code made;
   fs::create_directories(target.parent_path(), made);
   if (made) return util::file_error_text(target.parent_path(), made);
@@ -65,6 +69,7 @@ std::optional<std::string> extract_file(zip_t* archive, zip_uint64_t index, cons
     const zip_int64_t read = zip_fread(entry.get(), buffer, sizeof buffer);
     if (read < 0) return name + ": " + zip_file_strerror(entry.get());
     if (read == 0) break;
+    if (auto error = written.add_bytes(static_cast<std::uint64_t>(read))) return error;
     for (zip_int64_t done = 0; done < read;) {
       const ssize_t wrote =
           ::write(out.get(), buffer + done, static_cast<std::size_t>(read - done));
@@ -76,17 +81,25 @@ std::optional<std::string> extract_file(zip_t* archive, zip_uint64_t index, cons
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> unpack_zip(const fs::path& archive_path, const fs::path& folder) {
-  int code = 0;
-  const std::unique_ptr<zip_t, ZipFree> archive(
-      zip_open(archive_path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-  if (!archive) return open_error_text(code);
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-  for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+// The entry count and the sizes the headers declare, before anything is written.
+std::optional<std::string> check_declared_sizes(zip_t* archive, zip_uint64_t count,
+                                                const UnpackLimits& limits) {
+  UnpackTally declared(limits);
+  for (zip_uint64_t index = 0; index < count; ++index) {
+    if (auto error = declared.add_entry()) return error;
     zip_stat_t stat;
-    if (zip_stat_index(archive.get(), index, 0, &stat) != 0) return zip_strerror(archive.get());
+    if (zip_stat_index(archive, index, 0, &stat) != 0) return zip_strerror(archive);
+    if ((stat.valid & ZIP_STAT_SIZE) == 0) continue;
+    if (auto error = declared.add_bytes(stat.size)) return error;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> extract_entries(zip_t* archive, zip_uint64_t count,
+                                           const fs::path& folder, UnpackTally& written) {
+  for (zip_uint64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, 0, &stat) != 0) return zip_strerror(archive);
     const std::string name = stat.name ? stat.name : "";
     if (stat.encryption_method != ZIP_EM_NONE)
       return name + ": encrypted entries are not supported";
@@ -95,7 +108,7 @@ std::optional<std::string> unpack_zip(const fs::path& archive_path, const fs::pa
     }
     const auto target = join_manifest_path(folder, name);
     if (!target.ok() || name.empty()) return "unsafe entry name in the archive: " + name;
-    const EntryMode mode = entry_mode(archive.get(), index);
+    const EntryMode mode = entry_mode(archive, index);
     if (mode.link) continue;
     if (name.back() == '/' || name.back() == '\\') {
       std::error_code made;
@@ -103,11 +116,31 @@ std::optional<std::string> unpack_zip(const fs::path& archive_path, const fs::pa
       if (made) return util::file_error_text(target.value(), made);
       continue;
     }
-    if (auto error = extract_file(archive.get(), index, name, target.value(), mode.permissions)) {
+    if (auto error =
+            extract_file(archive, index, name, target.value(), mode.permissions, written)) {
       return error;
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> unpack_zip(const fs::path& archive_path, const fs::path& folder,
+                                      const UnpackLimits& limits) {
+  int code = 0;
+  const std::unique_ptr<zip_t, ZipFree> archive(
+      zip_open(archive_path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+  if (!archive) return open_error_text(code);
+  const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+  if (auto refused = check_declared_sizes(archive.get(), count, limits)) return refused;
+  UnpackTally written(limits);
+  auto error = extract_entries(archive.get(), count, folder, written);
+  if (error && written.exceeded()) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  return error;
 }
 
 }  // namespace fq::downloads

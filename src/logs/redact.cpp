@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "util/ascii.hpp"
-#include "util/paths.hpp"
 #include "util/utf8.hpp"
 
 namespace fq::logs {
@@ -213,6 +212,54 @@ std::string replace_all(std::string_view text, std::string_view what, std::strin
   return out;
 }
 
+// Each byte outside the unreserved set as %XX, in both letter cases of the hex digits;
+// `keep_slashes` leaves "/" as it is, as in a file URL.
+std::vector<std::string> percent_encoded(std::string_view text, bool keep_slashes) {
+  static constexpr std::string_view kUnreserved =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+  std::vector<std::string> forms;
+  for (const char* digits : {"0123456789ABCDEF", "0123456789abcdef"}) {
+    std::string out;
+    for (const char c : text) {
+      if (kUnreserved.find(c) != std::string_view::npos || (keep_slashes && c == '/')) {
+        out += c;
+        continue;
+      }
+      const auto byte = static_cast<unsigned char>(c);
+      out += '%';
+      out += digits[byte >> 4];
+      out += digits[byte & 0xF];
+    }
+    forms.push_back(std::move(out));
+  }
+  return forms;
+}
+
+// The home folder as a message may carry it: as it is, escaped in a JSON text ("\/" or "\\"),
+// and percent-encoded.
+std::vector<std::string> home_folder_forms(std::string_view home) {
+  std::string json;
+  for (const char c : home) {
+    if (c == '/' || c == '\\') json += '\\';
+    json += c;
+  }
+  std::vector<std::string> forms{std::string(home), json};
+  for (const bool keep_slashes : {false, true}) {
+    for (auto& form : percent_encoded(home, keep_slashes)) forms.push_back(std::move(form));
+  }
+  // The longer forms first: one may hold another.
+  std::ranges::sort(forms, [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  return forms;
+}
+
+std::string hide_home_folder(std::string_view text, std::string_view home) {
+  while (!home.empty() && (home.back() == '/' || home.back() == '\\')) home.remove_suffix(1);
+  if (home.size() <= 1) return std::string(text);
+  std::string out(text);
+  for (const std::string& form : home_folder_forms(home)) out = replace_all(out, form, "~");
+  return out;
+}
+
 }  // namespace
 
 std::string redact_token(std::string_view word) {
@@ -224,7 +271,7 @@ std::string redact_token(std::string_view word) {
 
 std::string clean_log_message(std::string_view message, const std::optional<std::string>& home) {
   std::string text = drop_control_characters(util::to_utf8_lossy(message));
-  if (home) text = util::replace_home_folder(text, *home);
+  if (home) text = hide_home_folder(text, *home);
   text = redact_key_blocks(text);
   text = redact_keyword_values(text);
   return redact_words(text);

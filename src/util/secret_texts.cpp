@@ -14,11 +14,57 @@ void SecretTexts::keep(std::string text) {
   texts_.insert(at, std::move(text));
 }
 
+namespace {
+
+std::string replace_all(std::string_view text, std::string_view what, std::string_view with) {
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, from)) {
+    out.append(text.substr(from, at - from));
+    out += with;
+    from = at + what.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+std::string json_escaped(const std::string& text) {
+  const std::string quoted =
+      nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return quoted.substr(1, quoted.size() - 2);
+}
+
+// The body of a PEM block (between its BEGIN and END lines) with its line breaks removed, as a
+// program prints it when it rewraps the key; empty when the text holds no whole block.
+std::string pem_body_on_one_line(std::string_view text) {
+  const std::size_t begin = text.find("-----BEGIN");
+  if (begin == std::string_view::npos) return {};
+  const std::size_t label_end = text.find("-----", begin + 10);
+  if (label_end == std::string_view::npos) return {};
+  const std::size_t body = label_end + 5;
+  const std::size_t end = text.find("-----END", body);
+  if (end == std::string_view::npos) return {};
+  std::string joined;
+  for (const char c : text.substr(body, end - body)) {
+    if (c != '\n' && c != '\r') joined += c;
+  }
+  return joined;
+}
+
+}  // namespace
+
 void SecretTexts::add(std::string_view text) {
-  keep(std::string(text));
-  const std::string quoted = nlohmann::json(std::string(text))
-                                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  keep(quoted.substr(1, quoted.size() - 2));
+  const std::string with_line_feeds = replace_all(text, "\r\n", "\n");
+  const std::string variants[] = {
+      std::string(text),
+      with_line_feeds,
+      replace_all(with_line_feeds, "\n", "\r\n"),
+      pem_body_on_one_line(text),
+  };
+  for (const std::string& variant : variants) {
+    keep(variant);
+    keep(json_escaped(variant));
+  }
 }
 
 std::string SecretTexts::scrub(std::string text) const {

@@ -9,9 +9,10 @@ namespace fq::util {
 
 inline constexpr std::string_view kSecretMark = "[redacted]";
 
-// The exact secret texts handed to another program, to be cut out of whatever it sends back:
-// each text stands also for its JSON-escaped form, which is how it appears when the program
-// quotes a JSON document holding it inside a message.
+// The exact secret texts handed to another program, to be cut out of whatever it sends back.
+// Each text stands also for the forms the program may echo it in: with its line ends as line
+// feeds or as CR LF, the body of a PEM key on one line, and each of those JSON-escaped, which is
+// how it appears when the program quotes a JSON document holding it inside a message.
 class SecretTexts {
  public:
   // Texts shorter than kMinChars are not kept: every key is far longer, and marking a short

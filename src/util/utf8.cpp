@@ -106,6 +106,20 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
+bool has_bidi_control(std::string_view text) {
+  // All of them are E2 80 or E2 81 followed by their last byte.
+  for (std::size_t at = text.find('\xE2'); at != std::string_view::npos && at + 2 < text.size();
+       at = text.find('\xE2', at + 1)) {
+    const auto second = static_cast<unsigned char>(text[at + 1]);
+    const auto third = static_cast<unsigned char>(text[at + 2]);
+    if (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) {
+      return true;
+    }
+    if (second == 0x81 && third >= 0xA6 && third <= 0xA9) return true;
+  }
+  return false;
+}
+
 std::string quoted_name(std::string_view text) {
   const std::string readable = to_utf8_lossy(text);
   if (count_scalars(readable) <= kMaxQuotedScalars) return readable;

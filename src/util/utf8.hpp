@@ -15,6 +15,11 @@ std::string to_utf8_lossy(std::string_view text);
 // U+009F, in UTF-8).
 bool has_control_character(std::string_view text);
 
+// True when the text holds a character that turns the direction of the text around it
+// (U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069): shown, a name holding one can read as
+// another ("evil\u202Egnp.txt" reads "evil" "txt.png").
+bool has_bidi_control(std::string_view text);
+
 // Counting and cutting by Unicode scalar values of valid UTF-8 text.
 std::size_t count_scalars(std::string_view text);
 std::string_view first_scalars(std::string_view text, std::size_t count);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai_fix/fix_diff.hpp"
 #include "support/git_sandbox.hpp"
 
 namespace fq::ai_fix {
@@ -56,6 +57,41 @@ TEST(FixUndo, AFailedRestoreDeletesNothing) {
   ASSERT_FALSE(undone.ok());
   EXPECT_EQ(undone.error().rfind("git checkout: ", 0), 0u) << undone.error();
   EXPECT_TRUE(std::filesystem::exists(sandbox.repo() / "new.txt"));
+}
+
+// Folder names git would read as patterns, each beside a folder the pattern would match.
+TEST(FixUndo, ShowsAndRestoresOnlyTheRunsPathsWhenFolderNamesLookLikePatterns) {
+  const struct {
+    std::string app;
+    std::string neighbour;
+  } rows[] = {{"app[12]", "app1"}, {"a*", "ab"}, {"a?", "ax"}};
+  GitSandbox sandbox;
+  for (const auto& row : rows) {
+    sandbox.commit(
+        {{row.app + "/x.txt", "committed\n"}, {row.neighbour + "/x.txt", "committed\n"}});
+  }
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.app);
+    GitSandbox::write(sandbox.repo() / row.neighbour / "x.txt", "the user's own work\n");
+    GitSandbox::write(sandbox.repo() / row.app / "x.txt", "the assistant's edit\n");
+    GitSandbox::write(sandbox.repo() / row.app / "new.txt", "created\n");
+
+    const auto state = git_worktree_state(sandbox.repo() / row.app);
+    ASSERT_TRUE(state.ok()) << state.error();
+    const AiFixRun run{state.value().top, state.value().changes};
+    EXPECT_EQ(run.changes,
+              (std::vector<GitChange>{{row.app + "/x.txt", "M"}, {row.app + "/new.txt", "??"}}));
+    const std::string diff = build_fix_diff(run.top, run.changes);
+    EXPECT_NE(diff.find("+the assistant's edit"), std::string::npos) << diff;
+    EXPECT_EQ(diff.find("the user's own work"), std::string::npos) << diff;
+
+    const auto undone = undo_ai_fix(run);
+    ASSERT_TRUE(undone.ok()) << undone.error();
+    EXPECT_EQ(testing::read_file(sandbox.repo() / row.app / "x.txt"), "committed\n");
+    EXPECT_FALSE(std::filesystem::exists(sandbox.repo() / row.app / "new.txt"));
+    EXPECT_EQ(testing::read_file(sandbox.repo() / row.neighbour / "x.txt"),
+              "the user's own work\n");
+  }
 }
 
 }  // namespace

@@ -206,5 +206,23 @@ TEST_F(DownloadClientTest, JsonAnswersAreReadWhole) {
             "the answer from github.com is not JSON");
 }
 
+TEST_F(DownloadClientTest, JsonAnswersStopPastOneMebibyte) {
+  // A JSON text of exactly `size` bytes: one string.
+  const auto document_of_size = [](std::size_t size) {
+    return "\"" + std::string(size - 2, 'x') + "\"";
+  };
+  auto client = server_->client();
+  const std::size_t limit = DownloadClient::kMaxJsonBytes;
+  ASSERT_EQ(limit, std::size_t{1} << 20);
+  std::ofstream(server_->files() / "full.json") << document_of_size(limit);
+  const auto full = client.get_json("https://googlechromelabs.github.io/files/full.json");
+  ASSERT_TRUE(full.ok()) << full.error();
+  EXPECT_EQ(full.value().get<std::string>().size(), limit - 2);
+
+  std::ofstream(server_->files() / "over.json") << document_of_size(limit + 1);
+  EXPECT_EQ(client.get_json("https://googlechromelabs.github.io/files/over.json").error(),
+            "the answer from googlechromelabs.github.io is longer than 1048576 bytes");
+}
+
 }  // namespace
 }  // namespace fq::downloads

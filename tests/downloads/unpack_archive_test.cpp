@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 
 #include "support/temp_dir.hpp"
@@ -150,6 +151,157 @@ TEST_F(UnpackArchive, TarThatNeverEndsIsStoppedAtTheTimeLimit) {
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(unpack_archive(fifo, "tar.xz", folder(), 300ms), "tar did not finish within 300 ms");
   EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+// Everything below the folder, each path with its file type and permission bits.
+std::map<std::string, std::string> listing_of(const fs::path& folder) {
+  std::map<std::string, std::string> listing;
+  if (!fs::exists(folder)) return listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    EXPECT_EQ(::lstat(entry.path().c_str(), &info), 0) << entry.path();
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%06o", static_cast<unsigned>(info.st_mode));
+    listing[fs::relative(entry.path(), folder).string()] = mode;
+  }
+  return listing;
+}
+
+using Listing = std::map<std::string, std::string>;
+
+TEST_F(UnpackArchive, ZipPastTheLimitsIsRefusedBeforeAnythingIsWritten) {
+  const UnpackLimits small{.bytes = 1 << 20, .entries = 3};
+  const std::string zeros(4 << 20, '\0');  // a few kilobytes once deflated
+  struct Case {
+    std::vector<ZipEntry> entries;
+    std::optional<std::string> error;
+  };
+  const Case cases[] = {
+      {{{"a", "1"}, {"b", "2"}, {"c", std::string((1 << 20) - 2, 'c')}}, std::nullopt},
+      {{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}, "the archive holds more than 3 entries"},
+      {{{"a", "1"}, {"bomb", zeros}}, "the archive unpacks to more than 1048576 bytes"},
+      {{{"a/", ""}, {"a/b", std::string(1 << 19, 'b')}, {"a/c", std::string((1 << 19) + 1, 'c')}},
+       "the archive unpacks to more than 1048576 bytes"},
+  };
+  for (const Case& entry : cases) {
+    fs::remove_all(folder());
+    write_zip(archive(), entry.entries);
+    EXPECT_EQ(unpack_archive(archive(), "zip", folder(), kTarTimeLimit, small), entry.error)
+        << entry.entries.back().name;
+    if (entry.error) {
+      EXPECT_EQ(listing_of(folder()), Listing{});
+    }
+  }
+  EXPECT_LT(fs::file_size(archive()), 1u << 20);
+}
+
+TEST_F(UnpackArchive, ZipWithMoreEntriesThanTheToolsNeedIsRefused) {
+  // Empty entries, written once: the archive stays small.
+  int code = 0;
+  zip_t* many = zip_open(archive().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(many, nullptr);
+  for (int index = 0; index < 60'001; ++index) {
+    zip_source_t* empty = zip_source_buffer(many, nullptr, 0, 0);
+    ASSERT_GE(zip_file_add(many, ("f" + std::to_string(index)).c_str(), empty, 0), 0);
+  }
+  ASSERT_EQ(zip_close(many), 0);
+  EXPECT_EQ(unpack_archive(archive(), "zip", folder()),
+            "the archive holds more than 20000 entries");
+  EXPECT_EQ(listing_of(folder()), Listing{});
+}
+
+class UnpackTar : public UnpackArchive {
+ protected:
+  struct Packed {
+    fs::path from;
+    std::string name;  // relative to `from`, as the archive names it
+  };
+  // Packs the entries in order with the system's tar.
+  fs::path pack(const std::vector<Packed>& entries) const {
+    const fs::path tarball = dir_ / "a0.tar.gz";
+    std::string command = "tar -czf '" + tarball.string() + "'";
+    for (const auto& entry : entries) {
+      command += " -C '" + entry.from.string() + "' '" + entry.name + "'";
+    }
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    return tarball;
+  }
+  fs::path source() const { return dir_ / "src"; }
+};
+
+TEST_F(UnpackTar, GivesPlainFilesAndFoldersWhoeverUnpacks) {
+  fs::create_directories(source() / "d/bin");
+  const struct {
+    std::string name;
+    mode_t mode;
+  } files[] = {
+      {"d/bin/setuid", S_ISUID | S_ISGID | 0755},
+      {"d/bin/open", 0777},
+      {"d/readme", 0666},
+      {"d/private", 0600},
+      {"d/group", 0754},
+  };
+  for (const auto& file : files) {
+    std::ofstream(source() / file.name) << "x";
+    ASSERT_EQ(::chmod((source() / file.name).c_str(), file.mode), 0) << file.name;
+  }
+  fs::create_symlink("/etc/passwd", source() / "d/bin/link");
+  fs::create_directories(source() / "d/shared");
+  ASSERT_EQ(::chmod((source() / "d/shared").c_str(), S_ISVTX | 0777), 0);
+  ASSERT_EQ(::chmod((source() / "d").c_str(), 0555), 0);
+
+  ASSERT_EQ(unpack_archive(pack({{source(), "d"}}), "tar.gz", folder()), std::nullopt);
+  EXPECT_EQ(listing_of(folder()), (Listing{{"d", "040755"},
+                                           {"d/bin", "040755"},
+                                           {"d/bin/setuid", "100755"},
+                                           {"d/bin/open", "100755"},
+                                           {"d/readme", "100644"},
+                                           {"d/private", "100600"},
+                                           {"d/group", "100754"},
+                                           {"d/shared", "040755"}}));
+  ::chmod((source() / "d").c_str(), 0755);
+}
+
+TEST_F(UnpackTar, DevicesAndPipesRefuseTheArchiveBeforeAnythingIsWritten) {
+  fs::create_directories(source());
+  std::ofstream(source() / "first") << "x";
+  ASSERT_EQ(mkfifo((source() / "pipe").c_str(), 0644), 0);
+  const struct {
+    fs::path from;
+    std::string name;
+    std::string error;
+  } cases[] = {
+      {source(), "pipe", "the archive holds an entry that is neither a file nor a folder: pipe"},
+      {"/", "dev/null", "the archive holds an entry that is neither a file nor a folder: dev/null"},
+  };
+  for (const auto& refused : cases) {
+    fs::remove_all(folder());
+    EXPECT_EQ(unpack_archive(pack({{source(), "first"}, {refused.from, refused.name}}), "tar.gz",
+                             folder()),
+              refused.error);
+    EXPECT_EQ(listing_of(folder()), Listing{}) << refused.name;
+  }
+}
+
+TEST_F(UnpackTar, PastTheLimitsIsRefusedBeforeAnythingIsWritten) {
+  fs::create_directories(source() / "d");
+  std::ofstream(source() / "d/a") << std::string(600, 'a');
+  std::ofstream(source() / "d/b") << std::string(600, 'b');
+  const fs::path tarball = pack({{source(), "d"}});
+  const struct {
+    UnpackLimits limits;
+    std::optional<std::string> error;
+  } cases[] = {
+      {{.bytes = 1200, .entries = 3}, std::nullopt},
+      {{.bytes = 1199, .entries = 3}, "the archive unpacks to more than 1199 bytes"},
+      {{.bytes = 1200, .entries = 2}, "the archive holds more than 2 entries"},
+  };
+  for (const auto& limited : cases) {
+    fs::remove_all(folder());
+    EXPECT_EQ(unpack_archive(tarball, "tar.gz", folder(), kTarTimeLimit, limited.limits),
+              limited.error);
+    EXPECT_EQ(listing_of(folder()).size(), limited.error ? 0u : 3u);
+  }
 }
 
 TEST_F(UnpackArchive, OtherKindsAreRefusedAfterTheFolderIsMade) {

@@ -88,10 +88,31 @@ TEST(Redact, ControlCharactersHomeAndInvalidBytes) {
                   "d"),
             "a\nb\tcd");
   EXPECT_EQ(clean("bad \xFF byte"), "bad \xEF\xBF\xBD byte");
-  EXPECT_EQ(clean_log_message("at /home/al/x and /home/alice", std::string("/home/al/")),
-            "at ~/x and /home/alice");
   EXPECT_EQ(clean_log_message("cwd /home/al, ok", std::string("/home/al")), "cwd ~, ok");
   EXPECT_EQ(clean_log_message("/x/y", std::string("/")), "/x/y");
+}
+
+TEST(Redact, EveryFormOfTheHomeFolderGoesWhateverFollowsIt) {
+  const struct {
+    std::string home;
+    std::string message;
+    std::string cleaned;
+  } rows[] = {
+      {"/home/al/", "at /home/al/x and /home/alice", "at ~/x and ~ice"},
+      {"/home/al", "in /home/al. Then /home/al? /home/al! <a>/home/al</a>",
+       "in ~. Then ~? ~! <a>~</a>"},
+      {"/home/al", "/home/als and x/home/al", "~s and x~"},
+      {"/home/al", R"({"cwd":"\/home\/al\/app","n":1})", R"({"cwd":"~\/app","n":1})"},
+      {"/home/al", "file=%2Fhome%2Fal%2Fapp and %2fhome%2fal", "file=~%2Fapp and ~"},
+      {"/home/a l", "file:///home/a%20l/x and %2Fhome%2Fa%20l and /home/a l",
+       "file://~/x and ~ and ~"},
+      {"C:\\Users\\al", R"({"cwd":"C:\\Users\\al\\app"} C:\Users\al)", R"({"cwd":"~\\app"} ~)"},
+      {"/Home/Al", "/home/al stays", "/home/al stays"},
+      {"/", "/x/y", "/x/y"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(clean_log_message(row.message, row.home), row.cleaned) << row.message;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Smoke test of the tray under Xvfb with an X11 system tray (trayer) and a notification daemon
 // (dunst) on a private session bus: a left click on the icon shows the card beside it and asks
-// the main page for its snapshot, a notification's click leads the main page to its screen, a
-// right click opens the root menu panel beside the icon and a sub-panel opens beside its row
-// (driven through the panels' own pages), "Quit" from the tray menu ends the program with code 0,
-// and the sub-panel, pinned, comes back at its place when the program starts again.
+// the main page for its snapshot, a notification (its body shown as plain text) leads the main
+// page to its screen when clicked, a right click opens the root menu panel beside the icon and a
+// sub-panel opens beside its row (driven through the panels' own pages), "Quit" from the tray
+// menu ends the program with code 0, and the sub-panel, pinned, comes back at its place when the
+// program starts again.
 //
 //   dbus-run-session -- xvfb-run -a node tests/smoke/tray_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
@@ -75,11 +76,20 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
 
   step("a notification's click leads the page to its screen");
   const target = JSON.stringify({ screen: "settings", section: "notifications" });
-  const notified = await invoke_in_page(session, "notify", { title: "Smoke", body: "A release went live", target });
+  // dunst reads markup in the body: tags written by a stranger must reach it as text.
+  const body = 'A release went live <b>1.2</b> <a href="https://example.com/">notes</a> <img src="x.png" alt="pic"/> & more';
+  const notified = await invoke_in_page(session, "notify", { title: "Smoke", body, target });
   assert.equal(notified.ok, true, JSON.stringify(notified));
   await sleep(500);
   execFileSync("dunstctl", ["action", "0"]);
   assert.deepEqual((await heard_events(session, 2))[1], ["tray-route", target]);
+  execFileSync("dunstctl", ["close-all"]);
+  const received = await wait_for("the notification in dunst's history", async () => {
+    const history = JSON.parse(execFileSync("dunstctl", ["history"], { encoding: "utf8" }));
+    return history.data[0].find((shown) => shown.summary.data === "Smoke")?.body.data;
+  }, 10_000);
+  assert.equal(received, 'A release went live &lt;b&gt;1.2&lt;/b&gt; &lt;a href=&quot;https://example.com/&quot;&gt;notes&lt;/a&gt; ' +
+    '&lt;img src=&quot;x.png&quot; alt=&quot;pic&quot;/&gt; &amp; more');
 
   step("a right click opens the root panel beside the icon");
   const main_handle = await session.window_handle();

@@ -29,6 +29,45 @@ TEST(SecretTexts, MarksEveryFormOfAKeptTextAndNothingElse) {
   for (const auto& c : cases) EXPECT_EQ(secrets.scrub(c.text), c.scrubbed) << c.text;
 }
 
+TEST(SecretTexts, MarksTheKeyInEachWrappingAProgramMayEchoItIn) {
+  const std::string body_lines = "MIGTAgEAMBMGByqGSM49\nAgEGCCqGSM49AwEHBHkw\ndwIBAQQgYmFkIGtleQ==";
+  const std::string key =
+      "-----BEGIN PRIVATE KEY-----\n" + body_lines + "\n-----END PRIVATE KEY-----\n";
+  const auto with = [](std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+      text.replace(at, from.size(), to);
+    }
+    return text;
+  };
+  const std::string crlf = with(key, "\n", "\r\n");
+  const std::string one_line_body = with(body_lines, "\n", "");
+  const auto escaped = [](const std::string& text) {
+    const std::string quoted = json(text).dump();
+    return quoted.substr(1, quoted.size() - 2);
+  };
+  const struct {
+    std::string added;
+    std::string echoed;
+    std::string scrubbed;
+  } cases[] = {
+      {key, "got " + crlf, "got [redacted]"},
+      {crlf, "got " + key, "got [redacted]"},
+      {key, "{\"k\":\"" + escaped(crlf) + "\"}", "{\"k\":\"[redacted]\"}"},
+      {key, "-----BEGIN PRIVATE KEY-----" + one_line_body + "-----END PRIVATE KEY-----",
+       "-----BEGIN PRIVATE KEY-----[redacted]-----END PRIVATE KEY-----"},
+      {key, "body=" + one_line_body + ";", "body=[redacted];"},
+      {crlf, "body=" + one_line_body + ";", "body=[redacted];"},
+      {key, "{\"k\":\"" + escaped(one_line_body) + "\"}", "{\"k\":\"[redacted]\"}"},
+      // One line of the body alone is no key: it stays.
+      {key, "line AgEGCCqGSM49AwEHBHkw", "line AgEGCCqGSM49AwEHBHkw"},
+  };
+  for (const auto& c : cases) {
+    SecretTexts secrets;
+    secrets.add(c.added);
+    EXPECT_EQ(secrets.scrub(c.echoed), c.scrubbed) << c.echoed;
+  }
+}
+
 TEST(SecretTexts, ALongerTextIsMarkedWholeBeforeAShorterOneInsideIt) {
   const std::string account = json{{"private_key", kPem}, {"type", "service_account"}}.dump();
   SecretTexts secrets;

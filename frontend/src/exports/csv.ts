@@ -4,8 +4,10 @@ export type CsvValue = string | number | boolean | null | undefined;
 
 // A spreadsheet runs a cell that starts with one of these as a formula; a file built from store
 // texts (a review title, say) must never carry one. The carriage return is on the list because some
-// programs drop it and read the character after it.
-const FORMULA_START = /^[=+\-@\t\r]/;
+// programs drop it and read the character after it. Spreadsheets also trim white space (the
+// no-break space and line breaks included) and invisible characters (zero-width spaces and joiners,
+// direction marks, the byte order mark) off the front on import, so those are looked past.
+const FORMULA_START = /^[\s\u00AD\u180E\u200B-\u200F\u202A-\u202E\u2060-\u2064\u2066-\u2069\uFEFF]*[=+\-@]|^[\t\r]/;
 const PLAIN_NUMBER = /^-?\d+(\.\d+)?$/;
 const NEEDS_QUOTES = /["\n\r,]|^\s|\s$/;
 

@@ -1,6 +1,7 @@
 #include "platform/gtk/notifications.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "logs/host_log.hpp"
 
@@ -9,6 +10,25 @@ namespace {
 
 // Older notifications are let go beyond this many; the newest are the ones clicked.
 constexpr std::size_t kKeptNotifications = 16;
+
+// A server that announces "body-markup" reads tags and links in the body, and the body may carry
+// text written by anyone (a store review): it is escaped to read as the text it is. Servers
+// without it show the body as it is. Asked each time: the server may have been replaced.
+bool server_reads_body_markup() {
+  GList* caps = notify_get_server_caps();
+  bool markup = false;
+  for (GList* cap = caps; cap; cap = cap->next) {
+    if (std::string_view(static_cast<const char*>(cap->data)) == "body-markup") markup = true;
+  }
+  g_list_free_full(caps, g_free);
+  return markup;
+}
+
+std::string body_as_text(const std::string& body) {
+  if (!server_reads_body_markup()) return body;
+  const GCharPtr escaped(g_markup_escape_text(body.c_str(), -1));
+  return escaped.get();
+}
 
 }  // namespace
 
@@ -24,7 +44,7 @@ Notifier::~Notifier() {
 
 void Notifier::show(const std::string& title, const std::string& body, GdkPixbuf* image) {
   GObjectPtr<NotifyNotification> notification(
-      notify_notification_new(title.c_str(), body.c_str(), nullptr));
+      notify_notification_new(title.c_str(), body_as_text(body).c_str(), nullptr));
   if (image) notify_notification_set_image_from_pixbuf(notification.get(), image);
   notify_notification_add_action(notification.get(), "default", "Open", on_default_action, this,
                                  nullptr);
