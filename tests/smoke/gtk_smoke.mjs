@@ -6,7 +6,8 @@
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --version VERSION
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
   connect_driver,
@@ -25,6 +26,17 @@ import {
 const IDLE_MS = 30_000;
 const MAIN_PAGE = "fqapp://localhost/index.html";
 const APP_FOLDER_ID = "00000000000000a1";
+
+/** The tray icon's image folders in the temporary folder, which a start must not leave behind. */
+const tray_folders_in_tmp = () => readdirSync(tmpdir()).filter((name) => name.startsWith("ferroquill-tray-"));
+
+/** The folders where the web engine keeps the user's storage, cookies and caches: only the user may enter them. */
+function assert_private_folders(profile) {
+  const cache_folder = join(profile.env.XDG_CACHE_HOME, "dev.ferroquill.desktop");
+  for (const folder of [cache_folder, join(cache_folder, "webview"), join(profile.data_folder, "webview")]) {
+    assert.equal((statSync(folder).mode & 0o777).toString(8), "700", folder);
+  }
+}
 
 const visibility = (session) => session.execute("return document.visibilityState;");
 
@@ -53,12 +65,16 @@ const record_events = (session, events) =>
 
 async function first_run({ options, profile, step }) {
   const app_folder = register_app_folder(profile);
+  const tray_folders_before = tray_folders_in_tmp();
+  // A cache folder an older start made with the usual mode is narrowed too.
+  mkdirSync(join(profile.env.XDG_CACHE_HOME, "dev.ferroquill.desktop"), { mode: 0o755 });
   step("start hidden");
   const program = await start_program(options.program, profile, ["--hidden"]);
   const session = await connect_driver(options.driver, program);
   assert.equal(await session.url(), MAIN_PAGE);
   await wait_for_boot(session);
   assert.equal(await visibility(session), "hidden", "the main window is shown despite --hidden");
+  assert_private_folders(profile);
 
   step("a second start hands over, exits 0 and shows the running window");
   const second = await run_program_to_end(options.program, profile, []);
@@ -127,8 +143,9 @@ async function first_run({ options, profile, step }) {
   await session.execute('localStorage.setItem("fq.smoke", arguments[0]);', [token]);
   writeFileSync(join(options.artifacts, "main-window.png"), await session.screenshot());
 
-  step("SIGTERM ends the program with exit code 0");
+  step("SIGTERM ends the program with exit code 0, leaving nothing in the temporary folder");
   await stop_cleanly(program, session);
+  assert.deepEqual(tray_folders_in_tmp().filter((name) => !tray_folders_before.includes(name)), []);
   return token;
 }
 

@@ -311,7 +311,8 @@ void GtkShell::create_tray_icon(const TrayIconOptions& options) {
                                 [this](const std::string& id) {
                                   if (on_menu_event_) on_menu_event_(id);
                                 }};
-    tray_icon_ = std::make_unique<TrayIcon>(options, icon_.get(), std::move(handlers));
+    tray_icon_ = std::make_unique<TrayIcon>(
+        options, icon_.get(), options_.cache_folder / "tray-icon", std::move(handlers));
   });
 }
 

@@ -9,6 +9,7 @@
 #include "config/app_identity.hpp"
 #include "platform/caller.hpp"
 #include "platform/gtk/native_menu.hpp"
+#include "platform/gtk/web_context.hpp"
 
 namespace fq::platform::gtk {
 namespace {
@@ -45,7 +46,8 @@ GObjectPtr<GdkPixbuf> pixbuf_of(const RgbaImage& image) {
 // that reports clicks and its place on the screen, which the card needs.
 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 
-TrayIcon::TrayIcon(const TrayIconOptions& options, GdkPixbuf* icon, Handlers handlers)
+TrayIcon::TrayIcon(const TrayIconOptions& options, GdkPixbuf* icon,
+                   std::filesystem::path icon_folder, Handlers handlers)
     : id_(options.id), handlers_(std::move(handlers)) {
   if (system_tray_present()) {
     status_icon_ = icon ? gtk_status_icon_new_from_pixbuf(icon)
@@ -66,10 +68,12 @@ TrayIcon::TrayIcon(const TrayIconOptions& options, GdkPixbuf* icon, Handlers han
   app_indicator_set_title(indicator, options.tooltip.c_str());
   app_indicator_set_status(indicator, APP_INDICATOR_STATUS_ACTIVE);
   if (icon) {
-    char* folder = g_dir_make_tmp("ferroquill-tray-XXXXXX", nullptr);
-    if (folder) {
-      icon_folder_ = folder;
-      g_free(folder);
+    // Images of an earlier start that ended without cleaning up go first.
+    std::error_code ignored;
+    std::filesystem::remove_all(icon_folder, ignored);
+    make_folder_private(icon_folder);
+    if (std::filesystem::is_directory(icon_folder, ignored)) {
+      icon_folder_ = icon_folder.string();
       const std::string file = icon_folder_ + "/icon-0.png";
       if (gdk_pixbuf_save(icon, file.c_str(), "png", nullptr, nullptr)) {
         app_indicator_set_icon_full(indicator, file.c_str(), options.tooltip.c_str());

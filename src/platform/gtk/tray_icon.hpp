@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gtk/gtk.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,10 @@ class TrayIcon {
     std::function<void(const std::string& id)> on_menu_item;
   };
 
-  TrayIcon(const TrayIconOptions& options, GdkPixbuf* icon, Handlers handlers);
+  // ICON_FOLDER: where the indicator's images go, a folder of the program's own, since a start
+  // that ends without cleaning up would otherwise leave folders behind in the temporary folder.
+  TrayIcon(const TrayIconOptions& options, GdkPixbuf* icon, std::filesystem::path icon_folder,
+           Handlers handlers);
   ~TrayIcon();
   TrayIcon(const TrayIcon&) = delete;
   TrayIcon& operator=(const TrayIcon&) = delete;

@@ -1,10 +1,12 @@
 #include "platform/gtk/web_context.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "config/app_identity.hpp"
 #include "platform/page_response.hpp"
+#include "util/file_io.hpp"
 
 namespace fq::platform::gtk {
 namespace {
@@ -67,7 +69,24 @@ void start_automation(WebKitWebContext*, WebKitAutomationSession* session, gpoin
 
 }  // namespace
 
+void make_folder_private(const std::filesystem::path& folder) {
+  if (const auto failure = util::create_private_dirs(folder)) {
+    g_warning("%s cannot be made: %s", failure->path.c_str(), g_strerror(failure->error_number));
+    return;
+  }
+  // An earlier start may have left the folder with the usual 0755.
+  std::error_code failed;
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace, failed);
+  if (failed) g_warning("%s cannot be made private: %s", folder.c_str(), failed.message().c_str());
+}
+
 GObjectPtr<WebKitWebContext> make_web_context(const WebContextOptions& options) {
+  // The engine writes its own files (local storage, cookies, the HSTS list) with the usual
+  // modes: folders that only the user can enter keep them the user's alone.
+  make_folder_private(options.data_folder);
+  make_folder_private(options.cache_folder.parent_path());
+  make_folder_private(options.cache_folder);
   const GObjectPtr<WebKitWebsiteDataManager> data(webkit_website_data_manager_new(
       "base-data-directory", options.data_folder.c_str(), "base-cache-directory",
       options.cache_folder.c_str(), nullptr));

@@ -17,6 +17,10 @@ struct WebContextOptions {
   std::function<WebKitWebView*()> automated_view;
 };
 
+// Creates FOLDER and its missing parents 0700 and narrows FOLDER itself to 0700; a failure is
+// logged, since the program still works with the folder as it is.
+void make_folder_private(const std::filesystem::path& folder);
+
 // The one web context every window shares: persistent website data, our page scheme served from
 // the asset table (secure, CORS-enabled), and, when asked, automation.
 GObjectPtr<WebKitWebContext> make_web_context(const WebContextOptions& options);
