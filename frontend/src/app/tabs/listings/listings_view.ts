@@ -1,8 +1,10 @@
 // How the listings overview reads the tool's "project.listings": the figures, each store page's
 // completeness and each field's gauge. Pure, so the tones are tested without a page.
 import { format_number } from "../../../lib/format";
+import type { ListingStore } from "../../../lib/listing_checks/finding";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
+import { LISTING_FIELDS } from "../../editors/listings/listing_fields";
 
 export interface ListingFieldState {
   field: string;
@@ -30,6 +32,25 @@ export interface Listings {
   files?: { play?: string | null; apple?: string | null };
   locales?: ListingLocale[];
   problems?: string[];
+}
+
+export interface ListingRow {
+  field: string;
+  /** The text key of the label. */
+  label: string;
+  /** The tool's record of the field; null when the file lacks it. */
+  record: ListingFieldState | null;
+}
+
+/**
+ * The rows of a store page: every field of the store in the editor's order, then the fields the
+ * tool reports that this page has no label of its own for, shown as "Title" rather than hidden.
+ */
+export function page_rows(store: ListingStore, page: StorePage): ListingRow[] {
+  const known = LISTING_FIELDS[store];
+  const rows: ListingRow[] = known.map(({ field, label }) => ({ field, label, record: page.fields.find((entry) => entry.field === field) ?? null }));
+  const others = page.fields.filter((entry) => !known.some(({ field }) => field === entry.field));
+  return [...rows, ...others.map((record) => ({ field: record.field, label: "lst.title", record }))];
 }
 
 export function has_listing_files(listings: Listings | null | undefined): boolean {
