@@ -46,7 +46,10 @@ const PLAN = {
   errors: 0,
 };
 
-async function open_editor(theme?: "light" | "dark"): Promise<Page> {
+const WRITTEN = { value: { confirmed: true, stage: "done", dryRun: tool_result(PLAN, "plan"), result: tool_result(PLAN, "1 changes in 1 files") } };
+
+/** `write` is how the confirmed save answers: at once by default. */
+async function open_editor(theme?: "light" | "dark", write: Outcome = WRITTEN): Promise<Page> {
   const { folder, config } = star_run();
   const page = await open_main_page(suite, {
     ...(theme ? { theme } : {}),
@@ -55,9 +58,7 @@ async function open_editor(theme?: "light" | "dark"): Promise<Page> {
       { match: [folder, "project.editable"], outcome: value(tool_result(editable(config), "reading the config")) },
       { match: [folder, "project.edit"], outcome: value(tool_result(PLAN, "1 changes in 1 files")) },
     ],
-    answers: {
-      write_with_confirm: value({ confirmed: true, stage: "done", dryRun: tool_result(PLAN, "plan"), result: tool_result(PLAN, "1 changes in 1 files") }),
-    },
+    answers: { write_with_confirm: write },
   });
   await open_side_app(page, "Star Run");
   await page.getByRole("tab", { name: /Store page/ }).click();
@@ -134,6 +135,88 @@ describe("the app information editor", () => {
       .poll(async () => (await suite.session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.editable").length)
       .toBeGreaterThan(1);
     expect(suite.session?.console_errors).toEqual([]);
+  });
+});
+
+describe("a list field", () => {
+  const editable_reads = async (folder: string) =>
+    (await suite.session!.calls()).filter((call) => {
+      const args = call.args as { method?: string; projectId?: string };
+      return args.method === "project.editable" && args.projectId === folder;
+    }).length;
+
+  it("keeps what is typed while the page redraws under it, and stores the list once typing ends", async () => {
+    const { folder, config } = star_run();
+    // The folder's reads wait for the test, so that one can end while the user types.
+    const page = await open_main_page(suite, {
+      viewport: { width: 1200, height: 900 },
+      // Reading everything paces its lanes by the clock, so it must run.
+      clock: "running",
+      calls: [
+        { match: [folder, "project.editable"], outcome: { held: true } },
+        { match: [folder, "project.edit"], outcome: value(tool_result(PLAN, "1 changes in 1 files")) },
+      ],
+    });
+    const answer_read = async (name: string) => {
+      await expect.poll(() => suite.session!.settle("sidecar_call", { value: tool_result(editable({ ...(config as object), apple: { name } }), "reading the config") }))
+        .toBe(true);
+    };
+    await open_side_app(page, "Star Run");
+    await page.getByRole("tab", { name: /Store page/ }).click();
+    await page.locator(".section-views button", { hasText: "App info" }).click();
+    await answer_read("Star Run");
+    const countries = page.locator("#ed-config-play-countries");
+    await countries.click();
+    await page.keyboard.press("ControlOrMeta+A");
+    await page.keyboard.type("us, gb");
+
+    // Reading everything reads the folder again; its answer draws the editor anew.
+    const reads_before = await editable_reads(folder);
+    await suite.session!.emit("tray-action", "read");
+    await expect.poll(() => editable_reads(folder)).toBeGreaterThan(reads_before);
+    await answer_read("Star Run: Galaxy");
+    await expect.poll(() => page.inputValue("#ed-config-apple-name")).toBe("Star Run: Galaxy");
+    expect(await countries.inputValue()).toBe("us, gb");
+
+    await page.keyboard.type(", fr");
+    await page.keyboard.press("Tab");
+    expect(await countries.inputValue()).toBe("US, GB, FR");
+    expect(await page.locator(".ed-save .chip").first().textContent()).toBe("1 unsaved change");
+    await page.getByRole("button", { name: "Review and save" }).click();
+    await page.waitForSelector(".ed-plan");
+    const ops = JSON.stringify([{ kind: "config", path: "play.countries", value: ["US", "GB", "FR"] }]);
+    expect(await edit_calls()).toEqual([{ method: "project.edit", projectId: folder, params: { args: { ops } }, job: null }]);
+  });
+});
+
+describe("a save that takes a while", () => {
+  it("keeps an edit typed while the tool writes, and undo walks back only that edit", async () => {
+    const page = await open_editor(undefined, { held: true });
+    await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
+    await page.getByRole("button", { name: "Review and save" }).click();
+    await page.locator(".ed-plan").getByRole("button", { name: "Save to the app folder" }).click();
+    await expect.poll(async () => (await suite.session!.args_of("write_with_confirm")).length).toBe(1);
+
+    const deletion = "https://demostudio.example/delete";
+    await page.fill("#ed-config-accounts-deletionUrl", deletion);
+    expect(await suite.session!.settle("write_with_confirm", WRITTEN)).toBe(true);
+    // The folder is read again once the save is done.
+    await expect
+      .poll(async () => (await suite.session!.calls()).filter((call) => (call.args as { method?: string }).method === "project.editable").length)
+      .toBeGreaterThan(1);
+    await page.locator(".ed-save .chip", { hasText: "1 unsaved change" }).waitFor();
+    expect(await page.inputValue("#ed-config-accounts-deletionUrl")).toBe(deletion);
+    expect(await page.locator("[data-edit='config:accounts.deletionUrl'] .ed-dot").count()).toBe(1);
+    expect(await page.locator("[data-edit='config:apple.name'] .ed-dot").count()).toBe(0);
+    expect((await suite.session!.args_of("write_with_confirm"))[0]).toMatchObject({
+      args: { ops: JSON.stringify([{ kind: "config", path: "apple.name", value: "Star Run: Galaxy" }]) },
+    });
+
+    await page.getByRole("button", { name: "Undo" }).click();
+    await page.locator(".ed-save .muted", { hasText: "No unsaved changes" }).waitFor();
+    const saved = (star_run().config as { accounts?: { deletionUrl?: string } }).accounts?.deletionUrl ?? "";
+    expect(await page.inputValue("#ed-config-accounts-deletionUrl")).toBe(saved);
+    expect(await page.getByRole("button", { name: "Undo" }).isDisabled()).toBe(true);
   });
 });
 

@@ -88,6 +88,10 @@ describe("the ignored apps and accounts", () => {
     await page.getByRole("button", { name: "Restore all" }).click();
     await expect.poll(() => overrides_sent()).toEqual([ignoring([])]);
     await page.getByText("Nothing is ignored").waitFor();
+    // One section holds the line, as the lists did.
+    expect(await page.locator(".ig-screen section.ds-sec").allInnerTexts()).toEqual([
+      "Nothing is ignored Ignore an app from its page (or a whole account in Studios & accounts) to keep test apps and old titles out of the way.",
+    ]);
     expect(await page.getByRole("button", { name: "Restore all" }).count()).toBe(0);
     expect(await page.locator(".ig-row").count()).toBe(0);
   });

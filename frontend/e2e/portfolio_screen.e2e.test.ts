@@ -19,6 +19,8 @@ interface OpenOptions {
   /** Changes to the scripted host before the page opens. */
   edit?: (host: ScriptedHostConfig, fixture: Fixture) => void;
   theme?: "light" | "dark";
+  /** A running clock for tests that read the stores: at a fixed time a paced lane never reads again. */
+  clock?: "running";
 }
 
 /** The screen with reading left to the user, at the fixture's time. */
@@ -31,7 +33,7 @@ async function open_portfolio(options: OpenOptions = {}): Promise<{ page: Page; 
   });
   options.edit?.(host, fixture);
   suite.session = await open_session(suite.browser, { host });
-  await suite.session.context.clock.setFixedTime(CLOCK_START);
+  if (options.clock !== "running") await suite.session.context.clock.setFixedTime(CLOCK_START);
   if (options.theme) {
     await suite.session.context.addInitScript(([key, theme]) => localStorage.setItem(key, JSON.stringify({ theme })), [PREFS_KEY, options.theme] as const);
   }
@@ -130,6 +132,26 @@ describe("banners", () => {
     await expect.poll(async () => (await calls_of("sidecar_call")).filter((args) => (args as { method: string; projectId: string }).method === "health" && (args as { projectId: string }).projectId === target)).toHaveLength(1);
     await expect.poll(async () => (await health_reads()).length).toBeGreaterThan(before);
   });
+});
+
+describe("after the first read of the stores", () => {
+  it("shows the health that reading everything saved: crash lines and the blocked-APIs banner", async () => {
+    const disabled = 'GET https://playdeveloperreporting.googleapis.com/v1beta1/apps -> 403 {"error":{"code":403,"status":"PERMISSION_DENIED",' +
+      '"details":[{"reason":"SERVICE_DISABLED","metadata":{"service":"playdeveloperreporting.googleapis.com","consumer":"projects/demo-42"}}]}}';
+    // Nothing saved yet: no live read, no health.
+    const { page } = await open_portfolio({ host: { cached: false }, clock: "running" });
+    const lines = page.locator(".pf-crash");
+    await expect.poll(() => lines.filter({ hasText: "Not read" }).count()).toBeGreaterThan(0);
+    const play_apps = await lines.filter({ hasText: "Not read" }).count();
+    expect(await page.locator(".blocked-apis").count()).toBe(0);
+
+    // From here on the host holds what the reads saved, as it does after a read.
+    await suite.session!.answer("cache_get", { value: { value: { ok: true, outcome: "ok", data: { play: { error: disabled } } }, at: "2026-05-01T08:00:00Z" } });
+    await button(page, "Read the stores").click();
+    await page.locator(".blocked-apis").waitFor({ timeout: 45_000 });
+    expect(await lines.filter({ hasText: "Not read" }).count()).toBe(0);
+    expect(await page.locator(".chip", { hasText: "Unreadable" }).count()).toBe(play_apps);
+  }, 60_000);
 });
 
 describe("panels", () => {

@@ -106,6 +106,29 @@ describe("start-up", () => {
 });
 
 describe("the live portfolio read", () => {
+  it("is busy from the moment it is asked for, and dates an answer without a time to the second", async () => {
+    const [folder] = workspace_folders(1);
+    start([folder!]);
+    await clock.settle();
+    // A store read holds the App Store lane, so the live read has to wait for it.
+    let end_store_read = () => {};
+    host.on("sidecar_call", () => new Promise((resolve) => (end_store_read = () => resolve({ ok: true, outcome: "ok", data: {} }))));
+    const store_read = service.schedule(service.state().apps[0]!.target, "apple.status", {}, 0, true);
+    await clock.settle();
+    host.on("portfolio_status", () => ({ apps: [], at: "" }));
+    const read = service.refreshPortfolio(true);
+    await clock.settle();
+    expect(portfolio_calls().filter((args) => args["live"] === true)).toEqual([]);
+    expect(service.state().portfolioBusy).toBe("live");
+    end_store_read();
+    // The lane keeps its pace between two reads.
+    await clock.advance(60_000);
+    await store_read;
+    expect(await read).toBe(true);
+    expect(service.state().portfolioBusy).toBeNull();
+    expect(service.state().live?.at).toMatch(/^2026-12-14T10:00:\d\dZ$/);
+  });
+
   it("notifies the first five release changes, routes them to the app and keeps the live answer", async () => {
     const folders = workspace_folders(7);
     start(folders);
@@ -325,8 +348,8 @@ describe("app imports and key checks", () => {
     });
     await Promise.all([service.checkAccount("a000000000000001"), service.checkAccount("b000000000000001"), clock.advance(1_000)]);
     expect(service.state().accountHealth).toEqual({
-      a000000000000001: { check: { ok: true, status: "ok" }, at: "2026-12-14T10:00:00.000Z" },
-      b000000000000001: { error: "revoked", at: "2026-12-14T10:00:00.000Z" },
+      a000000000000001: { check: { ok: true, status: "ok" }, at: "2026-12-14T10:00:00Z" },
+      b000000000000001: { error: "revoked", at: "2026-12-14T10:00:00Z" },
     });
   });
 });

@@ -116,10 +116,10 @@ describe("a running download", () => {
     expect(apply_download_event(runs, event({ stage }))).toBe(runs);
   });
 
-  it.each<[string, Partial<ToolDownloadProgress>, { share: number; determinate: boolean; stage: string; sizes: string | null }]>([
-    ["just started", { stage: "resolve" }, { share: 0.35, determinate: false, stage: "Finding the download", sizes: null }],
-    ["no total: indeterminate, no sizes", { received: 3_000_000 }, { share: 0.35, determinate: false, stage: "Downloading", sizes: null }],
-    ["a zero total counts as unknown", { received: 3_000_000, total: 0 }, { share: 0.35, determinate: false, stage: "Downloading", sizes: null }],
+  it.each<[string, Partial<ToolDownloadProgress>, { share: number | null; determinate: boolean; stage: string; sizes: string | null }]>([
+    ["just started", { stage: "resolve" }, { share: null, determinate: false, stage: "Finding the download", sizes: null }],
+    ["no total: indeterminate, no sizes", { received: 3_000_000 }, { share: null, determinate: false, stage: "Downloading", sizes: null }],
+    ["a zero total counts as unknown", { received: 3_000_000, total: 0 }, { share: null, determinate: false, stage: "Downloading", sizes: null }],
     ["a quarter", { received: 5_000_000, total: 20_000_000 }, { share: 0.25, determinate: true, stage: "Downloading", sizes: "5.0 MB / 20 MB" }],
     ["nothing yet of a known total", { received: 0, total: 20_000_000 }, { share: 0, determinate: true, stage: "Downloading", sizes: "0 KB / 20 MB" }],
     ["more than announced stays full", { stage: "verify", received: 30_000_000, total: 20_000_000 }, { share: 1, determinate: true, stage: "Verifying", sizes: "30 MB / 20 MB" }],

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { normalize_portfolio } from "../src/data/portfolio_answer";
 import { attention_items } from "../src/lib/attention";
+import { release_history } from "../src/lib/release_model";
 import { app_status_line } from "../src/lib/status_line";
 
 describe("normalize_portfolio", () => {
@@ -43,7 +44,7 @@ describe("normalize_portfolio", () => {
         app: null,
         summary: null,
         catalog: null,
-        release: { source: "live", all: [{ store: "ios", version: "2", phase: "other" }] },
+        release: { source: "live", all: [{ store: "ios", version: "2", phase: "soon" }] },
         storeErrors: { ios: "", android: "" },
         staleStores: { ios: "", android: "" },
         check: { problems: [], warnings: ["w"] },
@@ -54,5 +55,14 @@ describe("normalize_portfolio", () => {
     const items = attention_items("k", "Star Run", apps[0], apps[0], null);
     expect(items.map(({ text }) => text)).toEqual(["w"]);
     expect(app_status_line({ folderMissing: false, releases: apps[0]?.release?.all ?? [], attention: items, read: true, storeOnly: false }).group).toBe("draft");
+  });
+
+  it("keeps a phase it does not know, which then sorts after every known phase, other too", () => {
+    const { apps } = normalize_portfolio({
+      apps: [{ release: { all: [{ store: "ios", version: "2", build: 1, phase: "soon" }, { store: "ios", version: "2", build: 2, phase: "other" }, { store: "ios", version: "3", build: 3 }] } }],
+    });
+    const all = apps[0]?.release?.all ?? [];
+    expect(all.map((entry) => entry.phase)).toEqual(["soon", "other", "other"]);
+    expect(release_history(all).map((row) => row.ios?.build)).toEqual([3, 2]);
   });
 });

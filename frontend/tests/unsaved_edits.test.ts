@@ -114,6 +114,63 @@ describe("unsaved edits", () => {
     expect(edits.canRedo("/apps/a")).toBe(false);
   });
 
+  describe("after a save wrote some ops", () => {
+    const email = (value: string): EditOp => ({ kind: "contact", field: "email", value });
+    const pending = (edits: UnsavedEdits) => edits.ops("/apps/a").map((op) => [edit_key(op), (op as { value: unknown }).value]);
+
+    it("drops only the written edits and keeps what changed while the save ran", async () => {
+      const { clock, edits } = store_at();
+      edits.set("/apps/a", title("New"), "listings", "Old");
+      edits.set("/apps/a", short("Hook"), "listings", "");
+      const plan = edits.ops("/apps/a", "listings");
+      await clock.advance(1200);
+      // Typed while the tool wrote: a new field, and the title changed again.
+      edits.set("/apps/a", { kind: "config", path: "name", value: "N" }, "listings", "M");
+      edits.set("/apps/a", title("Newer"), "listings", "Old");
+      edits.set("/apps/a", email("a@b.co"), "appinfo", "");
+      edits.written("/apps/a", plan);
+      expect(pending(edits)).toEqual([
+        ["config:name", "N"],
+        ["contact:email", "a@b.co"],
+        ["listing:play:en-US:title", "Newer"],
+      ]);
+    });
+
+    it("undoes the later edits step by step, never back to what the files now hold", async () => {
+      const { clock, edits } = store_at();
+      edits.set("/apps/a", title("New"), "listings", "Old");
+      const plan = edits.ops("/apps/a");
+      await clock.advance(1200);
+      edits.set("/apps/a", short("Hook"), "listings", "");
+      await clock.advance(1200);
+      edits.set("/apps/a", title("Newer"), "listings", "Old");
+      edits.written("/apps/a", plan);
+
+      edits.undo("/apps/a");
+      expect(edits.list("/apps/a").map((edit) => edit.key)).toEqual(["listing:play:en-US:short"]);
+      edits.undo("/apps/a");
+      expect(edits.count("/apps/a")).toBe(0);
+      // The step that typed the written title is gone with it.
+      expect(edits.canUndo("/apps/a")).toBe(false);
+      edits.redo("/apps/a");
+      edits.redo("/apps/a");
+      expect(pending(edits)).toEqual([
+        ["listing:play:en-US:short", "Hook"],
+        ["listing:play:en-US:title", "Newer"],
+      ]);
+      expect(edits.canRedo("/apps/a")).toBe(false);
+    });
+
+    it("leaves nothing to undo when nothing changed during the save", () => {
+      const { edits } = store_at();
+      edits.set("/apps/a", title("New"), "listings", "Old");
+      edits.written("/apps/a", edits.ops("/apps/a"));
+      expect(edits.count("/apps/a")).toBe(0);
+      expect(edits.canUndo("/apps/a")).toBe(false);
+      expect(edits.canRedo("/apps/a")).toBe(false);
+    });
+  });
+
   it("counts a version up and tells subscribers on every change until they leave", () => {
     const { edits } = store_at();
     const calls: number[] = [];

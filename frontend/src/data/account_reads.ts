@@ -5,6 +5,7 @@ import type { CachedRead, StoreAppList } from "../host/host_records";
 import { make_job_id } from "../host/job_id";
 import { failure_text } from "../lib/failure_text";
 import { ignored_account_ids } from "../lib/ignore_rules";
+import { time_text } from "../lib/time_text";
 import { page_text } from "../texts/page_text";
 import type { DataService } from "./data_service";
 import type { AccountHealth } from "./data_state";
@@ -145,7 +146,7 @@ export async function check_account(service: DataService, id: string): Promise<v
         priority: 0,
         tags: [TAG_CHECK, account_tag(id)],
         run: async () => {
-          const at = () => new Date(service.clock.now()).toISOString();
+          const at = () => time_text(service.clock.now());
           try {
             keep({ check: await hostApi.checkAccount(id, job), at: at() });
           } catch (failure) {

@@ -2,7 +2,7 @@
 // the tool is installed. Members the screens iterate or index are made the shape they expect, so a
 // damaged or unexpected entry shows as an app with less to say, never as a crash.
 import type { PortfolioApp, PerStore } from "../lib/portfolio_app";
-import { RELEASE_PHASES, type ReleaseEntry, type ReleasePhase } from "../lib/release_model";
+import type { ReleaseEntry } from "../lib/release_model";
 
 /** A portfolio answer with typed entries. */
 export interface Portfolio {
@@ -24,14 +24,14 @@ function per_store(value: unknown): PerStore<string> {
   return { ios: side(item["ios"]), android: side(item["android"]) };
 }
 
-const KNOWN_PHASES: ReadonlySet<string> = new Set(RELEASE_PHASES);
 
 function release_entries(value: unknown): ReleaseEntry[] {
   if (!Array.isArray(value)) return [];
   return value.flatMap((element) => {
     const entry = members_of(element);
     if (!entry || (entry["store"] !== "ios" && entry["store"] !== "android")) return [];
-    const phase = typeof entry["phase"] === "string" && KNOWN_PHASES.has(entry["phase"]) ? (entry["phase"] as ReleasePhase) : "other";
+    // A phase this page does not know keeps its name, so that it sorts after every known one.
+    const phase = typeof entry["phase"] === "string" && entry["phase"] !== "" ? entry["phase"] : "other";
     return [{ ...entry, phase } as ReleaseEntry];
   });
 }

@@ -4,6 +4,7 @@
 import { error_text } from "../host/error_text";
 import { hostApi } from "../host/host_api";
 import { make_job_id } from "../host/job_id";
+import { time_text } from "../lib/time_text";
 import { release_changes, notification_texts } from "../lib/release_changes";
 import { merge_stale_stores } from "../lib/stale_stores";
 import { page_text } from "../texts/page_text";
@@ -32,7 +33,13 @@ export function refresh_portfolio(service: DataService, live: boolean, automatic
         run,
       }
     : { key: PORTFOLIO_CHECK_KEY, lanes: ["local"] as ReadLane[], accounts: [], priority: 0, tags: [TAG_PORTFOLIO_CHECK], run };
-  return service.registry.read(task, { force }).catch(() => false);
+  // Busy from the request on: a read waiting for its lane is as much on its way as a running one.
+  const kind = live ? "live" : "offline";
+  service.portfolio_busy(kind, 1);
+  return service.registry
+    .read(task, { force })
+    .catch(() => false)
+    .finally(() => service.portfolio_busy(kind, -1));
 }
 
 /** Each entry of a live answer keeps the releases of a store whose read failed from the read before. */
@@ -43,9 +50,7 @@ function with_stale_stores(answer: Portfolio, earlier: LiveSnapshot | null): Por
 }
 
 async function portfolio_run(service: DataService, live: boolean, automatic: boolean, job: string): Promise<boolean> {
-  const kind = live ? "live" : "offline";
   service.set({ portfolioError: null });
-  service.portfolio_busy(kind, 1);
   const toast =
     live && !automatic
       ? service.toast({
@@ -67,7 +72,7 @@ async function portfolio_run(service: DataService, live: boolean, automatic: boo
     }
     const earlier = service.state().live;
     const merged = with_stale_stores(answer, earlier);
-    const at = merged.at || new Date(service.clock.now()).toISOString();
+    const at = merged.at || time_text(service.clock.now());
     service.set({ portfolio: merged, live: { value: merged, at } });
     notify_changes(service, release_changes(earlier?.value, merged));
     if (toast !== null) service.updateToast(toast, read_done_toast(merged));
@@ -84,8 +89,6 @@ async function portfolio_run(service: DataService, live: boolean, automatic: boo
       );
     }
     return false;
-  } finally {
-    service.portfolio_busy(kind, -1);
   }
 }
 

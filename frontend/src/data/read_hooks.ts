@@ -27,6 +27,26 @@ export function useReadState(selector: ReadSelector): ReadState {
   return registry.state(selector);
 }
 
+/**
+ * Runs `action` each time the reads the selector names stop being busy. It follows the registry
+ * without state of its own, so the component does not redraw on every step of the reads.
+ */
+export function useReadsEnded(selector: ReadSelector, action: () => void): void {
+  const registry = useContext(ReadRegistryContext);
+  if (registry === null) throw new Error("useReadsEnded outside DataProvider");
+  const latest = useRef(action);
+  latest.current = action;
+  const selector_key = JSON.stringify(selector);
+  useEffect(() => {
+    let busy = registry.state(selector).busy;
+    return registry.subscribe(() => {
+      const now = registry.state(selector).busy;
+      if (busy && !now) latest.current();
+      busy = now;
+    });
+  }, [registry, selector_key]);
+}
+
 export interface ReadOptions<D = unknown> {
   args?: Args;
   /**

@@ -127,6 +127,24 @@ export class UnsavedEdits {
     this.changed();
   }
 
+  /**
+   * The ops a save has just written to the folder's files. Their pending edits go; an edit made
+   * while the save ran stays pending, also one that changed a written field again. The undo and
+   * redo steps forget the written fields, whose files now hold the written values, and keep the
+   * steps of the other fields.
+   */
+  written(folder: string, ops: readonly EditOp[]): void {
+    const record = this.folders.get(folder);
+    if (!record) return;
+    const written = new Map(ops.map((op) => [edit_key(op), op_text(op)]));
+    record.pending = without(record.pending, (edit) => written.get(edit.key) === op_text(edit.op));
+    const forget = (step: Pending) => without(step, (edit) => written.has(edit.key));
+    record.undo = distinct_steps(record.undo.map(forget), record.pending);
+    record.redo = distinct_steps(record.redo.map(forget), record.pending);
+    record.lastKey = null;
+    this.changed();
+  }
+
   /** The operation list a save sends, in the plain text order of the keys. */
   ops(folder: string, area?: EditArea): EditOp[] {
     return this.list(folder, area)
@@ -167,6 +185,35 @@ export class UnsavedEdits {
     this.version += 1;
     for (const listener of [...this.listeners]) listener();
   }
+}
+
+function op_text(op: EditOp): string {
+  return JSON.stringify(op);
+}
+
+function without(pending: Pending, drop: (edit: PendingEdit) => boolean): Pending {
+  return new Map([...pending].filter(([, edit]) => !drop(edit)));
+}
+
+function same_pending(a: Pending, b: Pending): boolean {
+  if (a.size !== b.size) return false;
+  for (const [key, edit] of a) {
+    const other = b.get(key);
+    if (other === undefined || op_text(other.op) !== op_text(edit.op)) return false;
+  }
+  return true;
+}
+
+// Steps that no longer change anything (the same as the step next to them, or as what is pending
+// now at the top of the stack) would make undo and redo presses that do nothing.
+function distinct_steps(stack: readonly Pending[], current: Pending): Pending[] {
+  const steps: Pending[] = [];
+  for (const step of stack) {
+    const previous = steps.at(-1);
+    if (previous === undefined || !same_pending(previous, step)) steps.push(step);
+  }
+  while (steps.length > 0 && same_pending(steps.at(-1)!, current)) steps.pop();
+  return steps;
 }
 
 function push_bounded(stack: Pending[], pending: Pending): void {

@@ -9,10 +9,13 @@ import { export_registry, type ExportRegistry } from "./export_registry";
 import { useExportItems } from "./register_exports";
 import { save_export } from "./save_export";
 
-/** Under the label: why the item cannot be saved now, else the file kind and whether it holds personal data. */
+/**
+ * Under the label: why the item cannot be saved now, else the file kind and whether it holds
+ * personal data. An item that cannot be saved stays choosable, so that choosing it says why.
+ */
 function export_entry(item: ExportItem, toast: (record: ToastRecord) => string): MenuItem {
   const entry: MenuItem = { label: item.label, icon: item.icon, onSelect: () => void save_export(item, toast) };
-  if (item.disabled !== false) return { ...entry, disabled: item.disabled, note: item.disabled };
+  if (item.disabled !== false) return { ...entry, note: item.disabled };
   if (!item.personal) return { ...entry, note: `.${item.kind}` };
   return { ...entry, note: `.${item.kind} · ${page_text("export.personal")}`, noteIcon: "lock" };
 }

@@ -1,5 +1,6 @@
 // The checks tab as a Markdown file meant to be shared: a verdict per store, every open finding with
 // its fix and console link, and the questions only the owner can answer; private texts hidden.
+import { time_text } from "../lib/time_text";
 import { markdown_cell, markdown_row } from "./markdown";
 import { hide_private, safe_link } from "./privacy_filter";
 import {
@@ -86,7 +87,6 @@ function question_lines(findings: readonly ReadinessFinding[]): string[] {
   });
 }
 
-const time_text = (ms: number) => new Date(ms).toISOString().replace(/\.\d{3}Z$/, "Z");
 
 /**
  * `at` is the time of the "validate" read; `now` stands in when the read has none.

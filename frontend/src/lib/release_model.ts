@@ -26,7 +26,8 @@ export interface ReleaseEntry {
   version?: string | null;
   /** Build number (App Store) or version code (Google Play). */
   build?: string | number | null;
-  phase: ReleasePhase;
+  /** One of the release phases, or a newer one of the tool that this page does not know. */
+  phase: ReleasePhase | (string & {});
   /** The store's own state name, e.g. "DEVELOPER_REJECTED". */
   state?: string | null;
   /** Share of users of a staged rollout, 0 to 1. */

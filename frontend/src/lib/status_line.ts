@@ -32,7 +32,7 @@ function what(release: ReleaseEntry): string {
 }
 
 function first_in(releases: readonly ReleaseEntry[], phases: readonly ReleasePhase[]): ReleaseEntry | undefined {
-  return releases.find((release) => phases.includes(release.phase));
+  return releases.find((release) => (phases as readonly string[]).includes(release.phase));
 }
 
 /** The versions on sale, each once however the stores spell it. */
@@ -72,7 +72,7 @@ export function app_status_line(input: StatusInput): AppStatusLine {
   if (in_review) return { group: "progress", text: page_text("side.review", { what: what(in_review) }), tone: "info" };
   const approved = first_in(releases, ["approved"]);
   if (approved) return { group: "progress", text: page_text("side.approved", { what: what(approved) }), tone: "info" };
-  const on_sale = releases.filter((release) => ON_SALE.includes(release.phase));
+  const on_sale = releases.filter((release) => (ON_SALE as readonly string[]).includes(release.phase));
   const draft = first_in(releases, ["draft", "testing"]);
   if (draft && on_sale.length === 0) {
     return { group: "progress", text: page_text("side.draft", { what: what(draft) }), tone: "neutral" };

@@ -22,7 +22,7 @@ export interface CallToAction {
 }
 
 function first_in(releases: readonly ReleaseEntry[], phases: readonly ReleasePhase[]): ReleaseEntry | undefined {
-  return releases.find((release) => phases.includes(release.phase));
+  return releases.find((release) => (phases as readonly string[]).includes(release.phase));
 }
 
 const version_of = (release: ReleaseEntry) => ({ version: release.version?.trim() ?? "" });

@@ -112,7 +112,7 @@ describe("ExportMenu", () => {
     expect(mount.querySelector('[role="menu"]')?.getAttribute("aria-label")).toBe("Export");
     expect(entries().map((entry) => [entry.textContent, entry.getAttribute("aria-disabled"), entry.title])).toEqual([
       ["Reviews (CSV).csv · personal data", null, ""],
-      ["Health report (Markdown)Read it first", "true", "Read it first"],
+      ["Health report (Markdown)Read it first", null, ""],
     ]);
     expect(entries()[0]?.querySelector('.ds-menu-note [data-icon="lock"]')).not.toBeNull();
   });
@@ -149,11 +149,11 @@ describe("ExportMenu", () => {
     await vi.waitFor(() => expect(saved).toEqual([{ name: "two file", kind: "md", content: "two content", personal: false }]));
   });
 
-  it("cannot choose a disabled item: it stays open and saves nothing", async () => {
+  it("says why a disabled item cannot be saved when it is chosen, and saves nothing", async () => {
     await show([{ scope: "a", items: [item("one", { disabled: "No apps yet" }), item("two")] }]);
     await act(() => button()?.click());
     await act(() => entries()[0]?.click());
-    await new Promise((resolve) => setTimeout(resolve, 10));
-    expect([entries().length, saved, toasts]).toEqual([2, [], []]);
+    await vi.waitFor(() => expect(toasts).toEqual([{ kind: "info", title: "one", detail: "No apps yet" }]));
+    expect([entries().length, saved]).toEqual([0, []]);
   });
 });

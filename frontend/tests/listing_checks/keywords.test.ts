@@ -33,7 +33,8 @@ describe("check_keywords", () => {
     ["spaces around commas", { keywords: "cat,dog, bird" }, ["error keywords: spaces around commas waste characters"]],
     ["a space before a comma", { keywords: "cat ,dog" }, ["error keywords: spaces around commas waste characters"]],
     ["an entry listed twice", { keywords: "cat,cat" }, ['warn keywords: "cat" listed twice']],
-    ["an entry listed three times, named once", { keywords: "Cat,cat,CAT,dog" }, ['warn keywords: "cat" listed twice']],
+    ["each repeat of an entry, case aside, warns", { keywords: "Cat,cat,CAT,dog" }, ['warn keywords: "cat" listed twice', 'warn keywords: "cat" listed twice']],
+    ["three of one entry warn twice", { keywords: "cat,cat,cat" }, ['warn keywords: "cat" listed twice', 'warn keywords: "cat" listed twice']],
     [
       "words the name and subtitle already index",
       { keywords: "gem,quest,match,crush saga", name: "Gem Quest", subtitle: "Crush the board" },

@@ -19,6 +19,16 @@ describe("health_tone", () => {
   ])("crash rate %s is %s", (value, tone) => {
     expect(health_tone(value, PLAY_THRESHOLDS.crashRate)).toBe(tone);
   });
+
+  // Each value is 80 % of its threshold written as a decimal, as a read gives it.
+  it.each<[keyof typeof PLAY_THRESHOLDS, number, number]>([
+    ["crashRate", 0.00872, 0.00871],
+    ["anrRate", 0.00376, 0.00375],
+    ["deviceCrashRate", 0.064, 0.0639],
+  ])("%s warns from exactly 80 percent of its threshold (%s), not below it (%s)", (rate, at, under) => {
+    expect(health_tone(at, PLAY_THRESHOLDS[rate])).toBe("warn");
+    expect(health_tone(under, PLAY_THRESHOLDS[rate])).toBe("ok");
+  });
 });
 
 describe("health_series", () => {

@@ -20,8 +20,8 @@ constexpr std::string_view kChromeSource = "https://googlechromelabs.github.io/c
 
 ordered_json ffmpeg_info(const downloads::Ffmpeg& ffmpeg, const fs::path& tools) {
   const auto target = ffmpeg.targets.find(std::string(downloads::kBuildTarget));
-  // A target without archives has no build to offer here: the distribution's ffmpeg serves.
-  const bool available = target != ffmpeg.targets.end() && !target->second.empty();
+  // The manifest names the targets it serves; an entry without archives still names one.
+  const bool available = target != ffmpeg.targets.end();
   ordered_json size;
   if (available) {
     std::uint64_t sum = 0;

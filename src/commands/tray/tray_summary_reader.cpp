@@ -7,9 +7,10 @@
 namespace fq::commands {
 namespace {
 
+// Only an absent member takes its default: null is a value of the wrong type like any other.
 const nlohmann::json* member_of(const nlohmann::json& object, const char* name) {
   const auto found = object.find(name);
-  return found == object.end() || found->is_null() ? nullptr : &*found;
+  return found == object.end() ? nullptr : &*found;
 }
 
 void require_object(const nlohmann::json& value, const char* what) {

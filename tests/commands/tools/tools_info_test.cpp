@@ -12,6 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using fq::testing::DataFolderApp;
+using nlohmann::ordered_json;
 
 downloads::Manifest manifest_with_archives(std::vector<std::uint64_t> sizes) {
   downloads::Manifest manifest;
@@ -44,16 +45,26 @@ TEST(ToolsInfo, FreshFolderAnswersBothAvailableAndNotInstalled) {
             R"("installed":false,"folder":"tools/chrome"}])");
 }
 
-TEST(ToolsInfo, TargetWithoutArchivesOrPlatformIsNotAvailable) {
+TEST(ToolsInfo, AvailableWhenTheManifestNamesTheTarget) {
+  struct Case {
+    const char* name;
+    downloads::Manifest manifest;
+    bool available;
+    ordered_json size;
+  };
+  const Case cases[] = {
+      {"a target without archives", manifest_with_archives({}), true, 0},
+      {"no target at all", downloads::Manifest{}, false, nullptr},
+  };
   fq::testing::TempDir tools;
-  for (auto manifest : {manifest_with_archives({}), downloads::Manifest{}}) {
-    manifest.chrome.platforms.erase("x86_64-unknown-linux-gnu");
-    manifest.ffmpeg.version = "9.0.2";
-    const auto info = tools_info(manifest, tools.path());
-    EXPECT_FALSE(info[0]["available"]);
-    EXPECT_EQ(info[0]["size"], nullptr);
-    EXPECT_EQ(info[0]["version"], "9.0.2");
-    EXPECT_FALSE(info[1]["available"]);
+  for (Case entry : cases) {
+    entry.manifest.chrome.platforms.erase("x86_64-unknown-linux-gnu");
+    entry.manifest.ffmpeg.version = "9.0.2";
+    const auto info = tools_info(entry.manifest, tools.path());
+    EXPECT_EQ(info[0]["available"], entry.available) << entry.name;
+    EXPECT_EQ(info[0]["size"], entry.size) << entry.name;
+    EXPECT_EQ(info[0]["version"], "9.0.2") << entry.name;
+    EXPECT_FALSE(info[1]["available"]) << entry.name;
   }
 }
 

@@ -148,6 +148,14 @@ TEST_F(TrayUpdate, RefusesMalformedSummaries) {
       {{{"apps", {{{"key", 7}}}}}, "key: invalid type: found a number, expected a string"},
       {{{"labels", {{"quit", true}}}}, "quit: invalid type: found a boolean, expected a string"},
       {json::array(), "invalid type: found an array, expected struct TraySummary"},
+      // Null is a value of the wrong type, not an absent member.
+      {{{"tooltip", nullptr}}, "tooltip: invalid type: found null, expected a string"},
+      {{{"attention", nullptr}}, "attention: invalid type: found null, expected u32"},
+      {{{"muted", nullptr}}, "muted: invalid type: found null, expected a boolean"},
+      {{{"apps", nullptr}}, "apps: invalid type: found null, expected a sequence"},
+      {{{"apps", {{{"name", nullptr}}}}}, "name: invalid type: found null, expected a string"},
+      {{{"labels", nullptr}}, "invalid type: found null, expected struct TrayLabels"},
+      {{{"labels", {{"quit", nullptr}}}}, "quit: invalid type: found null, expected a string"},
   };
   for (const auto& [summary, reason] : cases) {
     EXPECT_EQ(update(summary).value,

@@ -1,7 +1,7 @@
 // The editor's save panel: the area's pending changes, undo and redo, and the review of all of
 // them as the tool's dry run before one confirmed write to the app folder.
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { EditArea } from "../../data/unsaved_edits";
+import type { EditArea, EditOp } from "../../data/unsaved_edits";
 import { useUnsavedEdits } from "../../data/use_unsaved_edits";
 import { useWrite } from "../../data/write_hook";
 import { error_text } from "../../host/error_text";
@@ -26,7 +26,7 @@ export interface SavePanelProps {
 }
 
 // A plan belongs to the operations it was made for: saving writes those, not whatever is pending now.
-type Review = { kind: "running" } | { kind: "plan"; plan: EditPlan; ops: string } | { kind: "failed"; error: string };
+type Review = { kind: "running" } | { kind: "plan"; plan: EditPlan; ops: readonly EditOp[] } | { kind: "failed"; error: string };
 
 function GitLine({ git, files }: { git: EditableProject["git"] | undefined; files: readonly string[] }) {
   const line = git_line(git, files);
@@ -50,6 +50,7 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
 
   const start_review = async () => {
     const reviewed = ops_text;
+    const reviewed_ops = ops;
     const show = (next: Review) => {
       if (current_ops.current === reviewed) set_review(next);
     };
@@ -58,7 +59,7 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
       const result = await hostApi.call<EditPlan>(EDIT_METHOD, folder, { args: { ops: reviewed } });
       show(
         result.data
-          ? { kind: "plan", plan: result.data, ops: reviewed }
+          ? { kind: "plan", plan: result.data, ops: reviewed_ops }
           : { kind: "failed", error: read_error_text(result, (raw) => store_error_text(raw)) },
       );
     } catch (failure) {
@@ -66,15 +67,16 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
     }
   };
 
-  const save = (ops_saved: string) =>
+  const save = (ops_saved: readonly EditOp[]) =>
     void write.run({
       method: EDIT_METHOD,
-      args: { ops: ops_saved },
+      args: edit_args(ops_saved),
       title: page_text("ed.save"),
       done: page_text("ed.saved"),
       preview: false,
       after: () => {
-        edits.clear(folder, area);
+        // Edits typed while the write ran were not in it: they stay pending.
+        edits.written(folder, ops_saved);
         set_review(null);
         after_save();
       },

@@ -75,13 +75,12 @@ function keyword_finding(locale: string) {
   return (level: FindingLevel, msg: string): Finding => ({ level, field: "keywords", msg, where: `apple ${locale}` });
 }
 
-// An entry repeated three times is still one mistake, so it is named once.
+// Every repeat is a wasted entry of its own, so each one is named: three of a word make two warnings.
 function listed_again(entries: string[]): string[] {
   const seen = new Set<string>();
-  const again = new Set<string>();
-  for (const entry of entries) {
-    if (seen.has(entry)) again.add(entry);
+  return entries.filter((entry) => {
+    const repeat = seen.has(entry);
     seen.add(entry);
-  }
-  return [...again];
+    return repeat;
+  });
 }

@@ -31,8 +31,16 @@ export interface HealthSeries {
 export function health_tone(value: number | null | undefined, threshold: number): HealthTone {
   if (value === null || value === undefined || Number.isNaN(value)) return "neutral";
   if (value >= threshold) return "bad";
-  if (value >= threshold * 0.8) return "warn";
+  if (value >= warn_from(threshold)) return "warn";
   return "ok";
+}
+
+// 80 % of a threshold such as 0.0047 is not exact in binary floating point (0.0047 * 0.8 is a hair
+// above 0.00376), so a rate written as exactly 80 % would fall short of it; a relative tolerance far
+// below any rate's precision gives it back.
+function warn_from(threshold: number): number {
+  const exact = threshold * 0.8;
+  return exact - Math.abs(exact) * 1e-9;
 }
 
 // Play judges an app by the 28-day user-weighted rate, not by one day's figure.

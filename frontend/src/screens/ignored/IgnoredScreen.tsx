@@ -35,15 +35,19 @@ export function IgnoredScreen() {
         }
       />
       {nothing ? (
-        <EmptyLine
-          icon="shield"
-          tone="ok"
-          text={
-            <>
-              <strong>{page_text("ignored.emptyTitle")}</strong> {page_text("ignored.emptyText")}
-            </>
-          }
-        />
+        <section class="ds-sec">
+          <div class="ds-sec-body">
+            <EmptyLine
+              icon="shield"
+              tone="ok"
+              text={
+                <>
+                  <strong>{page_text("ignored.emptyTitle")}</strong> {page_text("ignored.emptyText")}
+                </>
+              }
+            />
+          </div>
+        </section>
       ) : (
         <>
           <Section title={page_text("ignored.apps")} icon="layers" sub={page_text("ignored.appsSub", { count: apps.length })}>

@@ -1,6 +1,9 @@
 // The saved "health" read of every app the portfolio shows. Only the read cache is asked: the
-// screen starts no store read of its own; a retry that read health again asks for `reload`.
+// screen starts no store read of its own. What reads health anew says so: reading everything, by
+// ending, and a retry that read health again, through `reload`.
 import { useCallback, useEffect, useMemo, useState } from "preact/hooks";
+import { useReadsEnded } from "../../data/read_hooks";
+import { TAG_ALL } from "../../data/read_key";
 import { hostApi } from "../../host/host_api";
 import { read_succeeded } from "../../host/tool_result";
 import type { AppRecord } from "../../lib/app_record";
@@ -40,5 +43,6 @@ export function useCachedHealth(apps: readonly AppRecord[]): CachedHealthView {
 
   const healthOf = useCallback((app: AppRecord) => health.get(app.target) ?? null, [health]);
   const reload = useCallback(() => set_round((value) => value + 1), []);
+  useReadsEnded({ tags: [TAG_ALL] }, reload);
   return { healthOf, reload };
 }

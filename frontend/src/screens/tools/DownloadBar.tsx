@@ -13,9 +13,9 @@ export function DownloadBar({ run, onCancel }: { run: RunningDownload; onCancel:
         aria-label={stage}
         aria-valuemin={0}
         aria-valuemax={100}
-        aria-valuenow={progress.determinate ? Math.round(progress.share * 100) : undefined}
+        aria-valuenow={progress.share === null ? undefined : Math.round(progress.share * 100)}
       >
-        <span class="bar-fill" style={{ width: `${Math.round(progress.share * 100)}%` }} />
+        <span class="bar-fill" style={progress.share === null ? undefined : { width: `${Math.round(progress.share * 100)}%` }} />
       </div>
       <div class="deps-progress-text">
         <span>{stage}</span>

@@ -36,11 +36,10 @@ export function apply_download_event(runs: RunningDownloads, event: ToolDownload
   return { ...runs, [tool]: { ...run, stage: event.stage, received: as_count(event.received) ?? 0, total: total === 0 ? null : total } };
 }
 
-// A bar that cannot know how far it is shows a fixed part rather than nothing.
-const UNKNOWN_SHARE = 0.35;
 
 export interface DownloadProgress {
-  share: number;
+  /** Null while the size is unknown: the bar then moves, or under reduced motion stands full and faint. */
+  share: number | null;
   /** False while the size is unknown. */
   determinate: boolean;
   /** The stage's text key, "dl." and the stage. */
@@ -54,7 +53,7 @@ const received_text = (bytes: number) => (bytes > 0 ? format_bytes(bytes) : `${f
 
 export function download_progress(run: RunningDownload): DownloadProgress {
   const stage = `dl.${run.stage}`;
-  if (run.total === null) return { share: UNKNOWN_SHARE, determinate: false, stage, sizes: null };
+  if (run.total === null) return { share: null, determinate: false, stage, sizes: null };
   return {
     share: Math.min(1, run.received / run.total),
     determinate: true,

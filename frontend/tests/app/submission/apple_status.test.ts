@@ -125,8 +125,19 @@ describe("steps and the send", () => {
 
   it("sends the version and the platform in lower case only with an editable version", () => {
     const with_version = parse_apple_status({ versions: [version("v1", "2.0", "REJECTED", undefined, "MAC_OS")] });
-    expect(apple_submit_args(with_version, { build: "11", resolveIaps: true })).toEqual({ build: "11", version: "2.0", platform: "mac_os", resolve_iaps: true });
+    expect(apple_submit_args(with_version, { build: "11", resolveIaps: true })).toEqual({ build: "11", version: "2.0", platform: "macos", resolve_iaps: true });
     expect(apple_submit_args(parse_apple_status({}), { build: "11", resolveIaps: false })).toEqual({ build: "11", resolve_iaps: false });
+  });
+
+  it.each([
+    ["IOS", "ios"],
+    ["MAC_OS", "macos"],
+    ["TV_OS", "tvos"],
+    ["VISION_OS", "visionos"],
+    ["WATCH_OS", "watch_os"],
+  ])("sends the platform %s as the lower case of its name: %s", (platform, sent) => {
+    const status = parse_apple_status({ versions: [version("v1", "2.0", "REJECTED", undefined, platform)] });
+    expect(apple_submit_args(status, { build: "11", resolveIaps: false })["platform"]).toBe(sent);
   });
 
   it("asks for the box when an item other than the app version is rejected", () => {

@@ -5,6 +5,7 @@ import {
   listing_figures,
   page_chip,
   page_completeness,
+  page_rows,
   type ListingFieldState,
   type StorePage,
 } from "../../../src/app/tabs/listings/listings_view";
@@ -69,5 +70,23 @@ describe("the figures", () => {
 
   it("show nothing for completeness and fixes without listing files", () => {
     expect(listing_figures({ files: { play: null, apple: null }, locales: [] })).toMatchObject({ complete: null, to_fix: null, screenshots: null });
+  });
+});
+
+describe("a store page's rows", () => {
+  const record = (name: string): ListingFieldState => ({ field: name, state: "ok", length: 3, limit: 30, required: true });
+  const rows = (store: "play" | "apple", names: string[]) =>
+    page_rows(store, { code: "en-US", fields: names.map(record) }).map((row) => [row.field, row.label, row.record !== null]);
+
+  it.each<[string, "play" | "apple", string[], (string | boolean)[][]]>([
+    ["every Play field in order, a missing one without a record", "play", ["full", "title"], [["title", "lst.title", true], ["short", "lst.short", false], ["full", "lst.full", true], ["whatsNew", "lst.whatsNew", false]]],
+    [
+      "a field of no known name follows as Title",
+      "apple",
+      ["name", "appClip"],
+      [["name", "lst.name", true], ["subtitle", "lst.subtitle", false], ["promotionalText", "lst.promo", false], ["keywords", "lst.keywords", false], ["description", "lst.description", false], ["whatsNew", "lst.whatsNew", false], ["appClip", "lst.title", true]],
+    ],
+  ])("%s", (_, store, names, expected) => {
+    expect(rows(store, names)).toEqual(expected);
   });
 });

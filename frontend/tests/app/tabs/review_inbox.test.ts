@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { draft_of, inbox_key, review_state, reviews_to_export, selected_review, step_review, type StoreReview } from "../../../src/app/tabs/reviews/inbox";
+import { rating_shares } from "../../../src/app/tabs/reviews/rating_shares";
 import type { ReplyDraft } from "../../../src/app/tabs/reviews/reply_rules";
 
 const review = (id: string, over: Partial<StoreReview> = {}): StoreReview => ({ store: "play", id, rating: 4, body: "ok", date: "2026-05-01", ...over });
@@ -85,5 +86,16 @@ describe("the reviews export", () => {
     const all = [review("1"), review("2")];
     expect(reviews_to_export(all, [all[1]!])).toEqual([all[1]]);
     expect(reviews_to_export(all, [])).toEqual(all);
+  });
+});
+
+describe("rating bars", () => {
+  it.each<[string, number[], number[]]>([
+    ["each count over all ratings", [1, 0, 0, 1, 2], [0.25, 0, 0, 0.25, 0.5]],
+    ["equal counts are equal fifths, not full bars", [3, 3, 3, 3, 3], [0.2, 0.2, 0.2, 0.2, 0.2]],
+    ["one rating alone is the whole", [0, 0, 0, 0, 7], [0, 0, 0, 0, 1]],
+    ["no ratings draw no bars", [0, 0, 0, 0, 0], [0, 0, 0, 0, 0]],
+  ])("%s", (_, by_star, shares) => {
+    expect(rating_shares(by_star)).toEqual(shares);
   });
 });

@@ -1,4 +1,5 @@
 // A config list of texts typed as one line of comma-separated items.
+import { useState } from "preact/hooks";
 import { useFieldEdit } from "../edit_scope";
 import { field_element_id, list_config_op, list_text, shown_value } from "../field_rules";
 import { FieldFrame } from "./FieldFrame";
@@ -13,6 +14,9 @@ export interface ListFieldProps {
 
 export function ListField({ label, path, saved, upper = false, hint }: ListFieldProps) {
   const field = useFieldEdit(list_config_op(path, ""), saved);
+  // The list is stored when the typing is done; until then the box holds the text as typed, which a
+  // redraw of the page (a read ending, a toast) must not replace with the stored list.
+  const [draft, set_draft] = useState<string | null>(null);
   return (
     <FieldFrame edit_key={field.key} label={label} dirty={field.pending !== undefined} hint={hint}>
       <input
@@ -20,8 +24,10 @@ export function ListField({ label, path, saved, upper = false, hint }: ListField
         class="ed-input"
         type="text"
         spellcheck={false}
-        value={list_text(shown_value(field.pending, saved))}
+        value={draft ?? list_text(shown_value(field.pending, saved))}
+        onInput={(event) => set_draft(event.currentTarget.value)}
         onChange={(event) => field.set(list_config_op(path, event.currentTarget.value, upper))}
+        onBlur={() => set_draft(null)}
       />
     </FieldFrame>
   );

@@ -7,8 +7,7 @@ import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
 import { StoreMark } from "../../../ui/StoreMark";
 import { STORE_NAMES, type ListingStore } from "../../../lib/listing_checks/finding";
-import { LISTING_FIELDS, type ListingField } from "../../editors/listings/listing_fields";
-import { completeness_tone, field_gauge, page_chip, page_completeness, type ListingLocale, type StorePage } from "./listings_view";
+import { completeness_tone, field_gauge, page_chip, page_completeness, page_rows, type ListingRow, type ListingLocale, type StorePage } from "./listings_view";
 
 function CompletenessCircle({ share }: { share: number }) {
   const percent = Math.round(share * 100);
@@ -24,9 +23,9 @@ function CompletenessCircle({ share }: { share: number }) {
   );
 }
 
-function FieldRow({ page, field }: { page: StorePage; field: ListingField }) {
-  const label = page_text(field.label);
-  const record = page.fields.find((entry) => entry.field === field.field);
+function FieldRow({ row }: { row: ListingRow }) {
+  const label = page_text(row.label);
+  const { record } = row;
   if (!record) {
     return (
       <div class="ls-gauge-row">
@@ -59,8 +58,8 @@ function LocalePage({ store, locale, page }: { store: ListingStore; locale: List
         {chip?.tone === "ok" && <Chip tone="ok" text={page_text("v2lst.ready")} />}
         <CompletenessCircle share={page_completeness(page)} />
       </header>
-      {LISTING_FIELDS[store].map((field) => (
-        <FieldRow key={field.field} page={page} field={field} />
+      {page_rows(store, page).map((row) => (
+        <FieldRow key={row.field} row={row} />
       ))}
     </section>
   );

@@ -2,8 +2,10 @@
 // completeness and each field's gauge. Pure, so the tones are tested without a page.
 import { count, flag, list, number, record, record_with, text, type Reader } from "../../../lib/answer_shape";
 import { format_number, MISSING } from "../../../lib/format";
+import type { ListingStore } from "../../../lib/listing_checks/finding";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
+import { LISTING_FIELDS } from "../../editors/listings/listing_fields";
 
 export interface ListingFieldState {
   field: string;
@@ -49,6 +51,25 @@ export const read_listings: Reader<Listings> = record({
   locales: list(record_with({ lang: text, rtl: flag, play: store_page, apple: store_page, complete: number, screenshots: count }, ["lang"])),
   problems: list(text),
 });
+
+export interface ListingRow {
+  field: string;
+  /** The text key of the label. */
+  label: string;
+  /** The tool's record of the field; null when the file lacks it. */
+  record: ListingFieldState | null;
+}
+
+/**
+ * The rows of a store page: every field of the store in the editor's order, then the fields the
+ * tool reports that this page has no label of its own for, shown as "Title" rather than hidden.
+ */
+export function page_rows(store: ListingStore, page: StorePage): ListingRow[] {
+  const known = LISTING_FIELDS[store];
+  const rows: ListingRow[] = known.map(({ field, label }) => ({ field, label, record: page.fields.find((entry) => entry.field === field) ?? null }));
+  const others = page.fields.filter((entry) => !known.some(({ field }) => field === entry.field));
+  return [...rows, ...others.map((record) => ({ field: record.field, label: "lst.title", record }))];
+}
 
 export function has_listing_files(listings: Listings | null | undefined): boolean {
   return Boolean(listings?.files?.play || listings?.files?.apple);

@@ -6,6 +6,7 @@ import { page_text } from "../../../texts/page_text";
 import { ReadControl, type ReadControlProps } from "../../../ui/ReadControl";
 import { Stars } from "../../../ui/Stars";
 import { WriteButton } from "../../write/WriteButton";
+import { rating_shares } from "./rating_shares";
 import { make_drafts_action } from "./review_writes";
 
 const STAR_ROWS = [5, 4, 3, 2, 1] as const;
@@ -19,7 +20,7 @@ interface RatingsBlockProps {
 }
 
 export function RatingsBlock({ summary, stars, onStar, read, hook }: RatingsBlockProps) {
-  const top = Math.max(1, ...summary.byStar);
+  const shares = rating_shares(summary.byStar);
   return (
     <section class="rv-ratings" aria-label={page_text("reviews.ratings")}>
       <div class="rv-average">
@@ -41,7 +42,7 @@ export function RatingsBlock({ summary, stars, onStar, read, hook }: RatingsBloc
             >
               <Stars n={rating} />
               <span class="rv-bar" aria-hidden="true">
-                <span class="rv-bar-fill" style={{ width: `${(count / top) * 100}%` }} />
+                <span class="rv-bar-fill" style={{ width: `${(shares[rating - 1] ?? 0) * 100}%` }} />
               </span>
               <span class="rv-star-count">{count}</span>
             </button>

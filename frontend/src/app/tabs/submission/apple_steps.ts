@@ -1,5 +1,5 @@
 // The five steps of an App Store submission and what the send step may carry.
-import type { AppleBuild, AppleStatus } from "./apple_status";
+import { platform_name, type AppleBuild, type AppleStatus } from "./apple_status";
 import type { StepState } from "./steps";
 
 export interface ApplePicks {
@@ -29,7 +29,8 @@ export function apple_submit_args(status: AppleStatus, picks: ApplePicks): Recor
   const args: Record<string, unknown> = { build: picks.build };
   if (status.editable) {
     args["version"] = status.editable.version;
-    args["platform"] = status.editable.platform.toLowerCase();
+    // The tool takes the platform as people name it ("macos"), not as Apple's constant ("mac_os").
+    args["platform"] = platform_name(status.editable.platform).toLowerCase();
   }
   args["resolve_iaps"] = picks.resolveIaps;
   return args;
