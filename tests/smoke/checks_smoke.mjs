@@ -81,7 +81,7 @@ const finding_text = (session, selector) =>
   in_finding(session, `return card.querySelector(arguments[1])?.textContent ?? null;`, [selector]);
 const present = (value) => (value === null ? undefined : value);
 
-await run_smoke("checks", { limit_ms: 200_000, demo: true }, async ({ options, profile, step, start }) => {
+await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   const folder = join(profile.root, "demo", "apps", "star-run");
   make_git_folder(profile, folder);
   make_fake_assistant(profile);

@@ -164,7 +164,7 @@ async function third_run({ options, profile, step }) {
   assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }
 
-await run_smoke("gtk", { limit_ms: 270_000, extra_options: ["version"] }, async (run) => {
+await run_smoke("gtk", { limit_ms: 600_000, extra_options: ["version"] }, async (run) => {
   await second_run(run, await first_run(run));
   await third_run(run);
 });

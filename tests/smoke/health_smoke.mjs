@@ -8,7 +8,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { click_text, click_when_there, READ_LIMIT_MS, run_smoke, stop_cleanly, texts_of, wait_for } from "./program_harness.mjs";
 
-await run_smoke("health", { limit_ms: 200_000, demo: true }, async ({ options, step, start }) => {
+await run_smoke("health", { limit_ms: 480_000, demo: true }, async ({ options, step, start }) => {
   const { program, session } = await start();
 
   step("Star Run's health tab opens from the side bar and the section head");

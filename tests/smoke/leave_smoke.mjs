@@ -26,7 +26,7 @@ async function object_to_leaving(session, program) {
   await end_session(session, program);
 }
 
-await run_smoke("leave", { limit_ms: 150_000 }, async ({ options, step, start }) => {
+await run_smoke("leave", { limit_ms: 480_000 }, async ({ options, step, start }) => {
   const { program, session: first_session } = await start();
   let session = first_session;
   await object_to_leaving(session, program);

@@ -41,7 +41,7 @@ function listing_field(file, code, field) {
   return match ? match[1] : null;
 }
 
-await run_smoke("listing", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+await run_smoke("listing", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   const folder = join(profile.root, "demo", "apps", "star-run");
   const { program, session } = await start();
 

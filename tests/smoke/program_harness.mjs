@@ -13,8 +13,9 @@ import { parseArgs } from "node:util";
 
 // Limits only decide how long a failing run takes to say so: a busy machine may take many times
 // as long as a quiet one for anything, so every wait is generous. A WebDriver request answers
-// within its own limit, a condition of the page or the screen within WAIT_LIMIT_MS, and a read of
-// every store through the tool within READ_LIMIT_MS.
+// within its own limit, a condition of the page or the screen within WAIT_LIMIT_MS, and the
+// program's start up to its booted page, or a read of every store through the tool, within
+// READ_LIMIT_MS.
 const REQUEST_TIMEOUT_MS = 90_000;
 export const WAIT_LIMIT_MS = 120_000;
 export const READ_LIMIT_MS = 240_000;
@@ -222,12 +223,12 @@ export function stop_all() {
   for (const handle of started) handle.child.kill("SIGKILL");
 }
 
-async function request(base, method, path, body) {
+async function request(base, method, path, body, limit_ms = REQUEST_TIMEOUT_MS) {
   const response = await fetch(`${base}${path}`, {
     method,
     headers: body === undefined ? {} : { "content-type": "application/json" },
     body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+    signal: AbortSignal.timeout(limit_ms),
   });
   const answer = await response.json();
   if (!response.ok) {
@@ -306,7 +307,8 @@ export async function connect_driver(driver, program_handle) {
     async () => {
       let created;
       try {
-        created = await request(current.base, "POST", "/session", { capabilities: { alwaysMatch: {} } });
+        // The driver answers once the program's engine made the session, late on a busy machine.
+        created = await request(current.base, "POST", "/session", { capabilities: { alwaysMatch: {} } }, READ_LIMIT_MS);
       } catch (error) {
         // A session whose answer came too late is still open in the driver under an id nobody
         // knows: only a new driver takes sessions again.
@@ -327,7 +329,7 @@ export async function connect_driver(driver, program_handle) {
             throw error;
           }
         },
-        30_000,
+        WAIT_LIMIT_MS,
       ).catch(() => false);
       if (loaded) {
         open_sessions.push(session);
@@ -336,13 +338,13 @@ export async function connect_driver(driver, program_handle) {
       await session.close().catch(() => undefined);
       return undefined;
     },
-    WAIT_LIMIT_MS,
+    READ_LIMIT_MS,
     250,
   );
 }
 
 /** Waits until the main page has drawn (the boot contract's `data-booted`). */
-export function wait_for_boot(session, limit_ms = WAIT_LIMIT_MS) {
+export function wait_for_boot(session, limit_ms = READ_LIMIT_MS) {
   return wait_for(
     "the main page to boot",
     async () =>

@@ -55,7 +55,7 @@ async function reload_without_session(session, program, main) {
   press_keys(main, RELOAD_KEY);
 }
 
-await run_smoke("reload", { limit_ms: 180_000, demo: true }, async ({ options, step, start }) => {
+await run_smoke("reload", { limit_ms: 480_000, demo: true }, async ({ options, step, start }) => {
   const { program, session: first_session } = await start();
   let session = first_session;
 

@@ -153,7 +153,7 @@ assert.ok(look.language in LANGUAGE_NAMES, `--language is one of ${Object.keys(L
 assert.ok(look.theme in THEME_ICONS, `--theme is one of ${Object.keys(THEME_ICONS).join(", ")}`);
 const look_name = `${look.language}-${look.theme}`;
 
-await run_smoke(`tour-${look_name}`, { limit_ms: 600_000, demo: true, extra_options: ["language", "theme"] }, async ({ options, profile, step, start }) => {
+await run_smoke(`tour-${look_name}`, { limit_ms: 900_000, demo: true, extra_options: ["language", "theme"] }, async ({ options, profile, step, start }) => {
   // Screenshots of screens the page no longer has must not linger beside this run's; the other
   // looks' runs keep their own.
   const page_log_copy = `webview-${look_name}.log`;

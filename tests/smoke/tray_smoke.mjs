@@ -151,7 +151,7 @@ async function start_tray() {
   }
 }
 
-await run_smoke("tray", { limit_ms: 180_000 }, async (run) => {
+await run_smoke("tray", { limit_ms: 480_000 }, async (run) => {
   const { profile, step, start } = run;
   start_helper("dunst", []);
   const tray = await start_tray();

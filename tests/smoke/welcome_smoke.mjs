@@ -38,7 +38,7 @@ const fill = (session, placeholder, value) =>
     [placeholder, value],
   );
 
-await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, step, start }) => {
+await run_smoke("welcome", { limit_ms: 480_000 }, async ({ options, profile, step, start }) => {
   // An app folder and a store key of the user's own, outside any workspace the program knows.
   const app_folder = join(profile.root, "apps", "star-run");
   cpSync(join(DEMO, "apps", "star-run"), app_folder, { recursive: true });

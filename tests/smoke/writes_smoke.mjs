@@ -51,7 +51,7 @@ async function production_rollout(session, project_id) {
   return { status: newest.status, fraction: newest.userFraction ?? null };
 }
 
-await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+await run_smoke("writes", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   // The stand-in paces its output lines like a network tool; the test needs no pace.
   profile.env.FERROQUILL_SIM_STEP_MS = "0";
   const { program, session } = await start({ link_accounts: true });
