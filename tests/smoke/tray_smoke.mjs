@@ -154,6 +154,12 @@ async function start_tray() {
 await run_smoke("tray", { limit_ms: 480_000 }, async (run) => {
   const { profile, step, start } = run;
   start_helper("dunst", []);
+  // A notification sent before the daemon owns its name would make the bus start another one.
+  await wait_for("the notification daemon on the session bus", async () =>
+    execFileSync("dbus-send", ["--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+      "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.Notifications"], { encoding: "utf8" }).includes("boolean true")
+      ? true
+      : undefined);
   const tray = await start_tray();
 
   step("start hidden beside the tray");
