@@ -35,14 +35,14 @@ await run_smoke("card", { limit_ms: 180_000 }, async ({ step, start }) => {
   step("a left click on the icon shows the card");
   click_icon(tray, 1);
   // The main window stays hidden: the one window of that name on screen is the card.
-  const card = await wait_for("the card on screen", async () => find_window("^ferroquill$"), 20_000);
+  const card = await wait_for("the card on screen", async () => find_window("^ferroquill$"));
 
   step("the card's window has an alpha channel");
   assert.equal(depth_of(card), 32, "the card's window has no visual with an alpha channel");
 
   step("the card's window is as tall as the card draws itself");
   const card_handle = await wait_for("the card among the session's windows", async () =>
-    (await session.window_handles()).find((handle) => handle !== main_handle), 20_000);
+    (await session.window_handles()).find((handle) => handle !== main_handle));
   await session.switch_to(card_handle);
   // The card is sized anew whenever its content changes (the main page's snapshot comes after
   // the show): the window and the page agree once the host has sized it to the last report.

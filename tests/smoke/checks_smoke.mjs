@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { chmodSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
-import { click_when_there, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
+import { click_when_there, READ_LIMIT_MS, run_smoke, stop_cleanly, wait_for, WAIT_LIMIT_MS } from "./program_harness.mjs";
 
 const FINDING = "Interstitial after every second run";
 const EVIDENCE = "src/ads/interstitial.ts";
@@ -81,7 +81,7 @@ const finding_text = (session, selector) =>
   in_finding(session, `return card.querySelector(arguments[1])?.textContent ?? null;`, [selector]);
 const present = (value) => (value === null ? undefined : value);
 
-await run_smoke("checks", { limit_ms: 200_000, demo: true }, async ({ options, profile, step, start }) => {
+await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   const folder = join(profile.root, "demo", "apps", "star-run");
   make_git_folder(profile, folder);
   make_fake_assistant(profile);
@@ -95,8 +95,8 @@ await run_smoke("checks", { limit_ms: 200_000, demo: true }, async ({ options, p
   await click_when_there(session, ".section-views button", "Checks");
 
   step("the assistant is found on PATH and fixes the scan's finding");
-  await wait_for("Fix with AI", async () => present(await click_in_finding(session, "Fix with AI")), 60_000, 250);
-  const diff = await wait_for("the diff", async () => present(await finding_text(session, ".ai-fix-diff")), 90_000, 250);
+  await wait_for("Fix with AI", async () => present(await click_in_finding(session, "Fix with AI")), READ_LIMIT_MS, 250);
+  const diff = await wait_for("the diff", async () => present(await finding_text(session, ".ai-fix-diff")), READ_LIMIT_MS, 250);
   assert.match(diff, /\+\s*if \(minutesSinceLastAd\(\) >= 3\) showInterstitial\(\)/);
   assert.match(diff, /ad_pacing\.ts/);
   assert.equal(await finding_text(session, ".ai-fix-summary"), "Capped interstitials to one per three minutes.");
@@ -111,7 +111,7 @@ await run_smoke("checks", { limit_ms: 200_000, demo: true }, async ({ options, p
 
   step("Undo gives the folder back byte for byte");
   await wait_for("Undo", async () => present(await click_in_finding(session, "Undo")));
-  const undone = await wait_for("the undo", async () => present(await finding_text(session, ".notice-text")), 30_000, 250);
+  const undone = await wait_for("the undo", async () => present(await finding_text(session, ".notice-text")), WAIT_LIMIT_MS, 250);
   assert.equal(undone, "Undone. Restored files: 2");
   assert.deepEqual(snapshot(folder), before);
   assert.equal(execFileSync("git", ["status", "--porcelain"], { cwd: folder, encoding: "utf8" }), "");

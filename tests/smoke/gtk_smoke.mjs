@@ -80,7 +80,7 @@ async function first_run({ options, profile, step }) {
   const second = await run_program_to_end(options.program, profile, []);
   assert.deepEqual([second.code, second.signal], [0, null], second.output);
   assert.equal(program.child.exitCode, null, "the first instance ended");
-  await wait_for("the main window to show", async () => ((await visibility(session)) === "visible" ? true : undefined), 15_000);
+  await wait_for("the main window to show", async () => ((await visibility(session)) === "visible" ? true : undefined));
 
   step("links handed over by second starts reach the page");
   assert.equal(await record_events(session, ["deep-link", "deep-link-folder"]), true);
@@ -91,7 +91,7 @@ async function first_run({ options, profile, step }) {
   const heard = await wait_for("the links in the page", async () => {
     const events = await session.execute("return window.__fq_heard;");
     return events.length >= 2 ? events : undefined;
-  }, 15_000);
+  });
   assert.deepEqual(heard, [["deep-link", "settings"], ["deep-link-folder", APP_FOLDER_ID]]);
 
   step("app_info answers inside the page");
@@ -181,7 +181,7 @@ async function third_run({ options, profile, step }) {
   assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }
 
-await run_smoke("gtk", { limit_ms: 270_000, extra_options: ["version"] }, async (run) => {
+await run_smoke("gtk", { limit_ms: 600_000, extra_options: ["version"] }, async (run) => {
   await second_run(run, await first_run(run));
   await third_run(run);
 });

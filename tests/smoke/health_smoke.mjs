@@ -6,9 +6,9 @@
 import assert from "node:assert/strict";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { click_text, click_when_there, run_smoke, stop_cleanly, texts_of, wait_for } from "./program_harness.mjs";
+import { click_text, click_when_there, READ_LIMIT_MS, run_smoke, stop_cleanly, texts_of, wait_for } from "./program_harness.mjs";
 
-await run_smoke("health", { limit_ms: 200_000, demo: true }, async ({ options, step, start }) => {
+await run_smoke("health", { limit_ms: 480_000, demo: true }, async ({ options, step, start }) => {
   const { program, session } = await start();
 
   step("Star Run's health tab opens from the side bar and the section head");
@@ -19,7 +19,7 @@ await run_smoke("health", { limit_ms: 200_000, demo: true }, async ({ options, s
   step("the vitals are read through the host and the stand-in tool");
   // Automatic reading may have read them already; otherwise the empty state offers the read.
   await click_text(session, "button", "Read health");
-  await wait_for("the rate tiles", async () => ((await texts_of(session, ".health-tile .chip")).length >= 2 ? true : undefined), 60_000, 250);
+  await wait_for("the rate tiles", async () => ((await texts_of(session, ".health-tile .chip")).length >= 2 ? true : undefined), READ_LIMIT_MS, 250);
   const chips = await texts_of(session, ".health-tile .chip");
   assert.deepEqual(chips.slice(0, 2), ["Under threshold", "Under threshold"]);
 
@@ -30,7 +30,7 @@ await run_smoke("health", { limit_ms: 200_000, demo: true }, async ({ options, s
     );
     return opened ? true : undefined;
   });
-  await wait_for("the sample stack", async () => ((await texts_of(session, ".issue-stack")).length === 1 ? true : undefined), 60_000, 250);
+  await wait_for("the sample stack", async () => ((await texts_of(session, ".issue-stack")).length === 1 ? true : undefined), READ_LIMIT_MS, 250);
   const [stack] = await texts_of(session, ".issue-stack");
   assert.match(stack, /com\.getcapacitor\.Bridge\.getPermissionStates/);
   assert.match((await texts_of(session, ".issue-detail .notice-text")).join("\n"), /Likely cause:/);

@@ -4,7 +4,6 @@
 //
 //   xvfb-run -a node tests/smoke/leave_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { setTimeout as sleep } from "node:timers/promises";
 import {
   answer_native_dialog,
   connect_driver,
@@ -13,6 +12,7 @@ import {
   invoke_in_page,
   run_smoke,
   touch_main_window,
+  WAIT_LIMIT_MS,
 } from "./program_harness.mjs";
 
 const QUESTION = "^Leave this page\\?$";
@@ -26,7 +26,7 @@ async function object_to_leaving(session, program) {
   await end_session(session, program);
 }
 
-await run_smoke("leave", { limit_ms: 150_000 }, async ({ options, step, start }) => {
+await run_smoke("leave", { limit_ms: 480_000 }, async ({ options, step, start }) => {
   const { program, session: first_session } = await start();
   let session = first_session;
   await object_to_leaving(session, program);
@@ -34,15 +34,15 @@ await run_smoke("leave", { limit_ms: 150_000 }, async ({ options, step, start })
   step('a quit asks; "Stay" keeps the program and its page');
   program.child.kill("SIGTERM");
   await answer_native_dialog(program, QUESTION, ["Escape"]);
-  await sleep(1500);
-  assert.equal(program.child.exitCode, null, program.output());
+  // The page still answering through a new session is the program living on.
   session = await connect_driver(options.driver, program);
   assert.equal((await invoke_in_page(session, "app_info")).ok, true);
+  assert.equal(program.child.exitCode, null, program.output());
   await end_session(session, program);
 
   step('the next quit asks again; "Leave" ends the program with code 0');
   program.child.kill("SIGTERM");
   await answer_native_dialog(program, QUESTION, ["Tab", "Return"]);
-  const ended = await exit_within(program, 20_000);
+  const ended = await exit_within(program, WAIT_LIMIT_MS);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
 });

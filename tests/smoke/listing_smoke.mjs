@@ -6,7 +6,17 @@
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { answer_native_dialog, click_text, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
+import {
+  answer_native_dialog,
+  click_text,
+  READ_LIMIT_MS,
+  record_toasts,
+  run_smoke,
+  stop_cleanly,
+  wait_for,
+  wait_for_toast,
+  WAIT_LIMIT_MS,
+} from "./program_harness.mjs";
 
 const SUBTITLE = "Run the stars, smoke";
 const CONFIRM = ["Tab", "Return"];
@@ -22,7 +32,7 @@ const type_into = (session, selector, text) =>
     [selector, text],
   );
 const page_has_text = (session, text) => session.execute(`return document.body.textContent.includes(arguments[0]);`, [text]);
-const until = (what, probe, limit_ms = 30_000) => wait_for(what, async () => ((await probe()) ? true : undefined), limit_ms, 250);
+const until = (what, probe, limit_ms = WAIT_LIMIT_MS) => wait_for(what, async () => ((await probe()) ? true : undefined), limit_ms, 250);
 
 /** The text of one field in one language section of a listing file. */
 function listing_field(file, code, field) {
@@ -31,7 +41,7 @@ function listing_field(file, code, field) {
   return match ? match[1] : null;
 }
 
-await run_smoke("listing", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+await run_smoke("listing", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   const folder = join(profile.root, "demo", "apps", "star-run");
   const { program, session } = await start();
 
@@ -54,10 +64,12 @@ await run_smoke("listing", { limit_ms: 240_000, demo: true }, async ({ options, 
   step("the saved text goes to the App Store: dry run in the page, then the native confirmation");
   await type_into(session, "#ls-apple-version", "2.6.0");
   await until("the push preview", () => click_text(session, ".ed-push[data-method='apple.listing'] button", "App Store 2.6.0: preview"));
-  await until("the dry run of the push", () => click_text(session, ".ed-preview button", "Apply to the store"));
+  await until("the dry run of the push", () => click_text(session, ".ed-preview button", "Apply to the store"), READ_LIMIT_MS);
   await until("the write preview", () => click_text(session, "button", "Continue to confirm"));
+  // The toast closes after a few seconds, sooner than a busy machine may let the test look.
+  const toasts = await record_toasts(session);
   await answer_native_dialog(program, "^Apply: App Store listing$", CONFIRM);
-  await until("the pushed toast", () => page_has_text(session, "App Store version and text updated"), 60_000);
+  await wait_for_toast(session, "App Store version and text updated", toasts);
 
   writeFileSync(join(options.artifacts, "listing-window.png"), await session.screenshot());
   await stop_cleanly(program, session);

@@ -19,7 +19,7 @@ const side_rows = (session) =>
      }));`,
   );
 
-await run_smoke("portfolio", { limit_ms: 200_000, demo: true }, async ({ options, step, start }) => {
+await run_smoke("portfolio", { limit_ms: 480_000, demo: true }, async ({ options, step, start }) => {
   const { program, session } = await start();
 
   step("the demo apps are listed from the workspace");

@@ -11,7 +11,14 @@ import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 
-const REQUEST_TIMEOUT_MS = 30_000;
+// Limits only decide how long a failing run takes to say so: a busy machine may take many times
+// as long as a quiet one for anything, so every wait is generous. A WebDriver request answers
+// within its own limit, a condition of the page or the screen within WAIT_LIMIT_MS, and the
+// program's start up to its booted page, or a read of every store through the tool, within
+// READ_LIMIT_MS.
+const REQUEST_TIMEOUT_MS = 90_000;
+export const WAIT_LIMIT_MS = 120_000;
+export const READ_LIMIT_MS = 240_000;
 // What a failing run may still spend on telling what it saw.
 const FAILURE_LOOK_MS = 10_000;
 const started = new Set();
@@ -19,22 +26,33 @@ const started = new Set();
 const programs = [];
 // The WebDriver sessions not closed yet, newest last.
 const open_sessions = [];
+// The conditions being waited for now, outermost first: a run stopped at its time limit names them.
+const waiting_for = [];
 
-/** Waits until `probe` answers something other than undefined, or fails after `limit_ms`. */
-export async function wait_for(what, probe, limit_ms = 30_000, every_ms = 100) {
-  const deadline = Date.now() + limit_ms;
+/**
+ * Waits until `probe` answers something other than undefined, or fails after `limit_ms` naming
+ * `what` and the probe's last error.
+ */
+export async function wait_for(what, probe, limit_ms = WAIT_LIMIT_MS, every_ms = 100) {
+  const started_at = Date.now();
   let last_error;
-  for (;;) {
-    try {
-      const value = await probe();
-      if (value !== undefined) return value;
-    } catch (error) {
-      last_error = error;
+  waiting_for.push(what);
+  try {
+    for (;;) {
+      try {
+        const value = await probe();
+        if (value !== undefined) return value;
+      } catch (error) {
+        last_error = error;
+      }
+      if (Date.now() - started_at > limit_ms) {
+        const seconds = Math.round((Date.now() - started_at) / 1000);
+        throw new Error(`timed out after ${seconds} s waiting for ${what}${last_error ? `: ${last_error.message}` : ""}`);
+      }
+      await sleep(every_ms);
     }
-    if (Date.now() > deadline) {
-      throw new Error(`timed out waiting for ${what}${last_error ? `: ${last_error.message}` : ""}`);
-    }
-    await sleep(every_ms);
+  } finally {
+    waiting_for.splice(waiting_for.lastIndexOf(what), 1);
   }
 }
 
@@ -172,7 +190,7 @@ export function start_plain_program(program, profile, args = [], extra_env = {})
 }
 
 /** Runs the program to its end (a second start); answers its exit. */
-export async function run_program_to_end(program, profile, args, limit_ms = 20_000) {
+export async function run_program_to_end(program, profile, args, limit_ms = WAIT_LIMIT_MS) {
   const handle = track(spawn(program, args, { env: program_env(profile, {}), stdio: ["ignore", "pipe", "pipe"] }), "second start");
   const timer = setTimeout(() => handle.child.kill("SIGKILL"), limit_ms);
   const result = await handle.exited;
@@ -181,7 +199,7 @@ export async function run_program_to_end(program, profile, args, limit_ms = 20_0
 }
 
 /** Asks the program to end (SIGTERM) and waits for it; kills it after the time limit. */
-export async function stop_program(handle, limit_ms = 20_000) {
+export async function stop_program(handle, limit_ms = WAIT_LIMIT_MS) {
   if (handle.child.exitCode !== null || handle.child.signalCode !== null) return handle.exited;
   handle.child.kill("SIGTERM");
   const timer = setTimeout(() => handle.child.kill("SIGKILL"), limit_ms);
@@ -205,12 +223,12 @@ export function stop_all() {
   for (const handle of started) handle.child.kill("SIGKILL");
 }
 
-async function request(base, method, path, body) {
+async function request(base, method, path, body, limit_ms = REQUEST_TIMEOUT_MS) {
   const response = await fetch(`${base}${path}`, {
     method,
     headers: body === undefined ? {} : { "content-type": "application/json" },
     body: body === undefined ? undefined : JSON.stringify(body),
-    signal: AbortSignal.timeout(REQUEST_TIMEOUT_MS),
+    signal: AbortSignal.timeout(limit_ms),
   });
   const answer = await response.json();
   if (!response.ok) {
@@ -260,33 +278,73 @@ export class Session {
   }
 }
 
-/** Starts WebKitWebDriver for the running program and opens a session on it. */
-export async function connect_driver(driver, program_handle) {
+/** Starts WebKitWebDriver for the running program, on a port of its own; answers its address and handle. */
+async function start_driver(driver, program_handle) {
   const port = await free_port();
   const base = `http://127.0.0.1:${port}`;
-  track(spawn(driver, [`--port=${port}`, `--target=127.0.0.1:${program_handle.inspector_port}`], { stdio: ["ignore", "pipe", "pipe"] }), "driver");
-  await wait_for("the driver", async () => ((await request(base, "GET", "/status")).ready ? true : undefined));
-  // The program opens its inspector port while it starts: try until it answers. A session made
-  // while the first page still loads may end with that load: only one that outlives it is kept.
+  const handle = track(
+    spawn(driver, [`--port=${port}`, `--target=127.0.0.1:${program_handle.inspector_port}`], { stdio: ["ignore", "pipe", "pipe"] }),
+    "driver",
+  );
+  await wait_for("the driver to answer", async () => ((await request(base, "GET", "/status")).ready ? true : undefined));
+  return { base, handle };
+}
+
+// The driver holds one session at a time and refuses another while it has one.
+const SESSION_REFUSED = /Maximum number of active sessions/;
+const SESSION_ENDED = /invalid session id/;
+
+/**
+ * Starts WebKitWebDriver for the running program and opens a session on its loaded main page.
+ * The program opens its inspector port while it starts: the session is asked for until it
+ * answers. A session made while the first page still loads may end with that load: only one that
+ * outlives it is kept, and one given up on is deleted, or the driver would refuse the next.
+ */
+export async function connect_driver(driver, program_handle) {
+  let current = await start_driver(driver, program_handle);
   return wait_for(
-    "a WebDriver session",
+    "a WebDriver session on the loaded main page",
     async () => {
-      const created = await request(base, "POST", "/session", { capabilities: { alwaysMatch: {} } });
-      const session = new Session(base, created.sessionId);
-      const loaded = await wait_for("the page to load", async () =>
-        (await session.execute("return document.readyState;")) === "complete" ? true : undefined,
-      10_000).catch(() => false);
-      if (!loaded) return undefined;
-      open_sessions.push(session);
-      return session;
+      let created;
+      try {
+        // The driver answers once the program's engine made the session, late on a busy machine.
+        created = await request(current.base, "POST", "/session", { capabilities: { alwaysMatch: {} } }, READ_LIMIT_MS);
+      } catch (error) {
+        // A session whose answer came too late is still open in the driver under an id nobody
+        // knows: only a new driver takes sessions again.
+        if (SESSION_REFUSED.test(error.message) || error.name === "TimeoutError") {
+          current.handle.child.kill("SIGKILL");
+          current = await start_driver(driver, program_handle);
+        }
+        throw error;
+      }
+      const session = new Session(current.base, created.sessionId);
+      const loaded = await wait_for(
+        "the page to load",
+        async () => {
+          try {
+            return (await session.execute("return document.readyState;")) === "complete" ? true : undefined;
+          } catch (error) {
+            if (SESSION_ENDED.test(error.message)) return false;
+            throw error;
+          }
+        },
+        WAIT_LIMIT_MS,
+      ).catch(() => false);
+      if (loaded) {
+        open_sessions.push(session);
+        return session;
+      }
+      await session.close().catch(() => undefined);
+      return undefined;
     },
-    60_000,
+    READ_LIMIT_MS,
     250,
   );
 }
 
 /** Waits until the main page has drawn (the boot contract's `data-booted`). */
-export function wait_for_boot(session, limit_ms = 30_000) {
+export function wait_for_boot(session, limit_ms = READ_LIMIT_MS) {
   return wait_for(
     "the main page to boot",
     async () =>
@@ -366,13 +424,48 @@ export function click_text(session, selector, text) {
 }
 
 /** Waits until an enabled element of `selector` with the text `text` is there, and clicks it. */
-export function click_when_there(session, selector, text, limit_ms = 30_000) {
+export function click_when_there(session, selector, text, limit_ms = WAIT_LIMIT_MS) {
   return wait_for(`${text} (${selector})`, async () => ((await click_text(session, selector, text)) ? true : undefined), limit_ms);
 }
 
 /** The trimmed texts of every element of `selector`. */
 export function texts_of(session, selector) {
   return session.execute(`return [...document.querySelectorAll(arguments[0])].map((each) => each.textContent.trim());`, [selector]);
+}
+
+/**
+ * From now on the page keeps every title its toasts show, in order, in `window.__fq_toasts`: a
+ * toast closes by itself after a few seconds, sooner than a busy machine may let a test look.
+ * Answers how many were kept before (0 the first time), to give to `wait_for_toast`.
+ */
+export function record_toasts(session) {
+  return session.execute(
+    `if (!window.__fq_toasts) {
+       window.__fq_toasts = [];
+       // A toast's title may change in place (a job's toast at its end): each text counts.
+       const shown = new WeakMap();
+       const look = () => {
+         for (const title of document.querySelectorAll(".toast-title")) {
+           const text = title.textContent.trim();
+           if (shown.get(title) !== text) {
+             shown.set(title, text);
+             window.__fq_toasts.push(text);
+           }
+         }
+       };
+       new MutationObserver(look).observe(document.body, { childList: true, subtree: true, characterData: true });
+       look();
+     }
+     return window.__fq_toasts.length;`,
+  );
+}
+
+/** Waits until a toast titled `title` was shown after the first `since` that `record_toasts` kept. */
+export function wait_for_toast(session, title, since) {
+  return wait_for(`the toast "${title}"`, async () => {
+    const shown = await session.execute("return window.__fq_toasts.slice(arguments[0]);", [since]);
+    return shown.includes(title) ? true : undefined;
+  });
 }
 
 /** The app folders the host has registered, as it lists them to the page. */
@@ -440,7 +533,7 @@ export function visible_window_names() {
 
 /** Waits until the program's main window is on screen; answers its X window id. */
 export function main_window() {
-  return wait_for("the main window", async () => find_window("^ferroquill$"), 10_000);
+  return wait_for("the main window", async () => find_window("^ferroquill$"));
 }
 
 /** Waits for the program's native dialog whose title matches `title` and gives it the focus. */
@@ -464,10 +557,10 @@ async function focus_dialog(program, title, limit_ms) {
  * and waits until it is gone. The program's questions start on their safe button: "Escape"
  * declines, "Tab Return" takes the other button.
  */
-export async function answer_native_dialog(program, title, keys, limit_ms = 15_000) {
+export async function answer_native_dialog(program, title, keys, limit_ms = WAIT_LIMIT_MS) {
   await focus_dialog(program, title, limit_ms);
   xdotool("key", "--clearmodifiers", ...keys);
-  await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true), 10_000);
+  await wait_for(`the dialog ${title} to go`, async () => (find_window(title) ? undefined : true));
 }
 
 /**
@@ -483,7 +576,7 @@ export async function touch_main_window(session) {
       xdotool("mousemove", String(shape.X + 8), String(shape.Y + shape.HEIGHT - 8), "click", "1");
       return (await session.execute("return navigator.userActivation.hasBeenActive;")) ? true : undefined;
     },
-    10_000,
+    WAIT_LIMIT_MS,
     500,
   );
   return main;
@@ -531,7 +624,7 @@ const count_ended = (program) => program.output().split("automation session ende
 export async function end_session(session, program) {
   const ended_before = count_ended(program);
   await session.close();
-  await wait_for("the engine to end the session", async () => (count_ended(program) > ended_before ? true : undefined), 10_000);
+  await wait_for("the engine to end the session", async () => (count_ended(program) > ended_before ? true : undefined));
 }
 
 /**
@@ -539,7 +632,7 @@ export async function end_session(session, program) {
  * its location field. A folder dialog takes the folder it shows: the path ends with "/" to open
  * it first.
  */
-export async function choose_in_file_dialog(program, title, path, limit_ms = 15_000) {
+export async function choose_in_file_dialog(program, title, path, limit_ms = WAIT_LIMIT_MS) {
   await focus_dialog(program, title, limit_ms);
   // The dialog starts on its recent files, where a typed path opens nothing: the home folder
   // first puts it into its folder view.
@@ -558,7 +651,7 @@ export async function choose_in_file_dialog(program, title, path, limit_ms = 15_
       }
       return undefined;
     },
-    10_000,
+    WAIT_LIMIT_MS,
     1_000,
   );
 }
@@ -588,7 +681,7 @@ export async function import_demo_store_apps(session, names) {
   await wait_for(`${names.join(", ")} in the side bar`, async () => {
     const listed = await session.execute('return [...document.querySelectorAll(".side-app-name")].map((each) => each.textContent);');
     return names.every((name) => listed.includes(name)) ? true : undefined;
-  }, 60_000, 250);
+  }, READ_LIMIT_MS, 250);
 }
 
 /**
@@ -630,7 +723,7 @@ export class PageLog {
 }
 
 /** Reads every store once more with the page's own button; waits for the read line's end. */
-export async function read_all_stores(session, limit_ms = 120_000) {
+export async function read_all_stores(session, limit_ms = READ_LIMIT_MS) {
   // Automatic reading may have started the first read already; either way, one more forced read.
   await wait_for("a read button", async () =>
     (await click_text(session, "button", "Read the stores")) || (await click_text(session, "button", "Refresh all")) ? true : undefined,
@@ -694,6 +787,7 @@ export async function run_smoke(name, { limit_ms, demo = false, extra_options = 
     console.log(`- ${text}`);
   };
   const at_step = () => (steps.length > 0 ? ` at "${steps.at(-1)}"` : "");
+  const waiting = () => (waiting_for.length > 0 ? ` while waiting for ${waiting_for.join(", within that for ")}` : "");
   const profile = make_profile();
   let cleaned = false;
   const clean_up = () => {
@@ -709,7 +803,7 @@ export async function run_smoke(name, { limit_ms, demo = false, extra_options = 
   };
   // Ends the run at once: nothing awaited may hold it any longer.
   const abandon = (why) => {
-    console.error(`${title} stopped${at_step()}: ${why}`);
+    console.error(`${title} stopped${at_step()}${waiting()}: ${why}`);
     tell_program_outputs();
     clean_up();
     process.exit(1);

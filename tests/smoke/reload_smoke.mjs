@@ -14,20 +14,22 @@ import {
   main_window,
   open_app_tab,
   press_keys,
+  READ_LIMIT_MS,
   run_smoke,
   stop_cleanly,
   texts_of,
   type_into_main_window,
   wait_for,
   wait_for_boot,
+  WAIT_LIMIT_MS,
 } from "./program_harness.mjs";
 
 const QUESTION = "^Leave this page\\?$";
 const FIELD_LABEL = "Sign-in steps for reviewers";
 const TYPED = "Tap Guest on the first screen";
-// The page has no reload key: a timer of the page reloads it once the session is gone, since
-// the engine lets a page go without asking while WebDriver drives it.
-const RELOAD_AFTER_MS = 4_000;
+// The page has no reload key: the test gives it one, pressed on the real keyboard once the
+// session is gone, since the engine lets a page go without asking while WebDriver drives it.
+const RELOAD_KEY = "F9";
 
 const field_value = (session) =>
   session.execute(
@@ -36,21 +38,30 @@ const field_value = (session) =>
     [FIELD_LABEL],
   );
 
-/** Ends the session, then lets the page's timer reload it; fails when the session outlived the timer. */
-async function reload_without_session(session, program) {
-  const due = Date.now() + RELOAD_AFTER_MS;
-  await session.execute("window.__reload_test_mark = true; setTimeout(() => location.reload(), arguments[0]);", [RELOAD_AFTER_MS]);
+/** Ends the session, then reloads the page with the reload key pressed in the main window. */
+async function reload_without_session(session, program, main) {
+  await session.execute(
+    `const key = arguments[0];
+     window.__reload_test_mark = true;
+     if (!window.__reload_key_taught) {
+       window.__reload_key_taught = true;
+       addEventListener("keydown", (event) => {
+         if (event.key === key) location.reload();
+       });
+     }`,
+    [RELOAD_KEY],
+  );
   await end_session(session, program);
-  assert.ok(Date.now() < due, "the session ended only after the reload timer: the page was let go without a question");
+  press_keys(main, RELOAD_KEY);
 }
 
-await run_smoke("reload", { limit_ms: 180_000, demo: true }, async ({ options, step, start }) => {
+await run_smoke("reload", { limit_ms: 480_000, demo: true }, async ({ options, step, start }) => {
   const { program, session: first_session } = await start();
   let session = first_session;
 
   step("text typed into Star Run's app info editor is a pending edit");
   await open_app_tab(session, "Star Run", "Store page", "appinfo");
-  await wait_for("the sign-in steps field", async () => ((await field_value(session)) === null ? undefined : true), 60_000);
+  await wait_for("the sign-in steps field", async () => ((await field_value(session)) === null ? undefined : true), READ_LIMIT_MS);
   const saved = await field_value(session);
   const main = await main_window();
   const field = await session.execute(
@@ -66,27 +77,27 @@ await run_smoke("reload", { limit_ms: 180_000, demo: true }, async ({ options, s
       const focused = await session.execute("return document.hasFocus() && document.activeElement === document.querySelector(arguments[0]);", [field]);
       return focused ? true : undefined;
     },
-    10_000,
+    WAIT_LIMIT_MS,
     500,
   );
   // The click puts the caret anywhere in the text.
   press_keys(main, "ctrl+End");
   type_into_main_window(main, TYPED);
-  await wait_for("the typed text", async () => ((await field_value(session)) === saved + TYPED ? true : undefined), 10_000).catch(async (error) => {
+  await wait_for("the typed text", async () => ((await field_value(session)) === saved + TYPED ? true : undefined)).catch(async (error) => {
     throw new Error(`${error.message}; the field holds ${JSON.stringify(await field_value(session))}`);
   });
   assert.ok((await texts_of(session, ".ed-dot")).length > 0, "the field is marked as unsaved");
   assert.equal(await session.execute("return navigator.userActivation.hasBeenActive;"), true);
 
   step('a reload asks; "Stay" keeps the page and its pending edit');
-  await reload_without_session(session, program);
+  await reload_without_session(session, program, main);
   await answer_native_dialog(program, QUESTION, ["Escape"]);
   session = await connect_driver(options.driver, program);
   assert.equal(await session.execute("return window.__reload_test_mark === true;"), true, "the page was kept");
   assert.equal(await field_value(session), saved + TYPED);
 
   step('the next reload asks again; "Leave" reloads the page');
-  await reload_without_session(session, program);
+  await reload_without_session(session, program, main);
   await answer_native_dialog(program, QUESTION, ["Tab", "Return"]);
   session = await connect_driver(options.driver, program);
   await wait_for("the reloaded page", async () =>

@@ -1,7 +1,7 @@
 // An X11 system tray (trayer) for the real-program tests of the tray icon, at the screen's bottom
 // right, and what the tests look for in it.
 import { execFileSync } from "node:child_process";
-import { find_window, start_helper, wait_for, window_geometry, xdotool } from "./program_harness.mjs";
+import { find_window, start_helper, wait_for, WAIT_LIMIT_MS, window_geometry, xdotool } from "./program_harness.mjs";
 
 /** X, Y, WIDTH and HEIGHT of the first visible window whose name matches, or undefined. */
 export function geometry(name) {
@@ -22,7 +22,7 @@ export async function start_tray() {
         }
         const window = find_window("^panel$");
         return window === undefined ? undefined : { window, ...window_geometry(window) };
-      }, 15_000);
+      }, WAIT_LIMIT_MS);
     } catch (error) {
       trayer.kill("SIGKILL");
       if (attempt === 2) throw error;
@@ -35,7 +35,7 @@ export async function start_tray() {
 export function wait_for_icon(tray) {
   return wait_for("the program's icon in the tray", async () =>
     /ferroquill/i.test(execFileSync("xwininfo", ["-tree", "-id", tray.window], { encoding: "utf8" })) ? true : undefined,
-  20_000, 250);
+  WAIT_LIMIT_MS, 250);
 }
 
 /** The middle of the tray, where the program's only icon sits. */

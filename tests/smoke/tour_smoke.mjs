@@ -1,21 +1,22 @@
 // A tour of every screen on the real program under Xvfb: the demo workspace with the stand-in tool,
 // every place of the side bar and every tab of a folder game, a folder app and a store-only app,
-// in both languages and both themes. Each screen must open without a crash panel and without an
-// error in the page log; a screenshot of each is kept as <language>-<theme>-<screen>.png.
+// in one language and one theme (one run per look, so no run holds the others up). Each screen
+// must open without a crash panel and without an error in the page log; a screenshot of each is
+// kept as <language>-<theme>-<screen>.png.
 //
 // The places and tabs are the ones the page offers at run time (its side bar, its sections and
 // their views), so screens and tabs that join the page join the tour.
 //
-//   xvfb-run -a node tests/smoke/tour_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
+//   xvfb-run -a node tests/smoke/tour_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
+//     --language en|tr --theme light|dark
 import assert from "node:assert/strict";
 import { copyFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { click_text, import_demo_store_apps, PageLog, read_all_stores, run_smoke, stop_program, wait_for } from "./program_harness.mjs";
+import { parseArgs } from "node:util";
+import { click_text, import_demo_store_apps, PageLog, read_all_stores, run_smoke, stop_program, wait_for, WAIT_LIMIT_MS } from "./program_harness.mjs";
 
 const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
 const THEME_ICONS = { light: "sun", dark: "moon" };
-const LANGUAGES = Object.keys(LANGUAGE_NAMES);
-const THEMES = Object.keys(THEME_ICONS);
 const TOUR_APPS = [
   { name: "Star Run", kind: "folder game" },
   { name: "Pocket Ledger", kind: "folder app" },
@@ -46,7 +47,7 @@ const wait_for_screen = (session, what, ready) =>
   wait_for(what, async () => {
     const state = await screen_state(session);
     return ready(state) || !state.shell ? state : undefined;
-  }, 20_000, 50);
+  }, WAIT_LIMIT_MS, 50);
 
 // A failing tab keeps its panel; only a failing app screen leaves none.
 const app_screen_crashed = (state) => state.tab === null && state.crashes.length > 0;
@@ -133,31 +134,31 @@ async function tour_app(session, tour, look, app) {
   return tabs;
 }
 
-/** Every place and app tab in every language and theme; answers what the first look offered. */
-async function tour_every_look(session, tour, step) {
+/** Every place and app tab in one language and theme; answers what the page offered. */
+async function tour_look(session, tour, step, look) {
   const started = Date.now();
-  let first_look;
-  for (const language of LANGUAGES) {
-    for (const theme of THEMES) {
-      const look = { language, theme };
-      step(`${language}, ${theme}`);
-      // Each language is named in itself; each theme by its icon.
-      await choose(session, () => click_text(session, ".seg-btn", LANGUAGE_NAMES[language]), "lang", language);
-      await choose(session, () => click_text(session, `.seg-btn:has(svg[data-icon=${THEME_ICONS[theme]}])`, null), "data-theme", theme);
-      const places = await tour_places(session, tour, look);
-      const app_tabs = {};
-      for (const app of TOUR_APPS) app_tabs[app.name] = await tour_app(session, tour, look, app);
-      first_look ??= { places, app_tabs };
-      console.log(`  ${places.length} places, ${Object.values(app_tabs).flat().length} tabs (${Math.round((Date.now() - started) / 1000)} s)`);
-    }
-  }
-  return first_look;
+  step(`${look.language}, ${look.theme}`);
+  // Each language is named in itself; each theme by its icon.
+  await choose(session, () => click_text(session, ".seg-btn", LANGUAGE_NAMES[look.language]), "lang", look.language);
+  await choose(session, () => click_text(session, `.seg-btn:has(svg[data-icon=${THEME_ICONS[look.theme]}])`, null), "data-theme", look.theme);
+  const places = await tour_places(session, tour, look);
+  const app_tabs = {};
+  for (const app of TOUR_APPS) app_tabs[app.name] = await tour_app(session, tour, look, app);
+  console.log(`  ${places.length} places, ${Object.values(app_tabs).flat().length} tabs (${Math.round((Date.now() - started) / 1000)} s)`);
+  return { places, app_tabs };
 }
 
-await run_smoke("tour", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
-  // Screenshots of screens the page no longer has must not linger beside this run's.
+const { values: look } = parseArgs({ options: { language: { type: "string" }, theme: { type: "string" } }, strict: false });
+assert.ok(look.language in LANGUAGE_NAMES, `--language is one of ${Object.keys(LANGUAGE_NAMES).join(", ")}`);
+assert.ok(look.theme in THEME_ICONS, `--theme is one of ${Object.keys(THEME_ICONS).join(", ")}`);
+const look_name = `${look.language}-${look.theme}`;
+
+await run_smoke(`tour-${look_name}`, { limit_ms: 900_000, demo: true, extra_options: ["language", "theme"] }, async ({ options, profile, step, start }) => {
+  // Screenshots of screens the page no longer has must not linger beside this run's; the other
+  // looks' runs keep their own.
+  const page_log_copy = `webview-${look_name}.log`;
   for (const file of readdirSync(options.artifacts)) {
-    if (file.endsWith(".png") || file === "webview.log") rmSync(join(options.artifacts, file));
+    if ((file.startsWith(`${look_name}-`) && file.endsWith(".png")) || file === page_log_copy) rmSync(join(options.artifacts, file));
   }
   const tour = new Tour(options.artifacts, profile);
 
@@ -166,7 +167,7 @@ await run_smoke("tour", { limit_ms: 240_000, demo: true }, async ({ options, pro
   await import_demo_store_apps(session, TOUR_APPS.map((app) => app.name));
   await read_all_stores(session);
 
-  const { places, app_tabs } = await tour_every_look(session, tour, step).catch((error) => {
+  const { places, app_tabs } = await tour_look(session, tour, step, look).catch((error) => {
     if (tour.faults.length > 0) console.error(`faults found before the tour stopped:\n${tour.faults.join("\n")}`);
     throw error;
   });
@@ -179,7 +180,7 @@ await run_smoke("tour", { limit_ms: 240_000, demo: true }, async ({ options, pro
   // What the page logged while the program ended belongs to the last screen as much as any.
   const { faults, page_log } = tour;
   for (const entry of page_log.new_faults()) faults.push(`after the tour: page log ${entry}`);
-  if (faults.length > 0) copyFileSync(page_log.file, join(options.artifacts, "webview.log"));
+  if (faults.length > 0) copyFileSync(page_log.file, join(options.artifacts, page_log_copy));
   assert.deepEqual(faults, [], `faults found on the tour (the page log is kept beside the screenshots):\n${faults.join("\n")}`);
   assert.equal(ended.code, 0, program.output());
 });

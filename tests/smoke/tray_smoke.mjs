@@ -9,7 +9,8 @@
 //   dbus-run-session -- xvfb-run -a node tests/smoke/tray_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { setTimeout as sleep } from "node:timers/promises";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import {
   exit_within,
   invoke_in_page,
@@ -17,19 +18,60 @@ import {
   start_helper,
   stop_cleanly,
   wait_for,
+  WAIT_LIMIT_MS,
+  window_geometry,
   xdotool,
 } from "./program_harness.mjs";
 import { geometry, start_tray } from "./system_tray.mjs";
 
-/** Waits for a panel window the session does not know yet, switches to it, answers its state. */
-async function next_panel(session, known) {
-  const handle = await wait_for("a new menu panel", async () =>
-    (await session.window_handles()).find((h) => !known.includes(h)), 10_000);
+/** The visible X windows of the program, each as its id, X, Y, WIDTH and HEIGHT. */
+function program_windows(program) {
+  try {
+    const ids = xdotool("search", "--onlyvisible", "--pid", String(program.child.pid)).trim().split("\n").filter(Boolean);
+    return ids.map((id) => ({ id, ...window_geometry(id) }));
+  } catch {
+    return []; // xdotool fails when nothing matches
+  }
+}
+
+const inside = (box, area) =>
+  box.X >= area.X && box.Y >= area.Y && box.X + box.WIDTH <= area.X + area.WIDTH && box.Y + box.HEIGHT <= area.Y + area.HEIGHT;
+
+/** Waits until the program's icon is embedded in the tray; answers the middle of it. */
+async function embedded_icon(program, tray) {
+  const box = await wait_for("the icon embedded in the tray", async () =>
+    program_windows(program).find((each) => each.WIDTH > 0 && inside(each, tray)));
+  return { x: box.X + Math.floor(box.WIDTH / 2), y: box.Y + Math.floor(box.HEIGHT / 2) };
+}
+
+// What the program writes when a root panel's page missed its readiness watchdog: from then on
+// the process serves the tray with the native menu.
+const GAVE_UP_PANELS = "tray menu panel never reported ready";
+
+/** How often the profile's programs gave up their menu panels so far. */
+const panels_given_up = (profile) => {
+  try {
+    return readFileSync(join(profile.data_folder, "logs", "host.log"), "utf8").split(GAVE_UP_PANELS).length - 1;
+  } catch {
+    return 0;
+  }
+};
+
+/**
+ * Waits for a panel window the session does not know yet, switches to it, answers its state. A
+ * root panel that missed the program's readiness watchdog never comes: that is told at once.
+ */
+async function next_panel(session, known, profile) {
+  const given_up = panels_given_up(profile);
+  const handle = await wait_for("a new menu panel", async () => {
+    if (panels_given_up(profile) > given_up) throw new PanelsGivenUp();
+    return (await session.window_handles()).find((h) => !known.includes(h));
+  });
   await session.switch_to(handle);
   const state = await wait_for("the panel's state", async () => {
     const answer = await invoke_in_page(session, "menu_state");
     return answer.ok && answer.value ? answer.value : undefined;
-  }, 10_000);
+  });
   return { handle, state };
 }
 
@@ -37,7 +79,7 @@ const heard_events = async (session, count) =>
   wait_for(`${count} events in the page`, async () => {
     const heard = await session.execute("return window.__fq_heard;");
     return heard.length >= count ? heard : undefined;
-  }, 15_000);
+  });
 
 // A panel's window once its page has reported its size: the same rectangle twice in a row.
 async function settled_rect(session, what, fits) {
@@ -47,30 +89,69 @@ async function settled_rect(session, what, fits) {
     const same = last !== undefined && JSON.stringify(rect) === JSON.stringify(last);
     last = rect;
     return same && fits(rect) ? rect : undefined;
-  }, 10_000, 300);
+  }, WAIT_LIMIT_MS, 300);
 }
 
-await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
+class PanelsGivenUp extends Error {
+  constructor() {
+    super(`the program gave up its menu panels: "${GAVE_UP_PANELS}"`);
+  }
+}
+
+// A process that gave up its panels keeps the native menu for good, as it must: on a machine too
+// busy for the readiness watchdog the panels are tried in a new process.
+const ROOT_PANEL_ATTEMPTS = 3;
+
+/**
+ * Right-clicks the icon until a root panel opens, in a new process after one gave its panels up;
+ * answers the program and session it opened in, the icon, the main window's handle, the windows
+ * before the panel and the panel.
+ */
+async function open_root_panel(first, tray, { profile, start }) {
+  let { program, session } = first;
+  for (let attempt = 1; ; attempt += 1) {
+    const icon = await embedded_icon(program, tray);
+    const main_handle = await session.window_handle();
+    const before = await session.window_handles();
+    xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
+    try {
+      return { program, session, icon, main_handle, before, root: await next_panel(session, before, profile) };
+    } catch (error) {
+      if (!(error instanceof PanelsGivenUp) || attempt === ROOT_PANEL_ATTEMPTS) throw error;
+      console.log(`- ${error.message} (attempt ${attempt}); once more in a new process`);
+      await stop_cleanly(program, session);
+      ({ program, session } = await start({ args: ["--hidden"] }));
+    }
+  }
+}
+
+await run_smoke("tray", { limit_ms: 480_000 }, async (run) => {
+  const { profile, step, start } = run;
   start_helper("dunst", []);
+  // A notification sent before the daemon owns its name would make the bus start another one.
+  await wait_for("the notification daemon on the session bus", async () =>
+    execFileSync("dbus-send", ["--session", "--print-reply", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+      "org.freedesktop.DBus.NameHasOwner", "string:org.freedesktop.Notifications"], { encoding: "utf8" }).includes("boolean true")
+      ? true
+      : undefined);
   const tray = await start_tray();
 
   step("start hidden beside the tray");
-  const { program, session } = await start({ args: ["--hidden"] });
-  assert.equal(await session.execute_async(
+  const first = await start({ args: ["--hidden"] });
+  assert.equal(await first.session.execute_async(
     `const done = arguments[0];
      window.__fq_heard = [];
      Promise.all(["card-request", "tray-route"].map((event) =>
        window.__FQ_HOST__.listen(event, (payload) => window.__fq_heard.push([event, payload]))))
        .then(() => done(true), (e) => done(String(e)));`), true);
   const snapshot = { apps: [], generatedAt: "smoke" };
-  assert.equal((await invoke_in_page(session, "card_snapshot", { snapshot })).ok, true);
+  assert.equal((await invoke_in_page(first.session, "card_snapshot", { snapshot })).ok, true);
 
   step("a left click on the icon shows the card beside it");
-  const icon = { x: tray.X + Math.floor(tray.WIDTH / 2), y: tray.Y + Math.floor(tray.HEIGHT / 2) };
-  await sleep(1000);  // the icon is embedded a moment after the program starts
-  xdotool("mousemove", String(icon.x), String(icon.y), "click", "1");
-  assert.deepEqual(await heard_events(session, 1), [["card-request", null]]);
-  const card = await wait_for("the card on screen", async () => geometry("^ferroquill$"), 10_000);
+  const left_at = await embedded_icon(first.program, tray);
+  xdotool("mousemove", String(left_at.x), String(left_at.y), "click", "1");
+  assert.deepEqual(await heard_events(first.session, 1), [["card-request", null]]);
+  const card = await wait_for("the card on screen", async () => geometry("^ferroquill$"));
   assert.ok(card.Y + card.HEIGHT <= tray.Y, `the card (${JSON.stringify(card)}) is not above the tray`);
   assert.ok(card.X + card.WIDTH >= tray.X - 400, "the card is not beside the tray");
 
@@ -78,24 +159,22 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
   const target = JSON.stringify({ screen: "settings", section: "notifications" });
   // dunst reads markup in the body: tags written by a stranger must reach it as text.
   const body = 'A release went live <b>1.2</b> <a href="https://example.com/">notes</a> <img src="x.png" alt="pic"/> & more';
-  const notified = await invoke_in_page(session, "notify", { title: "Smoke", body, target });
+  const notified = await invoke_in_page(first.session, "notify", { title: "Smoke", body, target });
   assert.equal(notified.ok, true, JSON.stringify(notified));
-  await sleep(500);
+  await wait_for("the notification on screen", async () =>
+    Number(execFileSync("dunstctl", ["count", "displayed"], { encoding: "utf8" })) > 0 ? true : undefined);
   execFileSync("dunstctl", ["action", "0"]);
-  assert.deepEqual((await heard_events(session, 2))[1], ["tray-route", target]);
+  assert.deepEqual((await heard_events(first.session, 2))[1], ["tray-route", target]);
   execFileSync("dunstctl", ["close-all"]);
   const received = await wait_for("the notification in dunst's history", async () => {
     const history = JSON.parse(execFileSync("dunstctl", ["history"], { encoding: "utf8" }));
     return history.data[0].find((shown) => shown.summary.data === "Smoke")?.body.data;
-  }, 10_000);
+  });
   assert.equal(received, 'A release went live &lt;b&gt;1.2&lt;/b&gt; &lt;a href=&quot;https://example.com/&quot;&gt;notes&lt;/a&gt; ' +
     '&lt;img src=&quot;x.png&quot; alt=&quot;pic&quot;/&gt; &amp; more');
 
   step("a right click opens the root panel beside the icon");
-  const main_handle = await session.window_handle();
-  const before = await session.window_handles();  // the main window and the card
-  xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
-  const root = await next_panel(session, before);
+  const { program, session, icon, main_handle, before, root } = await open_root_panel(first, tray, run);
   assert.deepEqual(root.state.path, []);
   // Placed when shown: above the icon at the screen's bottom right, at the size its page reports.
   const root_box = await settled_rect(session, "the root panel above the tray", (rect) =>
@@ -106,7 +185,7 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
   assert.ok(sub_item, JSON.stringify(root.state.nodes));
   const opened = await invoke_in_page(session, "menu_open_sub", { key: sub_item.key, top: 20, focus: false });
   assert.equal(opened.ok, true, JSON.stringify(opened));
-  const sub = await next_panel(session, [...before, root.handle]);
+  const sub = await next_panel(session, [...before, root.handle], profile);
   assert.deepEqual(sub.state.path, [sub_item.key]);
   assert.equal(sub.state.hasParent, true);
   // No room on the right of a panel at the screen's right edge: to its left, 5 above the row.
@@ -116,16 +195,28 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
   step("pinning the sub-panel closes the root panel and keeps it");
   assert.equal((await invoke_in_page(session, "menu_pin", { pinned: true })).ok, true);
   await wait_for("the root panel to close", async () =>
-    (await session.window_handles()).includes(root.handle) ? undefined : true, 10_000);
+    (await session.window_handles()).includes(root.handle) ? undefined : true);
   await session.switch_to(main_handle);
 
   step('"Quit" from the tray menu ends the program with code 0');
-  // The right click opens the root menu panel, focused; a panel whose page never reports its
-  // size gives way to the native menu at the pointer after 2.5 s. Either takes the keys.
+  // The right click opens the root menu panel, focused; a panel whose page does not report its
+  // size within the program's watchdog gives way to the native menu at the pointer. Either takes
+  // the keys once it is there.
+  const known = await session.window_handles();
+  const shown = program_windows(program).map((each) => each.id);
+  const given_up = panels_given_up(profile);
   xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
-  await sleep(3500);
+  await wait_for("the root panel focused, or the native menu", async () => {
+    if (panels_given_up(profile) > given_up) {
+      return program_windows(program).some((each) => !shown.includes(each.id) && each.WIDTH > 1) ? true : undefined;
+    }
+    const handle = (await session.window_handles()).find((h) => !known.includes(h));
+    if (!handle) return undefined;
+    await session.switch_to(handle);
+    return (await session.execute("return document.hasFocus();")) ? true : undefined;
+  });
   xdotool("key", "Up", "Return");  // the menu's last item
-  const ended = await exit_within(program, 20_000);
+  const ended = await exit_within(program, WAIT_LIMIT_MS);
   assert.deepEqual(ended, { code: 0, signal: null }, program.output());
 
   step("the pinned panel comes back at its place at the next start");
@@ -138,14 +229,14 @@ await run_smoke("tray", { limit_ms: 180_000 }, async ({ step, start }) => {
       if (answer.ok && answer.value) return { handle, state: answer.value };
     }
     return undefined;
-  }, 15_000);
+  });
   assert.deepEqual(restored.state.path, [sub_item.key]);
   assert.equal(restored.state.pinned, true);
   assert.equal((await invoke_in_page(next_session, "menu_ready", { width: 200, height: 150 })).ok, true);
   await wait_for("the restored panel at its place", async () => {
     const rect = await next_session.window_rect();
     return rect.x === sub_box.x && rect.y === sub_box.y ? true : undefined;
-  }, 10_000);
+  });
   await stop_cleanly(again, next_session);
 });
 

@@ -38,7 +38,7 @@ const fill = (session, placeholder, value) =>
     [placeholder, value],
   );
 
-await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, step, start }) => {
+await run_smoke("welcome", { limit_ms: 480_000 }, async ({ options, profile, step, start }) => {
   // An app folder and a store key of the user's own, outside any workspace the program knows.
   const app_folder = join(profile.root, "apps", "star-run");
   cpSync(join(DEMO, "apps", "star-run"), app_folder, { recursive: true });
@@ -60,7 +60,7 @@ await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, ste
   step("it adds the app folder chosen in the native folder dialog");
   await guide_click(session, "Add app folder");
   await choose_in_file_dialog(program, "^Add an app folder", `${app_folder}/`);
-  await wait_for("the added folder", async () => ((await guide_text(session)).includes("Star Run") ? true : undefined), 30_000);
+  await wait_for("the added folder", async () => ((await guide_text(session)).includes("Star Run") ? true : undefined));
   await guide_click(session, "Next");
 
   step("it adds the Google Play key chosen in the native file dialog, into the studio");
@@ -71,7 +71,7 @@ await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, ste
   const accounts = await wait_for("the new account", async () => {
     const listed = await invoke_in_page(session, "accounts_list");
     return listed.ok && listed.value.length === 1 ? listed.value : undefined;
-  }, 30_000);
+  });
   const workspace = await invoke_in_page(session, "workspace_get");
   const studio = (workspace.value?.studios ?? []).find((each) => each.name === STUDIO);
   assert.ok(studio, JSON.stringify(workspace.value));
@@ -96,7 +96,7 @@ await run_smoke("welcome", { limit_ms: 200_000 }, async ({ options, profile, ste
     const folders = await registered_folders(session);
     const folder = folders.find((each) => each.name === "Star Run");
     return folder && JSON.stringify(folders).includes(accounts[0].id) ? true : undefined;
-  }, 30_000);
+  });
   await guide_click(session, "Skip for now");
   await wait_for("the guide to close", async () => ((await texts_of(session, ".wz")).length === 0 ? true : undefined));
 

@@ -15,18 +15,19 @@ import {
   invoke_in_page,
   open_app_tab,
   read_all_stores,
+  READ_LIMIT_MS,
+  record_toasts,
   registered_folders,
   run_smoke,
   stop_cleanly,
   texts_of,
   wait_for,
+  wait_for_toast,
 } from "./program_harness.mjs";
 
 const DECLINE = ["Escape"];
 const ACCEPT = ["Tab", "Return"];
 const REPLY = "Thanks for the report: the ice galaxy crash is fixed in 2.5.";
-
-const toast_titles = (session) => texts_of(session, ".toast-title");
 
 /** Takes a started write through the page's preview; the native question is answered with `keys`. */
 async function confirm_write(session, program, dialog_title, keys) {
@@ -50,7 +51,7 @@ async function production_rollout(session, project_id) {
   return { status: newest.status, fraction: newest.userFraction ?? null };
 }
 
-await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, profile, step, start }) => {
+await run_smoke("writes", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   // The stand-in paces its output lines like a network tool; the test needs no pace.
   profile.env.FERROQUILL_SIM_STEP_MS = "0";
   const { program, session } = await start({ link_accounts: true });
@@ -61,30 +62,35 @@ await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, p
   step("Star Run's releases tab shows its Google Play rollout at 20 %");
   await open_app_tab(session, "Star Run", "Release", "releases");
   await read_all_stores(session);
-  await wait_for("the rollout control", async () => ((await rollout_text(session)) === "Rollout 20 %" ? true : undefined), 30_000);
+  await wait_for("the rollout control", async () => ((await rollout_text(session)) === "Rollout 20 %" ? true : undefined));
 
   step("raising it to 50 % through the preview and the native confirmation shows 50 % after the re-read");
+  // A toast closes after a few seconds, while the re-read after a write may take much longer:
+  // the page keeps what its toasts said from before each write.
+  let toasts = await record_toasts(session);
   await write_through_dialogs(session, program, "Raise to 50 %", "^Owner action: Staged rollout$", ACCEPT);
-  await wait_for("the raised rollout", async () => ((await rollout_text(session)) === "Rollout 50 %" ? true : undefined), 30_000);
-  assert.ok((await toast_titles(session)).includes("Rollout updated"));
+  await wait_for("the raised rollout", async () => ((await rollout_text(session)) === "Rollout 50 %" ? true : undefined));
+  await wait_for_toast(session, "Rollout updated", toasts);
   // At 50 % no step is left to raise to.
   assert.equal(await click_text(session, "button", "Raise to 50 %"), false);
 
   step("a halt declined in the native dialog sends nothing");
+  toasts = await record_toasts(session);
   await write_through_dialogs(session, program, "Halt", "^Owner action: Staged rollout$", DECLINE);
-  await wait_for("the declined toast", async () => ((await toast_titles(session)).includes("Not applied") ? true : undefined));
+  await wait_for_toast(session, "Not applied", toasts);
   assert.deepEqual(await production_rollout(session, star_run), { ...rollout_before, fraction: 0.5 });
   await read_all_stores(session);
   assert.equal(await rollout_text(session), "Rollout 50 %");
   assert.deepEqual(await texts_of(session, ".roll-control button"), ["Halt", "Everyone (100 %)"]);
 
   step("the same halt accepted stops the rollout, and the tab offers Resume after the re-read");
+  toasts = await record_toasts(session);
   await write_through_dialogs(session, program, "Halt", "^Owner action: Staged rollout$", ACCEPT);
   await wait_for("the halted rollout", async () => {
     const buttons = await texts_of(session, ".roll-control button");
     return buttons.includes("Resume") && !buttons.includes("Halt") ? true : undefined;
-  }, 30_000);
-  assert.ok((await toast_titles(session)).includes("Rollout halted"));
+  });
+  await wait_for_toast(session, "Rollout halted", toasts);
   assert.deepEqual(await production_rollout(session, star_run), { status: "halted", fraction: 0.5 });
   writeFileSync(join(options.artifacts, "writes-releases.png"), await session.screenshot());
 
@@ -92,7 +98,7 @@ await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, p
   await open_app_tab(session, "Star Run", "Players", "reviews");
   // Automatic reading may have read the reviews already; otherwise the empty state offers the read.
   await click_text(session, "button", "Read reviews");
-  await click_when_there(session, ".rv-card-title", "Crashes on level 40", 60_000);
+  await click_when_there(session, ".rv-card-title", "Crashes on level 40", READ_LIMIT_MS);
   await write_through_dialogs(session, program, "Make drafts", "^Apply: Make drafts$", ACCEPT);
   // The editor starts from the tool's draft once the drafts are read again.
   // The editor takes the tool's draft when it appears, a moment after its first paint: the
@@ -113,7 +119,7 @@ await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, p
       [REPLY],
     );
     return saving ? true : undefined;
-  }, 30_000);
+  });
   await confirm_write(session, program, "^Apply: Save draft$", ACCEPT);
   await write_through_dialogs(session, program, "Approve", "^Apply: Approve$", ACCEPT);
   await write_through_dialogs(session, program, "Send reply", "^Owner action: Send reply$", ACCEPT);
@@ -123,7 +129,7 @@ await run_smoke("writes", { limit_ms: 240_000, demo: true }, async ({ options, p
   await wait_for("the answered review", async () => {
     const chips = await texts_of(session, `${selected_card} .rv-card-head .chip`);
     return chips.includes("Answered") ? true : undefined;
-  }, 30_000);
+  });
   assert.deepEqual(await texts_of(session, `${selected_card} .rv-card-title`), ["Crashes on level 40"]);
   assert.deepEqual(await texts_of(session, ".rv-store-reply p"), [REPLY]);
   writeFileSync(join(options.artifacts, "writes-reviews.png"), await session.screenshot());
