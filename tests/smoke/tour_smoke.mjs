@@ -9,7 +9,7 @@
 //
 //   xvfb-run -a node tests/smoke/tour_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { copyFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { first_frame_faults, layout_faults } from "./layout_checks.mjs";
 import { click_text, import_demo_store_apps, PageLog, read_all_stores, run_smoke, stop_program, wait_for } from "./program_harness.mjs";
@@ -188,7 +188,8 @@ await run_smoke("tour", { limit_ms: 240_000, demo: true }, async ({ options, pro
   // What the page logged while the program ended belongs to the last screen as much as any.
   const { faults, page_log } = tour;
   for (const entry of page_log.new_faults()) faults.push(`after the tour: page log ${entry}`);
-  if (faults.length > 0) copyFileSync(page_log.file, join(options.artifacts, "webview.log"));
+  // A page that logged nothing leaves no log to keep.
+  if (faults.length > 0 && existsSync(page_log.file)) copyFileSync(page_log.file, join(options.artifacts, "webview.log"));
   assert.deepEqual(faults, [], `faults found on the tour (the page log is kept beside the screenshots):\n${faults.join("\n")}`);
   assert.equal(ended.code, 0, program.output());
 });
