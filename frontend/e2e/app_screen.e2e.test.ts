@@ -159,6 +159,45 @@ describe("an app without a usable folder", () => {
   });
 });
 
+describe("the hero's call to action", () => {
+  /** Where the focus is: the part of the tab that holds it, and whether it is inside the view. */
+  const focus_of = (page: Page) =>
+    page.evaluate(() => {
+      const focused = document.activeElement as HTMLElement;
+      const box = focused.getBoundingClientRect();
+      const view = document.getElementById("content")!.getBoundingClientRect();
+      return {
+        part: focused.closest("[data-cta]")?.getAttribute("data-cta") ?? focused.closest("[data-train]")?.getAttribute("data-train") ?? focused.id,
+        tag: focused.tagName,
+        in_view: box.bottom > view.top && box.top < view.bottom,
+      };
+    });
+
+  it.each([
+    ["on the tab it names, brings the rollout control into view and focuses it", "releases"],
+    ["from another tab, opens the releases at the rollout control", "growth"],
+  ])("%s", async (_case, tab) => {
+    const page = await open_page(suite.server);
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "app", appId: folder_id("Star Run"), tab }));
+    await page.waitForSelector(`.app-tabpanel[data-tab='${tab}']`);
+    await page.getByRole("button", { name: "Roll out (now 20%)" }).click();
+    await expect.poll(() => focus_of(page)).toEqual({ part: "rollout", tag: "SELECT", in_view: true });
+    expect(await page.locator(".app-tabpanel").getAttribute("data-tab")).toBe("releases");
+  });
+
+  it("offers a store-only app no release it cannot make, and leads to its versions", async () => {
+    const page = await open_page(suite.server);
+    await open_side_app(page, "Moon Maps");
+    await page.locator(".app-tabpanel .releases-tab").waitFor();
+    const cta = page.locator(".hero .pf-cta");
+    expect(await cta.textContent()).toBe("Open releases");
+    // The approved version the store holds is not one this screen can release.
+    expect(await page.locator(".app-tabpanel button", { hasText: /^Release/ }).count()).toBe(0);
+    await cta.click();
+    await expect.poll(() => focus_of(page)).toEqual({ part: "next", tag: "SECTION", in_view: true });
+  });
+});
+
 describe("unsaved edits", () => {
   it("marks their section and tab, and asks before the page is left while the app screen shows", async () => {
     const page = await open_page(leave_page);

@@ -2,6 +2,7 @@
 // so that its 60 ms, 1.5 s and 15 s timers run exactly when the test says.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { open_session, type PageSession, type SessionOptions } from "./browser";
 import { use_page_suite } from "./page_suite";
 import type { HostCall } from "./scripted_host";
@@ -243,5 +244,33 @@ describe("the panel's buttons", () => {
     const { page, loads } = await crashed();
     await Promise.all([page.waitForEvent("load"), page.getByRole("button", { name: "Reload" }).click()]);
     expect(await loads()).toBe(2);
+  });
+});
+
+describe("the saved theme", () => {
+  it("is on the first frame the page paints, before the bundle runs", async () => {
+    suite.session = await open_session(suite.browser, { host: { label: "main" } });
+    const { context, page } = suite.session;
+    // The page background's token as the first frame draws it.
+    await context.addInitScript((key) => {
+      localStorage.setItem(key, JSON.stringify({ theme: "dark", onboarded: true }));
+      requestAnimationFrame(() => {
+        document.documentElement.dataset.firstFrameBg = getComputedStyle(document.documentElement).getPropertyValue("--bg").trim();
+      });
+    }, PREFS_KEY);
+    // The bundle is held back until that frame is drawn, so only the boot script can have set the theme.
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route(MAIN_BUNDLE, async (route) => {
+      await held;
+      await route.continue();
+    });
+    // The page's load waits for the bundle: only the navigation itself is awaited.
+    await page.goto(`${suite.server.origin}/index.html`, { waitUntil: "commit" });
+    await page.waitForSelector("html[data-first-frame-bg]");
+    release();
+    expect(await page.getAttribute("html", "data-first-frame-bg")).toBe("#0a0f1a");
+    await page.waitForSelector("html[data-booted='1']");
+    expect(await page.getAttribute("html", "data-theme")).toBe("dark");
   });
 });

@@ -121,6 +121,26 @@ describe("routes from the host", () => {
   });
 });
 
+describe("the screen area", () => {
+  it("says it is loading while a screen's code is on its way, then shows the screen", async () => {
+    const page = await open_main();
+    // The app folders' code is held back until the loading sign has been seen.
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    await page.route(/\/assets\/FoldersScreen-[^/]+\.js$/, async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.keyboard.press("Control+2");
+    const sign = page.locator("#content .screen-loading[role=status]");
+    await sign.waitFor();
+    expect(await page.locator("#content").innerText()).toBe("Loading");
+    release();
+    await page.locator("#content h1").waitFor();
+    expect(await sign.count()).toBe(0);
+  });
+});
+
 describe("the welcome guide", () => {
   it("opens on a first start without folders or accounts, and closing it marks the guide as seen", async () => {
     suite.session = await open_session(suite.browser, { host: fixture_host(suite.fixture, { answers: { projects_list: { value: [] }, accounts_list: { value: [] } } }) });

@@ -15,12 +15,13 @@ const item = (tone: AttentionItem["tone"], tab: AttentionItem["tab"] = "checks")
 });
 
 const base: CallToActionInput = { attention: [], releases: [], hasFolder: true, nextVersion: "2.1" };
-const cta = (text: string, tab: CallToAction["tab"], icon: CallToAction["icon"], primary: boolean) => ({
-  text,
-  tab,
-  icon,
-  primary,
-});
+const cta = (
+  text: string,
+  tab: CallToAction["tab"],
+  icon: CallToAction["icon"],
+  primary: boolean,
+  control: CallToAction["control"] = null,
+): CallToAction => ({ text, tab, icon, primary, control });
 
 describe("call_to_action: the first rule that applies", () => {
   it.each<[string, Partial<CallToActionInput>, CallToAction]>([
@@ -37,32 +38,32 @@ describe("call_to_action: the first rule that applies", () => {
     [
       "a partial rollout beats an approval",
       { releases: [ios("2.1", "approved"), play("2.0", "rollout", { fraction: 0.2 })], attention: [item("warn")] },
-      cta("Roll out (now 20%)", "releases", "rocket", true),
+      cta("Roll out (now 20%)", "releases", "rocket", true, "rollout"),
     ],
     [
       "a finished rollout is not one to push",
       { releases: [play("2.0", "rollout", { fraction: 1 }), ios("2.1", "approved")] },
-      cta("Release 2.1", "releases", "rocket", true),
+      cta("Release 2.1", "releases", "rocket", true, "submission"),
     ],
     [
       "the first approved release in list order",
       { releases: [play("2.2", "approved"), ios("2.1", "approved")] },
-      cta("Release 2.2", "releases", "rocket", true),
+      cta("Release 2.2", "releases", "rocket", true, "submission"),
     ],
     [
       "a draft or a testing build is submitted",
       { releases: [ios("2.1", "review"), play("2.2", "testing")] },
-      cta("Submit 2.2", "releases", "send", true),
+      cta("Submit 2.2", "releases", "send", true, "submission"),
     ],
     [
       "a review is followed, not pushed",
       { releases: [ios("2.0", "live"), ios("2.1", "sent")] },
-      cta("Follow review of 2.1", "releases", "clock", false),
+      cta("Follow review of 2.1", "releases", "clock", false, "versions"),
     ],
     [
       "a missing version reads as empty",
       { releases: [play(null, "draft")] },
-      cta("Submit", "releases", "send", true),
+      cta("Submit", "releases", "send", true, "submission"),
     ],
     [
       "warnings after the releases",
@@ -73,14 +74,30 @@ describe("call_to_action: the first rule that applies", () => {
     [
       "a folder with nothing coming next",
       { releases: [ios("2.0", "live")], nextVersion: "  " },
-      cta("Upload a build", "releases", "upload", false),
+      cta("Upload a build", "releases", "upload", false, "submission"),
     ],
     [
       "a store-only app has nothing to upload",
       { hasFolder: false, nextVersion: null },
-      cta("Open releases", "releases", "arrowRight", false),
+      cta("Open releases", "releases", "arrowRight", false, "versions"),
     ],
-    ["a next version already on its way", { releases: [ios("2.0", "live")] }, cta("Open releases", "releases", "arrowRight", false)],
+    // Rolling out, releasing and submitting need the app folder: a store-only app is not offered them.
+    [
+      "a store-only app's rollout, approval and draft",
+      { hasFolder: false, releases: [play("2.0", "rollout", { fraction: 0.2 }), ios("4.3.0", "approved"), ios("4.4", "draft")] },
+      cta("Open releases", "releases", "arrowRight", false, "versions"),
+    ],
+    [
+      "a store-only app's review is still followed",
+      { hasFolder: false, releases: [ios("4.3.0", "approved"), ios("4.4", "review")] },
+      cta("Follow review of 4.4", "releases", "clock", false, "versions"),
+    ],
+    [
+      "a store-only app's warnings after its approval",
+      { hasFolder: false, releases: [ios("4.3.0", "approved")], attention: [item("warn", "health")] },
+      cta("Look at 1 warning", "health", "alert", false),
+    ],
+    ["a next version already on its way", { releases: [ios("2.0", "live")] }, cta("Open releases", "releases", "arrowRight", false, "versions")],
   ])("%s", (_, input, expected) => {
     expect(call_to_action({ ...base, ...input })).toEqual(expected);
   });

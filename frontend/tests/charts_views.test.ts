@@ -128,7 +128,7 @@ describe("AppHero", () => {
     expect(find("h1")?.textContent).toBe("Star Run");
   });
 
-  it("shows the pipeline and the next version when full, and sends the action's tab", () => {
+  it("shows the pipeline and the next version when full, and sends the action", () => {
     const onAction = vi.fn();
     show(h(AppHero, props({ onAction })));
     expect([...mount.querySelectorAll(".pipe-track")].map((track) => track.getAttribute("aria-label"))).toEqual([
@@ -140,7 +140,7 @@ describe("AppHero", () => {
     expect(button.textContent).toBe("Roll out (now 20%)");
     expect(button.classList.contains("btn-primary")).toBe(true);
     act(() => button.click());
-    expect(onAction).toHaveBeenCalledWith("releases");
+    expect(onAction).toHaveBeenCalledWith(expect.objectContaining({ tab: "releases", control: "rollout" }));
   });
 
   it("keeps only the identity and the action when compact", () => {

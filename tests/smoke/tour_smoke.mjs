@@ -1,7 +1,8 @@
 // A tour of every screen on the real program under Xvfb: the demo workspace with the stand-in tool,
 // every place of the side bar and every tab of a folder game, a folder app and a store-only app,
 // in one language and one theme (one run per look, so no run holds the others up). Each screen
-// must open without a crash panel and without an error in the page log; a screenshot of each is
+// must open without a crash panel and without an error in the page log, say something from its
+// first frame on, and fit the window's default size (layout_checks.mjs); a screenshot of each is
 // kept as <language>-<theme>-<screen>.png.
 //
 // The places and tabs are the ones the page offers at run time (its side bar, its sections and
@@ -10,9 +11,10 @@
 //   xvfb-run -a node tests/smoke/tour_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --language en|tr --theme light|dark
 import assert from "node:assert/strict";
-import { copyFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
+import { first_frame_faults, layout_faults } from "./layout_checks.mjs";
 import { click_text, import_demo_store_apps, PageLog, read_all_stores, run_smoke, stop_program, wait_for, WAIT_LIMIT_MS } from "./program_harness.mjs";
 
 const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
@@ -34,7 +36,7 @@ const screen_state = (session) =>
          each.dataset.crash + ": " + (each.querySelector(".crash-msg")?.textContent ?? each.textContent).trim()),
        shell: document.querySelector(".side-places") !== null,
        place: document.querySelector(".side-place[aria-current=page]")?.dataset.screen ?? null,
-       drawn: (document.getElementById("content")?.childElementCount ?? 0) > 0,
+       drawn: document.querySelector("#content > :not(.screen-loading)") !== null,
        app: document.querySelector(".side-app.current .side-app-name")?.textContent ?? null,
        view: [...document.querySelectorAll(".section-views .section-view")].findIndex((each) => each.getAttribute("aria-pressed") === "true"),
        tab: panel && panel.childElementCount > 0 ? panel.dataset.tab : null,
@@ -62,11 +64,16 @@ class Tour {
     this.page_log = new PageLog(profile);
     this.faults = [];
   }
+  /** Right after the click that opens a screen: its first frame. */
+  async opened(session, look, name) {
+    for (const fault of await first_frame_faults(session)) this.faults.push(`${look.language} ${look.theme} ${name}: ${fault}`);
+  }
   async visit(session, look, name, state) {
     writeFileSync(join(this.artifacts, `${look.language}-${look.theme}-${name}.png`), await session.screenshot());
     const where = `${look.language} ${look.theme} ${name}`;
     for (const crash of state.crashes) this.faults.push(`${where}: crash panel ${crash}`);
     for (const entry of this.page_log.new_faults()) this.faults.push(`${where}: page log ${entry}`);
+    for (const fault of await layout_faults(session)) this.faults.push(`${where}: ${fault}`);
     if (!state.shell) throw new Error(`the whole window failed:\n${this.faults.join("\n")}`);
   }
 }
@@ -94,6 +101,7 @@ async function tour_places(session, tour, look) {
   assert.ok(places.length > 1, `places in the side bar: ${places}`);
   for (const place of places) {
     await session.execute("document.querySelector(`.side-place[data-screen=${arguments[0]}]`).click();", [place]);
+    await tour.opened(session, look, place);
     const state = await wait_for_screen(session, `the ${place} screen`, (shown) => shown.place === place && shown.drawn);
     await tour.visit(session, look, place, state);
   }
@@ -105,6 +113,7 @@ const NEXT_SECTION = `window.dispatchEvent(new KeyboardEvent("keydown", { key: "
 /** Every tab of one app: each section in turn through the section key, each of its views. */
 async function tour_app(session, tour, look, app) {
   assert.ok(await click_text(session, ".side-app-name", app.name), `${app.name} is in the side bar`);
+  await tour.opened(session, look, slug(app.name));
   let state = await wait_for_screen(session, `${app.name}'s screen`, (shown) =>
     shown.app === app.name && (shown.tab !== null || app_screen_crashed(shown)));
   const first_section = state.section;
@@ -180,7 +189,8 @@ await run_smoke(`tour-${look_name}`, { limit_ms: 900_000, demo: true, extra_opti
   // What the page logged while the program ended belongs to the last screen as much as any.
   const { faults, page_log } = tour;
   for (const entry of page_log.new_faults()) faults.push(`after the tour: page log ${entry}`);
-  if (faults.length > 0) copyFileSync(page_log.file, join(options.artifacts, page_log_copy));
+  // A page that logged nothing leaves no log to keep.
+  if (faults.length > 0 && existsSync(page_log.file)) copyFileSync(page_log.file, join(options.artifacts, page_log_copy));
   assert.deepEqual(faults, [], `faults found on the tour (the page log is kept beside the screenshots):\n${faults.join("\n")}`);
   assert.equal(ended.code, 0, program.output());
 });

@@ -1,5 +1,6 @@
 // One app of the portfolio: who it is and where it stands (hero), its studio and pairing, then its
 // five sections with the next step of the shown one and the body of the chosen tab.
+import { useEffect, useState } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
 import { useCachedValue } from "../data/read_hooks";
 import { useLeaveGuard, useUnsavedEdits } from "../data/use_unsaved_edits";
@@ -11,11 +12,13 @@ import { section_route } from "../shell/app_route";
 import { useNav } from "../shell/nav_context";
 import type { ScreenProps } from "../shell/screens";
 import { page_text } from "../texts/page_text";
+import type { CallToAction } from "../ui/call_to_action";
 import { Notice } from "../ui/Notice";
 import { TabStrip, type TabItem } from "../ui/TabStrip";
 import { app_facts, type AppFacts } from "./app_facts";
 import { AppControls } from "./AppControls";
 import { AppScreenHero } from "./AppScreenHero";
+import { action_target, bring_into_view } from "./bring_into_view";
 import { MissingFolderBanner } from "../screens/folders/MissingFolderBanner";
 import { section_blockers, section_unsaved, tab_unsaved } from "./section_badges";
 import { SectionHead } from "./SectionHead";
@@ -87,6 +90,18 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
   const owner = app.project?.id ?? app.target;
   const unsavedIn = (area: EditArea) => edits.count(owner, area);
   const pin = app.project?.ferroquillPin;
+  // The hero's step waits for its tab to show, then brings the control it names into view.
+  const [pending, set_pending] = useState<CallToAction | null>(null);
+  useEffect(() => {
+    if (pending === null || pending.tab !== tab) return;
+    set_pending(null);
+    const panel = document.getElementById("tabpanel");
+    if (panel) bring_into_view(action_target(panel, pending.control));
+  }, [pending, tab]);
+  const follow = (action: CallToAction) => {
+    set_pending(action);
+    if (action.tab !== tab) nav.go({ screen: "app", appId: app.key, tab: action.tab });
+  };
 
   return (
     <div class="app-screen">
@@ -94,7 +109,7 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
         app={app}
         facts={facts}
         compact={tab !== "releases"}
-        onOpenTab={(next) => nav.go({ screen: "app", appId: app.key, tab: next })}
+        onAction={follow}
       />
       <AppControls app={app} />
       {!facts.hasFolder && <StoreOnlyBanner app={app} />}

@@ -2,7 +2,6 @@
 import { useDataValue } from "../data/data_provider";
 import { hostApi } from "../host/host_api";
 import type { AppRecord } from "../lib/app_record";
-import type { AttentionTab } from "../lib/attention";
 import { console_link_of } from "../menus/app_actions";
 import { app_menu } from "../menus/app_menu";
 import { useShowIgnored } from "../menus/show_ignored";
@@ -10,7 +9,7 @@ import { useContextMenu } from "../menus/use_context_menu";
 import { useNav } from "../shell/nav_context";
 import { page_text } from "../texts/page_text";
 import { AppHero } from "../ui/AppHero";
-import { call_to_action } from "../ui/call_to_action";
+import { call_to_action, type CallToAction } from "../ui/call_to_action";
 import { Chip, StoreOnlyTag } from "../ui/Chip";
 import { Icon } from "../ui/Icon";
 import { PhaseChip } from "../ui/PhaseChip";
@@ -22,7 +21,7 @@ export interface AppScreenHeroProps {
   app: AppRecord;
   facts: AppFacts;
   compact: boolean;
-  onOpenTab: (tab: AttentionTab) => void;
+  onAction: (action: CallToAction) => void;
 }
 
 function StudioButton({ app }: { app: AppRecord }) {
@@ -76,7 +75,7 @@ function ConsoleLinks({ app, sides }: { app: AppRecord; sides: readonly HeroSide
   );
 }
 
-export function AppScreenHero({ app, facts, compact, onOpenTab }: AppScreenHeroProps) {
+export function AppScreenHero({ app, facts, compact, onAction }: AppScreenHeroProps) {
   const data = useDataValue();
   const nav = useNav();
   const attach = useContextMenu();
@@ -99,7 +98,7 @@ export function AppScreenHero({ app, facts, compact, onOpenTab }: AppScreenHeroP
       releases={facts.releases}
       stores={{ ios: sides[0]?.present ?? false, android: sides[1]?.present ?? false }}
       action={action}
-      onAction={onOpenTab}
+      onAction={onAction}
       nextVersion={facts.nextVersion}
       badges={
         <>

@@ -5,6 +5,7 @@ import "../lib/crash/page_globals";
 import { copy_text } from "../lib/copy_text";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { is_notification_probe_refusal } from "../lib/crash/notification_probe";
+import { apply_prefs, load_prefs } from "../texts/prefs";
 import {
   EMPTY_WINDOW_ENTRY,
   blank_check,
@@ -115,6 +116,10 @@ window.addEventListener("unhandledrejection", (event) => {
 });
 
 globalThis.__ferroquillBlank = (message, stack) => record(LIBRARY, message, stack ?? null);
+
+// The saved theme is on the root before the first frame, so a window saved dark never paints light
+// while the bundle loads; the bundle keeps the root in step with the preferences from then on.
+apply_prefs(load_prefs(), document.documentElement);
 
 window.addEventListener("load", () => {
   setTimeout(() => {

@@ -3,11 +3,12 @@ import { shown_tab, tabs_of } from "./app_route";
 import { ErrorBoundary } from "./ErrorBoundary";
 import { useLoadedScreen } from "./lazy_screen";
 import type { ScreenRoute } from "./route";
+import { ScreenLoading } from "./ScreenLoading";
 import { SCREENS, type Screen, type ScreenProps } from "./screens";
 
 function LazyScreen({ load, props }: { load: () => Promise<Screen>; props: ScreenProps }) {
   const Loaded = useLoadedScreen(load);
-  return Loaded ? <Loaded {...props} /> : null;
+  return Loaded ? <Loaded {...props} /> : <ScreenLoading />;
 }
 
 function ScreenBody({ route, props }: { route: ScreenRoute; props: ScreenProps }) {

@@ -1,6 +1,5 @@
 import { clsx } from "clsx";
 import type { ComponentChildren } from "preact";
-import type { AttentionTab } from "../lib/attention";
 import { MISSING } from "../lib/format";
 import type { ReleaseEntry } from "../lib/release_model";
 import { page_text } from "../texts/page_text";
@@ -23,8 +22,8 @@ export interface AppHeroProps {
   releases: readonly ReleaseEntry[];
   stores: StoresOn;
   action: CallToAction;
-  /** Receives the tab of the call-to-action. */
-  onAction: (tab: AttentionTab) => void;
+  /** Receives the call-to-action when it is pressed. */
+  onAction: (action: CallToAction) => void;
   nextVersion?: string | null | undefined;
   /** Extra content under the foot of the full hero. */
   children?: ComponentChildren;

@@ -1,11 +1,10 @@
 import { clsx } from "clsx";
-import type { AttentionTab } from "../lib/attention";
 import type { CallToAction } from "./call_to_action";
 import { Icon } from "./Icon";
 
-export function CallToActionButton({ action, onOpen }: { action: CallToAction; onOpen: (tab: AttentionTab) => void }) {
+export function CallToActionButton({ action, onOpen }: { action: CallToAction; onOpen: (action: CallToAction) => void }) {
   return (
-    <button type="button" class={clsx("btn", "pf-cta", action.primary && "btn-primary")} onClick={() => onOpen(action.tab)}>
+    <button type="button" class={clsx("btn", "pf-cta", action.primary && "btn-primary")} onClick={() => onOpen(action)}>
       <Icon name={action.icon} />
       {action.text}
     </button>

@@ -59,7 +59,7 @@ export const PortfolioCard = memo(function PortfolioCard({ row, icon, health, ac
       <Pipeline releases={releases} stores={{ ios: has_store_side(row, "ios"), android: has_store_side(row, "android") }} />
       <div class="pf-card-foot">
         <CrashRate line={crash_line(row, health)} />
-        <CallToActionButton action={action} onOpen={onOpen} />
+        <CallToActionButton action={action} onOpen={(chosen) => onOpen(chosen.tab)} />
       </div>
     </article>
   );

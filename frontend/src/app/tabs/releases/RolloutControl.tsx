@@ -50,7 +50,7 @@ export function RolloutControl({ release, hook }: RolloutControlProps) {
       const { track } = control;
       const everyone = page_text("roll.complete");
       return (
-        <div class="roll-control">
+        <div class="roll-control" data-cta="rollout">
           <span class="roll-now">{page_text("roll.playNow", { pct: control.percent ?? 0 })}</span>
           {control.raiseTo.length > 0 && <RaiseControl key={track} track={track} steps={control.raiseTo} hook={hook} rollout={rollout} />}
           {control.halted ? (
@@ -73,7 +73,7 @@ export function RolloutControl({ release, hook }: RolloutControlProps) {
       const { version } = control;
       const everyone = page_text("roll.everyone");
       return (
-        <div class="roll-control">
+        <div class="roll-control" data-cta="rollout">
           <span class="roll-now">{page_text("roll.iosNow", { day: control.day })}</span>
           {control.state === "ACTIVE" ? (
             <WriteButton
@@ -93,7 +93,7 @@ export function RolloutControl({ release, hook }: RolloutControlProps) {
     case "phasedOn": {
       const label = page_text("roll.phasedOn");
       return (
-        <div class="roll-control">
+        <div class="roll-control" data-cta="rollout">
           <WriteButton
             hook={hook}
             icon="clock"

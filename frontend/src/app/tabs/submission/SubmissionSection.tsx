@@ -11,7 +11,7 @@ export function SubmissionSection({ app, summary }: { app: AppRecord; summary: P
   return (
     <Section title={page_text("sub.section")} icon="send">
       <p class="muted sub-note">{page_text("releases.ownerNote")}</p>
-      <div class="sub-panels">
+      <div class="sub-panels" data-cta="submission">
         {summary.apple && <AppleSubmitPanel app={app} summary={summary} />}
         {summary.play && <PlayProductionPanel app={app} summary={summary} />}
       </div>
