@@ -189,7 +189,8 @@ TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembersAndWritesIts
   const std::string html = read_file(page);
   EXPECT_TRUE(html.starts_with("<!doctype html>"));
   EXPECT_NE(html.find("<h1>Star Run: store readiness</h1>"), std::string::npos) << html;
-  for (const auto& finding : sample_app("star-run")["reads"]["validate"]["data"]["findings"]) {
+  const auto star_run = sample_app("star-run");
+  for (const auto& finding : star_run["reads"]["validate"]["data"]["findings"]) {
     EXPECT_NE(html.find(finding["msg"].get<std::string>()), std::string::npos) << finding;
   }
   EXPECT_NE(html.find("<h2>App Store</h2>\n<p>Ready to submit.</p>"), std::string::npos);
