@@ -65,6 +65,38 @@ describe("the card's sections", () => {
   });
 });
 
+describe("the card's layout", () => {
+  it("puts the rejections on the error background, and the others on none", async () => {
+    const { page } = await open_card(CARD_FIXTURE);
+    const backgrounds = await page.evaluate(() => {
+      // The token is resolved by the browser, so the comparison holds in either theme.
+      const probe = document.createElement("div");
+      probe.style.background = "var(--bad-bg)";
+      document.body.append(probe);
+      const error = getComputedStyle(probe).backgroundColor;
+      probe.remove();
+      const sections = Array.from(document.querySelectorAll(".tc-sec"), (section) => getComputedStyle(section).backgroundColor);
+      return { error, sections };
+    });
+    expect(backgrounds.error).not.toBe("rgba(0, 0, 0, 0)");
+    expect(backgrounds.sections).toEqual([backgrounds.error, "rgba(0, 0, 0, 0)", "rgba(0, 0, 0, 0)", "rgba(0, 0, 0, 0)"]);
+  });
+
+  it("floats the More menu 12 px from the right edge and 50 px below the header's top, at least 230 px wide", async () => {
+    const { page } = await open_card(CARD_FIXTURE);
+    await page.getByRole("button", { name: "More" }).click();
+    const box = await page.evaluate(async () => {
+      await Promise.all(document.getAnimations().map((animation) => animation.finished));
+      const header = document.querySelector(".tc-head")!.getBoundingClientRect();
+      const menu = document.querySelector(".tc-menu")!.getBoundingClientRect();
+      return { right: header.right - menu.right, top: menu.top - header.top, width: menu.width };
+    });
+    expect(box.right).toBeCloseTo(12, 1);
+    expect(box.top).toBeCloseTo(50, 1);
+    expect(box.width).toBeGreaterThanOrEqual(230);
+  });
+});
+
 describe("the card's actions", () => {
   it("routes rows to their tab and opens consoles without also routing", async () => {
     const current = await open_card(CARD_FIXTURE);

@@ -25,11 +25,11 @@ function host_with_play_error(): ScriptedHostConfig {
   return host;
 }
 
-async function open_layouts(query: string): Promise<Page> {
+async function open_layouts(query: string, size = { width: 1280, height: 900 }): Promise<Page> {
   suite.session = await open_session(suite.browser, { host: host_with_play_error() });
   // A running clock from the fixture's time: the saved reads are an hour old, the charts settle.
   await suite.session.context.clock.install({ time: CLOCK_START });
-  await suite.session.page.setViewportSize({ width: 1280, height: 900 });
+  await suite.session.page.setViewportSize(size);
   await suite.session.page.emulateMedia({ reducedMotion: "reduce" });
   await suite.session.page.goto(`${suite.server.origin}/index.html?${query}`);
   await suite.session.page.waitForSelector("main[data-ready]");
@@ -78,6 +78,17 @@ describe("the card layout", () => {
 });
 
 describe("the table layout", () => {
+  it("stays within its slot in the main window's first size", async () => {
+    // A 1200 x 780 window less the side bar's 236 px: the slot the screens get, padded like this page.
+    const page = await open_layouts("layout=table&group=1", { width: 1200 - 236, height: 780 });
+    await page.waitForSelector(".pf-crash .spark svg");
+    const widths = await page.evaluate(() => {
+      const slot = document.querySelector("main")!;
+      return { slot: slot.clientWidth, content: slot.scrollWidth };
+    });
+    expect(widths.content).toBeLessThanOrEqual(widths.slot);
+  });
+
   it("gives each studio a group row", async () => {
     const page = await open_layouts("layout=table&group=1");
     expect(await texts(page, ".pf-group-row")).toEqual(GROUPS);

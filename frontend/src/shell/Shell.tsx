@@ -2,6 +2,7 @@
 // the top bar, the current screen and the overlays.
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
+import { useCachedHealth } from "../data/use_cached_health";
 import { available_sections } from "../lib/app_tabs";
 import { useShowIgnored } from "../menus/show_ignored";
 import { page_text } from "../texts/page_text";
@@ -90,10 +91,11 @@ export function Shell({ startRoute = PORTFOLIO_ROUTE, onRoute }: ShellProps) {
     data.reload().then(open, open);
   });
 
-  // The side bar's rows follow the apps and their reads only, not every change of the data
-  // provider (reading progress, toasts, icons), and an unchanged app keeps its row.
+  // The side bar's rows follow the apps, their reads and their saved health only, not every change
+  // of the data provider (reading progress, toasts, icons), and an unchanged app keeps its row.
   const [kept_rows] = useState(kept_side_rows);
-  const rows = useMemo(() => side_rows(data, kept_rows), [data.apps, data.portfolio, data.live]);
+  const { healthOf } = useCachedHealth(data.apps);
+  const rows = useMemo(() => side_rows(data, healthOf, kept_rows), [data.apps, data.portfolio, data.live, healthOf]);
   const groups = useMemo(
     () =>
       side_groups({

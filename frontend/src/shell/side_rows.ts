@@ -1,17 +1,23 @@
 // Each app with the line the side bar shows for it.
 import type { DataValue } from "../data/data_provider";
+import type { CachedHealth } from "../data/use_cached_health";
 import type { AppRecord } from "../lib/app_record";
-import { attention_items } from "../lib/attention";
+import { attention_items, type HealthData } from "../lib/attention";
 import { KeptRows } from "../lib/kept_rows";
 import type { PortfolioApp } from "../lib/portfolio_app";
 import { app_status_line } from "../lib/status_line";
 import type { SideRow } from "./side_groups";
 
-export function side_row(app: AppRecord, status: PortfolioApp | undefined, live: PortfolioApp | undefined): SideRow {
+export function side_row(
+  app: AppRecord,
+  status: PortfolioApp | undefined,
+  live: PortfolioApp | undefined,
+  health: HealthData | null,
+): SideRow {
   const line = app_status_line({
     folderMissing: app.project?.missing === true,
     releases: (live ?? status)?.release?.all ?? [],
-    attention: attention_items(app.key, app.name, status, live, null),
+    attention: attention_items(app.key, app.name, status, live, health),
     read: live !== undefined,
     storeOnly: app.project === null,
   });
@@ -25,6 +31,12 @@ export function kept_side_rows(): KeptSideRows {
   return new KeptRows(side_row);
 }
 
-export function side_rows(data: Pick<DataValue, "apps" | "statusFor" | "liveFor">, kept = kept_side_rows()): SideRow[] {
-  return kept.rows(data.apps.map((app) => [app.key, [app, data.statusFor(app), data.liveFor(app)]] as const));
+export function side_rows(
+  data: Pick<DataValue, "apps" | "statusFor" | "liveFor">,
+  healthOf: (app: AppRecord) => CachedHealth | null,
+  kept = kept_side_rows(),
+): SideRow[] {
+  return kept.rows(
+    data.apps.map((app) => [app.key, [app, data.statusFor(app), data.liveFor(app), healthOf(app)?.h ?? null]] as const),
+  );
 }

@@ -5,7 +5,8 @@ import { useLineWindow, type LineMetrics } from "../../ui/use_line_window";
 import { window_slots } from "../../ui/line_window";
 import { GroupLabel } from "./GroupLabel";
 import { PortfolioCard } from "./PortfolioCard";
-import type { CachedHealth, PortfolioGroup, PortfolioLayoutProps, PortfolioRow } from "./portfolio_row";
+import type { CachedHealth } from "../../data/use_cached_health";
+import type { PortfolioGroup, PortfolioLayoutProps, PortfolioRow } from "./portfolio_row";
 import { useAppActions, type AppActions } from "./use_app_actions";
 
 function group_key(group: PortfolioGroup): string {

@@ -29,7 +29,7 @@ import { build_portfolio_rows, effective_studio_filter, kept_portfolio_rows, gro
 import { PortfolioTable } from "./PortfolioTable";
 import { PortfolioToolbar } from "./PortfolioToolbar";
 import { WorkspacePanel } from "./WorkspacePanel";
-import { useCachedHealth } from "./use_cached_health";
+import { useCachedHealth } from "../../data/use_cached_health";
 import { usePortfolioPrefs } from "./use_portfolio_prefs";
 
 function export_rows(rows: readonly PortfolioRow[], studios: readonly Studio[]) {

@@ -6,7 +6,8 @@ import { is_error_part } from "../../lib/store_data/read_part";
 import { store_error_text } from "../../lib/store_errors";
 import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
-import type { CachedHealth, PortfolioRow } from "./portfolio_row";
+import type { CachedHealth } from "../../data/use_cached_health";
+import type { PortfolioRow } from "./portfolio_row";
 import { has_store_side, shown_name } from "./row_identity";
 
 export const SHOWN_DAYS = 14;

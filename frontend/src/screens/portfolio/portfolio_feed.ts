@@ -9,7 +9,8 @@ import type { Tone } from "../../lib/tone";
 import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
 import { store_name } from "../../ui/store_name";
-import type { CachedHealth, PortfolioRow } from "./portfolio_row";
+import type { CachedHealth } from "../../data/use_cached_health";
+import type { PortfolioRow } from "./portfolio_row";
 import { live_releases } from "../../lib/live_releases";
 
 export interface FeedEvent {

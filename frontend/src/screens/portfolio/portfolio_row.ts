@@ -1,7 +1,8 @@
 // One app as the portfolio screen shows it, and the studio groups the rows are drawn in.
 import type { Studio } from "../../host/host_records";
 import type { AppRecord } from "../../lib/app_record";
-import type { AttentionItem, HealthData } from "../../lib/attention";
+import type { CachedHealth } from "../../data/use_cached_health";
+import type { AttentionItem } from "../../lib/attention";
 import type { PortfolioApp } from "../../lib/portfolio_app";
 
 export interface PortfolioRow {
@@ -15,12 +16,6 @@ export interface PortfolioRow {
   blockers: number;
   /** The newest release date of the live entry, else when the folder was added. */
   updated: string | null;
-}
-
-/** The app's cached "health" read and when it was saved. */
-export interface CachedHealth {
-  h: HealthData;
-  at: string;
 }
 
 /** Rows of one studio; `studio` null holds the apps without one (or whose studio is gone). */

@@ -1,14 +1,19 @@
-// The saved "health" read of every app the portfolio shows. Only the read cache is asked: the
-// screen starts no store read of its own. What reads health anew says so: reading everything, by
+// The saved "health" read of every app listed. Only the read cache is asked: showing health starts
+// no store read of its own. What reads health anew says so: reading everything, by
 // ending, and a retry that read health again, through `reload`.
 import { useCallback, useEffect, useMemo, useState } from "preact/hooks";
-import { useReadsEnded } from "../../data/read_hooks";
-import { TAG_ALL } from "../../data/read_key";
-import { hostApi } from "../../host/host_api";
-import { read_succeeded } from "../../host/tool_result";
-import type { AppRecord } from "../../lib/app_record";
-import type { HealthData } from "../../lib/attention";
-import type { CachedHealth } from "./portfolio_row";
+import { useReadsEnded } from "./read_hooks";
+import { TAG_ALL } from "./read_key";
+import { hostApi } from "../host/host_api";
+import { read_succeeded } from "../host/tool_result";
+import type { AppRecord } from "../lib/app_record";
+import type { HealthData } from "../lib/attention";
+
+/** The app's cached "health" read and when it was saved. */
+export interface CachedHealth {
+  h: HealthData;
+  at: string;
+}
 
 async function cached_health(target: string): Promise<CachedHealth | null> {
   try {
