@@ -31,7 +31,7 @@ describe("a folder on both stores", () => {
     const page = await open_tab("star-run");
     expect(await facts(page, "Store info")).toEqual([
       ["Open questions", "1"],
-      ["Category", "GAMES / GAMES_ARCADE / GAMES_ACTION"],
+      ["Category", "Games / Arcade / Action"],
       ["Price", "Free, every territory"],
       ["Export compliance", "Only exempt encryption"],
       ["Collects or shares data", "Yes"],
@@ -140,7 +140,7 @@ describe("a folder on one store", () => {
     const page = await open_tab("pocket-ledger");
     expect(await page.locator(".empty-title").allTextContents()).toContain("Not on Google Play");
     expect(await facts(page, "App info")).toEqual([
-      ["Category", "FINANCE"],
+      ["Category", "Finance"],
       ["Age rating", "Every question: none"],
       ["Content rights", "Not set"],
       ["Price", "Free, every territory"],

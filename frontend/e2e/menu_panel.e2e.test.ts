@@ -317,6 +317,13 @@ describe("the panel in Turkish", () => {
     expect(await page.getByRole("menuitemcheckbox", { name: "Sabitle (açık kalır)" }).count()).toBe(1);
     expect(await page.locator(".tm-gone").textContent()).toBe("Bu menü şu an yok.");
   });
+
+  it("upper-cases the product's name in its own spelling and a Turkish title by Turkish rules", async () => {
+    const root = await open_panel(panel_state(), { prefs: { lang: "tr" } });
+    await expect.poll(() => root.page.locator(".tm-title").innerText()).toBe("FERROQUILL");
+    const gone = await open_panel(panel_state({ path: ["gizli-işler"] }), { prefs: { lang: "tr" } });
+    await expect.poll(() => gone.page.locator(".tm-title").innerText()).toBe("GİZLİ İŞLER");
+  });
 });
 
 describe("a language change", () => {

@@ -161,7 +161,8 @@ export function MenuPanel({ host }: { host: PanelHost }) {
 
   if (!state) return null;
 
-  const title = panel_title(content.level, state.path, page_text("tm.title"));
+  const brand = page_text("tm.title");
+  const title = panel_title(content.level, state.path, brand);
   const tear_off = page_text("tm.tearOff");
   let row_index = NO_ROW;
   return (
@@ -177,6 +178,7 @@ export function MenuPanel({ host }: { host: PanelHost }) {
     >
       <PanelHeader
         title={title}
+        brand={title === brand}
         filter={view.filter}
         pinned={pinned}
         onPin={() => host.pin(!pinned)}

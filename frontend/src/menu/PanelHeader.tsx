@@ -3,6 +3,8 @@ import { Icon } from "../ui/Icon";
 
 export interface PanelHeaderProps {
   title: string;
+  /** The title is the product's name, which reads the same in every page language. */
+  brand: boolean;
   filter: string;
   pinned: boolean;
   onPin(): void;
@@ -13,7 +15,7 @@ export interface PanelHeaderProps {
 // The window of a pinned panel moves by its header; the buttons inside keep their clicks.
 export const DRAG_REGION = "data-drag-region";
 
-export function PanelHeader({ title, filter, pinned, onPin, onClose, onDrag }: PanelHeaderProps) {
+export function PanelHeader({ title, brand, filter, pinned, onPin, onClose, onDrag }: PanelHeaderProps) {
   const drag = pinned ? { [DRAG_REGION]: "" } : {};
   const pin_text = page_text(pinned ? "tm.unpin" : "tm.pin");
   return (
@@ -27,7 +29,8 @@ export function PanelHeader({ title, filter, pinned, onPin, onClose, onDrag }: P
         onDrag();
       }}
     >
-      <span class="tm-title" {...drag}>
+      {/* The header is upper-cased by its style; in a Turkish page that would dot the brand's "i" (İ). */}
+      <span class="tm-title" lang={brand && !filter ? "en" : undefined} {...drag}>
         {filter ? (
           <>
             <span class="tm-q">{filter}</span>

@@ -53,3 +53,11 @@ export function page_text(key: string, values?: TextValues): string {
   const text = dictionary[chosen] ?? DICTIONARIES.en[chosen] ?? chosen;
   return fill_placeholders(text, values);
 }
+
+/**
+ * The text of a key named after a value from outside (a store's state, a metric), or `fallback` when
+ * no text is written for that value yet: a new store value still shows, as the store names it.
+ */
+export function page_text_or(key: string, fallback: string): string {
+  return key in DICTIONARIES.en ? page_text(key) : fallback;
+}

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Declarations } from "../../../src/app/tabs/declarations/declarations_data";
 import { CONSOLE_FORMS } from "../../../src/lib/console_forms";
 import {
+  category_text,
   console_steps,
   data_deletion,
   deletion_text,
@@ -152,7 +153,7 @@ describe("the info sheet's facts", () => {
   it("lists the open questions, the App Store's app info and Play's collection answer, warning where unanswered", () => {
     expect(info_facts(both)).toEqual([
       { label: "Open questions", value: "1", tone: "warn" },
-      { label: "Category", value: "GAMES / GAMES_ARCADE", tone: "neutral" },
+      { label: "Category", value: "Games / Arcade", tone: "neutral" },
       { label: "Price", value: "Free, every territory", tone: "neutral" },
       { label: "Export compliance", value: "Not answered", tone: "warn" },
       { label: "Collects or shares data", value: "Yes", tone: "neutral" },
@@ -165,6 +166,15 @@ describe("the info sheet's facts", () => {
       { label: "Open questions", value: "None", tone: "neutral" },
       { label: "Collects or shares data", value: "Not answered", tone: "warn" },
     ]);
+  });
+
+  it.each<[string, string | null, string | null, string | null, string | null]>([
+    ["a game with two subcategories", "GAMES", "GAMES_ARCADE", "GAMES_ACTION", "Games / Arcade / Action"],
+    ["a category of several words", "FOOD_AND_DRINK", null, null, "Food and drink"],
+    ["a subcategory of several words", "GAMES", "GAMES_ROLE_PLAYING", null, "Games / Role playing"],
+    ["no category", null, null, null, null],
+  ])("names the category of %s as the app info editor does", (_case, primary, primarySubOne, primarySubTwo, expected) => {
+    expect(category_text({ primary, primarySubOne, primarySubTwo })).toBe(expected);
   });
 
   it("warns about a missing category and names a paid app and a decided encryption", () => {

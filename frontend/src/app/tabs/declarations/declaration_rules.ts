@@ -1,6 +1,7 @@
 // How the app info tab reads the config's declarations: answers with their tones, the data deletion
 // answer, the review notes' size, the demo account, and what each card offers. No DOM, no host.
 import type { Tone } from "../../../lib/tone";
+import { apple_value_label } from "../../editors/appinfo/appinfo_options";
 import { page_text } from "../../../texts/page_text";
 import type { AppInfo, Categories, DataSafety, Declarations, ReviewDetails } from "./declarations_data";
 
@@ -94,10 +95,10 @@ export function encryption_push_hint(encryption: boolean | null | undefined): st
   return encryption === true || encryption === false ? null : page_text("ai.encUnsetHint");
 }
 
-/** "GAMES / GAMES_ARCADE / GAMES_ACTION", or null when the config sets none. */
+/** GAMES, GAMES_ARCADE and GAMES_ACTION read "Games / Arcade / Action"; null when the config sets none. */
 export function category_text(categories: Categories | null | undefined): string | null {
   const names = [categories?.primary, categories?.primarySubOne, categories?.primarySubTwo].filter((name): name is string => Boolean(name));
-  return names.length > 0 ? names.join(" / ") : null;
+  return names.length > 0 ? names.map(apple_value_label).join(" / ") : null;
 }
 
 /** Each answered age rating question as "question = value", or null when none is answered. */

@@ -12,7 +12,7 @@ import { EmptyLine } from "../../../ui/EmptyState";
 import { Notice } from "../../../ui/Notice";
 import { Section } from "../../../ui/Section";
 import type { AppleDiagnostics } from "./health_data";
-import { beta_crash_bars, goal_tone, SHOWN_METRICS, SHOWN_SIGNATURES } from "./health_tiles";
+import { beta_crash_bars, goal_text, goal_tone, metric_name_text, SHOWN_METRICS, SHOWN_SIGNATURES } from "./health_tiles";
 import { IssueRows, type IssueRow } from "./IssueRows";
 import { apple_signature_view } from "./issue_view";
 import { metric_value_text } from "./metric_value";
@@ -49,11 +49,11 @@ function Metrics({ diagnostics }: { diagnostics: AppleDiagnostics }) {
           {metrics.map((metric, index) => (
             <li key={`${metric.metric ?? ""}\u001f${index}`}>
               <span class="health-metric-name">
-                <strong>{metric.metric}</strong>
+                <strong>{metric.metric && metric_name_text(metric.metric)}</strong>
                 <span class="muted">{[metric.category, metric.version].filter(Boolean).join(" · ")}</span>
               </span>
               <span class="health-metric-value">{metric_value_text(metric.value, metric.unit)}</span>
-              {metric.goal ? <Chip tone={goal_tone(metric.goal)} text={metric.goal} /> : <span>–</span>}
+              {metric.goal ? <Chip tone={goal_tone(metric.goal)} text={goal_text(metric.goal)} /> : <span>–</span>}
             </li>
           ))}
         </ul>

@@ -1,6 +1,7 @@
 // What the health tab draws from the read: the worst devices on one scale, the launch metric, the
 // App Store goals as tones and the TestFlight crash bars.
 import { health_tone, PLAY_THRESHOLDS, type HealthTone } from "../../../lib/store_data/health";
+import { page_text_or } from "../../../texts/page_text";
 import type { AppleMetric, BetaCrash, PlayDevice } from "./health_data";
 
 export const SHOWN_ISSUES = 6;
@@ -48,6 +49,12 @@ export function goal_tone(goal: string | null | undefined): HealthTone {
   if (goal === "fair") return "warn";
   return "ok";
 }
+
+/** Apple's verdict on a metric in the page language; a verdict without a text shows as Apple names it. */
+export const goal_text = (goal: string): string => page_text_or(`health.goal.${goal}`, goal);
+
+/** A metric's name in the page language; a metric without a text shows as Apple names it. */
+export const metric_name_text = (metric: string): string => page_text_or(`health.metric.${metric}`, metric);
 
 /** Small values keep two decimals (1.42 s), large ones none (412 MB). */
 export function metric_value_digits(value: number): number {

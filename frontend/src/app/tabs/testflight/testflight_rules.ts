@@ -3,6 +3,7 @@
 import { count, flag, label, list, record, record_with, text, type Reader } from "../../../lib/answer_shape";
 import type { PortfolioApp } from "../../../lib/portfolio_app";
 import type { Tone } from "../../../lib/tone";
+import { page_text_or } from "../../../texts/page_text";
 
 export interface BetaGroup {
   readonly id: string;
@@ -66,7 +67,7 @@ export function beta_state_tone(state: string | null | undefined): Tone {
 }
 
 export function beta_state_text(state: string | null | undefined): string {
-  return state ? state.toLowerCase().replace(/_/g, " ") : "–";
+  return state ? page_text_or(`tf.state.${state}`, state.toLowerCase().replace(/_/g, " ")) : "–";
 }
 
 export interface TestFlightFigures {
