@@ -118,12 +118,12 @@ describe("crash_line", () => {
     expect(crash_line(input, cached, NOW)).toEqual(expected);
   });
 
-  it("is unreadable with the error in the store banner's words when Play's part failed", () => {
+  it("is unreadable with the explained error when Play's part failed", () => {
     const line = crash_line(on_play, health({ error: "quota exceeded for quota metric" }), NOW);
     expect(line).toEqual({
       kind: "unreadable",
       text: "Unreadable",
-      title: "The Google API quota is used up for now. Try again later.",
+      title: "The Google API quota is used up for now: try again later (quotas reset per minute and per day).",
     });
   });
 

@@ -43,12 +43,6 @@ export function store_error_text(
   return cut(text.split(/\r?\n/, 1)[0] ?? "");
 }
 
-/** `store_error_text` for the page: a known Google error in the page language, else the shortened raw text. */
-export function store_error_page_text(text: string, options: { app?: string | null | undefined } = {}): string {
-  const classified = classify_google_error(text, options);
-  return classified ? google_error_page_text(classified) : store_error_text(text, options);
-}
-
 /** The raw text of a record: what the tool reported, the detail first. */
 export function store_error_raw(record: StoreErrorRecord): string {
   return record.detail ?? record.error ?? "";

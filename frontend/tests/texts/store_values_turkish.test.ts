@@ -3,14 +3,9 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { goal_text, metric_name_text } from "../../src/app/tabs/health/health_tiles";
 import { beta_state_text } from "../../src/app/tabs/testflight/testflight_rules";
-import { store_error_page_text } from "../../src/lib/store_errors";
 import { set_page_language, type Language } from "../../src/texts/page_text";
 
 afterEach(() => set_page_language("en"));
-
-const REPORTING_OFF =
-  'GET https://playdeveloperreporting.googleapis.com/v1beta1/apps -> 403 {"error":{"code":403,"status":"PERMISSION_DENIED",' +
-  '"details":[{"reason":"SERVICE_DISABLED","metadata":{"service":"playdeveloperreporting.googleapis.com","consumer":"projects/demo-42"}}]}}';
 
 const in_language = (language: Language, text: () => string): string => {
   set_page_language(language);
@@ -24,12 +19,6 @@ describe("store words in the page language", () => {
     ["Apple's verdict fair", () => goal_text("fair"), "fair", "orta"],
     ["Apple's verdict poor", () => goal_text("poor"), "poor", "zayıf"],
     ["the launch time metric", () => metric_name_text("launchTime"), "launchTime", "Açılış süresi"],
-    [
-      "a turned-off reporting API",
-      () => store_error_page_text(REPORTING_OFF),
-      "Crash and ANR data needs the Google Play Developer Reporting API turned on in Google Cloud project demo-42.",
-      "Çökme ve ANR verileri",
-    ],
   ])("%s", (_case, text, english, turkish) => {
     expect(in_language("en", text)).toBe(english);
     expect(in_language("tr", text)).toContain(turkish);
@@ -40,7 +29,6 @@ describe("store words in the page language", () => {
     ["a build state without a text", () => beta_state_text("PROCESSING_EXCEPTION"), "processing exception"],
     ["a verdict without a text", () => goal_text("excellent"), "excellent"],
     ["a metric without a text", () => metric_name_text("gpuTime"), "gpuTime"],
-    ["an error no one explains", () => store_error_page_text("socket hang up\nat line 2"), "socket hang up"],
   ])("shows %s as the store sends it", (_case, text, expected) => {
     expect(in_language("tr", text)).toBe(expected);
   });
