@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "util/ascii.hpp"
+#include "util/replace_all.hpp"
 #include "util/utf8.hpp"
 
 namespace fq::logs {
@@ -200,18 +201,6 @@ std::optional<std::string_view> long_piece(std::string_view word) {
   return std::nullopt;
 }
 
-std::string replace_all(std::string_view text, std::string_view what, std::string_view with) {
-  std::string out;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, from)) {
-    out.append(text.substr(from, at - from));
-    out += with;
-    from = at + what.size();
-  }
-  out.append(text.substr(from));
-  return out;
-}
-
 // Each byte outside the unreserved set as %XX, in both letter cases of the hex digits;
 // `keep_slashes` leaves "/" as it is, as in a file URL.
 std::vector<std::string> percent_encoded(std::string_view text, bool keep_slashes) {
@@ -256,7 +245,7 @@ std::string hide_home_folder(std::string_view text, std::string_view home) {
   while (!home.empty() && (home.back() == '/' || home.back() == '\\')) home.remove_suffix(1);
   if (home.size() <= 1) return std::string(text);
   std::string out(text);
-  for (const std::string& form : home_folder_forms(home)) out = replace_all(out, form, "~");
+  for (const std::string& form : home_folder_forms(home)) out = util::replace_all(out, form, "~");
   return out;
 }
 
@@ -265,7 +254,7 @@ std::string hide_home_folder(std::string_view text, std::string_view home) {
 std::string redact_token(std::string_view word) {
   if (looks_like_email(word)) return "[email]";
   if (looks_like_token(word)) return std::string(kRedacted);
-  if (const auto piece = long_piece(word)) return replace_all(word, *piece, kRedacted);
+  if (const auto piece = long_piece(word)) return util::replace_all(word, *piece, kRedacted);
   return std::string(word);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "util/replace_all.hpp"
+
 namespace fq::util {
 
 void SecretTexts::keep(std::string text) {
@@ -15,18 +17,6 @@ void SecretTexts::keep(std::string text) {
 }
 
 namespace {
-
-std::string replace_all(std::string_view text, std::string_view what, std::string_view with) {
-  std::string out;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, from)) {
-    out.append(text.substr(from, at - from));
-    out += with;
-    from = at + what.size();
-  }
-  out.append(text.substr(from));
-  return out;
-}
 
 std::string json_escaped(const std::string& text) {
   const std::string quoted =

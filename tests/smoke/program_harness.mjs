@@ -10,6 +10,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
+import { processes_below } from "./processes.mjs";
 
 // Limits only decide how long a failing run takes to say so: a busy machine may take many times
 // as long as a quiet one for anything, so every wait is generous. A WebDriver request answers
@@ -372,17 +373,6 @@ export async function invoke_in_page(session, command, args = {}) {
 
 /** Resident memory of the program and of every process below it (the web view's processes). */
 export function memory_of_tree(pid) {
-  const children = new Map();
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-      children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
-    } catch {
-      // gone meanwhile
-    }
-  }
   const field = (pid, file, name) => {
     try {
       const line = readFileSync(`/proc/${pid}/${file}`, "utf8").split("\n").find((l) => l.startsWith(`${name}:`));
@@ -391,8 +381,7 @@ export function memory_of_tree(pid) {
       return 0;
     }
   };
-  const tree = [pid];
-  for (let i = 0; i < tree.length; i += 1) tree.push(...(children.get(tree[i]) ?? []));
+  const tree = [pid, ...processes_below(pid).map((each) => each.pid)];
   const name = (each) => {
     try {
       return readFileSync(`/proc/${each}/comm`, "utf8").trim();
