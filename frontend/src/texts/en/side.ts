@@ -25,4 +25,6 @@ export default {
   gProgress: "In progress",
   gLive: "Live",
   gDraft: "Not on a store yet",
+  groupApps: "{count} apps",
+  groupApps_one: "{count} app",
 } satisfies NamespaceTexts;

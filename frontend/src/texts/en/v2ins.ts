@@ -10,6 +10,7 @@ export default {
   cScoreSub: "{ok} of {total} checks pass",
   cReady: "Ready to submit",
   cBlocked: "{count} blockers to fix",
+  cBlocked_one: "{count} blocker to fix",
   cNotRun: "Not checked yet",
   cBlockers: "Blockers",
   cWarnings: "Warnings",

@@ -10,6 +10,8 @@ export default {
   more: "+{count} tane daha",
   review: "İncelemede",
   attention: "Dikkat gerektiren",
+  attentionUnit: "öğe",
+  attentionUnit_one: "öğe",
   blockers: "{count} engel",
   blockers_one: "{count} engel",
   noBlockers: "Engel yok",

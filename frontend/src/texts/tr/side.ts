@@ -25,4 +25,6 @@ export default {
   gProgress: "Devam edenler",
   gLive: "Yayında",
   gDraft: "Henüz mağazada değil",
+  groupApps: "{count} uygulama",
+  groupApps_one: "{count} uygulama",
 } satisfies NamespaceTexts;
