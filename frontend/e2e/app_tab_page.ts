@@ -13,6 +13,7 @@ export type KeyedEntry = { match: unknown[]; outcome: Outcome };
 
 export interface MainPageOptions {
   theme?: "light" | "dark";
+  lang?: "en" | "tr";
   /** Tool answers matched by [target, method] or [target, method, args], in place of the fixture's. */
   calls?: KeyedEntry[];
   /** Saved reads matched by [target, method, args], in place of the fixture's. */
@@ -49,7 +50,7 @@ export async function open_main_page(suite: PageSuite, options: MainPageOptions 
   suite.session = session;
   session.page.setDefaultTimeout(8_000);
   if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);
-  const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}) });
+  const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}), ...(options.lang ? { lang: options.lang } : {}) });
   await session.context.addInitScript((items) => {
     for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
   }, { [PREFS_KEY]: prefs, ...options.storage });

@@ -9,7 +9,7 @@ import { account_ignore_key } from "../../lib/ignore_rules";
 import { set_ignored } from "../../lib/override_edits";
 import { copy_with_toast } from "../../menus/app_actions";
 import { SEPARATOR, type MenuList } from "../../menus/menu_entry";
-import { useContextMenu, useMenuButton } from "../../menus/use_context_menu";
+import { tooltip_while_closed, useContextMenu, useMenuButton } from "../../menus/use_context_menu";
 import { page_text } from "../../texts/page_text";
 import { Chip } from "../../ui/Chip";
 import { Icon } from "../../ui/Icon";
@@ -82,6 +82,7 @@ export function AccountRow({ account, studios, action }: AccountRowProps) {
   const principal = health && "check" in health ? health.check.principal || undefined : undefined;
   const facts = account_facts({ account, imported: data.storeApps[account.id], projects: data.projects, health, now: Date.now() });
   const menu = () => account_menu(data, account, action, { checking, importing, ignored, principal }, () => set_editing(true));
+  const more_button = attach_button(menu, "button");
 
   return (
     <li class="acc-row" data-account={account.id} {...attach_menu(menu, "menu")}>
@@ -115,7 +116,13 @@ export function AccountRow({ account, studios, action }: AccountRowProps) {
           >
             <Icon name="edit" />
           </button>
-          <button type="button" class="btn btn-ghost btn-icon" aria-label={page_text("cm.more")} title={page_text("cm.more")} {...attach_button(menu, "button")}>
+          <button
+            type="button"
+            class="btn btn-ghost btn-icon"
+            aria-label={page_text("cm.more")}
+            title={tooltip_while_closed(more_button, page_text("cm.more"))}
+            {...more_button}
+          >
             <Icon name="more" />
           </button>
         </div>

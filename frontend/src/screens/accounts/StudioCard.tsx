@@ -5,7 +5,7 @@ import { useDataValue } from "../../data/data_provider";
 import { hostApi } from "../../host/host_api";
 import type { Studio } from "../../host/host_records";
 import { SEPARATOR, type MenuList } from "../../menus/menu_entry";
-import { useMenuButton } from "../../menus/use_context_menu";
+import { tooltip_while_closed, useMenuButton } from "../../menus/use_context_menu";
 import { page_text } from "../../texts/page_text";
 import { EmptyLine } from "../../ui/EmptyState";
 import { Icon } from "../../ui/Icon";
@@ -54,6 +54,22 @@ function studio_menu(studio: Studio, action: OneAction): MenuList {
   ];
 }
 
+function StudioMoreButton({ studio, action }: { studio: Studio; action: OneAction }) {
+  const attach_button = useMenuButton();
+  const button = attach_button(() => studio_menu(studio, action), "studio");
+  return (
+    <button
+      type="button"
+      class="btn btn-ghost btn-icon"
+      aria-label={page_text("cm.more")}
+      title={tooltip_while_closed(button, page_text("cm.more"))}
+      {...button}
+    >
+      <Icon name="more" />
+    </button>
+  );
+}
+
 interface StudioCardProps {
   card: StudioCardModel;
   studios: readonly Studio[];
@@ -64,7 +80,6 @@ interface StudioCardProps {
 export function StudioCard({ card, studios, marked }: StudioCardProps) {
   const data = useDataValue();
   const action = useOneAction(data.reload);
-  const attach_button = useMenuButton();
   const [editing, set_editing] = useState(false);
   const box = useRef<HTMLElement>(null);
   const { studio, accounts } = card;
@@ -93,15 +108,7 @@ export function StudioCard({ card, studios, marked }: StudioCardProps) {
               <Icon name="edit" />
               {page_text("studio.edit")}
             </button>
-            <button
-              type="button"
-              class="btn btn-ghost btn-icon"
-              aria-label={page_text("cm.more")}
-              title={page_text("cm.more")}
-              {...attach_button(() => studio_menu(studio, action), "studio")}
-            >
-              <Icon name="more" />
-            </button>
+            <StudioMoreButton studio={studio} action={action} />
           </div>
         )}
       </div>

@@ -93,7 +93,6 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
   };
   return (
     <Card title={page_text("ed.listingTitle")} sub={page_text("ed.listingSub")} actions={<PullButtons data={data} write={write} pending={pending.length > 0} after={after_save} />}>
-      {pending.length > 0 && <Notice tone="info" text={page_text("ed.pullNote")} />}
       <LanguageButtons
         label={page_text("lst.languages")}
         choices={data.languages.map((entry) => ({ id: entry.id, label: entry.id, unsaved: language_edit_count(pending, language_codes(entry)) }))}
@@ -120,6 +119,8 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
           {apple_entry && <EntryColumn key={`apple:${apple_entry.lang}`} store="apple" entry={apple_entry} data={data} />}
         </div>
       )}
+      {/* Below the fields: shown by the first edit, it must not move the field being typed in. */}
+      {pending.length > 0 && <Notice tone="info" text={page_text("ed.pullNote")} />}
     </Card>
   );
 }
