@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai_fix/fix_run.hpp"
+#include "ai_fix/run_records.hpp"
 #include "cache/read_cache.hpp"
 #include "commands/tool_call.hpp"
 #include "credentials/secret_store.hpp"
@@ -44,6 +46,8 @@ struct AppState {
   util::Locked<std::map<std::string, CancelFlag>> download_jobs;
   // The clock of assistant fix runs; tests shorten it.
   ai_fix::RunLimits ai_fix_limits;
+  // The assistant runs the end of the program cut short last time; set at start-up.
+  std::vector<ai_fix::InterruptedRun> interrupted_fix_runs;
   // How the program updates itself; start-up adds its folders and restarter, tests their own.
   update::UpdateSetup updates = update::default_update_setup();
 

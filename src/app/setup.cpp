@@ -122,7 +122,7 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
 
   cache::prune_reads(state.reads_cache, keep_days);
   downloads::remove_stale_staging(downloads::tools_folder(state.data_dir));
-  ai_fix::report_interrupted_runs(state.data_dir);
+  state.interrupted_fix_runs = ai_fix::report_interrupted_runs(state.data_dir);
   credentials::sync_workspace_at_start(commands::workspace_files(state));
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());

@@ -23,6 +23,7 @@ import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
 import { AutoSchedule } from "./auto_schedule";
 import { classify_read_result } from "./classify_read_result";
 import { initial_state, type DataState } from "./data_state";
+import { interrupted_fix_toasts } from "./interrupted_fix_toasts";
 import { invalidated_key, invalidation_for_write } from "./invalidation";
 import { load_mute_until, mute_until_after, save_mute_until } from "./mute";
 import { notification_allowed } from "./notify_gate";
@@ -104,6 +105,7 @@ export class DataService {
       (info) => {
         this.set({ info });
         set_crash_context(text_member(info, "home"), text_member(info, "version"));
+        for (const toast of interrupted_fix_toasts(info, this.clock.now())) this.toasts.toast(toast);
       },
       () => {},
     );

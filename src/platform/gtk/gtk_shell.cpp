@@ -552,16 +552,49 @@ gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
     webkit_script_dialog_close(dialog);
     webkit_script_dialog_unref(dialog);
     shell->quit_gate_.answered(leave);
+    // The view's own close may have come already, before this question.
+    if (leave) shell->confirm_page_left();
   });
+  shell->quit_gate_.question_shown();
   return TRUE;
 }
 
 void GtkShell::on_main_view_close(WebKitWebView*, gpointer data) noexcept {
-  static_cast<Window*>(data)->shell->page_left();
+  static_cast<Window*>(data)->shell->confirm_page_left();
 }
 
 void GtkShell::page_left() {
   if (const auto code = quit_gate_.page_closed()) request_exit(*code);
+}
+
+void GtkShell::confirm_page_left() {
+  const auto ticket = quit_gate_.view_closing();
+  if (!ticket) return;
+  WebKitWebView* view = main_view();
+  if (!view) {
+    if (const auto code = quit_gate_.page_answered(*ticket)) request_exit(*code);
+    return;
+  }
+  struct RoundTrip {
+    GtkShell* shell;
+    unsigned ticket;
+  };
+  // The page runs scripts in the order asked, so the answer follows its before-unload question.
+  // WebKit sets no time limit on it and fails it only when the page is gone.
+  webkit_web_view_evaluate_javascript(
+      view, "0", -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) noexcept {
+        const std::unique_ptr<RoundTrip> trip(static_cast<RoundTrip*>(data));
+        GError* failure = nullptr;
+        // Either way the page answered or is gone; what it answers does not matter.
+        const GObjectPtr<JSCValue> value(
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &failure));
+        const GErrorPtr error(failure);
+        if (const auto code = trip->shell->quit_gate_.page_answered(trip->ticket)) {
+          trip->shell->request_exit(*code);
+        }
+      },
+      std::make_unique<RoundTrip>(RoundTrip{this, *ticket}).release());
 }
 
 // --- The page-to-host channel

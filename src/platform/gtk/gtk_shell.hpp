@@ -128,6 +128,8 @@ class GtkShell final : public Shell {
   void ask_main_page(QuitGate::Next next);
   // Main thread: the main page let itself be left: a quit that asked ends the loop.
   void page_left();
+  // Main thread: the main view says it may be closed; the page's own answer decides.
+  void confirm_page_left();
   void request_exit(int code);
   void destroy_window(const std::string& label);
   // Main thread: what the window-event hook answers; false without one.
