@@ -13,6 +13,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
   it.each<{ tab: string; rows: string; more: boolean }>([
     { tab: "testflight", rows: ".tf-build", more: false },
     { tab: "listings", rows: ".ls-langs .btn", more: false },
+    { tab: "catalog", rows: ".parity-item", more: false },
     { tab: "appinfo", rows: ".decl-types tbody tr", more: true },
     { tab: "prices", rows: ".price-matrix-row", more: false },
     { tab: "games", rows: ".games-items tbody tr", more: true },
