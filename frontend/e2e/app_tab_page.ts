@@ -23,6 +23,8 @@ export interface MainPageOptions {
   saved_reads?: boolean;
   /** Any other change to the host before the page starts. */
   edit_host?: (host: ScriptedHostConfig) => void;
+  /** Scripts run in the page beside the host's (see `Reshape`). */
+  init_scripts?: readonly string[];
   /** A running clock for tests that read again after a write: a fixed one holds a lane's next read for ever. */
   clock?: "fixed" | "running";
   viewport?: { width: number; height: number };
@@ -46,7 +48,7 @@ export async function open_main_page(suite: PageSuite, options: MainPageOptions 
   host.keyed!["sidecar_call"]!.entries.push(...(options.calls ?? []));
   if (options.cached) host.keyed!["cache_get"]!.entries.push(...options.cached);
   options.edit_host?.(host);
-  const session = await open_session(suite.browser, { host });
+  const session = await open_session(suite.browser, { host, ...(options.init_scripts ? { init_scripts: options.init_scripts } : {}) });
   suite.session = session;
   session.page.setDefaultTimeout(8_000);
   if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);

@@ -7,6 +7,7 @@ import { hostApi } from "../../../host/host_api";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
@@ -92,11 +93,17 @@ export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
         <EmptyState kind="shield" compact title={page_text("checks.scanClean")} text={page_text("checks.scanCleanText")} />
       ) : (
         <>
-          {open.length > 0 && <ul class="check-findings">{open.map(card)}</ul>}
+          {open.length > 0 && (
+            <>
+              <ul class="check-findings">{drawn_rows(open).map(card)}</ul>
+              <MoreRows total={open.length} />
+            </>
+          )}
           {accepted.length > 0 && (
             <details class="check-fold">
               <summary>{page_text("v2ins.cAccepted", { count: accepted.length })}</summary>
-              <ul class="check-findings">{accepted.map(card)}</ul>
+              <ul class="check-findings">{drawn_rows(accepted).map(card)}</ul>
+              <MoreRows total={accepted.length} />
             </details>
           )}
         </>
