@@ -37,6 +37,7 @@ import { ReadScheduler } from "./read_scheduler";
 import { check_account, import_apps } from "./account_reads";
 import { load_folder_icons } from "./folder_icons";
 import { normalize_accounts, normalize_overrides, normalize_projects, normalize_settings, normalize_studios } from "./saved_lists";
+import type { AccountReadService, PortfolioReadService, ReadAllService } from "./service_parts";
 import { ToastStore, type ToastInput } from "./toasts";
 
 type Args = Record<string, unknown>;
@@ -50,7 +51,7 @@ const READER_EVERY_MS = 150;
 const WATCHED_METHODS: ReadonlySet<string> = new Set(["reviews.list", "health"]);
 const MUTE_CLEAR_SLACK_MS = 500;
 
-export class DataService {
+export class DataService implements AccountReadService, PortfolioReadService, ReadAllService {
   readonly clock: PageClock;
   readonly scheduler: ReadScheduler;
   readonly registry: ReadRegistry;
