@@ -9,6 +9,14 @@ describe("the imports of the page sources", () => {
   it("form no circle", () => {
     expect(import_circles(graph)).toEqual([]);
   });
+
+  // A view asks the data layer, which owns the calls' jobs, caching and refreshes; only the page
+  // roots, which set the data layer up, may reach past it.
+  it("let no view reach the host commands past the data layer", () => {
+    const through_data = (file: string) => file.startsWith("data/") || file.startsWith("main/");
+    const views = [...graph].filter(([file, imports]) => file.endsWith(".tsx") && !through_data(file) && imports.includes("host/host_api.ts"));
+    expect(views.map(([file]) => file)).toEqual([]);
+  });
 });
 
 describe("the import reader", () => {

@@ -2,8 +2,8 @@
 // the answers first, confirms in the host's dialog, then reviews and saves in the browser.
 import { useReducer } from "preact/hooks";
 import { useData } from "../../data/data_context";
+import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { make_job_id } from "../../host/job_id";
 import { console_form, console_form_name } from "../../lib/console_forms";
 import { page_text } from "../../texts/page_text";
@@ -39,7 +39,7 @@ export function ConsoleFiller({ project, form, small = true, primary = false }: 
     send({ type: "prepare" });
     let found: ReturnType<typeof fill_plan_of>;
     try {
-      found = fill_plan_of(await hostApi.call<FillPlan>(FILL_METHOD, project, { args: { form } }, make_job_id("console.fill-dry")));
+      found = fill_plan_of(await call_tool<FillPlan>(FILL_METHOD, project, { args: { form } }, make_job_id("console.fill-dry")));
     } catch (failure) {
       found = { error: error_text(failure) };
     }

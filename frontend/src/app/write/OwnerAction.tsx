@@ -2,8 +2,8 @@
 // run in a panel, then the host's confirmed write with live progress, then what came of it.
 import { useReducer } from "preact/hooks";
 import { useData } from "../../data/data_context";
+import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { make_job_id } from "../../host/job_id";
 import { plain_last_line, plain_output } from "../../lib/plain_output";
 import { page_text } from "../../texts/page_text";
@@ -48,7 +48,7 @@ export function OwnerAction(props: OwnerActionProps) {
     send({ type: "prepare" });
     try {
       // The host forces the dry run for the owner's methods: nothing is sent to the store here.
-      const dry = await hostApi.call(method, project, { args }, make_job_id(`${method}-plan`));
+      const dry = await call_tool(method, project, { args }, make_job_id(`${method}-plan`));
       send({ type: "planned", dry });
     } catch (failure) {
       send({ type: "prepare-failed" });
