@@ -14,3 +14,13 @@ export function init_folder(profile: ProjectProfile) {
 export function import_fastlane_folder(profile: ProjectProfile | null = null) {
   return hostApi.importFastlane(profile);
 }
+
+/** Takes the folder off the workspace's list; the folder itself stays on disk. */
+export function remove_folder(id: string) {
+  return hostApi.removeProject(id);
+}
+
+/** Asks the user where a missing folder went; the folder as found, or null when cancelled. */
+export function locate_folder(id: string) {
+  return hostApi.locateProject(id);
+}

@@ -1,6 +1,7 @@
 // A store console form that the tool fills in a browser from the app's config: the publisher sees
 // the answers first, confirms in the host's dialog, then reviews and saves in the browser.
 import { useReducer } from "preact/hooks";
+import { cancel_job, confirmed_write } from "../../data/confirmed_write";
 import { useData } from "../../data/data_context";
 import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
@@ -17,7 +18,6 @@ import {
   type FillPlan,
   type FillerState,
 } from "./console_filler_state";
-import { cancel_job, confirmed_run } from "./confirmed_run";
 import { StoreLine } from "./StoreLine";
 import { BusyIcon, ProgressLines, Working, button_class, with_detail } from "./write_bits";
 
@@ -55,7 +55,7 @@ export function ConsoleFiller({ project, form, small = true, primary = false }: 
     if (state.kind !== "review") return;
     const job = make_job_id(FILL_METHOD);
     send({ type: "go", job });
-    const ended = await confirmed_run({ method: FILL_METHOD, project, args: { form }, job }, (line) => send({ type: "progress", job, line }));
+    const ended = await confirmed_write({ method: FILL_METHOD, project, args: { form }, job }, (line) => send({ type: "progress", job, line }));
     send("error" in ended ? { type: "failed", error: ended.error } : { type: "answered", answer: ended.answer });
   };
 

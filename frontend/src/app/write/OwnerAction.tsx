@@ -1,6 +1,7 @@
 // An owner's write that the publisher reads as a plan before it goes anywhere: the tool's forced dry
 // run in a panel, then the host's confirmed write with live progress, then what came of it.
 import { useReducer } from "preact/hooks";
+import { cancel_job, confirmed_write } from "../../data/confirmed_write";
 import { useData } from "../../data/data_context";
 import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
@@ -18,7 +19,6 @@ import {
   plan_can_go,
   type OwnerState,
 } from "./owner_action_state";
-import { cancel_job, confirmed_run } from "./confirmed_run";
 import { BusyIcon, ProgressLines, Working, button_class, with_detail } from "./write_bits";
 
 export interface OwnerActionProps {
@@ -60,7 +60,7 @@ export function OwnerAction(props: OwnerActionProps) {
     if (state.kind !== "plan" || !plan_can_go(state.dry)) return;
     const job = make_job_id(method);
     send({ type: "go", job });
-    const ended = await confirmed_run({ method, project, args, job }, (line) => send({ type: "progress", job, line }));
+    const ended = await confirmed_write({ method, project, args, job }, (line) => send({ type: "progress", job, line }));
     if ("error" in ended) {
       send({ type: "failed", error: ended.error });
       return;
