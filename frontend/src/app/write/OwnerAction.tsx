@@ -1,7 +1,7 @@
 // An owner's write that the publisher reads as a plan before it goes anywhere: the tool's forced dry
 // run in a panel, then the host's confirmed write with live progress, then what came of it.
 import { useReducer } from "preact/hooks";
-import { cancel_job, confirmed_write } from "../../data/confirmed_write";
+import { confirmed_write } from "../../data/confirmed_write";
 import { useData } from "../../data/data_context";
 import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
@@ -11,6 +11,7 @@ import { page_text } from "../../texts/page_text";
 import { Dialog } from "../../ui/Dialog";
 import type { IconName } from "../../ui/icon_names";
 import { Notice } from "../../ui/Notice";
+import { FlowFooter } from "./FlowFooter";
 import {
   OWNER_IDLE,
   owner_action_step,
@@ -19,7 +20,7 @@ import {
   plan_can_go,
   type OwnerState,
 } from "./owner_action_state";
-import { BusyIcon, ProgressLines, Working, button_class, with_detail } from "./write_bits";
+import { BusyIcon, ProgressLines, button_class, with_detail } from "./write_bits";
 
 export interface OwnerActionProps {
   /** The app folder's id. */
@@ -144,7 +145,7 @@ function PlanBody({ state }: { state: PanelState }) {
   );
 }
 
-interface FooterProps {
+interface OwnerFooterProps {
   state: PanelState;
   label: string;
   danger: boolean;
@@ -152,35 +153,14 @@ interface FooterProps {
   onClose: () => void;
 }
 
-function OwnerFooter({ state, label, danger, onGo, onClose }: FooterProps) {
-  if (state.kind === "running") {
-    const job = state.job;
-    return (
-      <>
-        <Working text={page_text("oa.working")} />
-        <button type="button" class={button_class({ danger: true })} onClick={() => cancel_job(job)}>
-          {page_text("oa.stop")}
-        </button>
-      </>
-    );
-  }
-  if (state.kind === "done") {
-    return (
-      <button type="button" class={button_class({})} data-autofocus onClick={onClose}>
-        {page_text("common.close")}
-      </button>
-    );
-  }
-  const can_go = plan_can_go(state.dry);
-  return (
-    <>
-      <span class="wf-foot">{page_text(can_go ? "oa.foot" : "oa.fixFirst")}</span>
-      <button type="button" class={button_class({})} data-autofocus={can_go ? undefined : true} onClick={onClose}>
-        {page_text("common.cancel")}
-      </button>
-      <button type="button" class={button_class({ primary: !danger, danger })} disabled={!can_go} data-autofocus={can_go ? true : undefined} onClick={onGo}>
-        {page_text("oa.continue", { what: label })}
-      </button>
-    </>
-  );
+function OwnerFooter({ state, label, ...buttons }: OwnerFooterProps) {
+  const can_go = state.kind === "plan" && plan_can_go(state.dry);
+  const texts = {
+    working: page_text("oa.working"),
+    stop: page_text("oa.stop"),
+    foot: page_text(can_go ? "oa.foot" : "oa.fixFirst"),
+    go: page_text("oa.continue", { what: label }),
+  };
+  const shown = state.kind === "plan" ? { kind: "shown" as const, can_go } : state;
+  return <FlowFooter state={shown} texts={texts} {...buttons} />;
 }
