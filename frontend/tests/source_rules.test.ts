@@ -14,7 +14,6 @@ const WAITING: Readonly<Record<string, number>> = {
   "screens/palette/CommandPalette.tsx CommandPalette": 125,
   "ui/TabStrip.tsx TabStrip": 107,
   "app/tabs/growth/LineChart.tsx LineChart": 104,
-  "data/read_hooks.ts useRead": 103,
   "app/tabs/prices/PricesTab.tsx PricesTab": 87,
   "app/editors/SavePanel.tsx SavePanel": 85,
   "screens/portfolio/PortfolioScreen.tsx PortfolioScreen": 85,
