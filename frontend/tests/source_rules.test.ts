@@ -10,7 +10,6 @@ import { function_lengths, import_circles, import_graph } from "./support/source
 const LONGEST = 80;
 // Still waiting to be split, at the length each has now: they may shrink, never grow.
 const WAITING: Readonly<Record<string, number>> = {
-  "ui/TabStrip.tsx TabStrip": 107,
   "app/tabs/growth/LineChart.tsx LineChart": 104,
   "app/tabs/prices/PricesTab.tsx PricesTab": 87,
   "app/editors/SavePanel.tsx SavePanel": 85,
