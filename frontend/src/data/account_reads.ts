@@ -58,7 +58,7 @@ async function import_with_toast(service: AccountReadService, ids: readonly stri
   });
   const tally: ImportTally = { read: 0, found: 0, failures: [], cancelled: false };
   let finished = 0;
-  service.import_busy(1);
+  service.countImport(1);
   try {
     await Promise.all(
       ids.map((id) =>
@@ -81,7 +81,7 @@ async function import_with_toast(service: AccountReadService, ids: readonly stri
       ),
     );
   } finally {
-    service.import_busy(-1);
+    service.countImport(-1);
   }
   service.updateToast(toast, import_end_toast(tally));
 }

@@ -354,14 +354,14 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     for (const listener of [...this.listeners]) listener();
   }
 
-  portfolio_busy(kind: "live" | "offline", delta: 1 | -1): void {
+  countPortfolioRead(kind: "live" | "offline", delta: 1 | -1): void {
     if (kind === "live") this.live_reads += delta;
     else this.offline_reads += delta;
     const portfolioBusy = this.live_reads > 0 ? "live" : this.offline_reads > 0 ? "offline" : null;
     if (portfolioBusy !== this.current.portfolioBusy) this.set({ portfolioBusy });
   }
 
-  import_busy(delta: 1 | -1): void {
+  countImport(delta: 1 | -1): void {
     this.imports += delta;
     if (this.imports > 0 !== this.current.importBusy) this.set({ importBusy: this.imports > 0 });
   }

@@ -35,11 +35,11 @@ export function refresh_portfolio(service: PortfolioReadService, live: boolean, 
     : { key: PORTFOLIO_CHECK_KEY, lanes: ["local"] as ReadLane[], accounts: [], priority: 0, tags: [TAG_PORTFOLIO_CHECK], run };
   // Busy from the request on: a read waiting for its lane is as much on its way as a running one.
   const kind = live ? "live" : "offline";
-  service.portfolio_busy(kind, 1);
+  service.countPortfolioRead(kind, 1);
   return service.registry
     .read(task, { force })
     .catch(() => false)
-    .finally(() => service.portfolio_busy(kind, -1));
+    .finally(() => service.countPortfolioRead(kind, -1));
 }
 
 /** Each entry of a live answer keeps the releases of a store whose read failed from the read before. */

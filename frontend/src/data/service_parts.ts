@@ -28,13 +28,13 @@ export interface ServiceReading extends ServiceState {
 
 export interface AccountReadService extends ServiceReading {
   account(id: string): Account | undefined;
-  import_busy(delta: 1 | -1): void;
+  countImport(delta: 1 | -1): void;
 }
 
 export interface PortfolioReadService extends ServiceReading {
   appOfEntry(entry: PortfolioApp): AppRecord | undefined;
   notify(kind: string, title: string, body: string, route?: Record<string, string>): void;
-  portfolio_busy(kind: "live" | "offline", delta: 1 | -1): void;
+  countPortfolioRead(kind: "live" | "offline", delta: 1 | -1): void;
 }
 
 export interface ReadAllService extends ServiceState {
