@@ -50,8 +50,11 @@ describe("the import reader", () => {
 });
 
 describe("the length of the page sources' functions", () => {
+  // Read while the tests are collected: parsing every source takes seconds on a busy machine.
+  const lengths = function_lengths();
+
   it(`stays within ${LONGEST} lines, and the ones waiting to be split do not grow`, () => {
-    const too_long = function_lengths()
+    const too_long = lengths
       .filter(({ lines }) => lines > LONGEST)
       .filter(({ file, name, lines }) => lines > (WAITING[`${file} ${name}`] ?? LONGEST))
       .map(({ file, name, lines }) => `${file} ${name}: ${lines} lines`);
