@@ -38,6 +38,7 @@ import { ReadScheduler } from "./read_scheduler";
 import { check_account, import_apps } from "./account_reads";
 import { load_folder_icons } from "./folder_icons";
 import { normalize_accounts, normalize_overrides, normalize_projects, normalize_settings, normalize_studios } from "./saved_lists";
+import type { AccountReadService, PortfolioReadService, ReadAllService } from "./service_parts";
 import { ToastStore, type ToastInput } from "./toasts";
 
 type Args = Record<string, unknown>;
@@ -51,7 +52,7 @@ const READER_EVERY_MS = 150;
 const WATCHED_METHODS: ReadonlySet<string> = new Set(["reviews.list", "health"]);
 const MUTE_CLEAR_SLACK_MS = 500;
 
-export class DataService {
+export class DataService implements AccountReadService, PortfolioReadService, ReadAllService {
   readonly clock: PageClock;
   readonly scheduler: ReadScheduler;
   readonly registry: ReadRegistry;
@@ -355,14 +356,14 @@ export class DataService {
     for (const listener of [...this.listeners]) listener();
   }
 
-  portfolio_busy(kind: "live" | "offline", delta: 1 | -1): void {
+  countPortfolioRead(kind: "live" | "offline", delta: 1 | -1): void {
     if (kind === "live") this.live_reads += delta;
     else this.offline_reads += delta;
     const portfolioBusy = this.live_reads > 0 ? "live" : this.offline_reads > 0 ? "offline" : null;
     if (portfolioBusy !== this.current.portfolioBusy) this.set({ portfolioBusy });
   }
 
-  import_busy(delta: 1 | -1): void {
+  countImport(delta: 1 | -1): void {
     this.imports += delta;
     if (this.imports > 0 !== this.current.importBusy) this.set({ importBusy: this.imports > 0 });
   }

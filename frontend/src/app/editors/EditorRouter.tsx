@@ -14,14 +14,8 @@ import { ArtEditor } from "./art/ArtEditor";
 import { CatalogEditor } from "./catalog/CatalogEditor";
 import { TestFlightEditor } from "./testflight/TestFlightEditor";
 import { EditScopeContext } from "./edit_scope";
+import type { EditorProps } from "./editor_props";
 import { is_edit_area, read_editable, type EditableProject } from "./editable_project";
-
-export interface EditorProps {
-  app: AppRecord;
-  folder: string;
-  data: EditableProject;
-  after_save: () => void;
-}
 
 const EDITORS: Record<EditArea, ComponentType<EditorProps>> = {
   appinfo: AppInfoEditor,

@@ -1,9 +1,9 @@
 // One store account: its key state, what it reached, its actions and its last check's findings.
 import { useState } from "preact/hooks";
+import { remove_account } from "../../data/account_edits";
 import { useDataValue, type DataValue } from "../../data/data_provider";
 import { useReadState } from "../../data/read_hooks";
 import { account_check_key, account_import_key } from "../../data/read_key";
-import { hostApi } from "../../host/host_api";
 import type { Account, Studio } from "../../host/host_records";
 import { account_ignore_key } from "../../lib/ignore_rules";
 import { set_ignored } from "../../lib/override_edits";
@@ -64,7 +64,7 @@ function account_menu(data: DataValue, account: Account, action: OneAction, stat
       icon: "trash",
       danger: true,
       disabled: action.running !== null && busy,
-      onSelect: () => void action.run(`remove:${account.id}`, () => hostApi.removeAccount(account.id)),
+      onSelect: () => void action.run(`remove:${account.id}`, () => remove_account(account.id)),
     },
   ];
 }

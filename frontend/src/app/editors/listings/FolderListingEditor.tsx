@@ -12,7 +12,7 @@ import { Chip } from "../../../ui/Chip";
 import { Notice } from "../../../ui/Notice";
 import { WriteButton } from "../../write/WriteButton";
 import type { EditableProject, ListingEntry } from "../editable_project";
-import type { EditorProps } from "../EditorRouter";
+import type { EditorProps } from "../editor_props";
 import { SavePanel } from "../SavePanel";
 import { allowed_mentions } from "./column_checks";
 import { LanguageButtons } from "./LanguageButtons";

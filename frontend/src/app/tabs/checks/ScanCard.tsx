@@ -2,8 +2,8 @@
 // assistant run at a time.
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { ReadView } from "../../../data/read_hooks";
+import { assistant_fix_info } from "../../../data/tool_calls";
 import type { WriteHook } from "../../../data/write_hook";
-import { hostApi } from "../../../host/host_api";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
@@ -31,7 +31,7 @@ function useClaudeAvailable(project: string, candidate: ListedFinding | undefine
   useEffect(() => {
     if (asked.current || !candidate) return;
     asked.current = true;
-    hostApi.aiFixInfo(project, assistant_finding(candidate.finding)).then(
+    assistant_fix_info(project, assistant_finding(candidate.finding)).then(
       (info) => set_claude(info.claude),
       () => set_claude(false),
     );
