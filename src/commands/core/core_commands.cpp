@@ -1,5 +1,6 @@
 #include "commands/core/core_commands.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/core/app_info.hpp"
 #include "commands/core/export_save.hpp"
 #include "commands/core/external_url.hpp"
