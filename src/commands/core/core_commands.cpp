@@ -1,6 +1,7 @@
 #include "commands/core/core_commands.hpp"
 
 #include "ai_fix/run_records.hpp"
+#include "commands/app_state.hpp"
 #include "commands/core/app_info.hpp"
 #include "commands/core/export_save.hpp"
 #include "commands/core/external_url.hpp"
