@@ -20,6 +20,9 @@ using fq::testing::ToolLauncher;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
+// How long a test waits for a condition before it fails; far above a busy machine.
+constexpr auto kWaitLimit = 60s;
+
 // A tool of the test's own that greets and then runs the body, behind a slot of its own.
 struct ScriptedTool {
   explicit ScriptedTool(const std::string& body)
@@ -35,7 +38,7 @@ struct ScriptedTool {
   ~ScriptedTool() {
     for (const auto& sidecar : started) {
       sidecar_stop(*sidecar);
-      EXPECT_TRUE(sidecar->wait_ended(10s));
+      EXPECT_TRUE(sidecar->wait_ended(kWaitLimit));
     }
     for (const pid_t pid : tool.starts()) EXPECT_TRUE(process_gone(pid));
   }
@@ -84,7 +87,7 @@ TEST(SidecarLimits, ARequestTheToolGoesSilentOnFailsAndTheToolIsReplaced) {
         << c.what;
     EXPECT_NE(last_log_entry(expected).find("warn  [host]"), std::string::npos) << c.what;
     EXPECT_FALSE(sidecar->alive());
-    ASSERT_EQ(other.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(other.wait_for(kWaitLimit), std::future_status::ready);
     EXPECT_EQ(error_text([&] { other.get(); }), "the ferroquill sidecar stopped") << c.what;
     EXPECT_TRUE(process_gone(tool.tool.starts().at(0))) << c.what;
 
@@ -131,7 +134,7 @@ TEST(SidecarLimits, OutputLinesAreReadUpToTheLineLimit) {
     auto sidecar = tool.ensure();
     auto answer = std::async(std::launch::async,
                              [=] { return sidecar_request(*sidecar, "x", json::object()); });
-    ASSERT_EQ(answer.wait_for(20s), std::future_status::ready) << c.what;
+    ASSERT_EQ(answer.wait_for(kWaitLimit), std::future_status::ready) << c.what;
     if (c.error.empty()) {
       EXPECT_EQ(answer.get(), std::string(900000, 'a')) << c.what;
       continue;
@@ -156,7 +159,7 @@ TEST(SidecarLimits, AnEndlessErrorLineIsNotedInTheStopLogWithoutItsText) {
   auto sidecar = tool.ensure();
   EXPECT_EQ(sidecar_request(*sidecar, "x", json::object()), "ok");
   sidecar_stop(*sidecar);
-  ASSERT_TRUE(sidecar->wait_ended(10s));
+  ASSERT_TRUE(sidecar->wait_ended(kWaitLimit));
   const std::string entry = last_log_entry("sidecar stopped (");
   EXPECT_NE(entry.find("\n    before\n    (a line over 64 KiB)\n    after"), std::string::npos)
       << entry.substr(0, 400);

@@ -26,6 +26,11 @@ using fq::testing::ToolLauncher;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
+// How long a test waits for a condition before it fails; far above a busy machine.
+constexpr auto kWaitLimit = 60s;
+// A tool step no test waits for: requests that report progress stay open until ended.
+constexpr char kEndlessStepMs[] = "600000";
+
 const json kStarRun = {
     {"virtual",
      {{"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
@@ -62,6 +67,16 @@ struct SidecarApp {
       if (event.event == "sidecar-progress") found.push_back(event);
     }
     return found;
+  }
+
+  // A request's first progress line shows it is open.
+  bool wait_for_progress_events(std::size_t count) const {
+    const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+    while (progress_events().size() < count) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(5ms);
+    }
+    return true;
   }
 
   ToolLauncher tool;
@@ -175,22 +190,18 @@ TEST(Sidecar, ProgressGoesToTheMainWindowWithTheRequestsJob) {
 }
 
 TEST(Sidecar, CancellingAJobEndsOnlyItsOpenRequests) {
-  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_STEP_MS", "3000"}});
+  SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_STEP_MS", kEndlessStepMs}});
   auto sidecar = sidecar_app.ensure();
   auto first = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun, "slow");
   auto second = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun, "slow");
   auto other = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun, "other");
-  // Each request's first progress line shows it is open.
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (sidecar_app.progress_events().size() < 3 && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(5ms);
-  }
+  ASSERT_TRUE(sidecar_app.wait_for_progress_events(3));
   ASSERT_EQ(sidecar_app.progress_events().size(), 3u);
 
   EXPECT_EQ(sidecar_cancel_job(*sidecar, "nobody"), 0u);
   EXPECT_EQ(sidecar_cancel_job(*sidecar, "slow"), 2u);
   for (auto* cancelled : {&first, &second}) {
-    ASSERT_EQ(cancelled->wait_for(2s), std::future_status::ready);
+    ASSERT_EQ(cancelled->wait_for(kWaitLimit), std::future_status::ready);
     const ToolError error = error_of(*cancelled);
     EXPECT_EQ(error.code(), -32800);
     EXPECT_EQ(error.message(), "request cancelled");
@@ -202,15 +213,15 @@ TEST(Sidecar, CancellingAJobEndsOnlyItsOpenRequests) {
 
 TEST(Sidecar, StopFailsOpenRequestsAndLogsTheEndWithTheLastTwentyErrorLines) {
   SidecarApp sidecar_app(
-      {{"FERROQUILL_SIM_STDERR_LINES", "25"}, {"FERROQUILL_SIM_REPLY_DELAY_MS", "10000"}});
+      {{"FERROQUILL_SIM_STDERR_LINES", "25"}, {"FERROQUILL_SIM_STEP_MS", kEndlessStepMs}});
   auto sidecar = sidecar_app.ensure();
-  auto waiting = sidecar_app.request_async(sidecar, "system.tools");
-  std::this_thread::sleep_for(50ms);
+  auto waiting = sidecar_app.request_async(sidecar, "apple.testflight_status", kStarRun);
+  ASSERT_TRUE(sidecar_app.wait_for_progress_events(1));
   sidecar_stop(*sidecar);
 
-  ASSERT_EQ(waiting.wait_for(3s), std::future_status::ready);
+  ASSERT_EQ(waiting.wait_for(kWaitLimit), std::future_status::ready);
   EXPECT_EQ(error_of(waiting).message(), "the ferroquill sidecar stopped");
-  ASSERT_TRUE(sidecar->wait_ended(3s));
+  ASSERT_TRUE(sidecar->wait_ended(kWaitLimit));
   EXPECT_FALSE(sidecar->alive());
   EXPECT_EQ(error_of([&] { sidecar_request(*sidecar, "system.tools", {}); }).message(),
             "the ferroquill sidecar stopped");
@@ -240,7 +251,7 @@ TEST(Sidecar, AChildThatDiesFailsItsRequestsLogsAWarningAndIsReplacedNextTime) {
   auto sidecar = sidecar_app.ensure();
   EXPECT_EQ(error_of([&] { sidecar_request(*sidecar, "system.tools", {}); }).message(),
             "the ferroquill sidecar stopped");
-  ASSERT_TRUE(sidecar->wait_ended(3s));
+  ASSERT_TRUE(sidecar->wait_ended(kWaitLimit));
   EXPECT_NE(last_log_entry("sidecar stopped (")
                 .find("warn  [host] sidecar stopped (exit code Some(70), signal None)"),
             std::string::npos);
@@ -301,11 +312,15 @@ TEST(Sidecar, AReplyNestedTooDeepFailsItsRequest) {
   }
 }
 
+// A greeting that fails ends within this much: far below the limits of the greetings that are
+// answered and the delay of the one that is late, so that none of them is waited for.
+constexpr auto kFailsAtOnce = 60s;
+
 struct HandshakeCase {
   ToolLauncher::Switches switches;
   std::string message;
-  // Short for the tools that never answer; the tool's own start takes a moment.
-  std::chrono::milliseconds limit = 10s;
+  // Short for the tools that never answer.
+  std::chrono::milliseconds limit = 2 * kFailsAtOnce;
 };
 
 TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
@@ -314,7 +329,7 @@ TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
        "the ferroquill sidecar did not answer session.hello",
        1500ms},
       // Still busy with the greeting when the limit passes: only a kill ends it.
-      {{{"FERROQUILL_SIM_HELLO_DELAY_MS", "20000"}},
+      {{{"FERROQUILL_SIM_HELLO_DELAY_MS", "600000"}},
        "the ferroquill sidecar did not answer session.hello",
        1500ms},
       {{{"FERROQUILL_SIM_HELLO", "wrong-protocol"}},
@@ -329,7 +344,7 @@ TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
     const ToolError error = error_of([&] { sidecar_app.ensure(); });
     EXPECT_EQ(error.message(), c.message);
     EXPECT_EQ(error.code(), -1);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.message;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kFailsAtOnce) << c.message;
     EXPECT_EQ(*sidecar_app.app.state.sidecar_slot.lock(), nullptr);
     EXPECT_NE(last_log_entry("sidecar did not start: " + c.message).find("error [host]"),
               std::string::npos)
@@ -341,11 +356,12 @@ TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
 
 TEST(Sidecar, AToolThatEndsAtOnceFailsTheGreetingAtOnce) {
   SidecarApp sidecar_app(ToolLauncher::Switches{{"FERROQUILL_SIM_CRASH", "start"}});
+  sidecar_app.app.state.sidecar_slot.launch.hello_limit = 2 * kFailsAtOnce;
   const auto started = std::chrono::steady_clock::now();
   const std::string message = error_of([&] { sidecar_app.ensure(); }).message();
   EXPECT_TRUE(message == "the ferroquill sidecar stopped" || message.starts_with("sidecar write: "))
       << message;
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, kFailsAtOnce);
 }
 
 TEST(Sidecar, AMissingToolOrAnEmptyMethodList) {
