@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -83,7 +84,10 @@ TEST(SelfTest, EveryFailureIsOneReasonOnStandardError) {
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "self-test failed: " + c.reason + "\n");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << c.reason;
+    // An answer or the tool's end stops the wait before its limit; only silence waits it out.
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::max<std::chrono::milliseconds>(c.limit, 10s))
+        << c.reason;
     EXPECT_TRUE(fq::testing::process_gone(tool.starts().at(0))) << c.reason;
   }
 }
