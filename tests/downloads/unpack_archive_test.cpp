@@ -196,11 +196,12 @@ TEST_F(UnpackArchive, ZipPastTheLimitsIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(UnpackArchive, ZipWithMoreEntriesThanTheToolsNeedIsRefused) {
-  // Empty entries, written once: the archive stays small.
+  // Empty entries, written once: the archive stays small. One past the limit is enough, and
+  // each entry more costs the sanitizer build dearly in libzip.
   int code = 0;
   zip_t* many = zip_open(archive().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   ASSERT_NE(many, nullptr);
-  for (int index = 0; index < 60'001; ++index) {
+  for (int index = 0; index < 20'001; ++index) {
     zip_source_t* empty = zip_source_buffer(many, nullptr, 0, 0);
     ASSERT_GE(zip_file_add(many, ("f" + std::to_string(index)).c_str(), empty, 0), 0);
   }
