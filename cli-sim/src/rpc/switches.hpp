@@ -39,7 +39,9 @@ struct Switches {
   std::string echo_credentials;
 };
 
-inline constexpr std::chrono::milliseconds kSlowAppExtra{300};
+// Long enough that the other reads end first even on a machine busy enough to slow each of them
+// tenfold.
+inline constexpr std::chrono::milliseconds kSlowAppExtra{3000};
 
 // The switches and, for each variable whose value could not be used, a warning text.
 struct SwitchReading {
