@@ -17,6 +17,8 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "appinfo", rows: ".decl-types tbody tr", more: true },
     { tab: "prices", rows: ".price-matrix-row", more: false },
     { tab: "games", rows: ".games-items tbody tr", more: true },
+    { tab: "art", rows: ".shots-row", more: false },
+    { tab: "growth", rows: ".gr-line", more: true },
   ])("draws the $tab tab's rows", async ({ tab, rows, more }) => {
     const folder = app_id(suite.fixture, "star-run", "folder");
     const page = await open_app_tab(suite, {

@@ -1,7 +1,7 @@
 // The folder's editable data as the editors get it: a block per language and per listing entry, so
 // a language the answer repeats is drawn once and a list of thousands stays a screenful of blocks.
 import { describe, expect, it } from "vitest";
-import { EDITABLE_LANGUAGES, read_editable } from "../../src/app/editors/editable_project";
+import { EDITABLE_LANGUAGES, EDITABLE_SCENES, read_editable } from "../../src/app/editors/editable_project";
 
 const entry = (lang: string, title: string) => ({ language: lang, lang, values: { title }, exists: true });
 
@@ -34,6 +34,24 @@ describe("the editable read", () => {
     const read = read_editable({ ...base, languages: [], apple });
     if (typeof expected === "number") expect(read?.apple).toHaveLength(expected);
     else expect(read?.apple).toEqual(expected);
+  });
+
+  it("keeps the first of each screenshot scene and at most its limits of scenes and caption languages", () => {
+    const shots = { frames: "store/frames", scenes: Array.from({ length: 5_000 }, (_, n) => ({ id: n % 2 === 0 ? "title" : "boss", n })) };
+    const repeated = read_editable({ ...base, config: { ...base.config, shots }, languages: [] });
+    expect(repeated?.config).toEqual({ ...base.config, shots: { frames: "store/frames", scenes: [{ id: "title", n: 0 }, { id: "boss", n: 1 }] } });
+
+    const many = read_editable({
+      ...base,
+      config: { shots: { scenes: [7, { n: 1 }, ...Array.from({ length: 5_000 }, (_, n) => ({ id: `s${n}` }))] } },
+      languages: [],
+      shotsCopy: Object.fromEntries(Array.from({ length: 5_000 }, (_, n) => [`l${n}`, { title: { sub: "x" } }])),
+    });
+    const scenes = (many?.config["shots"] as { scenes: { id: string }[] }).scenes;
+    expect(scenes).toHaveLength(EDITABLE_SCENES);
+    expect(scenes[0]).toEqual({ id: "s0" });
+    expect(Object.keys(many?.shotsCopy ?? {})).toHaveLength(EDITABLE_LANGUAGES);
+    expect(many?.shotsCopy?.["l0"]).toEqual({ title: { sub: "x" } });
   });
 
   it("leaves a store side the answer does not name absent, and reads no object as nothing", () => {

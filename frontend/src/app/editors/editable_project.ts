@@ -2,8 +2,9 @@
 // of the save and push panels that depend only on that data and the tool's answers.
 import type { EditArea, EditOp } from "../../data/unsaved_edits";
 import type { ToolResult } from "../../host/tool_result";
-import { is_record, unique_list, type Reader } from "../../lib/answer_shape";
+import { is_record, map_of, unique_list, type Reader } from "../../lib/answer_shape";
 import { plain_lines } from "../../lib/plain_output";
+import type { Scene } from "./art/shot_scenes";
 
 export interface ListingEntry {
   language: string;
@@ -45,20 +46,45 @@ const language: Reader<EditableProject["languages"][number]> = (value) =>
 const listing_entry: Reader<ListingEntry> = (value) =>
   is_record(value) && typeof value["lang"] === "string" && is_record(value["values"]) ? (value as unknown as ListingEntry) : null;
 
+/** Most screenshot scenes the art editor draws: many times what any store shows of one device. */
+export const EDITABLE_SCENES = 100;
+
+const scene: Reader<Scene> = (value) => (is_record(value) && typeof value["id"] === "string" ? (value as Scene) : null);
+
+const captions_of_language: Reader<Record<string, unknown>> = (value) => (is_record(value) ? value : null);
+
 const languages = unique_list(language, (entry) => entry.id, EDITABLE_LANGUAGES);
 const listing_entries = unique_list(listing_entry, (entry) => entry.lang, EDITABLE_LANGUAGES);
+const scenes = unique_list(scene, (entry) => entry.id, EDITABLE_SCENES);
+const captions = map_of(captions_of_language, EDITABLE_LANGUAGES);
+
+/** The config with its scene list bounded: each scene is a row and four caption fields per language. */
+function bounded_config(config: unknown): Record<string, unknown> {
+  if (!is_record(config)) return {};
+  const shots = config["shots"];
+  if (!is_record(shots) || !Array.isArray(shots["scenes"])) return { ...config };
+  return { ...config, shots: { ...shots, scenes: scenes(shots["scenes"]) } };
+}
 
 /**
- * The editors draw a block per language and per listing entry, keyed by its code: a language that
- * comes again is the same language, and a list of thousands would lay out thousands of text fields.
+ * The editors draw a block per language, listing entry and screenshot scene, keyed by its code or id:
+ * one that comes again is the same one, and a list of thousands would lay out thousands of text fields.
  */
 export const read_editable: Reader<EditableProject> = (value) => {
   if (!is_record(value)) return null;
   const project = value as unknown as EditableProject;
   const play = listing_entries(value["play"]);
   const apple = listing_entries(value["apple"]);
-  const { play: _play, apple: _apple, ...rest } = project;
-  return { ...rest, languages: languages(value["languages"]) ?? [], ...(play ? { play } : {}), ...(apple ? { apple } : {}) };
+  const shots_copy = captions(value["shotsCopy"]);
+  const { play: _play, apple: _apple, shotsCopy: _shots_copy, ...rest } = project;
+  return {
+    ...rest,
+    config: bounded_config(value["config"]),
+    languages: languages(value["languages"]) ?? [],
+    ...(play ? { play } : {}),
+    ...(apple ? { apple } : {}),
+    ...(shots_copy ? { shotsCopy: shots_copy } : {}),
+  };
 };
 
 export interface EditPlan {

@@ -1,7 +1,7 @@
 // The art of an app as the tool reads it: what is live on both stores ("art.live") and what the app
 // folder's renders folder holds with the local store checks ("project.renders").
 
-import { count, flag, label, list, record, record_with, text, type Reader } from "../../../lib/answer_shape";
+import { count, flag, label, list, record, record_with, text, unique_list, type Reader } from "../../../lib/answer_shape";
 
 export type ArtStore = "apple" | "play";
 export type LiveState = "same" | "differs" | "missing" | "n/a";
@@ -84,11 +84,15 @@ const live_set: Reader<LiveSet> = (value) => {
   return set === null ? null : { ...set, label: set.label ?? "", lang: set.lang ?? "", size: set.size ?? "", tiles: set.tiles ?? [] };
 };
 
+/** Sets of two stores in a few dozen languages, a dozen sizes each: any more is damage. */
+const LIVE_SETS = 1_000;
+
+/** Each store, icon and set is drawn once under its key: one that comes again is the same one. */
 export const read_live_art: Reader<LiveArt> = (value) => {
   const art = record({
-    stores: list(record_with({ store: art_store, ok: flag, images: count, version: label, error: text }, ["store"])),
-    icons: list(record_with({ index: count, thumb: text, w: count, h: count, state: text, store: art_store }, ["index", "thumb", "store"])),
-    sets: list(live_set),
+    stores: unique_list(record_with({ store: art_store, ok: flag, images: count, version: label, error: text }, ["store"]), (entry) => entry.store),
+    icons: unique_list(record_with({ index: count, thumb: text, w: count, h: count, state: text, store: art_store }, ["index", "thumb", "store"]), (icon) => icon.store),
+    sets: unique_list(live_set, (set) => `${set.store}:${set.lang}:${set.size}:${set.type ?? ""}`, LIVE_SETS),
   })(value);
   return art === null ? null : { ...art, stores: art.stores?.map((store) => ({ ...store, ok: store.ok ?? false })) ?? null };
 };
@@ -116,5 +120,10 @@ export const read_renders: Reader<Renders> = record({
   generated: text,
   totals: record({ images: count, videos: count, errors: count, warnings: count }),
   // A few variants in a few dozen languages: any more is damage, and each of them holds every tile.
-  variants: list(record_with({ id: text, langs: list(record_with({ lang: text, rows: list(render_row) }, ["lang"]), LANGUAGES) }, ["id"]), VARIANTS),
+  // A variant or language that comes again is the same one, drawn once as a choice.
+  variants: unique_list(
+    record_with({ id: text, langs: unique_list(record_with({ lang: text, rows: list(render_row) }, ["lang"]), (language) => language.lang, LANGUAGES) }, ["id"]),
+    (variant) => variant.id,
+    VARIANTS,
+  ),
 });

@@ -148,11 +148,12 @@ export function LineChart(props: LineChartProps) {
             ))}
             {dots &&
               lines.map((entry, line_index) =>
-                entry.values.map((value, index) =>
-                  value === null ? null : (
+                (geometry.drawn[line_index] ?? []).map((index) => {
+                  const value = entry.values[index] ?? null;
+                  return value === null ? null : (
                     <circle key={`${line_index}-${index}`} class={clsx("gr-dot", `gr-line-${line_index}`)} cx={geometry.x(index)} cy={geometry.y(value)} r={VALUE_DOT} />
-                  ),
-                ),
+                  );
+                }),
               )}
             <Events geometry={geometry} events={events} />
             {hovered !== null && (

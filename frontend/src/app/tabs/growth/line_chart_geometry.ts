@@ -3,12 +3,15 @@
 import { scaleLinear } from "d3-scale";
 import { area, curveMonotoneX, line } from "d3-shape";
 import type { Axis, ChartShape } from "./chart_axes";
+import { thinned_days } from "./thinned_days";
 
 export interface LineGeometry {
   x: (index: number) => number;
   y: (value: number) => number;
   /** One path per line, broken where a value is missing. */
   paths: string[];
+  /** Per line the days its path passes through: all of them unless they outnumber the pixels. */
+  drawn: number[][];
   /** The fill under the first line, broken the same way. */
   area: string;
   left: number;
@@ -38,7 +41,12 @@ export function line_geometry({ width, height, shape, days, lines, axis, downwar
   const y_scale = (downwards ? scaleLinear().domain([1, axis.end]).range([top, bottom]) : scaleLinear().domain([0, axis.end]).range([bottom, top])).clamp(true);
   const x = (index: number) => x_scale(index);
   const y = (value: number) => y_scale(value);
-  const points = (values: readonly (number | null)[]): Point[] => values.map((value, index) => [x(index), value === null ? null : y(value)]);
+  const columns = right - left;
+  const points = (values: readonly (number | null)[], days_drawn: readonly number[]): Point[] =>
+    days_drawn.map((index) => {
+      const value = values[index] ?? null;
+      return [x(index), value === null ? null : y(value)];
+    });
   const known = (point: Point) => point[1] !== null;
   // Monotone along the days: the curve never swings past the values it joins.
   const draw_line = line<Point>()
@@ -52,12 +60,14 @@ export function line_geometry({ width, height, shape, days, lines, axis, downwar
     .y0(bottom)
     .y1((point) => point[1] ?? 0)
     .curve(curveMonotoneX);
+  const drawn = lines.map((values) => thinned_days(values, columns));
   const first = lines[0];
   return {
     x,
     y,
-    paths: lines.map((values) => draw_line(points(values)) ?? ""),
-    area: first ? (draw_area(points(first)) ?? "") : "",
+    paths: lines.map((values, index) => draw_line(points(values, drawn[index] ?? [])) ?? ""),
+    drawn,
+    area: first ? (draw_area(points(first, drawn[0] ?? [])) ?? "") : "",
     left,
     right,
     top,
