@@ -80,6 +80,22 @@ function DayLabels({ geometry, dates, width }: { geometry: LineGeometry; dates: 
   );
 }
 
+// Charts that ask for dots mark each drawn day's value.
+function ValueDots({ geometry, lines }: { geometry: LineGeometry; lines: readonly ChartLine[] }) {
+  return (
+    <>
+      {lines.map((entry, line_index) =>
+        (geometry.drawn[line_index] ?? []).map((index) => {
+          const value = entry.values[index] ?? null;
+          return value === null ? null : (
+            <circle key={`${line_index}-${index}`} class={clsx("gr-dot", `gr-line-${line_index}`)} cx={geometry.x(index)} cy={geometry.y(value)} r={VALUE_DOT} />
+          );
+        }),
+      )}
+    </>
+  );
+}
+
 function Events({ geometry, events }: { geometry: LineGeometry; events: readonly ChartEvent[] }) {
   return (
     <g class="gr-events">
@@ -146,15 +162,7 @@ export function LineChart(props: LineChartProps) {
             {geometry.paths.map((path, index) => (
               <path key={lines[index]?.label} class={clsx("gr-line", `gr-line-${index}`)} d={path} />
             ))}
-            {dots &&
-              lines.map((entry, line_index) =>
-                (geometry.drawn[line_index] ?? []).map((index) => {
-                  const value = entry.values[index] ?? null;
-                  return value === null ? null : (
-                    <circle key={`${line_index}-${index}`} class={clsx("gr-dot", `gr-line-${line_index}`)} cx={geometry.x(index)} cy={geometry.y(value)} r={VALUE_DOT} />
-                  );
-                }),
-              )}
+            {dots && <ValueDots geometry={geometry} lines={lines} />}
             <Events geometry={geometry} events={events} />
             {hovered !== null && (
               <g class="gr-hover">
