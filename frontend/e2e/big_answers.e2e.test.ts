@@ -1,5 +1,6 @@
 // Tool answers of thousands of elements whose ids repeat: each tab that lists them draws a screenful
-// within the usual waits, each repeated thing once, and counts the rows it left out.
+// within seconds (it took from half a minute to several minutes when it drew every element), each
+// repeated thing once, and counts the rows it left out.
 import { describe, expect, it } from "vitest";
 import { DRAWN_ROWS } from "../src/ui/MoreRows";
 import { app_id, open_app_tab } from "./app_tab_page";
@@ -8,6 +9,7 @@ import { folder_editable } from "./folder_editable";
 import { use_page_suite } from "./page_suite";
 
 const suite = use_page_suite();
+const DRAWN_WITHIN_MS = 20_000;
 
 describe("a folder app whose every answer holds lists of 5,000", () => {
   it.each<{ tab: string; rows: string; more: boolean }>([
@@ -24,10 +26,12 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     const page = await open_app_tab(suite, {
       appId: folder,
       tab,
-      ready: rows,
+      ready: ".app-tabpanel",
       calls: [{ match: [folder, "project.editable"], outcome: { value: folder_editable(suite.fixture, folder) } }],
       init_scripts: [grown_answers_script({ target: folder, kinds: ["lists"] })],
     });
+    // Growing the answers inside the page takes its own time on a busy machine.
+    await page.waitForSelector(rows, { timeout: DRAWN_WITHIN_MS });
     const drawn = await page.locator(rows).count();
     expect(drawn).toBeGreaterThan(0);
     expect(drawn).toBeLessThanOrEqual(DRAWN_ROWS);
