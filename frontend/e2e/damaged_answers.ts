@@ -81,16 +81,16 @@ interface GrownAnswers {
 }
 
 /** Runs in the page: the reshaping of one app's answers, each damaged once and kept. */
-function grow_answers(spec: GrownAnswers, turn: typeof damage): (name: string, args: unknown, value: unknown) => unknown {
+function grow_answers(wanted: GrownAnswers, turn: typeof damage): (name: string, args: unknown, value: unknown) => unknown {
   const grown = new WeakMap<object, unknown>();
   const grow = (result: unknown): unknown => {
     if (typeof result !== "object" || result === null || !("data" in result)) return result;
-    return { ...result, data: spec.kinds.reduce<unknown>((data, kind) => turn(data, kind), result.data) };
+    return { ...result, data: wanted.kinds.reduce<unknown>((data, kind) => turn(data, kind), result.data) };
   };
   return (name, args, value) => {
     const call = args as { projectId?: unknown; method?: unknown };
     const cached = name === "cache_get";
-    if ((!cached && name !== "sidecar_call") || call.projectId !== spec.target) return value;
+    if ((!cached && name !== "sidecar_call") || call.projectId !== wanted.target) return value;
     if (typeof call.method !== "string" || call.method.startsWith("portfolio.")) return value;
     if (typeof value !== "object" || value === null) return value;
     if (!grown.has(value)) grown.set(value, cached ? { ...value, value: grow((value as { value?: unknown }).value) } : grow(value));
@@ -99,6 +99,6 @@ function grow_answers(spec: GrownAnswers, turn: typeof damage): (name: string, a
 }
 
 /** An init script that damages one app's answers inside the page (see `Reshape` of the scripted host). */
-export function grown_answers_script(spec: GrownAnswers): string {
-  return `globalThis.__FQ_TEST_RESHAPE__ = (${grow_answers.toString()})(${JSON.stringify(spec)}, ${damage.toString()});`;
+export function grown_answers_script(wanted: GrownAnswers): string {
+  return `globalThis.__FQ_TEST_RESHAPE__ = (${grow_answers.toString()})(${JSON.stringify(wanted)}, ${damage.toString()});`;
 }
