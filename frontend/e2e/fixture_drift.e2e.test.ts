@@ -2,16 +2,23 @@
 // test` builds it first): both read the same sample store, and this keeps the fixture's copy of
 // the tool's rules from drifting away from the tool.
 import { spawnSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { describe, expect, it } from "vitest";
+import { afterAll, describe, expect, it } from "vitest";
 import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./demo_workspace";
 import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
 import { folder_editable } from "./folder_editable";
 import type { KeyedAnswers } from "./scripted_host";
 
 const TOOL = fileURLToPath(new URL("../../build/asan/ferroquill", import.meta.url));
-const DEMO = fileURLToPath(new URL("../../examples/demo", import.meta.url));
+// The tool writes into the folders it is asked about (a report page, a reply draft): it works on a
+// copy, so the repository's demo workspace stays as it is checked in.
+const COPY = mkdtempSync(join(tmpdir(), "fq-drift-"));
+const DEMO = join(COPY, "demo");
+cpSync(fileURLToPath(new URL("../../examples/demo", import.meta.url)), DEMO, { recursive: true });
+afterAll(() => rmSync(COPY, { recursive: true, force: true }));
 
 interface Exchange {
   method: string;
