@@ -31,6 +31,9 @@ await run_smoke("card", { limit_ms: 180_000 }, async ({ step, start }) => {
   const { session } = await start({ args: ["--hidden"] });
   const main_handle = await session.window_handle();
   await wait_for_icon(tray);
+  // The icon's window in the tray bears the program's name as well: the search for the card must
+  // not take it for the card before the card is on screen.
+  assert.equal(find_window("^ferroquill$"), undefined, "a window of the program's name is on screen before the click");
 
   step("a left click on the icon shows the card");
   click_icon(tray, 1);

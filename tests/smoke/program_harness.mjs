@@ -496,10 +496,15 @@ export async function link_demo_accounts(session) {
 
 export const xdotool = (...args) => execFileSync("xdotool", args, { encoding: "utf8" });
 
-/** The id of the first visible X window whose name matches the pattern, or undefined. */
+/**
+ * The id of the first visible top-level X window whose name matches the pattern, or undefined.
+ * Only windows right below the root count (no window manager reparents them here): the tray
+ * icon's own window inside the system tray carries the program's name too, and would stand in
+ * for a card or main window that is not on screen yet.
+ */
 export function find_window(name) {
   try {
-    return xdotool("search", "--onlyvisible", "--name", name).trim().split("\n").filter(Boolean)[0];
+    return xdotool("search", "--maxdepth", "1", "--onlyvisible", "--name", name).trim().split("\n").filter(Boolean)[0];
   } catch {
     return undefined; // xdotool fails when nothing matches
   }
