@@ -24,7 +24,7 @@ commands::CommandWork read_three(const commands::Args& args) {
   const std::string method = args.text("method");
   const auto project = args.optional_text("projectId");
   const auto live = args.optional_boolean("live");
-  return [method, live](app::AppState&, const platform::Caller&) -> nlohmann::ordered_json {
+  return [method, live](commands::AppState&, const platform::Caller&) -> nlohmann::ordered_json {
     return {{"method", method}, {"live", live.value_or(false)}};
   };
 }
@@ -50,7 +50,7 @@ platform::PageCall make_call(const char* command, const json& args,
 
 void BM_DispatchSync(benchmark::State& run) {
   const auto table = bench_table();
-  app::AppState state;
+  commands::AppState state;
   const auto caller = std::make_shared<BenchCaller>();
   const json args = {{"method", "reviews.list"}, {"projectId", "0123456789abcdef"}, {"live", true}};
   std::size_t answered = 0;
@@ -66,7 +66,7 @@ BENCHMARK(BM_DispatchSync);
 // Dispatch, the task on the runtime, and the answer back to the waiting caller.
 void BM_DispatchAsyncRoundTrip(benchmark::State& run) {
   const auto table = bench_table();
-  app::AppState state;
+  commands::AppState state;
   const auto caller = std::make_shared<BenchCaller>();
   const json args = {{"method", "reviews.list"}, {"projectId", "0123456789abcdef"}, {"live", true}};
   for (auto _ : run) {
@@ -86,7 +86,7 @@ BENCHMARK(BM_DispatchAsyncRoundTrip)->UseRealTime();
 // ones still run, as when a page fires its reads together.
 void BM_DispatchAsyncBurst(benchmark::State& run) {
   const auto table = bench_table();
-  app::AppState state;
+  commands::AppState state;
   const auto caller = std::make_shared<BenchCaller>();
   const json args = {{"method", "reviews.list"}, {"live", true}};
   constexpr int kBurst = 64;

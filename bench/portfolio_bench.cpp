@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "cache/read_cache.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
@@ -89,7 +89,7 @@ struct Portfolio {
       std::make_shared<platform::headless::HeadlessShell>();
   std::vector<std::string> paths;
   std::shared_ptr<tool::Sidecar> sidecar;
-  app::AppState state;
+  commands::AppState state;
 };
 
 Portfolio& portfolio() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "tool/sidecar.hpp"
 #include "tool/sidecar_ensure.hpp"
 #include "tool/tool_error.hpp"
@@ -29,7 +29,7 @@ struct RunningSidecar {
     tool::sidecar_stop(*sidecar);
     sidecar->wait_ended(5s);
   }
-  app::AppState state;
+  commands::AppState state;
   std::shared_ptr<tool::Sidecar> sidecar;
 };
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_SidecarErrorRoundTrip)->Threads(1)->Threads(8)->UseRealTime();
 
 // From the start of the child to the checked greeting: what the first command waits for.
 void BM_SidecarHandshake(benchmark::State& run) {
-  app::AppState state;
+  commands::AppState state;
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   for (auto _ : run) {
     const std::shared_ptr<tool::Sidecar> sidecar =

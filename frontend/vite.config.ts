@@ -17,10 +17,11 @@ const CHUNK_GROUPS = [
   // Of the host modules only the page-to-host channel is shared: the typed commands and the tool
   // results are the main window's and use its texts, which would tie this chunk to the main bundle.
   // The texts and preferences are shared by the main window and the card, as are Preact and clsx.
-  // So is the loader of chunks loaded on demand (the card's sample, the main window's screens).
+  // So is the loader of chunks loaded on demand (the card's sample, the main window's screens), and
+  // the list cursor of the in-page menus and the tray's menu panel.
   {
     name: "design",
-    test: /[\\/]node_modules[\\/](preact|clsx)[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$)|vite[\\/]preload-helper/,
+    test: /[\\/]node_modules[\\/](preact|clsx)[\\/]|[\\/]src[\\/](design[\\/]|texts[\\/]|host[\\/]page_host\.ts$|lib[\\/]list_cursor\.ts$)|vite[\\/]preload-helper/,
     priority: 1,
   },
   // The main window's code below its entry module (the shell, the portfolio, the palette and all

@@ -13,6 +13,7 @@ export type KeyedEntry = { match: unknown[]; outcome: Outcome };
 
 export interface MainPageOptions {
   theme?: "light" | "dark";
+  lang?: "en" | "tr";
   /** Tool answers matched by [target, method] or [target, method, args], in place of the fixture's. */
   calls?: KeyedEntry[];
   /** Saved reads matched by [target, method, args], in place of the fixture's. */
@@ -22,6 +23,8 @@ export interface MainPageOptions {
   saved_reads?: boolean;
   /** Any other change to the host before the page starts. */
   edit_host?: (host: ScriptedHostConfig) => void;
+  /** Scripts run in the page beside the host's (see `Reshape`). */
+  init_scripts?: readonly string[];
   /** A running clock for tests that read again after a write: a fixed one holds a lane's next read for ever. */
   clock?: "fixed" | "running";
   viewport?: { width: number; height: number };
@@ -45,11 +48,11 @@ export async function open_main_page(suite: PageSuite, options: MainPageOptions 
   host.keyed!["sidecar_call"]!.entries.push(...(options.calls ?? []));
   if (options.cached) host.keyed!["cache_get"]!.entries.push(...options.cached);
   options.edit_host?.(host);
-  const session = await open_session(suite.browser, { host });
+  const session = await open_session(suite.browser, { host, ...(options.init_scripts ? { init_scripts: options.init_scripts } : {}) });
   suite.session = session;
   session.page.setDefaultTimeout(8_000);
   if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);
-  const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}) });
+  const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}), ...(options.lang ? { lang: options.lang } : {}) });
   await session.context.addInitScript((items) => {
     for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);
   }, { [PREFS_KEY]: prefs, ...options.storage });

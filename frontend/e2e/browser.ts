@@ -29,6 +29,8 @@ export interface SessionOptions {
   host: ScriptedHostConfig | null;
   /** Fakes the page's clocks, paused: timers then run only when the test advances time. */
   paused_clock?: boolean;
+  /** Scripts run in every page beside the host's (a test's reshaping of the answers). */
+  init_scripts?: readonly string[];
 }
 
 export interface PageSession {
@@ -51,6 +53,7 @@ export const CLOCK_START = new Date("2025-03-14T09:00:00.000Z");
 export async function open_session(browser: Browser, options: SessionOptions): Promise<PageSession> {
   const context = await browser.newContext();
   if (options.host) await context.addInitScript(install_scripted_host, options.host);
+  for (const content of options.init_scripts ?? []) await context.addInitScript({ content });
   if (options.paused_clock) {
     await context.clock.install({ time: CLOCK_START });
     await context.clock.pauseAt(CLOCK_START);

@@ -32,14 +32,14 @@ const tool_calls = async (method: string) => (await host_calls("sidecar_call")).
 describe("Star Run's checks", () => {
   it("scores the config check with the store readiness and lists what to fix first, the scan, warnings and passed checks", async () => {
     const page = await open_checks("star-run");
-    await expect.poll(() => page.locator(".check-score-title").textContent()).toBe("1 blockers to fix");
-    expect(await page.locator(".check-score-sub").textContent()).toBe("2 of 6 checks pass");
+    await expect.poll(() => page.locator(".check-score-title").textContent()).toBe("1 blocker to fix");
+    expect(await page.locator(".check-score-sub").textContent()).toBe("2 of 5 checks pass");
     expect(await page.locator(".check-score").getAttribute("class")).toContain("tone-bad");
-    expect(await texts(page, ".check-score-counts .kpi-value")).toEqual(["1", "3", "2"]);
+    expect(await texts(page, ".check-score-counts .kpi-value")).toEqual(["1", "2", "2"]);
 
     expect(await texts(section(page, "Fix first"), ".check-finding-title")).toEqual(["remove_ads is not on Google Play"]);
+    // The config check's empty Turkish description is the readiness warning's: listed and counted once, as that one.
     expect(await texts(section(page, "Warnings"), ".check-finding-title")).toEqual([
-      "store/appstore.md [tr]: description is empty",
       "2 screenshot tiles have warnings",
       "Turkish App Store description is empty",
     ]);
@@ -187,11 +187,11 @@ describe("Star Run's checks", () => {
 
 describe("other folders", () => {
   it("shows an offline problem as a blocker and a clean scan", async () => {
-    const page = await open_checks("pocket-ledger");
-    expect(await texts(section(page, "Fix first"), ".check-finding-title")).toEqual([
-      "apple.usesNonExemptEncryption is not set",
-      "Export compliance is not answered",
-    ]);
+    // A readiness answer that does not name the config's missing answer leaves the config check's problem to say it.
+    const ledger = app_id(suite.fixture, "pocket-ledger", "folder");
+    const passed_only = { data: { findings: [{ level: "ok", msg: "Build 190 is valid", fix: "", code: "apple.build", store: "apple", url: "", action: null }] }, exitCode: 0 };
+    const page = await open_checks("pocket-ledger", { cached: [{ match: [ledger, "validate", {}], outcome: value({ value: passed_only, at: suite.fixture.now.toISOString() }) }] });
+    expect(await texts(section(page, "Fix first"), ".check-finding-title")).toEqual(["apple.usesNonExemptEncryption is not set"]);
     expect(await section(page, "Fix first").locator(".check-kind").first().textContent()).toBe("Problem");
     expect(await section(page, "Rejection risks").locator(".ds-empty-title, h3").first().textContent()).toBe("No rejection risks found");
   });

@@ -6,54 +6,59 @@ type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
 export type Damage = "types" | "nulls" | "bare" | "lists" | "texts";
 
-const LONG_LIST = 5_000;
-const LONG_TEXT = "x".repeat(1 << 20);
-
-const map_members = (value: { [key: string]: Json }, turn: (member: Json) => Json) =>
-  Object.fromEntries(Object.entries(value).map(([key, member]) => [key, turn(member)]));
-
-// Scalars swap types; lists become text and texts become lists, so both sides of every check fail.
-function wrong_types(value: Json, depth: number): Json {
-  if (typeof value === "string") return depth % 2 === 0 ? 7 : [value];
-  if (typeof value === "number") return depth % 2 === 0 ? String(value) : { value };
-  if (typeof value === "boolean") return "yes";
-  if (Array.isArray(value)) return depth > 1 && depth % 2 === 0 ? "list" : value.map((item) => wrong_types(item, depth + 1));
-  if (value === null) return 0;
-  return map_members(value, (member) => wrong_types(member, depth + 1));
-}
-
-function null_members(value: Json): Json {
-  if (Array.isArray(value)) return value.map(null_members);
-  if (value === null || typeof value !== "object") return null;
-  return map_members(value, null_members);
-}
-
-// The top level keeps its members; every object below it has none left.
-function bare_objects(value: Json, depth: number): Json {
-  if (Array.isArray(value)) return value.map((item) => bare_objects(item, depth + 1));
-  if (value === null || typeof value !== "object") return value;
-  return depth === 0 ? map_members(value, (member) => bare_objects(member, depth + 1)) : {};
-}
-
-// The outermost lists grow; lists inside their elements stay as they are, so the answer stays a few MiB.
-function long_lists(value: Json): Json {
-  if (Array.isArray(value)) return value.length === 0 ? value : Array.from({ length: LONG_LIST }, (_, n) => value[n % value.length] as Json);
-  if (value === null || typeof value !== "object") return value;
-  return map_members(value, long_lists);
-}
-
-// The first few texts grow to a mebibyte each: enough to stall whatever lays them out or scans them.
-function long_texts(value: Json, left = { count: 8 }): Json {
-  if (typeof value === "string" && left.count > 0) {
-    left.count -= 1;
-    return LONG_TEXT;
-  }
-  if (Array.isArray(value)) return value.map((item) => long_texts(item, left));
-  if (value === null || typeof value !== "object") return value;
-  return map_members(value, (member) => long_texts(member, left));
-}
-
+/**
+ * The answer's data damaged one way. Self-contained (it reaches nothing outside its body), so that a
+ * page can run it too: grown answers are made where they are read, never sent across whole.
+ */
 export function damage(value: unknown, kind: Damage): unknown {
+  // Long lists repeat their elements, so the ids in them repeat too.
+  const LONG_LIST = 5_000;
+  const LONG_TEXT = "x".repeat(1 << 20);
+
+  const map_members = (members: { [key: string]: Json }, turn: (member: Json) => Json) =>
+    Object.fromEntries(Object.entries(members).map(([key, member]) => [key, turn(member)]));
+
+  // Scalars swap types; lists become text and texts become lists, so both sides of every check fail.
+  const wrong_types = (json: Json, depth: number): Json => {
+    if (typeof json === "string") return depth % 2 === 0 ? 7 : [json];
+    if (typeof json === "number") return depth % 2 === 0 ? String(json) : { value: json };
+    if (typeof json === "boolean") return "yes";
+    if (Array.isArray(json)) return depth > 1 && depth % 2 === 0 ? "list" : json.map((item) => wrong_types(item, depth + 1));
+    if (json === null) return 0;
+    return map_members(json, (member) => wrong_types(member, depth + 1));
+  };
+
+  const null_members = (json: Json): Json => {
+    if (Array.isArray(json)) return json.map(null_members);
+    if (json === null || typeof json !== "object") return null;
+    return map_members(json, null_members);
+  };
+
+  // The top level keeps its members; every object below it has none left.
+  const bare_objects = (json: Json, depth: number): Json => {
+    if (Array.isArray(json)) return json.map((item) => bare_objects(item, depth + 1));
+    if (json === null || typeof json !== "object") return json;
+    return depth === 0 ? map_members(json, (member) => bare_objects(member, depth + 1)) : {};
+  };
+
+  // The outermost lists grow; lists inside their elements stay as they are, so the answer stays a few MiB.
+  const long_lists = (json: Json): Json => {
+    if (Array.isArray(json)) return json.length === 0 ? json : Array.from({ length: LONG_LIST }, (_, n) => json[n % json.length] as Json);
+    if (json === null || typeof json !== "object") return json;
+    return map_members(json, long_lists);
+  };
+
+  // The first few texts grow to a mebibyte each: enough to stall whatever lays them out or scans them.
+  const long_texts = (json: Json, left: { count: number }): Json => {
+    if (typeof json === "string" && left.count > 0) {
+      left.count -= 1;
+      return LONG_TEXT;
+    }
+    if (Array.isArray(json)) return json.map((item) => long_texts(item, left));
+    if (json === null || typeof json !== "object") return json;
+    return map_members(json, (member) => long_texts(member, left));
+  };
+
   const json = value as Json;
   switch (kind) {
     case "types":
@@ -65,6 +70,35 @@ export function damage(value: unknown, kind: Damage): unknown {
     case "lists":
       return long_lists(json);
     case "texts":
-      return long_texts(json);
+      return long_texts(json, { count: 8 });
   }
+}
+
+interface GrownAnswers {
+  /** The app whose tool answers and saved reads grow; the portfolio's entries stay whole. */
+  target: string;
+  kinds: readonly Damage[];
+}
+
+/** Runs in the page: the reshaping of one app's answers, each damaged once and kept. */
+function grow_answers(spec: GrownAnswers, turn: typeof damage): (name: string, args: unknown, value: unknown) => unknown {
+  const grown = new WeakMap<object, unknown>();
+  const grow = (result: unknown): unknown => {
+    if (typeof result !== "object" || result === null || !("data" in result)) return result;
+    return { ...result, data: spec.kinds.reduce<unknown>((data, kind) => turn(data, kind), result.data) };
+  };
+  return (name, args, value) => {
+    const call = args as { projectId?: unknown; method?: unknown };
+    const cached = name === "cache_get";
+    if ((!cached && name !== "sidecar_call") || call.projectId !== spec.target) return value;
+    if (typeof call.method !== "string" || call.method.startsWith("portfolio.")) return value;
+    if (typeof value !== "object" || value === null) return value;
+    if (!grown.has(value)) grown.set(value, cached ? { ...value, value: grow((value as { value?: unknown }).value) } : grow(value));
+    return grown.get(value);
+  };
+}
+
+/** An init script that damages one app's answers inside the page (see `Reshape` of the scripted host). */
+export function grown_answers_script(spec: GrownAnswers): string {
+  return `globalThis.__FQ_TEST_RESHAPE__ = (${grow_answers.toString()})(${JSON.stringify(spec)}, ${damage.toString()});`;
 }

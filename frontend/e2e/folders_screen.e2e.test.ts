@@ -6,16 +6,17 @@ import { describe, expect, it } from "vitest";
 import type { ProjectView } from "../src/host/host_records";
 import { open_main_page, type KeyedEntry } from "./app_tab_page";
 import { axe_violations } from "./axe";
+import { cut_selects } from "./cut_selects";
 import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
 const suite = use_page_suite();
 
 /** The folders screen with reading left to the user. */
-async function open_folders(options: { theme?: "light" | "dark"; calls?: KeyedEntry[] } = {}): Promise<Page> {
+async function open_folders(options: { theme?: "light" | "dark"; calls?: KeyedEntry[]; width?: number } = {}): Promise<Page> {
   const page = await open_main_page(suite, {
     theme: options.theme ?? "light",
     clock: "running",
-    viewport: { width: 1200, height: 900 },
+    viewport: { width: options.width ?? 1200, height: 900 },
     ...(options.calls ? { calls: options.calls } : {}),
   });
   await page.keyboard.press("Control+2");
@@ -81,6 +82,13 @@ describe("account pickers", () => {
     expect(star.appleAccount).not.toBeNull();
     await card(page, "Star Run").getByRole("combobox", { name: "Google Play account for Star Run" }).selectOption({ label: "No Google Play account" });
     await expect.poll(() => calls_of("project_set_accounts")).toEqual([{ id: star.id, play: null, apple: star.appleAccount }]);
+  });
+
+  it.each([1200, 1600])("show their longest choice whole in a %i px window", async (width) => {
+    const page = await open_folders({ width });
+    const pickers = page.locator(".fo-card select");
+    expect(await pickers.count()).toBeGreaterThan(0);
+    expect(await cut_selects(pickers)).toEqual([]);
   });
 });
 

@@ -125,6 +125,34 @@ describe("the folder listing editor", () => {
     expect(await apple_push.isDisabled()).toBe(false);
   });
 
+  it("shows the line breaks of a description in the preview, and markup as the text it is", async () => {
+    const page = await open_folder_listings();
+    await page.fill("#ed-listing-play-en-US-full", "Run through space.\n\n<b>Collect stars</b>\nDodge comets.");
+    const description = page.locator(".ls-column[data-store='play'] .ls-preview-desc");
+    expect(await description.innerText()).toBe("Run through space.\n\n<b>Collect stars</b>\nDodge comets.");
+    expect(await description.locator("b").count()).toBe(0);
+  });
+
+  it.each<[string, (page: Page) => Promise<void>, string]>([
+    ["a written section, above which the pull note appears", async () => {}, "#ed-listing-apple-en-US-subtitle"],
+    [
+      "a new section, whose notice of what to fill in would go",
+      async (page) => {
+        await page.locator(".ls-langs").first().getByRole("button", { name: "es", exact: true }).click();
+        await page.locator(".ls-play-codes").getByRole("button", { name: "es-419" }).click();
+      },
+      "#ed-listing-play-es-419-title",
+    ],
+  ])("keeps the field still under the pointer at the first letter typed into %s", async (_case, choose, field) => {
+    const page = await open_folder_listings();
+    await choose(page);
+    await page.click(field);
+    const before = await page.locator(field).boundingBox();
+    await page.keyboard.type("R");
+    await page.locator(".ed-save .chip", { hasText: "1 unsaved change" }).waitFor();
+    expect(await page.locator(field).boundingBox()).toEqual(before);
+  });
+
   it("offers each Play code of a language, keeps a new section unchecked and lays right-to-left languages out so", async () => {
     const page = await open_folder_listings();
     await page.locator(".ls-langs").first().getByRole("button", { name: "es" }).click();

@@ -59,8 +59,15 @@ export interface ScriptedHostControl {
   settle(name: string, outcome: Settlement): boolean;
 }
 
+/**
+ * A change the page makes to each answer before handing it on, set by a test's own init script as
+ * `globalThis.__FQ_TEST_RESHAPE__`: answers too large to send into the page are grown inside it.
+ */
+export type Reshape = (name: string, args: unknown, value: unknown) => unknown;
+
 declare global {
   var __FQ_TEST_HOST__: ScriptedHostControl | undefined;
+  var __FQ_TEST_RESHAPE__: Reshape | undefined;
 }
 
 /** Runs in the page before any of its scripts; must not reach anything outside its own body. */
@@ -143,7 +150,9 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
       });
     }
     if (outcome && "error" in outcome) return Promise.reject(outcome.error);
-    return Promise.resolve(outcome ? outcome.value : null);
+    const value = outcome ? outcome.value : null;
+    // Looked up at each call: the order in which init scripts run is not defined.
+    return Promise.resolve(globalThis.__FQ_TEST_RESHAPE__ ? globalThis.__FQ_TEST_RESHAPE__(name, args, value) : value);
   };
 
   const host = Object.freeze({

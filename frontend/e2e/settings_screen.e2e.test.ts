@@ -121,6 +121,26 @@ describe("moving around", () => {
     expect(await page.getByRole("navigation", { name: "Buradasınız" }).innerText()).toContain("Ayarlar");
   });
 
+  it("a new language keeps the page where it was, with the chosen button under the pointer and focused", async () => {
+    const page = await open_settings();
+    // Brought there by a route with a section, then scrolled on as a person does: the language buttons well down the view.
+    await suite.session?.emit("tray-route", JSON.stringify({ screen: "settings", section: "updates" }));
+    await expect.poll(() => active_title(page)).toBe("Updates");
+    await page.locator(".content").evaluate((scroller) => {
+      const section = scroller.querySelector("#set-appearance")!;
+      scroller.scrollBy({ top: section.getBoundingClientRect().top - scroller.getBoundingClientRect().top - 300, behavior: "instant" });
+    });
+    const turkish = block(page, "appearance").getByRole("button", { name: "Türkçe", exact: true });
+    const before = await turkish.boundingBox();
+    await turkish.click();
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang)).toBe("tr");
+    await block(page, "appearance").getByRole("heading", { name: "Görünüm" }).waitFor();
+    const after = await turkish.boundingBox();
+    // Within a pixel: the content scrolls by whole pixels.
+    expect(Math.abs((after?.y ?? 0) - (before?.y ?? Infinity))).toBeLessThan(1);
+    expect(await turkish.evaluate((button) => button === document.activeElement)).toBe(true);
+  });
+
   it("search narrows the sections, Enter jumps to the first, and the very bottom marks Reset", async () => {
     const page = await open_settings();
     const search = page.getByRole("searchbox", { name: "Search settings" });

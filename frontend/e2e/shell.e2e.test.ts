@@ -181,6 +181,27 @@ describe("the page's keys", () => {
   });
 });
 
+describe("menu buttons", () => {
+  // A tooltip shows below the pointer, where the button's menu opens: it must not lie over the menu.
+  it.each([
+    ["the top bar's Export", 1, (page: Page) => page.locator(".top").getByRole("button", { name: "Export" }), "Save what this screen shows as a file (CSV or Markdown)"],
+    ["a studio's More", 3, (page: Page) => page.locator(".acc-studio-actions").first().getByRole("button", { name: "More actions" }), "More actions"],
+  ] as const)("%s drops its tooltip while its menu is open", async (_name, digit, locate, hint) => {
+    const page = await open_main();
+    await page.keyboard.press(`Control+${digit}`);
+    const button = locate(page);
+    // An empty title shows no tooltip.
+    const looks = async () => [(await button.getAttribute("title")) || "no tooltip", await button.getAttribute("aria-expanded")];
+    expect(await looks()).toEqual([hint, "false"]);
+    await button.click();
+    await page.getByRole("menu").waitFor();
+    expect(await looks()).toEqual(["no tooltip", "true"]);
+    await page.keyboard.press("Escape");
+    await page.getByRole("menu").waitFor({ state: "detached" });
+    expect(await looks()).toEqual([hint, "false"]);
+  });
+});
+
 describe("the tray", () => {
   it("gets the summary of the apps that are not ignored", async () => {
     await open_main();

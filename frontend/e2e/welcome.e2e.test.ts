@@ -4,8 +4,10 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Studio } from "../src/host/host_records";
 import { PREFS_KEY } from "../src/texts/prefs";
+import { open_main_page } from "./app_tab_page";
 import { axe_violations } from "./axe";
 import { open_session } from "./browser";
+import { cut_selects } from "./cut_selects";
 import { build_fixture, fixture_host, type Fixture } from "./fixtures";
 import { SCREENSHOTS, use_page_suite } from "./page_suite";
 
@@ -137,6 +139,19 @@ describe("the guide on an empty workspace", () => {
     }
     await page.keyboard.press("Escape");
     await expect.poll(() => page.locator(".wz").count()).toBe(0);
+  });
+});
+
+describe("the guide over a workspace with folders", () => {
+  it("shows each folder's account pickers with their longest choice whole", async () => {
+    const page = await open_main_page(suite, { viewport: { width: 1200, height: 780 } });
+    await page.keyboard.press("Control+k");
+    await page.keyboard.type("welcome guide");
+    await page.keyboard.press("Enter");
+    await page.locator(".wz-step", { hasText: "Store keys" }).click();
+    const pickers = page.locator(".wz-map select");
+    await pickers.first().waitFor();
+    expect(await cut_selects(pickers)).toEqual([]);
   });
 });
 

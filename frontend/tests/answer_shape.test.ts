@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { count, label, list, map_of, number, part, record, record_with, series, text, LIST_LIMIT, TEXT_LIMIT } from "../src/lib/answer_shape";
+import { count, label, list, map_of, number, part, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../src/lib/answer_shape";
 
 describe("one member", () => {
   it.each<[string, (value: unknown) => unknown, unknown, unknown]>([
@@ -39,6 +39,14 @@ describe("lists, maps and records", () => {
   it("reads at most its limit of a long list, and a series keeps its holes", () => {
     expect(list(number)(Array.from({ length: LIST_LIMIT + 5 }, (_, n) => n))).toHaveLength(LIST_LIMIT);
     expect(series(number)([1, "2", null, 4])).toEqual([1, null, null, 4]);
+  });
+
+  it("keeps the first element of each key: a list that repeats its ids draws each thing once", () => {
+    const groups = unique_list(record_with({ id: text, name: text }, ["id"]), (group) => group.id, 3);
+    const repeated = Array.from({ length: 5_000 }, (_, n) => ({ id: `g${n % 2}`, name: `n${n}` }));
+    expect(groups(repeated)).toEqual([{ id: "g0", name: "n0" }, { id: "g1", name: "n1" }]);
+    expect(groups([{ id: "a" }, { id: "b" }, { id: "c" }, { id: "d" }])).toHaveLength(3);
+    expect(groups("list")).toBeNull();
   });
 
   it("reads a record's named members only, each as unknown when unusable", () => {

@@ -3,6 +3,7 @@ import {
   activation_url,
   classify_google_error,
   explain_google_error,
+  explain_google_error_page_text,
   google_error_page_text,
   type GoogleError,
 } from "../src/lib/google_errors";
@@ -166,8 +167,7 @@ const REVOKED: GoogleError = { kind: "auth-revoked" };
 const QUOTA: GoogleError = { kind: "quota", serviceTitle: "Google Play Android Developer API" };
 const QUOTA_UNNAMED: GoogleError = { kind: "quota", serviceTitle: null };
 
-describe("explain_google_error", () => {
-  it.each<[GoogleError, boolean, string]>([
+const EXPLAINED: [GoogleError, boolean, string][] = [
     [REPORTING, false, "Crash and ANR data needs the Google Play Developer Reporting API turned on in Google Cloud project p-1."],
     [REPORTING, true, `Crash and ANR data needs the Google Play Developer Reporting API turned on in Google Cloud project p-1. Turn it on: ${LIBRARY}playdeveloperreporting.googleapis.com?project=p-1`],
     [STORAGE, false, "Play statistics (store listing visitors, installs) needs the Cloud Storage API turned on in Google Cloud project (the service account's project)."],
@@ -178,8 +178,45 @@ describe("explain_google_error", () => {
     [REVOKED, true, "Google refused the service account key: it was revoked, deleted or has expired. Add a new JSON key (Google Cloud > IAM & Admin > Service accounts > Keys) and set it again."],
     [QUOTA, false, "The Google Play Android Developer API quota is used up for now: try again later (quotas reset per minute and per day)."],
     [QUOTA_UNNAMED, false, "The Google API quota is used up for now: try again later (quotas reset per minute and per day)."],
-  ])("%j with the link %s", (error, withUrl, expected) => {
+];
+
+describe("explain_google_error", () => {
+  it.each(EXPLAINED)("%j with the link %s", (error, withUrl, expected) => {
     expect(explain_google_error(error, { withUrl })).toBe(expected);
+  });
+
+  // The fix hints match its English words, so a Turkish page must not turn it Turkish.
+  it.each(EXPLAINED)("stays English in a Turkish page: %j", (error, withUrl, expected) => {
+    set_page_language("tr");
+    expect(explain_google_error(error, { withUrl })).toBe(expected);
+  });
+});
+
+describe("explain_google_error_page_text", () => {
+  const without_link = EXPLAINED.filter(([, withUrl]) => !withUrl);
+
+  it.each(without_link)("is the English explanation to the letter in an English page: %j", (error, _withUrl, expected) => {
+    expect(explain_google_error_page_text(error)).toBe(expected);
+  });
+
+  it.each(without_link)("is Turkish in a Turkish page: %j", (error, _withUrl, english) => {
+    set_page_language("tr");
+    const turkish = explain_google_error_page_text(error);
+    expect(turkish).not.toBe(english);
+    // Names that are not words (the API, the project, the app) pass through untouched.
+    for (const name of ["Google Play Developer Reporting API", "p-1", "com.demo.star", "Firebase API"]) {
+      if (english.includes(name)) expect(turkish).toContain(name);
+    }
+  });
+
+  it.each<[GoogleError, string]>([
+    [REPORTING, "Çökme ve ANR verileri için Google Play Developer Reporting API Google Cloud projesinde açık olmalı: p-1."],
+    [STORAGE, "Play istatistikleri (mağaza sayfası ziyaretçileri, yüklemeler) için Cloud Storage API Google Cloud projesinde açık olmalı: (hizmet hesabının projesi)."],
+    [NO_ACCESS_UNNAMED, "Hizmet hesabı Play Console'da şuna erişemiyor: bu uygulama. Kullanıcılar ve izinler bölümüne ekleyin (hizmet hesabını davet edip uygulama için erişim verin)."],
+    [QUOTA_UNNAMED, "Google API kotası şimdilik doldu: daha sonra yeniden deneyin (kotalar dakikalık ve günlük olarak sıfırlanır)."],
+  ])("reads in Turkish: %j", (error, expected) => {
+    set_page_language("tr");
+    expect(explain_google_error_page_text(error)).toBe(expected);
   });
 });
 

@@ -4,7 +4,7 @@ import { act } from "preact/test-utils";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { ErrorBoundary } from "../src/shell/ErrorBoundary";
 import { useLoadedScreen } from "../src/shell/lazy_screen";
-import type { Screen } from "../src/shell/screens";
+import type { Screen } from "../src/shell/screen_props";
 import { install_recording_host } from "./support/recording_host";
 
 let mount: HTMLElement;

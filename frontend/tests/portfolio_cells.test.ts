@@ -1,6 +1,6 @@
 // The rules behind every cell of the portfolio's table and every line of its cards, one table of
 // cases per rule.
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import type { Account, Studio } from "../src/host/host_records";
 import type { PortfolioApp } from "../src/lib/portfolio_app";
 import type { HealthRow } from "../src/lib/store_data/health";
@@ -15,6 +15,7 @@ import type { PortfolioRow } from "../src/screens/portfolio/portfolio_row";
 import { shown_name, store_id } from "../src/screens/portfolio/row_identity";
 import { store_cell } from "../src/screens/portfolio/store_cell";
 import { no_screenshots_note, store_lines } from "../src/screens/portfolio/store_lines";
+import { set_page_language } from "../src/texts/page_text";
 import { account } from "./support/app_list_inputs";
 import { ios, play } from "./support/release_entries";
 import { app_record, BUNDLE, entry, live_entry, PACKAGE, row } from "./support/portfolio_rows";
@@ -64,6 +65,10 @@ describe("store_cell", () => {
     const cell = store_cell(row(folder_both, entry(BOTH), live), "android");
     expect(cell).toMatchObject({ kind: "unreadable", text: "Unreadable" });
     expect(cell.kind === "unreadable" && cell.title).toMatch(/^The service account has no access to Star Run in Play Console/);
+    set_page_language("tr");
+    const turkish = store_cell(row(folder_both, entry(BOTH), live), "android");
+    set_page_language("en");
+    expect(turkish.kind === "unreadable" && turkish.title).toMatch(/^Hizmet hesabı Play Console'da şuna erişemiyor: Star Run\./);
     // An empty error text is no error.
     expect(store_cell(row(folder_both, entry(BOTH), live), "ios")).toMatchObject({ kind: "note", note: "none" });
   });
@@ -124,6 +129,24 @@ describe("crash_line", () => {
       kind: "unreadable",
       text: "Unreadable",
       title: "The Google API quota is used up for now: try again later (quotas reset per minute and per day).",
+    });
+  });
+
+  describe("in a Turkish page", () => {
+    afterEach(() => set_page_language("en"));
+
+    it("explains the failed read in Turkish, and a text no one explains as the tool sent it", () => {
+      const reporting_off =
+        'GET https://playdeveloperreporting.googleapis.com/v1beta1/apps -> 403 {"error":{"code":403,"status":"PERMISSION_DENIED",' +
+        '"details":[{"reason":"SERVICE_DISABLED","metadata":{"service":"playdeveloperreporting.googleapis.com","consumer":"projects/demo-42"}}]}}';
+      const title = (error: string) => {
+        const line = crash_line(on_play, health({ error }), NOW);
+        return line.kind === "unreadable" ? line.title : null;
+      };
+      expect(title(reporting_off)).toBe("Crash and ANR data needs the Google Play Developer Reporting API turned on in Google Cloud project demo-42.");
+      set_page_language("tr");
+      expect(title(reporting_off)).toBe("Çökme ve ANR verileri için Google Play Developer Reporting API Google Cloud projesinde açık olmalı: demo-42.");
+      expect(title("socket hang up\nat line 2")).toBe("socket hang up");
     });
   });
 

@@ -151,16 +151,18 @@ struct Watch {
 // limit, and says it is still working after a silence.
 AiFixOutcome watch(const Watch& run, LineChannel& channel, RunLog& log) {
   AiFixOutcome outcome;
-  const Clock::time_point start = Clock::now();
+  const Clock::time_point start = run.limits.now();
   Clock::time_point last_activity = start;
   std::optional<platform::ExitStatus> status;
   while (!status) {
-    if (auto line = channel.wait_for_line(run.limits.poll)) {
-      last_activity = Clock::now();
+    const auto line = channel.wait_for_line(run.limits.poll);
+    const Clock::time_point now = run.limits.now();
+    // Any line is a sign of life, also one that shows nothing.
+    if (line) {
+      last_activity = now;
       take_line(*line, log, run.progress);
     }
     if (run.cancel->load()) kill_process_tree(run.child.pid());
-    const Clock::time_point now = Clock::now();
     if (!outcome.timed_out && now - start > run.limits.time_limit) {
       run.progress("timed out after " + std::to_string(whole_seconds(run.limits.time_limit)) +
                    " s: stopping it");
@@ -182,13 +184,10 @@ AiFixOutcome watch(const Watch& run, LineChannel& channel, RunLog& log) {
   return outcome;
 }
 
-void drain(LineChannel& channel, RunLog& log, const RunLimits& limits,
-           const ProgressSink& progress) {
-  while (auto line = channel.drain_line(limits.drain)) {
-    if (auto text = progress_text_from_stream_json(*line)) {
-      take_stream_text(*line, *text, log, progress);
-    }
-  }
+// What the assistant wrote before it ended counts as if it had been read while it ran: on a busy
+// machine the reader may be far behind.
+void drain(LineChannel& channel, RunLog& log, const ProgressSink& progress) {
+  while (auto line = channel.drain_line()) take_line(*line, log, progress);
 }
 
 util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const ProgressSink& progress,
@@ -214,7 +213,7 @@ util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const Pro
   AiFixOutcome outcome = watch({*child, job.cancel, limits, progress}, channel, log);
   // Whatever the assistant left running in its group would keep the pipes open forever.
   kill_process_tree(child->pid());
-  drain(channel, log, limits, progress);
+  drain(channel, log, progress);
   stdout_reader.wait();
   const std::string error_text = stderr_reader.get();
   running_jobs().lock()->erase(request.job);

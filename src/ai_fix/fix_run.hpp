@@ -13,12 +13,14 @@
 
 namespace fq::ai_fix {
 
-// The clock of a run. Tests shorten them; the program uses the defaults.
+// The clock of a run. Tests shorten them, or move the time by hand; the program uses the
+// defaults.
 struct RunLimits {
   std::chrono::milliseconds poll{200};
   std::chrono::milliseconds time_limit{std::chrono::seconds(600)};
   std::chrono::milliseconds silence{std::chrono::seconds(15)};
-  std::chrono::milliseconds drain{50};
+  // Where the run reads the time for its time limit and its silences.
+  std::function<std::chrono::steady_clock::time_point()> now = std::chrono::steady_clock::now;
 };
 
 struct AiFixRequest {

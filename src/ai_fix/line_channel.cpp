@@ -31,9 +31,9 @@ std::optional<std::string> LineChannel::wait_for_line(std::chrono::milliseconds 
   return take();
 }
 
-std::optional<std::string> LineChannel::drain_line(std::chrono::milliseconds timeout) {
+std::optional<std::string> LineChannel::drain_line() {
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, timeout, [this] { return !lines_.empty() || closed_; });
+  changed_.wait(lock, [this] { return !lines_.empty() || closed_; });
   return take();
 }
 

@@ -18,8 +18,9 @@ class LineChannel {
 
   // The next line, waiting up to `timeout` for one; none when none came.
   std::optional<std::string> wait_for_line(std::chrono::milliseconds timeout);
-  // As wait_for_line, but returns at once when the reader is done and nothing is left.
-  std::optional<std::string> drain_line(std::chrono::milliseconds timeout);
+  // The next line, waiting for one as long as the reader goes on; none once it is done and
+  // nothing is left.
+  std::optional<std::string> drain_line();
 
  private:
   std::optional<std::string> take();

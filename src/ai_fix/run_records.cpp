@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxRecordBytes = 64 * 1024;
 
-std::string member_or(const nlohmann::json& record, const char* name, const char* fallback) {
+std::optional<std::string> text_of(const nlohmann::json& record, const char* name) {
   const std::string* text = util::text_member(record, name);
-  return text ? *text : fallback;
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+nlohmann::ordered_json text_or_null(const std::optional<std::string>& text) {
+  return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json();
 }
 
 fs::path records_folder(const fs::path& data_dir) {
@@ -45,8 +49,9 @@ RunRecord::~RunRecord() {
   fs::remove(file_, ignored);
 }
 
-void report_interrupted_runs(const fs::path& data_dir) {
-  if (data_dir.empty()) return;
+std::vector<InterruptedRun> report_interrupted_runs(const fs::path& data_dir) {
+  std::vector<InterruptedRun> runs;
+  if (data_dir.empty()) return runs;
   std::error_code error;
   for (fs::directory_iterator entries(records_folder(data_dir), error), end;
        !error && entries != end; entries.increment(error)) {
@@ -56,14 +61,28 @@ void report_interrupted_runs(const fs::path& data_dir) {
         util::read_bounded_file(file, kMaxRecordBytes, util::Links::refuse);
     const nlohmann::json record =
         bytes.bytes ? util::parse_json_or_discarded(*bytes.bytes) : nlohmann::json();
-    logs::host_log(
-        "warn", "assistant fix interrupted: run " + member_or(record, "job", file.stem().c_str()) +
-                    " in " + member_or(record, "folder", "an unknown folder") + ", started " +
-                    member_or(record, "started", "at an unknown time") +
-                    ", ended with the program; its edits stay uncommitted in the folder");
+    InterruptedRun run{text_of(record, "job").value_or(file.stem().string()),
+                       text_of(record, "folder"), text_of(record, "started")};
+    logs::host_log("warn",
+                   "assistant fix interrupted: run " + run.job + " in " +
+                       run.folder.value_or("an unknown folder") + ", started " +
+                       run.started.value_or("at an unknown time") +
+                       ", ended with the program; its edits stay uncommitted in the folder");
     std::error_code ignored;
     fs::remove(file, ignored);
+    runs.push_back(std::move(run));
   }
+  return runs;
+}
+
+nlohmann::ordered_json interrupted_runs_to_json(const std::vector<InterruptedRun>& runs) {
+  auto list = nlohmann::ordered_json::array();
+  for (const InterruptedRun& run : runs) {
+    list.push_back({{"job", run.job},
+                    {"folder", text_or_null(run.folder)},
+                    {"started", text_or_null(run.started)}});
+  }
+  return list;
 }
 
 }  // namespace fq::ai_fix

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace fq::ai_fix {
 
@@ -21,8 +24,21 @@ class RunRecord {
   std::filesystem::path file_;
 };
 
+// A run the end of the program cut short, as its record told; a damaged record tells less.
+struct InterruptedRun {
+  std::string job;
+  std::optional<std::string> folder;
+  std::optional<std::string> started;  // UTC, "2026-05-01T08:00:00Z"
+
+  bool operator==(const InterruptedRun&) const = default;
+};
+
 // At start, when no run can be in progress: each record left behind becomes a warning in the
-// host log, naming the run, its app folder and when it started, and is removed.
-void report_interrupted_runs(const std::filesystem::path& data_dir);
+// host log, naming the run, its app folder and when it started, and is removed. Answers those
+// runs, for the page to tell its user.
+std::vector<InterruptedRun> report_interrupted_runs(const std::filesystem::path& data_dir);
+
+// [{"job", "folder", "started"}], null for what a record did not tell.
+nlohmann::ordered_json interrupted_runs_to_json(const std::vector<InterruptedRun>& runs);
 
 }  // namespace fq::ai_fix

@@ -2,7 +2,6 @@
 
 #include "config/window_labels.hpp"
 #include "logs/host_log.hpp"
-#include "state/channel_switched.hpp"
 #include "tool/sidecar_take.hpp"
 #include "update/program_install.hpp"
 #include "update/restart.hpp"
@@ -44,7 +43,7 @@ void AppAutoUpdateHost::log(std::string_view level, std::string_view message) {
   logs::host_log(level, message);
 }
 
-void start_auto_update(AppState& state) {
+void start_auto_update(commands::AppState& state) {
   state.runtime.spawn([&state] {
     AppAutoUpdateHost host(state);
     const update::AutoUpdateClocks clocks{
@@ -52,7 +51,7 @@ void start_auto_update(AppState& state) {
         [] { return std::chrono::system_clock::now(); },
         [&state](std::chrono::seconds time) { return state.runtime.sleep_for(time); },
     };
-    update::run_auto_update(host, clocks, state::channel_switched);
+    update::run_auto_update(host, clocks, state.channel_switched);
   });
 }
 

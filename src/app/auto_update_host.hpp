@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "update/auto_update.hpp"
 
 namespace fq::app {
@@ -9,7 +9,7 @@ namespace fq::app {
 // sidecar, the updater of AppState and "host.log".
 class AppAutoUpdateHost : public update::AutoUpdateHost {
  public:
-  explicit AppAutoUpdateHost(AppState& state) : state_(state) {}
+  explicit AppAutoUpdateHost(commands::AppState& state) : state_(state) {}
 
   std::string channel() override;
   util::OrError<std::optional<update::OfferedUpdate>> check(const std::string& channel) override;
@@ -20,11 +20,11 @@ class AppAutoUpdateHost : public update::AutoUpdateHost {
   void log(std::string_view level, std::string_view message) override;
 
  private:
-  AppState& state_;
+  commands::AppState& state_;
   std::string channel_;  // the channel of the last check, which an install goes on with
 };
 
 // The task on the runtime's workers, with the real clocks; it ends when the runtime does.
-void start_auto_update(AppState& state);
+void start_auto_update(commands::AppState& state);
 
 }  // namespace fq::app

@@ -6,13 +6,13 @@
 #include "app/link_folder.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
-#include "tray/main_window.hpp"
+#include "tray/show_main_window.hpp"
 #include "util/json_depth.hpp"
 #include "util/link_url.hpp"
 
 namespace fq::app {
 
-void handle_deep_links(app::AppState& state, const std::vector<std::string>& urls) {
+void handle_deep_links(commands::AppState& state, const std::vector<std::string>& urls) {
   for (const auto& url : urls) {
     if (auto folder = open_link_folder(url)) {
       tray::show_main_window(*state.shell, state.tray);
@@ -33,7 +33,7 @@ void handle_deep_links(app::AppState& state, const std::vector<std::string>& url
   }
 }
 
-void on_deep_link_event(app::AppState& state, const std::string& payload) {
+void on_deep_link_event(commands::AppState& state, const std::string& payload) {
   const auto links = util::parse_json_or_discarded(payload);
   if (!links.is_array()) return;
   std::vector<std::string> urls;

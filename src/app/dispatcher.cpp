@@ -7,7 +7,7 @@ namespace {
 
 // Reads the arguments, checks the caller and runs the work, inside the task for an asynchronous
 // command. Anything other than the two expected failures is a crash of the whole program.
-void run_body(const commands::CommandSpec& command, app::AppState& state,
+void run_body(const commands::CommandSpec& command, commands::AppState& state,
               const platform::PageCall& call) {
   platform::Answer answer;
   try {
@@ -24,7 +24,7 @@ void run_body(const commands::CommandSpec& command, app::AppState& state,
 
 }  // namespace
 
-bool invoke_handler(const commands::CommandTable& table, app::AppState& state,
+bool invoke_handler(const commands::CommandTable& table, commands::AppState& state,
                     platform::PageCall& call) {
   const commands::CommandSpec* command = table.find(call.command);
   if (!command) return false;

@@ -4,7 +4,7 @@
 
 #include "ai_fix/running_jobs.hpp"
 #include "app/entry.hpp"
-#include "tray/main_window.hpp"
+#include "tray/show_main_window.hpp"
 
 namespace fq::app {
 
@@ -19,7 +19,7 @@ void on_menu_event_show_main(platform::Shell& shell, tray::TrayState& tray,
   if (item_id == "show-main") tray::show_main_window(shell, tray);
 }
 
-bool exit_cleanup(const platform::RunEvent& event, app::AppState& state) {
+bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state) {
   if (event.kind == platform::RunEvent::Kind::exit_requested) return event.code.has_value();
   if (auto slot = state.sidecar_slot.try_lock()) {
     if (auto sidecar = std::exchange(**slot, nullptr)) tool::sidecar_stop(*sidecar);

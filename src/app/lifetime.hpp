@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "platform/run_event.hpp"
 #include "platform/shell.hpp"
 #include "tray/tray_state.hpp"
@@ -25,6 +25,6 @@ void on_menu_event_show_main(platform::Shell& shell, tray::TrayState& tray,
 // refused, so the program stays in the tray; one with a code (the quit action, an update's
 // restart) passes. At the exit itself the running sidecar is stopped, unless a start holds its
 // slot at that moment: the exit never waits for a greeting.
-bool exit_cleanup(const platform::RunEvent& event, app::AppState& state);
+bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state);
 
 }  // namespace fq::app

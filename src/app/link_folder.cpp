@@ -8,7 +8,7 @@
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/folders/app_folder_add.hpp"
-#include "commands/guard.hpp"
+#include "commands/state_lock.hpp"
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
@@ -28,7 +28,7 @@ void send_folder(platform::Shell& shell, const std::string& id) {
   }
 }
 
-bool ask_to_add(app::AppState& state, const std::string& folder,
+bool ask_to_add(commands::AppState& state, const std::string& folder,
                 const std::optional<std::string>& home) {
   platform::Shell& shell = *state.shell;
   const std::string message =
@@ -50,7 +50,7 @@ const state::Project* find_project_by_path(const std::vector<state::Project>& pr
   return found == projects.end() ? nullptr : &*found;
 }
 
-void add_folder_from_link(app::AppState& state, const std::string& link_folder) {
+void add_folder_from_link(commands::AppState& state, const std::string& link_folder) {
   platform::Shell& shell = *state.shell;
   if (!shell.window(kMain)) throw commands::command_error("no main window");
   const auto home = util::path_to_text(state.home_dir);
@@ -85,7 +85,7 @@ void add_folder_from_link(app::AppState& state, const std::string& link_folder) 
   send_folder(shell, added.id);
 }
 
-void start_add_folder_from_link(app::AppState& state, std::string folder) {
+void start_add_folder_from_link(commands::AppState& state, std::string folder) {
   state.runtime.spawn([&state, folder = std::move(folder)] {
     try {
       add_folder_from_link(state, folder);

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "state/saved_state.hpp"
 
 namespace fq::app {
@@ -17,10 +17,10 @@ const state::Project* find_project_by_path(const std::vector<state::Project>& pr
 // with its id) when it is in the list, else asks the user and adds it first. Throws
 // commands::CommandError: a missing folder, one that is no folder or has no configuration
 // file, a failed sync or add.
-void add_folder_from_link(app::AppState& state, const std::string& folder);
+void add_folder_from_link(commands::AppState& state, const std::string& folder);
 
 // Runs add_folder_from_link on the runtime without waiting; its error is shown to the user in an
 // information message.
-void start_add_folder_from_link(app::AppState& state, std::string folder);
+void start_add_folder_from_link(commands::AppState& state, std::string folder);
 
 }  // namespace fq::app

@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "app/entry.hpp"
 #include "app/lifetime.hpp"
-#include "app/main_window.hpp"
+#include "app/main_window_options.hpp"
 #include "app/page_calls.hpp"
 #include "app/restart_program.hpp"
 #include "app/setup.hpp"
 #include "app/start_log.hpp"
 #include "app/window_hook.hpp"
+#include "commands/app_state.hpp"
 #include "commands/program_commands.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
@@ -89,7 +89,7 @@ struct Program {
   commands::CommandTable commands = commands::program_commands();
   std::unique_ptr<platform::linux_desktop::SingleInstance> instance;
   std::optional<std::string> deep_link_warning;
-  app::AppState state;
+  commands::AppState state;
 };
 
 [[noreturn]] void run(Program& program) {

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "app/dispatcher.hpp"
-#include "commands/guard.hpp"
+#include "commands/page_origin.hpp"
 #include "config/permission_table.hpp"
 #include "util/json_depth.hpp"
 #include "util/utf8.hpp"
@@ -26,7 +26,7 @@ void refuse(const platform::PageCall& call, std::string text) {
 
 }  // namespace
 
-void handle_page_call(const commands::CommandTable& table, app::AppState& state,
+void handle_page_call(const commands::CommandTable& table, commands::AppState& state,
                       platform::PageCall call) {
   // Arguments that arrive already parsed get the same bound as the page's message text.
   if (const auto* args = std::get_if<nlohmann::json>(&call.args);

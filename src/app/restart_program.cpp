@@ -11,7 +11,7 @@
 
 namespace fq::app {
 
-void restart_program(AppState& state, const std::function<void()>& release_instance,
+void restart_program(commands::AppState& state, const std::function<void()>& release_instance,
                      const std::filesystem::path& program, const std::vector<std::string>& args) {
   exit_cleanup({platform::RunEvent::Kind::exit, 0}, state);
   release_instance();

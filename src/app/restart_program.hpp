@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 
 namespace fq::app {
 
@@ -13,7 +13,8 @@ namespace fq::app {
 // runs `program` in this process with the same arguments (`args` is the whole command line,
 // program path first). Does not return: a program that cannot be started ends the process
 // through the crash path, and the next start runs the installed version.
-[[noreturn]] void restart_program(AppState& state, const std::function<void()>& release_instance,
+[[noreturn]] void restart_program(commands::AppState& state,
+                                  const std::function<void()>& release_instance,
                                   const std::filesystem::path& program,
                                   const std::vector<std::string>& args);
 

@@ -27,7 +27,7 @@
 #include "state/shared_folders.hpp"
 #include "tray/card.hpp"
 #include "tray/card_window.hpp"
-#include "tray/main_window.hpp"
+#include "tray/show_main_window.hpp"
 #include "tray/tray_actions.hpp"
 #include "tray/tray_menu.hpp"
 #include "update/program_install.hpp"
@@ -57,7 +57,7 @@ void make_card_window(platform::Shell& shell) {
 
 // The tray icon's clicks, its menu's items (the tray actions and "show-main") and a click on a
 // notification, which leads back to the screen the notification was about.
-void wire_tray(app::AppState& state) {
+void wire_tray(commands::AppState& state) {
   platform::Shell& shell = *state.shell;
   shell.set_tray_icon_event_handler([&state](const platform::TrayIconEvent& event) {
     tray::on_tray_icon_event(*state.shell, state.tray, state.card, commands::panel_host(state),
@@ -78,7 +78,7 @@ void wire_tray(app::AppState& state) {
 
 // Where updates go and what a restart into one waits for. The restart itself is the
 // program's (main), which owns the single-instance lock it lets go.
-void prepare_updates(app::AppState& state) {
+void prepare_updates(commands::AppState& state) {
   state.updates.install_root = update::install_root(state.data_dir);
   state.updates.running_program = platform::executable_path();
   state.updates.restarter.busy = [&state] {
@@ -89,7 +89,7 @@ void prepare_updates(app::AppState& state) {
 
 }  // namespace
 
-util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
+util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   platform::Shell& shell = *state.shell;
   const auto data_dir = platform::app_data_folder();
   if (!data_dir) return "the app data folder cannot be resolved";
@@ -122,7 +122,7 @@ util::ErrorText setup(app::AppState& state, const SetupOptions& options) {
 
   cache::prune_reads(state.reads_cache, keep_days);
   downloads::remove_stale_staging(downloads::tools_folder(state.data_dir));
-  ai_fix::report_interrupted_runs(state.data_dir);
+  state.interrupted_fix_runs = ai_fix::report_interrupted_runs(state.data_dir);
   credentials::sync_workspace_at_start(commands::workspace_files(state));
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "credentials/secret_store.hpp"
 #include "util/file_io.hpp"
 
@@ -22,9 +22,9 @@ struct SetupOptions {
 // tool's files, switches start at logon on, builds the tray menu, makes the tray icon with its
 // handlers and the hidden card, shows the
 // main window unless an argument is "--hidden", starts the background update task, then
-// listens for deep links and handles those the program was started with. Answers why it failed (the app data folder is unknown, neither
-// read-cache database opens, the tray icon cannot be made); every other problem is logged and
-// the start goes on.
-[[nodiscard]] util::ErrorText setup(app::AppState& state, const SetupOptions& options);
+// listens for deep links and handles those the program was started with. Answers why it failed (the
+// app data folder is unknown, neither read-cache database opens, the tray icon cannot be made);
+// every other problem is logged and the start goes on.
+[[nodiscard]] util::ErrorText setup(commands::AppState& state, const SetupOptions& options);
 
 }  // namespace fq::app

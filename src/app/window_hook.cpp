@@ -7,7 +7,7 @@
 
 namespace fq::app {
 
-bool on_window_event(AppState& state, const platform::WindowEvent& event) {
+bool on_window_event(commands::AppState& state, const platform::WindowEvent& event) {
   if (event.label.starts_with(config::kMenuWindowPrefix)) {
     menu_panel::on_panel_window_event(commands::panel_host(state), event);
     return false;

@@ -2,12 +2,13 @@
 
 #include <string_view>
 
-#include "app/app_state.hpp"
-#include "commands/store_target.hpp"
+#include "commands/store_target_argument.hpp"
 #include "credentials/credential_entries.hpp"
 #include "state/saved_state.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 struct ProjectWithCredentials {
   state::Project project;

@@ -1,42 +1,25 @@
 #include "commands/args.hpp"
 
+#include "util/json_type_names.hpp"
+
 namespace fq::commands {
 namespace {
 
-std::string_view kind_of(const nlohmann::json& value) {
-  switch (value.type()) {
-    case nlohmann::json::value_t::null:
-      return "null";
-    case nlohmann::json::value_t::boolean:
-      return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float:
-      return "a number";
-    case nlohmann::json::value_t::string:
-      return "a string";
-    case nlohmann::json::value_t::array:
-      return "an array";
-    case nlohmann::json::value_t::object:
-      return "an object";
-    default:
-      return "raw bytes";
-  }
-}
+using util::kArgumentTypeNames;
 
 template <class T>
 constexpr std::string_view expected_kind();
 template <>
 constexpr std::string_view expected_kind<std::string>() {
-  return "a string";
+  return kArgumentTypeNames.string;
 }
 template <>
 constexpr std::string_view expected_kind<bool>() {
-  return "a boolean";
+  return kArgumentTypeNames.boolean;
 }
 template <>
 constexpr std::string_view expected_kind<double>() {
-  return "a number";
+  return kArgumentTypeNames.number;
 }
 
 template <class T>
@@ -50,7 +33,7 @@ bool has_kind(const nlohmann::json& value) {
 
 std::string json_type_mismatch(const nlohmann::json& found, std::string_view expected) {
   std::string reason = "invalid type: found ";
-  reason += kind_of(found);
+  reason += util::type_name(found, kArgumentTypeNames);
   reason += ", expected ";
   reason += expected;
   return reason;
@@ -131,7 +114,8 @@ std::optional<nlohmann::json> Args::optional_value(std::string_view key) const {
 std::optional<std::vector<std::string>> Args::optional_texts(std::string_view key) const {
   const nlohmann::json* member = optional(key);
   if (!member) return std::nullopt;
-  if (!member->is_array()) fail(key, json_type_mismatch(*member, "an array of strings"));
+  if (!member->is_array())
+    fail(key, json_type_mismatch(*member, std::string(kArgumentTypeNames.array) + " of strings"));
   std::vector<std::string> texts;
   for (const auto& element : *member) texts.push_back(typed<std::string>(key, element));
   return texts;

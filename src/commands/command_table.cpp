@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "commands/guard.hpp"
 #include "commands/menu/menu_caller.hpp"
+#include "commands/page_origin.hpp"
 #include "util/panic.hpp"
 
 namespace fq::commands {

@@ -8,11 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "commands/args.hpp"
 #include "platform/caller.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // Synchronous commands run on the main thread before the dispatcher returns; asynchronous ones
 // run as tasks of the runtime and answer when they end.

@@ -1,5 +1,7 @@
 #include "commands/dialogs.hpp"
 
+#include "commands/app_state.hpp"
+
 namespace fq::commands {
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "platform/caller.hpp"
 #include "platform/shell.hpp"

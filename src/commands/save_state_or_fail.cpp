@@ -1,5 +1,6 @@
 #include "commands/save_state_or_fail.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "state/save_state.hpp"
 

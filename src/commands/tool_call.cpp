@@ -1,6 +1,6 @@
 #include "commands/tool_call.hpp"
 
-#include "app/app_state.hpp"
+#include "commands/app_state.hpp"
 #include "credentials/credential_entries.hpp"
 #include "tool/sidecar_ensure.hpp"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,32 +8,27 @@
 
 #include "commands/command_error.hpp"
 #include "tool/sidecar.hpp"
+#include "tool/tool_call.hpp"
 #include "tool/tool_error.hpp"
 
-namespace fq::app {
-struct AppState;
-}
-
 namespace fq::commands {
+
+struct AppState;
 
 // The commands' one road to the command-line tool. Failures of the tool connection reach the
 // page as CommandError with the tool's code, message and data.
 
-// One request, the sidecar started and greeted first when needed: the method, its params and
-// the page's job name (for progress and cancellation). Answers the reply's result.
-using ToolCall =
-    std::function<nlohmann::json(const std::string& method, const nlohmann::json& params,
-                                 const std::optional<std::string>& job)>;
+using tool::ToolCall;
 
 // The program's own ToolCall: through the sidecar of this state. Tests put a fake in its place.
-ToolCall sidecar_tool_call(app::AppState& state);
+ToolCall sidecar_tool_call(AppState& state);
 
 // The greeted sidecar, for the commands that need what it announced (its methods, the key that
 // signs confirm tokens) besides requests.
 class ToolSession {
  public:
   // Starts and greets the sidecar when none runs.
-  static ToolSession open(app::AppState& state);
+  static ToolSession open(AppState& state);
 
   const tool::Sidecar& sidecar() const { return *sidecar_; }
   nlohmann::json call(const std::string& method, const nlohmann::json& params,

@@ -1,5 +1,6 @@
 #include "commands/workspace_sync.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 
 namespace fq::commands {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/app_state.hpp"
 #include "credentials/sync_workspace.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // The files of this state that the synchronisation with the command-line tool works on.
 credentials::WorkspaceFiles workspace_files(AppState& state);

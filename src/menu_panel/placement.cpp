@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tray/popup_place.hpp"
+#include "placement/popup_place.hpp"
 
 namespace fq::menu_panel {
 namespace {
@@ -45,8 +45,8 @@ ScreenPoint clamp_to_work_area(ScreenPoint at, double width, double height,
 ScreenPoint place_panel(const PanelAnchor& anchor, double width, double height,
                         const platform::ScreenRect& area) {
   if (const auto* icon = std::get_if<RectAnchor>(&anchor)) {
-    const tray::PopupPosition at =
-        tray::place_popup(icon->rect, area, width, height, kScreenMargin);
+    const placement::PopupPosition at =
+        placement::place_popup(icon->rect, area, width, height, kScreenMargin);
     return {at.x, at.y};
   }
   if (const auto* row = std::get_if<SubAnchor>(&anchor)) {

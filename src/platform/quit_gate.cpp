@@ -17,6 +17,7 @@ QuitGate::Next QuitGate::request_restart(RestartAnswer answer) {
 }
 
 void QuitGate::answered(bool leave) {
+  question_open_ = false;
   if (leave) return;
   quit_.reset();
   settle(false);
@@ -28,7 +29,25 @@ std::optional<int> QuitGate::page_closed() {
   return code;
 }
 
+std::optional<unsigned> QuitGate::view_closing() {
+  if (!asking() || round_trip_) return std::nullopt;
+  round_trip_ = ++last_ticket_;
+  return round_trip_;
+}
+
+void QuitGate::question_shown() {
+  question_open_ = true;
+}
+
+std::optional<int> QuitGate::page_answered(unsigned ticket) {
+  if (round_trip_ != ticket) return std::nullopt;
+  round_trip_.reset();
+  if (question_open_ || !asking()) return std::nullopt;
+  return page_closed();
+}
+
 void QuitGate::settle(bool restart) {
+  round_trip_.reset();
   for (const auto& answer : std::exchange(restarts_, {})) answer(restart);
 }
 

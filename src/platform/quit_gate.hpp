@@ -33,6 +33,19 @@ class QuitGate {
   // The page let itself be closed: the code of the quit that asked, or none when none did.
   std::optional<int> page_closed();
 
+  // A web view also says it may be closed when its page did not answer the before-unload question
+  // within a few milliseconds, as happens on a busy machine; trusted at once, that would end the
+  // program past a page that holds edits. So the view's word only starts a round trip through the
+  // page, whose answer comes after whatever the page decided meanwhile, its leave question
+  // included. Answers the ticket of the round trip to start now; none when nothing is asked or a
+  // round trip is on its way already.
+  std::optional<unsigned> view_closing();
+  // The page put its leave question to the user.
+  void question_shown();
+  // The round trip with this ticket came back, or the page is gone (a page that is gone holds
+  // nothing): as `page_closed`, once no question waits for the user; none for a stale ticket.
+  std::optional<int> page_answered(unsigned ticket);
+
  private:
   bool asking() const { return quit_.has_value() || !restarts_.empty(); }
   // Ends the question: the restarts hear whether they may go on.
@@ -40,6 +53,9 @@ class QuitGate {
 
   std::optional<int> quit_;
   std::vector<RestartAnswer> restarts_;
+  bool question_open_ = false;
+  std::optional<unsigned> round_trip_;
+  unsigned last_ticket_ = 0;
 };
 
 }  // namespace fq::platform

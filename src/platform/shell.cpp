@@ -257,12 +257,25 @@ bool Shell::ask_to_leave_main_page() {
 void Shell::ask_main_page(QuitGate::Next next) {
   if (next == QuitGate::Next::wait) return;
   // Without a main window there is no page to hold edits.
-  if (!window(std::string(config::kMainWindow))) return main_page_left();
+  if (!window(std::string(config::kMainWindow))) return end_quit(quit_gate_.page_closed());
   ask_main_page_impl();
 }
 
-void Shell::main_page_left() {
-  const auto code = quit_gate_.page_closed();
+void Shell::main_view_closing() {
+  const auto ticket = quit_gate_.view_closing();
+  if (!ticket) return;
+  // A page that is gone holds nothing.
+  if (!window(std::string(config::kMainWindow))) return main_page_answered(*ticket);
+  confirm_with_main_page_impl(*ticket);
+}
+
+void Shell::leave_answered(bool leave) {
+  quit_gate_.answered(leave);
+  // The view's own close may have come already, before this question.
+  if (leave) main_view_closing();
+}
+
+void Shell::end_quit(std::optional<int> code) {
   if (code && !ending_) ending_ = end_program_impl(*code);
 }
 

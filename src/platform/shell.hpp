@@ -196,11 +196,16 @@ class Shell {
   virtual void open_path_impl(const std::filesystem::path& path) = 0;
   virtual void reveal_path_impl(const std::filesystem::path& path) = 0;
   // Runs a step of the quit question where the backend keeps those steps in order, one at a
-  // time; `ask_main_page_impl` and `end_program_impl` are only called inside such a step.
+  // time; the quit operations below are only called inside such a step.
   virtual void run_quit_step_impl(std::function<void()> step) = 0;
-  // Asks the main window's page whether it may be left; the answer comes through
-  // `main_page_left` or `leave_answered`.
+  // Asks the main window's page whether it may be left (the window exists when asked); the
+  // answer comes through `main_view_closing` or `leave_answered`, its question through
+  // `leave_question_shown`.
   virtual void ask_main_page_impl() = 0;
+  // Sends a round trip through the main page that it answers only after whatever it is deciding
+  // now, its leave question included; the answer, or the page's end, comes back through
+  // `main_page_answered` with this ticket.
+  virtual void confirm_with_main_page_impl(unsigned ticket) = 0;
   // The main page let itself be left for a quit with this exit code: true when the program now
   // ends, after which no quit or restart asks the page again.
   virtual bool end_program_impl(int code) = 0;
@@ -255,10 +260,17 @@ class Shell {
   }
 
   // --- The quit question, inside a quit step
-  // The main page let itself be left: a quit that asked ends the program.
-  void main_page_left();
-  // The user answered the page's own leave confirmation.
-  void leave_answered(bool leave) { quit_gate_.answered(leave); }
+  // The main view says it may be closed. A view also says so when its page was too slow to
+  // answer the before-unload question, so this only starts a round trip through the page, whose
+  // answer decides.
+  void main_view_closing();
+  // The round trip with this ticket came back: once no leave question waits for the user, a
+  // quit that asked ends the program. An answer to an earlier question settles nothing.
+  void main_page_answered(unsigned ticket) { end_quit(quit_gate_.page_answered(ticket)); }
+  // The page put its own leave confirmation to the user.
+  void leave_question_shown() { quit_gate_.question_shown(); }
+  // The user answered the page's own leave confirmation; leaving confirms as the view's close.
+  void leave_answered(bool leave);
 
  private:
   struct WindowEntry {
@@ -268,6 +280,8 @@ class Shell {
 
   // Asks the main page unless the request joined a question already open.
   void ask_main_page(QuitGate::Next next);
+  // The main page let itself be left for a quit with this code, if one asked.
+  void end_quit(std::optional<int> code);
   // The handler as it is now, called outside the lock: a handler may call the shell.
   template <class Handler>
   Handler current(const Handler& handler) const {

@@ -1,29 +1,18 @@
 #include "state/record_reader.hpp"
 
 #include "util/json_document.hpp"
+#include "util/json_type_names.hpp"
 
 namespace fq::state {
 namespace {
 
+using util::kRecordTypeNames;
+
+// A whole number is shown as written: the reader of a narrower member names its width.
 std::string describe(const nlohmann::json& value) {
   if (util::repeated_member(value)) return "an object with a repeated member";
-  switch (value.type()) {
-    case nlohmann::json::value_t::null:
-      return "null";
-    case nlohmann::json::value_t::boolean:
-      return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-      return value.dump();
-    case nlohmann::json::value_t::number_float:
-      return "a number with a fraction or an exponent";
-    case nlohmann::json::value_t::string:
-      return "a text";
-    case nlohmann::json::value_t::array:
-      return "a list";
-    default:
-      return "an object";
-  }
+  if (value.is_number_integer()) return value.dump();
+  return std::string(util::type_name(value, kRecordTypeNames));
 }
 
 std::string backticked(std::string_view where) {
@@ -37,7 +26,7 @@ MemberReader::MemberReader(const nlohmann::json& value, std::string where)
   if (const auto repeated = util::repeated_member(value)) {
     throw ReadError("duplicate member " + backticked(place(*repeated)));
   }
-  if (!value.is_object()) throw_wrong_type(where_, "an object", value);
+  if (!value.is_object()) throw_wrong_type(where_, kRecordTypeNames.object, value);
 }
 
 std::string MemberReader::text(std::string_view name) const {
@@ -58,7 +47,7 @@ std::optional<std::string> MemberReader::optional_text(std::string_view name) co
 bool MemberReader::boolean_or(std::string_view name, bool fallback) const {
   const nlohmann::json* value = find(name);
   if (!value) return fallback;
-  if (!value->is_boolean()) throw_wrong_type(place(name), "a boolean", *value);
+  if (!value->is_boolean()) throw_wrong_type(place(name), kRecordTypeNames.boolean, *value);
   return value->get<bool>();
 }
 
@@ -84,7 +73,7 @@ void throw_wrong_type(const std::string& where, std::string_view expected,
 }
 
 std::string read_text(const nlohmann::json& value, const std::string& where) {
-  if (!value.is_string()) throw_wrong_type(where, "a text", value);
+  if (!value.is_string()) throw_wrong_type(where, kRecordTypeNames.string, value);
   return value.get<std::string>();
 }
 

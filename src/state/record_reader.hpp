@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/json_type_names.hpp"
+
 namespace fq::state {
 
 // A stored or sent record that does not have the shape its reader needs. The message names the
@@ -75,7 +77,7 @@ class MemberReader {
   template <class Read>
   static auto list_of(const nlohmann::json& value, const std::string& where, Read read) {
     using Element = std::invoke_result_t<Read, const nlohmann::json&, const std::string&>;
-    if (!value.is_array()) throw_wrong_type(where, "a list", value);
+    if (!value.is_array()) throw_wrong_type(where, util::kRecordTypeNames.array, value);
     std::vector<Element> elements;
     elements.reserve(value.size());
     for (std::size_t i = 0; i < value.size(); ++i) {

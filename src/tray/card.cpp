@@ -6,8 +6,8 @@
 
 #include "config/window_labels.hpp"
 #include "menu_panel/panel_windows.hpp"
-#include "tray/main_window.hpp"
-#include "tray/popup_place.hpp"
+#include "placement/popup_place.hpp"
+#include "tray/show_main_window.hpp"
 
 namespace fq::tray {
 namespace {
@@ -107,8 +107,8 @@ void place_card(platform::Shell& shell, const platform::ScreenRect& anchor, doub
   if (!monitor) return;
   const double s = monitor->scale;
   const double width = kCardWidth * s;
-  const PopupPosition at =
-      place_popup(anchor, monitor->work_area, width, height * s, kCardMargin * s);
+  const placement::PopupPosition at =
+      placement::place_popup(anchor, monitor->work_area, width, height * s, kCardMargin * s);
   const platform::WindowRect rect{limit_to<std::int32_t>(at.x), limit_to<std::int32_t>(at.y),
                                   limit_to<std::uint32_t>(width),
                                   limit_to<std::uint32_t>(height * s)};

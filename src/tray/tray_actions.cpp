@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tray/main_window.hpp"
+#include "tray/show_main_window.hpp"
 
 namespace fq::tray {
 namespace {

@@ -1,8 +1,12 @@
 #include "ai_fix/fix_run.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -18,8 +22,10 @@ namespace {
 using namespace std::chrono_literals;
 using testing::GitSandbox;
 
-// The stand-in assistant: FAKE_CLAUDE, inherited from the test, picks what it does. Plain lines
-// count only while the assistant runs, so those that must count come before a short wait.
+// How long a test waits for a condition of the run before it fails; far above a busy machine.
+constexpr auto kWaitLimit = 60s;
+
+// The stand-in assistant: FAKE_CLAUDE, inherited from the test, picks what it does.
 constexpr char kFakeClaude[] = R"(
 case "$FAKE_CLAUDE" in
 stream)
@@ -27,22 +33,18 @@ stream)
   printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Edit","input":{"file_path":"a.txt"}},{"type":"text","text":"Fixing it\nsecond line"}]}}'
   echo 'plain words'
   echo '{"type":"result","result":"Changed a.txt"}'
-  echo '{"type":"result","result":7}'
-  sleep 0.1 ;;
+  echo '{"type":"result","result":7}' ;;
 plain)
   for line in one '' two three four five; do echo "$line"; done
   echo 'err line' >&2
-  sleep 0.1
   exit 3 ;;
 stderr)
   printf 'e1\ne2\n\ne3\ne4\ne5\ne6\n' >&2 ;;
 invalid)
   printf 'first\n\377bad\nafter\n'
   echo '{"type":"result","result":"hidden"}' ;;
-silent)
-  sleep 0.25 ;;
-chatty)
-  for i in 1 2 3 4 5 6; do echo '{"type":"system"}'; sleep 0.04; done ;;
+gated)
+  exec cat "$FAKE_CLAUDE_GATE" ;;
 edit)
   printf 'fixed\n' > a.txt
   printf 'one\r\ntwo\n' > notes.md
@@ -55,9 +57,66 @@ args)
 stuck)
   sh -c 'trap "" TERM; echo $$ > "$FAKE_CLAUDE_LOG"; sleep 30' &
   trap '' TERM
-  sleep 30 ;;
+  sleep 300 ;;
 esac
 )";
+
+// A clock that moves only when the test moves it, and counts how often the run read it.
+class ManualClock {
+ public:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  std::function<TimePoint()> reader() {
+    return [this] {
+      const std::scoped_lock lock(mutex_);
+      ++reads_;
+      read_.notify_all();
+      return now_;
+    };
+  }
+
+  void set(std::chrono::seconds since_start) {
+    const std::scoped_lock lock(mutex_);
+    now_ = kStart + since_start;
+    reads_ = 0;
+  }
+
+  // Waits until the run read the time `count` times since it was last set. The run reads it
+  // once a pass: after two reads it looked at the time set last in one whole pass.
+  bool wait_for_reads(int count) {
+    std::unique_lock lock(mutex_);
+    return read_.wait_for(lock, kWaitLimit, [&] { return reads_ >= count; });
+  }
+
+ private:
+  static constexpr TimePoint kStart{std::chrono::hours(1)};
+  std::mutex mutex_;
+  std::condition_variable read_;
+  TimePoint now_ = kStart;
+  int reads_ = 0;
+};
+
+// The write end of a named pipe the assistant copies to its output ("gated"): its lines come
+// when the test writes them, and the assistant ends when the test closes it.
+class Gate {
+ public:
+  explicit Gate(const std::filesystem::path& path) : fd_(::open(path.c_str(), O_WRONLY)) {}
+  ~Gate() { close(); }
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
+
+  bool opened() const { return fd_ >= 0; }
+  void write(std::string_view line) const {
+    const std::string text = std::string(line) + "\n";
+    ASSERT_EQ(::write(fd_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  }
+  void close() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  }
+
+ private:
+  int fd_;
+};
 
 class FixRunTest : public ::testing::Test {
  protected:
@@ -79,6 +138,7 @@ class FixRunTest : public ::testing::Test {
         [this](const std::string& line) {
           const std::scoped_lock lock(mutex);
           lines.push_back(line);
+          lines_changed.notify_all();
         },
         limits);
   }
@@ -90,9 +150,20 @@ class FixRunTest : public ::testing::Test {
     return std::get<AiFixDone>(result.value());
   }
 
+  bool wait_for_lines(std::size_t count) {
+    std::unique_lock lock(mutex);
+    return lines_changed.wait_for(lock, kWaitLimit, [&] { return lines.size() >= count; });
+  }
+
+  std::vector<std::string> lines_so_far() {
+    const std::scoped_lock lock(mutex);
+    return lines;
+  }
+
   GitSandbox sandbox;
-  RunLimits limits{.poll = 10ms, .time_limit = 10s, .silence = 10s, .drain = 20ms};
+  RunLimits limits{.poll = 10ms, .time_limit = 10s, .silence = 10s};
   std::mutex mutex;
+  std::condition_variable lines_changed;
   std::vector<std::string> lines;
 };
 
@@ -126,22 +197,51 @@ TEST_F(FixRunTest, OutputAfterALineThatIsNotUtf8IsNotPassedOn) {
 }
 
 TEST_F(FixRunTest, SilenceIsReportedAndAnyLineRestartsTheCount) {
-  limits.silence = 100ms;
-  done("silent");
-  ASSERT_GE(lines.size(), 1u);
-  for (const auto& line : lines) EXPECT_EQ(line, "still working (0 s)");
-  lines.clear();
-  limits.silence = 150ms;
-  done("chatty");
-  EXPECT_TRUE(lines.empty()) << lines.front();
+  ManualClock clock;
+  limits.now = clock.reader();
+  limits.time_limit = 1h;
+  const auto gate_path = sandbox.dir / "gate";
+  ASSERT_EQ(::mkfifo(gate_path.c_str(), 0600), 0);
+  ::setenv("FAKE_CLAUDE_GATE", gate_path.c_str(), 1);
+  auto result = std::async(std::launch::async, [this] { return done("gated"); });
+  Gate gate(gate_path);
+  ASSERT_TRUE(gate.opened());
+  ASSERT_TRUE(clock.wait_for_reads(1)) << "the run never read its start";
+
+  clock.set(10s);
+  ASSERT_TRUE(wait_for_lines(1)) << "no report after a whole silence";
+  clock.set(15s);
+  gate.write("still busy");
+  ASSERT_TRUE(wait_for_lines(2)) << "the line never came";
+  clock.set(24s);
+  ASSERT_TRUE(clock.wait_for_reads(2));
+  EXPECT_EQ(lines_so_far().size(), 2u) << "reported before a whole silence after the line";
+  clock.set(25s);
+  ASSERT_TRUE(wait_for_lines(3)) << "no report a whole silence after the line";
+  gate.close();
+
+  const AiFixDone run = result.get();
+  EXPECT_EQ(lines, (std::vector<std::string>{"still working (10 s)", "still busy",
+                                             "still working (25 s)"}));
+  EXPECT_EQ(run.outcome.summary, "still busy");
 }
 
 TEST_F(FixRunTest, StopsOnceAtTheTimeLimitWithEverythingTheAssistantStarted) {
-  // Long enough for the assistant to have started what it starts, on a busy machine too.
+  ManualClock clock;
+  limits.now = clock.reader();
   limits.time_limit = 1s;
-  const auto started = std::chrono::steady_clock::now();
-  const AiFixDone run = done("stuck");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 6s);
+  auto result = std::async(std::launch::async, [this] { return done("stuck"); });
+  // What the assistant starts has started once its helper wrote its number.
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  while (!std::filesystem::exists(log()) || !testing::read_file(log()).ends_with('\n')) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the assistant's helper never started";
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_TRUE(clock.wait_for_reads(1)) << "the run never read its start";
+  clock.set(2s);
+  // The assistant and its helper ignore SIGTERM and sleep for minutes.
+  ASSERT_EQ(result.wait_for(kWaitLimit), std::future_status::ready) << "not stopped";
+  const AiFixDone run = result.get();
   EXPECT_TRUE(run.outcome.timed_out);
   EXPECT_FALSE(run.outcome.cancelled);
   EXPECT_EQ(run.outcome.code, -1);

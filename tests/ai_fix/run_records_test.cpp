@@ -54,13 +54,31 @@ TEST_F(RunRecords, ARunCutShortByTheProgramsEndIsReportedAtTheNextStart) {
   ASSERT_EQ(::waitpid(program, &status, 0), program);
   ASSERT_TRUE(WIFSIGNALED(status));
 
-  const std::string logged = logged_by([&] { report_interrupted_runs(data_.path()); });
+  std::vector<InterruptedRun> runs;
+  const std::string logged = logged_by([&] { runs = report_interrupted_runs(data_.path()); });
+  EXPECT_EQ(runs,
+            (std::vector<InterruptedRun>{{"fix-2", "/srv/apps/space", "2025-12-13T18:20:00Z"}}));
   EXPECT_NE(logged.find("warn  [host] assistant fix interrupted: run fix-2 in /srv/apps/space, "
                         "started 2025-12-13T18:20:00Z, ended with the program; its edits stay "
                         "uncommitted in the folder\n"),
             std::string::npos)
       << logged;
   EXPECT_EQ(logged_by([&] { report_interrupted_runs(data_.path()); }), "");
+}
+
+// A damaged record still tells of a run: the file's name is its job, the rest unknown.
+TEST_F(RunRecords, ADamagedRecordIsReportedWithWhatItTells) {
+  fs::create_directories(data_ / "ai-fix-runs");
+  fq::testing::write_file(data_ / "ai-fix-runs/fix-4.json", R"({"folder": 5, "started": null)");
+  std::vector<InterruptedRun> runs;
+  const std::string logged = logged_by([&] { runs = report_interrupted_runs(data_.path()); });
+  EXPECT_EQ(runs, (std::vector<InterruptedRun>{{"fix-4", std::nullopt, std::nullopt}}));
+  EXPECT_NE(logged.find("assistant fix interrupted: run fix-4 in an unknown folder, started at "
+                        "an unknown time"),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(interrupted_runs_to_json(runs).dump(),
+            R"([{"job":"fix-4","folder":null,"started":null}])");
 }
 
 TEST_F(RunRecords, WithoutADataFolderNothingIsRecorded) {

@@ -43,7 +43,7 @@ class AutoUpdateHostTest : public ::testing::TestWithParam<PageCase> {
     program_.app.shell->hide_window("main");
   }
 
-  AppState& state() { return program_.app.state; }
+  commands::AppState& state() { return program_.app.state; }
 
   // Runs the task on a worker for 40 minutes of its own clocks (time enough to check twice
   // more), the user answering each leave confirmation. The real restart never returns, so a

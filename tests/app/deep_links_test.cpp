@@ -119,7 +119,7 @@ class LinkedFolders : public ::testing::Test {
     p.app.shell->hide_window("main");
   }
 
-  app::AppState& state() { return p.app.state; }
+  commands::AppState& state() { return p.app.state; }
   std::filesystem::path star_run() const { return p.dir / "apps" / "star-run"; }
   std::vector<SentEvent> events() const { return p.app.shell->events(); }
 

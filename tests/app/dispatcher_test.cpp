@@ -38,7 +38,7 @@ TestCall make_call(std::string command, platform::Payload args,
           std::move(answer)};
 }
 
-platform::Answer dispatch(const CommandTable& table, app::AppState& state, std::string command,
+platform::Answer dispatch(const CommandTable& table, commands::AppState& state, std::string command,
                           platform::Payload args,
                           std::shared_ptr<const platform::Caller> caller =
                               std::make_shared<testing::FakeCaller>(testing::main_page_caller())) {
@@ -226,7 +226,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
   };
   const auto table = commands::program_commands();
   ASSERT_EQ(table.commands().size(), std::size(rows));
-  app::AppState state;
+  commands::AppState state;
   // A page that is not ours: the guard would refuse every body, but the arguments come first.
   const auto foreign = std::make_shared<testing::FakeCaller>("main", "https://evil.example/");
   for (const auto& row : rows) {
@@ -264,14 +264,14 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
 
 commands::CommandWork answer_thread(const Args& args) {
   const json x = args.optional_value("x").value_or(json());
-  return [x](app::AppState&, const platform::Caller&) -> ordered_json {
+  return [x](commands::AppState&, const platform::Caller&) -> ordered_json {
     std::ostringstream id;
     id << std::this_thread::get_id();
     return {{"thread", id.str()}, {"x", x}};
   };
 }
 
-ordered_json fail_plainly(app::AppState&, const platform::Caller&) {
+ordered_json fail_plainly(commands::AppState&, const platform::Caller&) {
   throw commands::CommandError("busy", 42, json{{"retry", true}});
 }
 
@@ -284,7 +284,7 @@ TEST(Dispatcher, MatchesExactNamesAndRunsEachKindInItsPlace) {
        commands::without_arguments<fail_plainly>},
   };
   table.add(kCommands);
-  app::AppState state;
+  commands::AppState state;
 
   for (const char* unknown : {"Sync_here", "sync_here ", "sync_her", "", "async_task_"}) {
     auto call = make_call(unknown, json::object());
@@ -315,7 +315,7 @@ TEST(Dispatcher, RunsTheDeclaredCallerCheckBetweenArgumentsAndWork) {
   static std::atomic<int> runs = 0;
   constexpr auto count_run = [](const Args& args) -> commands::CommandWork {
     args.text("x");
-    return [](app::AppState&, const platform::Caller&) -> ordered_json { return ++runs; };
+    return [](commands::AppState&, const platform::Caller&) -> ordered_json { return ++runs; };
   };
   CommandTable table;
   constexpr commands::CommandSpec kCommands[] = {
@@ -324,7 +324,7 @@ TEST(Dispatcher, RunsTheDeclaredCallerCheckBetweenArgumentsAndWork) {
       {"unchecked", CommandKind::sync, "main", CallerCheck::none, count_run},
   };
   table.add(kCommands);
-  app::AppState state;
+  commands::AppState state;
   const auto foreign = std::make_shared<testing::FakeCaller>("main", "https://evil.example/");
   const auto menu = std::make_shared<testing::FakeCaller>("menu-2", "fqapp://localhost/m.html");
   const auto refusal = [](const char* message) {
@@ -348,7 +348,7 @@ std::latch* all_waiting = nullptr;
 
 // Each command waits for a task of its own, and every one of those tasks waits until all of
 // them run at once: a pool that cannot grow past its busy threads never gets there.
-ordered_json wait_for_other_task(app::AppState& state, const platform::Caller&) {
+ordered_json wait_for_other_task(commands::AppState& state, const platform::Caller&) {
   auto inner = state.runtime.spawn_task([] {
     all_waiting->arrive_and_wait();
     return 1;
@@ -364,7 +364,7 @@ TEST(Dispatcher, SixtyFourAsyncCommandsWaitingOnTasksAllFinish) {
       {"wait_for_other", CommandKind::async, "main", kOwnPage,
        commands::without_arguments<wait_for_other_task>}};
   table.add(kCommands);
-  app::AppState state;
+  commands::AppState state;
 
   std::vector<std::future<platform::Answer>> answers;
   for (int i = 0; i < kConcurrentCommands; ++i) {

@@ -68,14 +68,14 @@ TEST_F(Lifetime, AMissingMainWindowIsNoFailure) {
 }
 
 TEST(ExitCleanup, RefusesExitRequestsWithoutACode) {
-  app::AppState state;
+  commands::AppState state;
   EXPECT_FALSE(exit_cleanup({RunEvent::Kind::exit_requested, std::nullopt}, state));
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 0}, state));
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit_requested, 3}, state));
 }
 
 TEST(ExitCleanup, EndsEveryRunningAssistantWithItsGroup) {
-  app::AppState state;
+  commands::AppState state;
   const auto assistant = platform::ChildProcess::start({.program = "sh",
                                                         .args = {"-c", "sleep 30 & sleep 30"},
                                                         .working_dir = std::nullopt,
@@ -91,7 +91,7 @@ TEST(ExitCleanup, EndsEveryRunningAssistantWithItsGroup) {
 
 TEST(ExitCleanup, StopsTheSidecarUnlessAStartHoldsItsSlot) {
   testing::test_log_folder();
-  app::AppState state;
+  commands::AppState state;
   state.sidecar_slot.launch.tool = FQ_TOOL_PATH;
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state)) << "nothing running: nothing to do";
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.hpp"
+#include "app/main_window_options.hpp"
 #include "cache/read_cache.hpp"
 #include "config/app_config.hpp"
 #include "credentials/secret_store.hpp"
@@ -90,7 +90,7 @@ struct Start {
 
   std::shared_ptr<platform::headless::HeadlessShell> shell;
   SetupOptions options;
-  app::AppState state;
+  commands::AppState state;
 };
 
 TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {

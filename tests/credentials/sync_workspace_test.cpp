@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/accounts/accounts.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/workspace_sync.hpp"
 #include "credentials/profile_account_id.hpp"
@@ -73,7 +74,7 @@ class SyncWorkspace : public ::testing::Test {
 
   testing::CredentialsFolder folder_;
   std::shared_ptr<MemorySecretStore> keychain_ = std::make_shared<MemorySecretStore>();
-  app::AppState state_;
+  commands::AppState state_;
 };
 
 TEST_F(SyncWorkspace, MovesAKeyOfAnEarlierVersionIntoAProfile) {

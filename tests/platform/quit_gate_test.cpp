@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace fq::platform {
@@ -72,6 +74,90 @@ TEST(QuitGate, RestartGoesOnOnlyWhenThePageWasLeftForItAlone) {
     EXPECT_EQ(gate.request_restart([](bool) {}), Next::ask_page)
         << entry.name << ": the next request asks anew";
   }
+}
+
+// The view's close may come before a busy page answered its before-unload question (the engine
+// stops waiting after a few milliseconds); only the page's own answer, or its end, lets a quit go
+// on. The steps are the shell's: "close" the view's signal, "question" the page's leave question,
+// "stay"/"leave" the user's answer (a leave confirms as a close does), "reply" the round trip's
+// answer for the oldest ticket handed out, "quit" another quit.
+TEST(QuitGate, AQuitWaitsForTheAnswerOfASlowPage) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> steps;
+    std::optional<std::size_t> ends_at;  // the step whose answer ends the program with code 0
+  };
+  for (const Case& entry : {
+           Case{"the page lets itself go", {"close", "reply"}, 1},
+           Case{"a slow page asks its user, who leaves",
+                {"close", "question", "leave", "close", "reply"},
+                4},
+           Case{"the round trip passes the open question",
+                {"close", "question", "reply", "leave", "reply"},
+                4},
+           Case{"a slow page asks its user, who stays",
+                {"close", "question", "stay", "reply", "close"},
+                std::nullopt},
+           Case{"the answer of an earlier question settles nothing",
+                {"close", "question", "stay", "quit", "close", "reply", "question", "reply"},
+                std::nullopt},
+       }) {
+    QuitGate gate;
+    ASSERT_EQ(gate.request(0), Next::ask_page) << entry.name;
+    std::vector<unsigned> tickets;
+    std::optional<std::size_t> ended;
+    const auto close = [&] {
+      if (const auto ticket = gate.view_closing()) tickets.push_back(*ticket);
+    };
+    for (std::size_t step = 0; step < entry.steps.size(); ++step) {
+      const std::string_view name = entry.steps[step];
+      std::optional<int> code;
+      if (name == "close") {
+        close();
+      } else if (name == "question") {
+        gate.question_shown();
+      } else if (name == "stay" || name == "leave") {
+        gate.answered(name == "leave");
+        if (name == "leave") close();
+      } else if (name == "quit") {
+        gate.request(0);
+      } else {
+        ASSERT_EQ(name, "reply");
+        ASSERT_FALSE(tickets.empty()) << entry.name << ": no round trip at step " << step;
+        code = gate.page_answered(tickets.front());
+        tickets.erase(tickets.begin());
+      }
+      if (code) {
+        EXPECT_EQ(*code, 0) << entry.name;
+        EXPECT_FALSE(ended) << entry.name << ": ended twice";
+        ended = step;
+      }
+    }
+    EXPECT_EQ(ended, entry.ends_at) << entry.name;
+  }
+}
+
+TEST(QuitGate, ARestartWaitsForTheAnswerOfASlowPageToo) {
+  QuitGate gate;
+  std::vector<bool> heard;
+  ASSERT_EQ(gate.request_restart([&heard](bool restart) { heard.push_back(restart); }),
+            Next::ask_page);
+  const auto ticket = gate.view_closing();
+  ASSERT_TRUE(ticket);
+  EXPECT_EQ(gate.view_closing(), std::nullopt) << "one round trip at a time";
+  gate.question_shown();
+  EXPECT_EQ(gate.page_answered(*ticket), std::nullopt);
+  EXPECT_TRUE(heard.empty()) << "decided while the user was still asked";
+  gate.answered(true);
+  const auto confirmed = gate.view_closing();
+  ASSERT_TRUE(confirmed);
+  EXPECT_EQ(gate.page_answered(*confirmed), std::nullopt) << "a restart has no exit code";
+  EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
+TEST(QuitGate, AViewClosingWhileNothingAsksStartsNoRoundTrip) {
+  QuitGate gate;
+  EXPECT_EQ(gate.view_closing(), std::nullopt);
 }
 
 }  // namespace

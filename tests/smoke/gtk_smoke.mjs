@@ -101,7 +101,8 @@ async function first_run({ options, profile, step }) {
   assert.deepEqual(host, { label: "main", frozen: true });
   const info = await invoke_in_page(session, "app_info");
   assert.equal(info.ok, true, JSON.stringify(info));
-  assert.deepEqual(Object.keys(info.value), ["version", "identifier", "platform", "debug", "home"]);
+  assert.deepEqual(Object.keys(info.value), ["version", "identifier", "platform", "debug", "home", "interruptedFixRuns"]);
+  assert.deepEqual(info.value.interruptedFixRuns, []);
   assert.equal(info.value.version, options.version);
   assert.equal(info.value.identifier, "dev.ferroquill.desktop");
   assert.equal(info.value.platform, "linux");
@@ -158,7 +159,8 @@ async function second_run({ profile, step, start }, token) {
 
   step("idle for 30 s, the program still runs and answers");
   // The web engine's own clean-up runs a while after the page goes quiet; a program whose
-  // symbols the engine binds to can die there without any input.
+  // symbols the engine binds to can die there without any input. The idle is what is tested,
+  // not a wait for something: no condition tells that the clean-up has run.
   await new Promise((resolve) => setTimeout(resolve, IDLE_MS));
   assert.equal(program.child.exitCode, null, program.output());
   assert.equal(program.child.signalCode, null, program.output());

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/app_state.hpp"
 #include "app/page_calls.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_table.hpp"
 #include "commands/program_commands.hpp"
 #include "platform/headless/headless_shell.hpp"
@@ -59,7 +59,7 @@ class HeadlessApp {
       std::make_shared<platform::headless::HeadlessShell>();
   commands::CommandTable table;
   // Declared last: its runtime ends first, while the shell and the table still serve its tasks.
-  app::AppState state;
+  commands::AppState state;
 };
 
 }  // namespace fq::testing

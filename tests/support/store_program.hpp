@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.hpp"
 #include "cache/read_cache.hpp"
+#include "commands/app_state.hpp"
 #include "support/accounts_program.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
@@ -42,7 +42,7 @@ class StoreProgram : public ::testing::Test {
     }
   }
 
-  app::AppState& state() { return p_.program.app.state; }
+  commands::AppState& state() { return p_.program.app.state; }
 
   platform::Answer call(const std::string& command, json args) {
     return p_.call(command, std::move(args));

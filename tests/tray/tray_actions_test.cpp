@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_app.hpp"
-#include "tray/main_window.hpp"
 #include "tray/screen_route.hpp"
+#include "tray/show_main_window.hpp"
 
 namespace fq::tray {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "methods/counted.hpp"
 #include "methods/folder_files.hpp"
+#include "methods/markup_text.hpp"
 #include "methods/read_engine.hpp"
 #include "methods/tool_run.hpp"
 #include "rpc/json_access.hpp"
@@ -24,33 +25,6 @@ constexpr std::string_view kStyle =
     ".blocker{border-color:#dc2626}.warn{border-color:#d97706}.ok{border-color:#16a34a}"
     "code{background:#f3f4f6;padding:0 .25rem}";
 
-std::string escaped(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string store_name(std::string_view store) {
   return store == "apple" ? "App Store" : "Google Play";
 }
@@ -63,14 +37,14 @@ std::string level_name(std::string_view level) {
 
 std::string finding_item(const json& finding) {
   const std::string level = text_or_empty(finding, "level");
-  std::string item = "<li class=\"" + escaped(level) + "\"><strong>" + level_name(level) +
-                     "</strong> " + escaped(text_or_empty(finding, "msg"));
+  std::string item = "<li class=\"" + markup_text(level) + "\"><strong>" + level_name(level) +
+                     "</strong> " + markup_text(text_or_empty(finding, "msg"));
   if (const std::string fix = text_or_empty(finding, "fix"); !fix.empty()) {
-    item += "<br>Fix: <code>" + escaped(fix) + "</code>";
+    item += "<br>Fix: <code>" + markup_text(fix) + "</code>";
   }
   // Only web addresses become links: the page opens in the owner's own browser.
   if (const std::string url = text_or_empty(finding, "url"); url.starts_with("https://")) {
-    item += "<br><a href=\"" + escaped(url) + "\">" + escaped(url) + "</a>";
+    item += "<br><a href=\"" + markup_text(url) + "\">" + markup_text(url) + "</a>";
   }
   return item + "</li>\n";
 }
@@ -95,7 +69,7 @@ std::string store_section(const std::string& store, const json& report, const js
 }
 
 std::string page_text(const std::string& app_name, const json& report, const json& findings) {
-  const std::string title = escaped(app_name) + ": store readiness";
+  const std::string title = markup_text(app_name) + ": store readiness";
   std::string page = "<!doctype html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
   page += "<title>" + title + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n";
   page += "<body>\n<h1>" + title + "</h1>\n<p>Read " + util::utc_now_text() +

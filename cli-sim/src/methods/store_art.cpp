@@ -4,6 +4,7 @@
 #include <span>
 
 #include "confirm/base64url.hpp"
+#include "methods/markup_text.hpp"
 
 namespace fq::clisim {
 namespace {
@@ -22,29 +23,6 @@ bool is_hex_colour(std::string_view colour) {
 
 std::string fill_of(std::string_view colour) {
   return std::string(is_hex_colour(colour) ? colour : kFallbackColour);
-}
-
-std::string xml_text(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 // Standard Base64 with padding, as data URLs expect it.
@@ -90,7 +68,7 @@ std::string circle(double cx, double cy, double r, const std::string& fill,
 std::string text(double x, double y, double size, const std::string& fill, std::string_view words) {
   return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" font-size=\"" + number(size) +
          "\" font-weight=\"700\" fill=\"" + fill + "\" " + std::string(kFont) + ">" +
-         xml_text(words) + "</text>";
+         markup_text(words) + "</text>";
 }
 
 bool is_letter(char c) {
@@ -165,7 +143,7 @@ std::string icon_image(std::string_view app_name, std::string_view colour, int s
   svg += rect(s * 0.14, s * 0.78, s * 0.72, s * 0.06, s * 0.03, "#ffffff", "0.35");
   svg += "<text x=\"50%\" y=\"48%\" dominant-baseline=\"central\" font-size=\"" + number(s * 0.4) +
          "\" font-weight=\"700\" fill=\"#ffffff\" " + std::string(kFont) + ">" +
-         xml_text(name_initials(app_name)) + "</text>";
+         markup_text(name_initials(app_name)) + "</text>";
   return data_url(svg + "</svg>");
 }
 

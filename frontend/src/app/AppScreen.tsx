@@ -10,7 +10,7 @@ import { available_sections, available_tabs, section_of_tab, section_tabs, type 
 import type { HealthData } from "../lib/attention";
 import { section_route } from "../shell/app_route";
 import { useNav } from "../shell/nav_context";
-import type { ScreenProps } from "../shell/screens";
+import type { ScreenProps } from "../shell/screen_props";
 import { page_text } from "../texts/page_text";
 import type { CallToAction } from "../ui/call_to_action";
 import { Notice } from "../ui/Notice";

@@ -1,6 +1,6 @@
 // The top of an app's screen: who the app is, where it stands on each store, and its next step.
 import { useDataValue } from "../data/data_provider";
-import { hostApi } from "../host/host_api";
+import { open_external } from "../data/desktop";
 import type { AppRecord } from "../lib/app_record";
 import { console_link_of } from "../menus/app_actions";
 import { app_menu } from "../menus/app_menu";
@@ -60,7 +60,7 @@ const CONSOLE_LABELS = { ios: "App Store Connect", android: "Play Console" } as 
 function ConsoleLinks({ app, sides }: { app: AppRecord; sides: readonly HeroSide[] }) {
   const data = useDataValue();
   // A quiet link beside the app's name: a page that did not open is simply clicked again.
-  const open = (side: HeroSide) => void hostApi.openExternal(console_link_of(data, app, side.store)).catch(() => {});
+  const open = (side: HeroSide) => void open_external(console_link_of(data, app, side.store)).catch(() => {});
   return (
     <>
       {sides

@@ -2,8 +2,8 @@
 // from a fastlane setup. The new folder is linked to the app's store apps at once.
 import { useState } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
+import { add_existing_folder, import_fastlane_folder, init_folder } from "../data/folder_setup";
 import { error_text } from "../host/error_text";
-import { hostApi } from "../host/host_api";
 import type { ProjectProfile, ProjectView } from "../host/host_records";
 import type { AppRecord } from "../lib/app_record";
 import { link_to_folder } from "../lib/override_edits";
@@ -64,7 +64,7 @@ export function StoreOnlyBanner({ app }: { app: AppRecord }) {
             <strong>{page_text("app.storeOnlyTitle")}</strong> {page_text("app.storeOnlyText")}
           </span>
           <div class="app-link-actions">
-            {button("add", page_text("app.linkFolder"), () => hostApi.addProject())}
+            {button("add", page_text("app.linkFolder"), () => add_existing_folder())}
             <label class="app-control">
               <span class="sr">{page_text("folders.profile")}</span>
               <select value={profile} disabled={busy} onChange={(event) => set_profile(event.currentTarget.value as ProjectProfile)}>
@@ -75,8 +75,8 @@ export function StoreOnlyBanner({ app }: { app: AppRecord }) {
                 ))}
               </select>
             </label>
-            {button("init", page_text("app.initHere"), () => hostApi.initProject(profile))}
-            {button("fastlane", page_text("folders.fastlane"), () => hostApi.importFastlane(profile), page_text("folders.fastlaneHint"))}
+            {button("init", page_text("app.initHere"), () => init_folder(profile))}
+            {button("fastlane", page_text("folders.fastlane"), () => import_fastlane_folder(profile), page_text("folders.fastlaneHint"))}
           </div>
         </>
       }

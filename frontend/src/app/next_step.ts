@@ -3,6 +3,7 @@
 // costs the stores nothing.
 import type { SectionId, TabId } from "../lib/app_tabs";
 import { catalog_differences, type AttentionItem } from "../lib/attention";
+import { check_blocker_count, type ReadinessFindings } from "../lib/check_overlap";
 import { format_share } from "../lib/format";
 import type { PortfolioCatalog, StoreSide } from "../lib/portfolio_app";
 import type { ReleaseEntry } from "../lib/release_model";
@@ -13,9 +14,7 @@ import { page_text } from "../texts/page_text";
 import type { IconName } from "../ui/icon_names";
 
 /** The "validate" answer, as far as readiness needs it. */
-export interface Readiness {
-  findings?: readonly { level?: string | null }[] | null;
-}
+export type Readiness = ReadinessFindings;
 
 interface ListingField {
   state?: string | null;
@@ -85,12 +84,12 @@ function release_text(key: string, release: ReleaseEntry, values: Record<string,
     .trim();
 }
 
-function blocker_findings(validate: Readiness | null): number {
-  return (validate?.findings ?? []).filter((finding) => finding?.level === "blocker").length;
-}
-
-const bad_checks = (attention: readonly AttentionItem[]) =>
-  attention.filter((item) => item.tab === "checks" && item.tone === "bad").length;
+// The config check's blockers are the bad attention items of the checks tab.
+const check_blockers = (input: NextStepInput) =>
+  check_blocker_count(
+    input.attention.filter((item) => item.tab === "checks" && item.tone === "bad").map((item) => item.text),
+    input.validate,
+  );
 
 /** The tool's own listing problems plus every required field that is missing or too long. */
 export function listing_problems(listings: ListingsState): number {
@@ -109,7 +108,7 @@ function release_step(input: NextStepInput): NextStep {
     const key = stopped.phase === "rejected" ? "next.rejected" : "next.halted";
     return step(release_text(key, stopped), "bad", "releases", "alertCircle");
   }
-  const blockers = bad_checks(input.attention) + blocker_findings(input.validate);
+  const blockers = check_blockers(input);
   if (blockers > 0) return step(page_text("next.blockers", { count: blockers }), "bad", "checks", "alertCircle");
   const rollout = releases.find((release) => release.phase === "rollout" && typeof release.fraction === "number" && release.fraction < 1);
   if (rollout) {
@@ -169,7 +168,7 @@ function health_step(input: NextStepInput): NextStep {
   const { attention } = input;
   const health = attention.find((item) => item.tab === "health");
   if (health) return step(health.text, health.tone === "bad" ? "bad" : "warn", "health", "activity");
-  const problems = bad_checks(attention) + blocker_findings(input.validate);
+  const problems = check_blockers(input);
   if (problems > 0) return step(page_text("next.fixFirst", { count: problems }), "bad", "checks", "shield");
   const checks = attention.filter((item) => item.tab === "checks").length;
   if (checks > 0) return step(page_text("next.warnings", { count: checks }), "warn", "checks", "shield");

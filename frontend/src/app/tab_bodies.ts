@@ -1,6 +1,5 @@
 // Which component draws each tab of the app screen.
 import type { ComponentType } from "preact";
-import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
 import { HealthTab } from "./tabs/health/HealthTab";
 import { MoreToolsTab } from "./tabs/tools/MoreToolsTab";
@@ -15,10 +14,7 @@ import { ListingsTab } from "./tabs/listings/ListingsTab";
 import { StoreArtTab } from "./tabs/art/StoreArtTab";
 import { GameServicesTab } from "./tabs/games/GameServicesTab";
 import { AppInfoTab } from "./tabs/declarations/AppInfoTab";
-
-export interface TabProps {
-  app: AppRecord;
-}
+import type { TabProps } from "./tab_props";
 
 export const TAB_BODIES: Record<TabId, ComponentType<TabProps>> = {
   health: HealthTab,

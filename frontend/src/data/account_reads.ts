@@ -7,17 +7,17 @@ import { failure_text } from "../lib/failure_text";
 import { ignored_account_ids } from "../lib/ignore_rules";
 import { time_text } from "../lib/time_text";
 import { page_text } from "../texts/page_text";
-import type { DataService } from "./data_service";
+import type { AccountReadService } from "./service_parts";
 import type { AccountHealth } from "./data_state";
 import { account_check_key, account_import_key, account_tag, IMPORT_KEY, TAG_CHECK, TAG_IMPORT } from "./read_key";
 import { is_cancel_text } from "./read_registry";
 import type { ReadLane } from "./read_scheduler";
 
-function lane_of(service: DataService, id: string): ReadLane {
+function lane_of(service: AccountReadService, id: string): ReadLane {
   return service.account(id)?.kind === "play" ? "play" : "apple";
 }
 
-function import_read(service: DataService, id: string, job: string): Promise<CachedRead<StoreAppList>> {
+function import_read(service: AccountReadService, id: string, job: string): Promise<CachedRead<StoreAppList>> {
   const lane = lane_of(service, id);
   return service.registry.read({
     key: account_import_key(id),
@@ -46,7 +46,7 @@ interface ImportTally {
   cancelled: boolean;
 }
 
-async function import_with_toast(service: DataService, ids: readonly string[], job: string): Promise<void> {
+async function import_with_toast(service: AccountReadService, ids: readonly string[], job: string): Promise<void> {
   const total = ids.length;
   const toast = service.toast({
     id: job,
@@ -58,7 +58,7 @@ async function import_with_toast(service: DataService, ids: readonly string[], j
   });
   const tally: ImportTally = { read: 0, found: 0, failures: [], cancelled: false };
   let finished = 0;
-  service.import_busy(1);
+  service.countImport(1);
   try {
     await Promise.all(
       ids.map((id) =>
@@ -81,7 +81,7 @@ async function import_with_toast(service: DataService, ids: readonly string[], j
       ),
     );
   } finally {
-    service.import_busy(-1);
+    service.countImport(-1);
   }
   service.updateToast(toast, import_end_toast(tally));
 }
@@ -103,7 +103,7 @@ function import_end_toast({ read, found, failures, cancelled }: ImportTally) {
 }
 
 /** Imports the app lists of one account, or of every account that is not ignored. */
-export async function import_apps(service: DataService, account?: string): Promise<void> {
+export async function import_apps(service: AccountReadService, account?: string): Promise<void> {
   const { accounts, overrides } = service.state();
   const ignored = ignored_account_ids(overrides.ignored);
   const ids = account !== undefined ? [account] : accounts.filter(({ id }) => !ignored.has(id)).map(({ id }) => id);
@@ -132,7 +132,7 @@ export async function import_apps(service: DataService, account?: string): Promi
 }
 
 /** Tests one account's key; the answer or the failure is kept per account and never thrown. */
-export async function check_account(service: DataService, id: string): Promise<void> {
+export async function check_account(service: AccountReadService, id: string): Promise<void> {
   const job = make_job_id("check");
   const lane = lane_of(service, id);
   const keep = (health: AccountHealth) =>

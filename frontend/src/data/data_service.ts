@@ -23,6 +23,7 @@ import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
 import { AutoSchedule } from "./auto_schedule";
 import { classify_read_result } from "./classify_read_result";
 import { initial_state, type DataState } from "./data_state";
+import { interrupted_fix_toasts } from "./interrupted_fix_toasts";
 import { invalidated_key, invalidation_for_write } from "./invalidation";
 import { load_mute_until, mute_until_after, save_mute_until } from "./mute";
 import { notification_allowed } from "./notify_gate";
@@ -37,6 +38,7 @@ import { ReadScheduler } from "./read_scheduler";
 import { check_account, import_apps } from "./account_reads";
 import { load_folder_icons } from "./folder_icons";
 import { normalize_accounts, normalize_overrides, normalize_projects, normalize_settings, normalize_studios } from "./saved_lists";
+import type { AccountReadService, PortfolioReadService, ReadAllService } from "./service_parts";
 import { ToastStore, type ToastInput } from "./toasts";
 
 type Args = Record<string, unknown>;
@@ -50,7 +52,7 @@ const READER_EVERY_MS = 150;
 const WATCHED_METHODS: ReadonlySet<string> = new Set(["reviews.list", "health"]);
 const MUTE_CLEAR_SLACK_MS = 500;
 
-export class DataService {
+export class DataService implements AccountReadService, PortfolioReadService, ReadAllService {
   readonly clock: PageClock;
   readonly scheduler: ReadScheduler;
   readonly registry: ReadRegistry;
@@ -104,6 +106,7 @@ export class DataService {
       (info) => {
         this.set({ info });
         set_crash_context(text_member(info, "home"), text_member(info, "version"));
+        for (const toast of interrupted_fix_toasts(info, this.clock.now())) this.toasts.toast(toast);
       },
       () => {},
     );
@@ -353,14 +356,14 @@ export class DataService {
     for (const listener of [...this.listeners]) listener();
   }
 
-  portfolio_busy(kind: "live" | "offline", delta: 1 | -1): void {
+  countPortfolioRead(kind: "live" | "offline", delta: 1 | -1): void {
     if (kind === "live") this.live_reads += delta;
     else this.offline_reads += delta;
     const portfolioBusy = this.live_reads > 0 ? "live" : this.offline_reads > 0 ? "offline" : null;
     if (portfolioBusy !== this.current.portfolioBusy) this.set({ portfolioBusy });
   }
 
-  import_busy(delta: 1 | -1): void {
+  countImport(delta: 1 | -1): void {
     this.imports += delta;
     if (this.imports > 0 !== this.current.importBusy) this.set({ importBusy: this.imports > 0 });
   }

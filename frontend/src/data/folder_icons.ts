@@ -3,9 +3,9 @@
 import { hostApi } from "../host/host_api";
 import type { ProjectView } from "../host/host_records";
 import { text_member } from "../lib/text_member";
-import type { DataService } from "./data_service";
+import type { ServiceState } from "./service_parts";
 
-export function load_folder_icons(service: DataService, projects: readonly ProjectView[]): void {
+export function load_folder_icons(service: ServiceState, projects: readonly ProjectView[]): void {
   const known = service.state().icons;
   const fresh = projects.filter((project) => !project.missing && !(project.id in known));
   if (fresh.length === 0) return;

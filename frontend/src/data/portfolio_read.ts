@@ -8,7 +8,7 @@ import { time_text } from "../lib/time_text";
 import { release_changes, notification_texts } from "../lib/release_changes";
 import { merge_stale_stores } from "../lib/stale_stores";
 import { page_text } from "../texts/page_text";
-import type { DataService } from "./data_service";
+import type { PortfolioReadService } from "./service_parts";
 import { normalize_portfolio, type Portfolio } from "./portfolio_answer";
 import type { LiveSnapshot } from "./portfolio_lookup";
 import { LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, TAG_ALL, TAG_PORTFOLIO, TAG_PORTFOLIO_CHECK } from "./read_key";
@@ -19,7 +19,7 @@ import type { ReadLane } from "./read_scheduler";
 export const MAX_CHANGE_NOTIFICATIONS = 5;
 
 /** `force` reads again even right after a read (a "read everything now" the user asked for). */
-export function refresh_portfolio(service: DataService, live: boolean, automatic: boolean, force = false): Promise<boolean> {
+export function refresh_portfolio(service: PortfolioReadService, live: boolean, automatic: boolean, force = false): Promise<boolean> {
   const job = make_job_id(live ? "portfolio-live" : "portfolio");
   const run = () => portfolio_run(service, live, automatic, job);
   const task = live
@@ -35,11 +35,11 @@ export function refresh_portfolio(service: DataService, live: boolean, automatic
     : { key: PORTFOLIO_CHECK_KEY, lanes: ["local"] as ReadLane[], accounts: [], priority: 0, tags: [TAG_PORTFOLIO_CHECK], run };
   // Busy from the request on: a read waiting for its lane is as much on its way as a running one.
   const kind = live ? "live" : "offline";
-  service.portfolio_busy(kind, 1);
+  service.countPortfolioRead(kind, 1);
   return service.registry
     .read(task, { force })
     .catch(() => false)
-    .finally(() => service.portfolio_busy(kind, -1));
+    .finally(() => service.countPortfolioRead(kind, -1));
 }
 
 /** Each entry of a live answer keeps the releases of a store whose read failed from the read before. */
@@ -49,7 +49,7 @@ function with_stale_stores(answer: Portfolio, earlier: LiveSnapshot | null): Por
   return { ...answer, apps: answer.apps.map((entry) => merge_stale_stores(before.get(entry.project), entry, earlier.at)) };
 }
 
-async function portfolio_run(service: DataService, live: boolean, automatic: boolean, job: string): Promise<boolean> {
+async function portfolio_run(service: PortfolioReadService, live: boolean, automatic: boolean, job: string): Promise<boolean> {
   service.set({ portfolioError: null });
   const toast =
     live && !automatic
@@ -92,7 +92,7 @@ async function portfolio_run(service: DataService, live: boolean, automatic: boo
   }
 }
 
-function notify_changes(service: DataService, changes: ReturnType<typeof release_changes>): void {
+function notify_changes(service: PortfolioReadService, changes: ReturnType<typeof release_changes>): void {
   for (const change of changes.slice(0, MAX_CHANGE_NOTIFICATIONS)) {
     const [title, body] = notification_texts(change);
     const app = service.appOfEntry({ project: change.project });

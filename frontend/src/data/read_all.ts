@@ -4,7 +4,7 @@ import { hostApi } from "../host/host_api";
 import type { AppRecord } from "../lib/app_record";
 import { stores_of_app } from "./app_reading";
 import { auto_read_plan, type PlanItem } from "./auto_read_plan";
-import type { DataService } from "./data_service";
+import type { ReadAllService } from "./service_parts";
 import { is_stale } from "./freshness";
 import { LIVE_PORTFOLIO_KEY, READ_ALL_KEY, read_key, TAG_ALL } from "./read_key";
 
@@ -12,7 +12,7 @@ export interface KeyedPlanItem extends PlanItem {
   key: string;
 }
 
-export function plan_items(service: DataService, app: AppRecord): KeyedPlanItem[] {
+export function plan_items(service: ReadAllService, app: AppRecord): KeyedPlanItem[] {
   const stores = stores_of_app(app, service.lookup().statusFor(app));
   return auto_read_plan(app.project !== null, stores.apple, stores.play).map((item) => ({
     ...item,
@@ -21,7 +21,7 @@ export function plan_items(service: DataService, app: AppRecord): KeyedPlanItem[
 }
 
 /** A read is due when forced, already running, or when the saved answer is missing or out of date. */
-async function needs_read(service: DataService, target: string, item: KeyedPlanItem, force: boolean): Promise<boolean> {
+async function needs_read(service: ReadAllService, target: string, item: KeyedPlanItem, force: boolean): Promise<boolean> {
   if (force || service.scheduler.has(item.key)) return true;
   const answer = await hostApi.cached(item.method, target, item.args).catch(() => null);
   return !answer || is_stale(answer.at, item.method, service.clock.now());
@@ -30,7 +30,7 @@ async function needs_read(service: DataService, target: string, item: KeyedPlanI
 const FOCUSED_PRIORITY = 0;
 const BACKGROUND_PRIORITY = 2;
 
-export function read_all(service: DataService, force: boolean): Promise<boolean> {
+export function read_all(service: ReadAllService, force: boolean): Promise<boolean> {
   const { apps: listed, settings, live } = service.state();
   if (!force && !settings.refresh.autoRead) return Promise.resolve(true);
   const focus = service.focused();

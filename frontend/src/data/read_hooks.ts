@@ -111,12 +111,81 @@ function cached_data<D>(answer: { value?: ToolResult<D> } | null): D | null {
   return data === undefined || data === null ? null : data;
 }
 
+/** What the steps of a read share: the key's place, and how to show an answer or ask again. */
+interface ReadSteps<D> {
+  services: { readonly current: ReadServices };
+  target: string;
+  method: string;
+  args: Args;
+  key: string;
+  set_shown: (change: (previous: Shown<D>) => Shown<D>) => void;
+  show_result: (result: ToolResult<D>) => void;
+  refresh: (force?: boolean) => Promise<void>;
+}
+
+/** Every component of the key hears how its reads go: out of date, failed, or done with new data. */
+function useReadEvents<D>({ services, method, key, set_shown, show_result, refresh }: ReadSteps<D>, skip: boolean): void {
+  useEffect(() => {
+    if (skip) return undefined;
+    return services.current.onRead(key, (event: ReadEvent) => {
+      if (event.kind === "invalidate") {
+        set_shown((previous) => ({ ...previous, stale: true }));
+        void refresh(false);
+      } else if (event.kind === "error") {
+        if (!is_cancel_text(event.error)) set_shown((previous) => ({ ...previous, error: short_error_line(event.error) }));
+      } else if (event.kind === "done") {
+        const result = event_tool_result(event) as ToolResult<D>;
+        if (read_succeeded(result, method)) show_result(result);
+        else {
+          const error = short_error_line(read_error_text(result, explain_store_error));
+          set_shown((previous) => ({ ...previous, error, command: result.command ?? null }));
+        }
+      }
+    });
+  }, [key, skip]);
+}
+
+/**
+ * The saved answer first, then the tool when none is running yet and the read is due: a store read
+ * only while automatic reading is on and its saved answer is out of date.
+ */
+function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolean, set_loading: (loading: boolean) => void): void {
+  const { services, target, method, args, key, set_shown, refresh } = steps;
+  useEffect(() => {
+    set_shown(() => NOTHING);
+    if (skip) {
+      set_loading(false);
+      return undefined;
+    }
+    set_loading(true);
+    let mounted = true;
+    void (async () => {
+      const answer = await hostApi.cached<D>(method, target, args).catch(() => null);
+      if (!mounted) return;
+      const data = cached_data(answer);
+      const at = data === null ? null : (answer?.at ?? null);
+      const stale = data === null || is_stale(at, method, page_clock.now());
+      if (data !== null) {
+        const saved: Shown<D> = { data, at, fromCache: true, stale, error: null, command: answer?.value?.command ?? null };
+        // A read that finished meanwhile is newer than the saved copy.
+        set_shown((previous) => (previous.data === null ? saved : previous));
+      }
+      const { registry, settings } = services.current;
+      const allowed = !network || settings.refresh.autoRead;
+      if (!registry.active(key) && allowed && (!network || stale)) await refresh(false);
+      if (mounted) set_loading(false);
+    })();
+    return () => {
+      mounted = false;
+    };
+  }, [key, skip]);
+}
+
 export function useRead<D = unknown>(target: string, method: string, options: ReadOptions<D> = {}): ReadView<D> {
   const services = useLatest<ReadServices>(useData());
   const args = useJsonArgs(options.args);
   const key = read_key(target, method, args);
   const skip = options.skip === true;
-  const network = options.network === true;
   const state = useReadState(key);
   const [shown, set_shown] = useState<Shown<D>>(NOTHING);
   const [loading, set_loading] = useState(!skip);
@@ -154,53 +223,9 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
     [key],
   );
 
-  useEffect(() => {
-    if (skip) return undefined;
-    return services.current.onRead(key, (event: ReadEvent) => {
-      if (event.kind === "invalidate") {
-        set_shown((previous) => ({ ...previous, stale: true }));
-        void refresh(false);
-      } else if (event.kind === "error") {
-        if (!is_cancel_text(event.error)) set_shown((previous) => ({ ...previous, error: short_error_line(event.error) }));
-      } else if (event.kind === "done") {
-        const result = event_tool_result(event) as ToolResult<D>;
-        if (read_succeeded(result, method)) show_result(result);
-        else {
-          const error = short_error_line(read_error_text(result, explain_store_error));
-          set_shown((previous) => ({ ...previous, error, command: result.command ?? null }));
-        }
-      }
-    });
-  }, [key, skip]);
-
-  useEffect(() => {
-    set_shown(NOTHING);
-    if (skip) {
-      set_loading(false);
-      return undefined;
-    }
-    set_loading(true);
-    let mounted = true;
-    void (async () => {
-      const answer = await hostApi.cached<D>(method, target, args).catch(() => null);
-      if (!mounted) return;
-      const data = cached_data(answer);
-      const at = data === null ? null : (answer?.at ?? null);
-      const stale = data === null || is_stale(at, method, page_clock.now());
-      if (data !== null) {
-        const saved: Shown<D> = { data, at, fromCache: true, stale, error: null, command: answer?.value?.command ?? null };
-        // A read that finished meanwhile is newer than the saved copy.
-        set_shown((previous) => (previous.data === null ? saved : previous));
-      }
-      const { registry, settings } = services.current;
-      const allowed = !network || settings.refresh.autoRead;
-      if (!registry.active(key) && allowed && (!network || stale)) await refresh(false);
-      if (mounted) set_loading(false);
-    })();
-    return () => {
-      mounted = false;
-    };
-  }, [key, skip]);
+  const steps: ReadSteps<D> = { services, target, method, args, key, set_shown, show_result, refresh };
+  useReadEvents(steps, skip);
+  useSavedThenRead(steps, skip, options.network === true, set_loading);
 
   const shape = options.shape;
   const data = useMemo(() => (shape === undefined || shown.data === null ? shown.data : shape(shown.data)), [shown.data, shape]);

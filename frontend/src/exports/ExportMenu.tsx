@@ -1,7 +1,7 @@
 // The shell's "Export" button and its menu of what the mounted screens can save.
 import { useData, type ToastRecord } from "../data/data_context";
 import type { MenuItem } from "../menus/menu_entry";
-import { useMenuButton } from "../menus/use_context_menu";
+import { tooltip_while_closed, useMenuButton } from "../menus/use_context_menu";
 import { page_text } from "../texts/page_text";
 import { Icon } from "../ui/Icon";
 import type { ExportItem } from "./export_item";
@@ -25,13 +25,9 @@ export function ExportMenu({ registry = export_registry }: { registry?: ExportRe
   const { toast } = useData();
   const menu = useMenuButton();
   if (items.length === 0) return null;
+  const button = menu(() => items.map((item) => export_entry(item, toast)));
   return (
-    <button
-      type="button"
-      class="btn export-button"
-      title={page_text("export.hint")}
-      {...menu(() => items.map((item) => export_entry(item, toast)))}
-    >
+    <button type="button" class="btn export-button" title={tooltip_while_closed(button, page_text("export.hint"))} {...button}>
       <Icon name="download" />
       {page_text("export.button")}
     </button>

@@ -47,6 +47,26 @@ export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
   };
 }
 
+/**
+ * Like `list`, for elements that stand for one thing each (a group, a language): an element whose
+ * `key` came before is the same thing again and is left out, so keys drawn from it stay unique.
+ */
+export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = LIST_LIMIT): Reader<T[]> {
+  return (value) => {
+    if (!Array.isArray(value)) return null;
+    const read: T[] = [];
+    const seen = new Set<string>();
+    for (const element of value) {
+      if (read.length === limit) break;
+      const got = item(element);
+      if (got === null || seen.has(key(got))) continue;
+      seen.add(key(got));
+      read.push(got);
+    }
+    return read;
+  };
+}
+
 /** A list whose positions mean something (one value per date): unreadable elements stay as holes. */
 export function series<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<(T | null)[]> {
   return (value) => (Array.isArray(value) ? value.slice(0, limit).map((element) => item(element)) : null);

@@ -1,7 +1,7 @@
 // Google Play reads fail with long Google API errors passed on by the tool. The common ones have one
 // fix each (turn an API on, give the service account access, add a new key, wait for the quota), so
 // they are recognised here and explained in one sentence with that fix.
-import { page_text } from "../texts/page_text";
+import { page_text, text_in, type TextValues } from "../texts/page_text";
 import { json_text_members } from "./json_members";
 
 export type GoogleError =
@@ -20,28 +20,24 @@ export interface ApiDisabledError {
 
 interface KnownApi {
   readonly title: string;
-  /** What stops working without the API, in the English explanation. */
+  /** What stops working without the API: the `gerr.` text of the explanation. */
   readonly needs: string;
-  /** The same for the page text, a `gerr.what.*` name. */
+  /** The same, shorter, for the banner: a `gerr.what.*` name. */
   readonly what: "reporting" | "publisher" | "storage" | "other";
 }
 
 const REPORTING_API = "playdeveloperreporting.googleapis.com";
-const CLOUD_STORAGE: KnownApi = {
-  title: "Cloud Storage API",
-  needs: "Play statistics (store listing visitors, installs)",
-  what: "storage",
-};
+const CLOUD_STORAGE: KnownApi = { title: "Cloud Storage API", needs: "needs.storage", what: "storage" };
 const KNOWN_APIS: Readonly<Record<string, KnownApi>> = {
-  [REPORTING_API]: { title: "Google Play Developer Reporting API", needs: "Crash and ANR data", what: "reporting" },
+  [REPORTING_API]: { title: "Google Play Developer Reporting API", needs: "what.reporting", what: "reporting" },
   "androidpublisher.googleapis.com": {
     title: "Google Play Android Developer API",
-    needs: "Reading and updating the app on Google Play",
+    needs: "needs.publisher",
     what: "publisher",
   },
   "gamesconfiguration.googleapis.com": {
     title: "Google Play Game Services Publishing API",
-    needs: "Play Games Services leaderboards and achievements (ferroquill play games)",
+    needs: "needs.games",
     what: "other",
   },
   "storage.googleapis.com": CLOUD_STORAGE,
@@ -160,32 +156,40 @@ export function classify_google_error(
   return null;
 }
 
-/** The English sentence kept in logs and details, where the raw Google text is too long to read. */
-export function explain_google_error(error: GoogleError, options: { withUrl?: boolean } = {}): string {
+type Lookup = (key: string, values?: TextValues) => string;
+
+function explanation(error: GoogleError, options: { withUrl?: boolean }, text: Lookup): string {
   switch (error.kind) {
     case "api-disabled": {
-      const needs = known_api(error.service)?.needs ?? "This read";
-      const project = error.projectId ?? "(the service account's project)";
-      const sentence = `${needs} needs the ${error.serviceTitle} turned on in Google Cloud project ${project}.`;
-      return options.withUrl ? `${sentence} Turn it on: ${error.activationUrl}` : sentence;
+      const sentence = text("gerr.apiDisabled", {
+        what: text(`gerr.${known_api(error.service)?.needs ?? "what.other"}`),
+        service: error.serviceTitle,
+        project: error.projectId ?? text("gerr.projectUnknown"),
+      });
+      return options.withUrl ? `${sentence} ${text("gerr.explain.turnOnAt", { url: error.activationUrl })}` : sentence;
     }
     case "no-app-access": {
-      const sentence =
-        `The service account has no access to ${error.app ?? "this app"} in Play Console: add it under Users ` +
-        `and permissions (invite the service account, give it access to ${error.app ?? "the app"}).`;
+      const sentence = text("gerr.explain.noAccess", {
+        app: error.app ?? text("gerr.thisApp"),
+        sameApp: error.app ?? text("gerr.theApp"),
+      });
       return options.withUrl ? `${sentence} ${error.usersUrl}` : sentence;
     }
     case "auth-revoked":
-      return (
-        "Google refused the service account key: it was revoked, deleted or has expired. Add a new JSON key " +
-        "(Google Cloud > IAM & Admin > Service accounts > Keys) and set it again."
-      );
+      return text("gerr.explain.revoked");
     case "quota":
-      return (
-        `The ${error.serviceTitle ?? "Google API"} quota is used up for now: try again later ` +
-        "(quotas reset per minute and per day)."
-      );
+      return text("gerr.explain.quota", { service: error.serviceTitle ?? text("gerr.googleApi") });
   }
+}
+
+/** The English sentence kept in details and matched by the fix hints, where the raw Google text is too long to read. */
+export function explain_google_error(error: GoogleError, options: { withUrl?: boolean } = {}): string {
+  return explanation(error, options, (key, values) => text_in("en", key, values));
+}
+
+/** The same sentence in the page language, for texts the page shows as they are (tooltips). */
+export function explain_google_error_page_text(error: GoogleError): string {
+  return explanation(error, {}, page_text);
 }
 
 /** The same explanation in the page language, for banners. */

@@ -1,8 +1,9 @@
 // One app of the tool's portfolio read, as the page reads it. Every member may be missing: the
 // tool leaves out what it could not read, and an older tool knows fewer members.
 import type { ReleaseEntry, VersionTrain } from "./release_model";
+import type { StoreSide } from "./store_side";
 
-export type StoreSide = "ios" | "android";
+export type { StoreSide } from "./store_side";
 
 /** Per store: a text, empty or missing when there is nothing to say. */
 export type PerStore<T> = Partial<Record<StoreSide, T | null>>;

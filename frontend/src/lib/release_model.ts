@@ -1,7 +1,7 @@
 // The releases of one app on both stores: which version is on sale now, which comes next, the
 // history per version and how each store stands.
 import { page_text } from "../texts/page_text";
-import type { StoreSide } from "./portfolio_app";
+import type { StoreSide } from "./store_side";
 import { longest_version, normalize_version, same_version, version_compare } from "./versions";
 
 export const RELEASE_PHASES = [

@@ -4,6 +4,7 @@ import { page_text } from "../texts/page_text";
 import {
   classify_google_error,
   explain_google_error,
+  explain_google_error_page_text,
   google_error_page_text,
   type ApiDisabledError,
   type GoogleError,
@@ -41,6 +42,12 @@ export function store_error_text(
     return cut(`${before} ${message}`.trim());
   }
   return cut(text.split(/\r?\n/, 1)[0] ?? "");
+}
+
+/** `store_error_text` for a text the page shows as it is: a known Google error explained in the page language. */
+export function store_error_page_text(text: string, options: { app?: string | null | undefined } = {}): string {
+  const classified = classify_google_error(text, options);
+  return classified ? explain_google_error_page_text(classified) : store_error_text(text, options);
 }
 
 /** The raw text of a record: what the tool reported, the detail first. */

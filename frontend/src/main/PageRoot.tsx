@@ -7,8 +7,9 @@ import { report_crash } from "../lib/crash/install_crash_handlers";
 import { ContextMenuHost } from "../menus/ContextMenuHost";
 import { CardFeeder } from "../shell/CardFeeder";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
-import { PORTFOLIO_ROUTE, type ScreenRoute } from "../shell/route";
+import { PORTFOLIO_ROUTE, without_section, type ScreenRoute } from "../shell/route";
 import { Shell } from "../shell/Shell";
+import { useKeptViewSpot } from "../shell/use_kept_view_spot";
 import { resolve_language, show_page_language } from "../texts/page_text";
 import { usePrefs } from "../texts/prefs_context";
 import { useLoadedLanguage } from "../texts/use_loaded_language";
@@ -40,16 +41,18 @@ function Booted({ children }: { children: ComponentChildren }) {
 
 /**
  * Every text below looks up the language set here; a new language draws the shell anew, on the
- * screen the last one showed. The export registry is page-wide, so the menu host needs no holder.
+ * screen the last one showed, scrolled as it was and with the focus where it was. The export
+ * registry is page-wide, so the menu host needs no holder.
  */
 function InPageLanguage() {
   const { prefs } = usePrefs();
   const language = useLoadedLanguage(resolve_language(prefs.lang, navigator.language));
   const shown_route = useRef<ScreenRoute>(PORTFOLIO_ROUTE);
+  useKeptViewSpot(language);
   show_page_language(language, document.documentElement);
   return (
     <ContextMenuHost>
-      <Shell key={language} startRoute={shown_route.current} onRoute={(route) => (shown_route.current = route)} />
+      <Shell key={language} startRoute={shown_route.current} onRoute={(route) => (shown_route.current = without_section(route))} />
     </ContextMenuHost>
   );
 }

@@ -1,26 +1,20 @@
-// Moving the active row: only rows that can act are landed on, and the ends wrap around.
+// Moving the active row of the panel: only rows that can act are landed on, and the ends wrap around.
+import { first_index, last_index, NO_ITEM, step_index } from "../lib/list_cursor";
 import { is_actionable, row_identity, type MenuRow } from "./menu_rows";
 
-export const NO_ROW = -1;
+export const NO_ROW = NO_ITEM;
 
 /** The next (+1) or previous (−1) actionable row; from no row, +1 starts at the top and −1 at the bottom. */
 export function step_row(rows: readonly MenuRow[], active: number, direction: 1 | -1): number {
-  const count = rows.length;
-  const start = active < 0 || active >= count ? (direction > 0 ? -1 : count) : active;
-  for (let moved = 1; moved <= count; moved++) {
-    const index = (((start + direction * moved) % count) + count) % count;
-    if (is_actionable(rows[index]!)) return index;
-  }
-  return NO_ROW;
+  return step_index(rows, is_actionable, active, direction);
 }
 
 export function first_row(rows: readonly MenuRow[]): number {
-  return rows.findIndex(is_actionable);
+  return first_index(rows, is_actionable);
 }
 
 export function last_row(rows: readonly MenuRow[]): number {
-  for (let index = rows.length - 1; index >= 0; index--) if (is_actionable(rows[index]!)) return index;
-  return NO_ROW;
+  return last_index(rows, is_actionable);
 }
 
 /**

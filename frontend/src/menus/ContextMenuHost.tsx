@@ -5,7 +5,7 @@ import { page_text } from "../texts/page_text";
 import { copy_item, edit_menu_items } from "./edit_menu";
 import { normalize_menu, type MenuList } from "./menu_entry";
 import { came_from_keyboard, inside_menu, mark_from_keyboard, was_handled } from "./menu_events";
-import { MenuHostContext, type MenuHostApi } from "./menu_host_context";
+import { MenuHostContext, OpenMenuSourcesContext, type MenuHostApi } from "./menu_host_context";
 import { MenuBuilderRegistry } from "./menu_registry";
 import { OpenMenuView, type MenuMemo } from "./OpenMenuView";
 import {
@@ -107,6 +107,10 @@ function send_keyboard_context_menu(event: KeyboardEvent): void {
 export function ContextMenuHost({ children }: { children: ComponentChildren }) {
   const { api, menus, memos } = useMenuHostApi();
   const any_transient = menus.some((menu) => !menu.pinned);
+  const open_sources = useMemo(
+    () => new Set(menus.flatMap((menu) => (menu.pinned || menu.source === null ? [] : [menu.source]))),
+    [menus],
+  );
 
   useEffect(() => {
     // The web view's own menu never shows, whatever a handler on the way does with the event.
@@ -156,7 +160,7 @@ export function ContextMenuHost({ children }: { children: ComponentChildren }) {
 
   return (
     <MenuHostContext.Provider value={api}>
-      {children}
+      <OpenMenuSourcesContext.Provider value={open_sources}>{children}</OpenMenuSourcesContext.Provider>
       {menus.length > 0 ? (
         // A landmark of its own: the menus float outside every other region of the page.
         <aside class="ds-menu-layer" aria-label={page_text("cm.menu")}>

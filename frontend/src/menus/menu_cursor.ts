@@ -1,29 +1,26 @@
 // Where the cursor of a menu goes on a key: only focusable items take it, and the ends wrap around.
+import { first_index, last_index, NO_ITEM, step_index } from "../lib/list_cursor";
 import { is_focusable, type NormalMenu } from "./menu_entry";
 
 export const TYPE_AHEAD_RESET_MS = 700;
 
 export type Cursor = number | null;
 
-function focusable_indices(menu: NormalMenu): number[] {
-  return menu.flatMap((entry, index) => (is_focusable(entry) ? [index] : []));
-}
+const cursor_of = (index: number): Cursor => (index === NO_ITEM ? null : index);
 
 export function first_focusable(menu: NormalMenu): Cursor {
-  return focusable_indices(menu)[0] ?? null;
+  return cursor_of(first_index(menu, is_focusable));
 }
 
 export function last_focusable(menu: NormalMenu): Cursor {
-  return focusable_indices(menu).at(-1) ?? null;
+  return cursor_of(last_index(menu, is_focusable));
 }
 
 /** The next (1) or previous (-1) focusable item; from no cursor, down takes the first and up the last. */
 export function step_cursor(menu: NormalMenu, cursor: Cursor, direction: 1 | -1): Cursor {
-  const indices = focusable_indices(menu);
-  if (indices.length === 0) return null;
-  const at = cursor === null ? -1 : indices.indexOf(cursor);
-  if (at === -1) return (direction === 1 ? indices[0] : indices.at(-1)) ?? null;
-  return indices[(at + direction + indices.length) % indices.length] ?? null;
+  // From an item that cannot take the cursor, a move starts over at the end it goes from.
+  const from = cursor !== null && is_focusable(menu[cursor]) ? cursor : NO_ITEM;
+  return cursor_of(step_index(menu, is_focusable, from, direction));
 }
 
 export interface TypeAhead {

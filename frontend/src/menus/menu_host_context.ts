@@ -36,3 +36,6 @@ export interface MenuHostApi {
 }
 
 export const MenuHostContext = createContext<MenuHostApi | null>(null);
+
+/** The builder keys of the open transient menus: a menu button is expanded while its own menu shows. */
+export const OpenMenuSourcesContext = createContext<ReadonlySet<string>>(new Set());

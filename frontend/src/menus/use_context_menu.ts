@@ -4,7 +4,7 @@ import { is_editable_field } from "../lib/editable_field";
 import { edit_menu_items } from "./edit_menu";
 import { normalize_menu, SEPARATOR, type MenuList } from "./menu_entry";
 import { came_from_keyboard, mark_handled, page_has_selection, was_handled } from "./menu_events";
-import { MenuHostContext, type MenuHostApi } from "./menu_host_context";
+import { MenuHostContext, OpenMenuSourcesContext, type MenuHostApi } from "./menu_host_context";
 import type { MenuBuilder, MenuBuilderRegistry } from "./menu_registry";
 
 /** Registers a builder (under a key of the caller's choosing, else the next number) and returns the element's props. */
@@ -16,6 +16,7 @@ export interface ContextMenuProps {
 
 export interface MenuButtonProps {
   "aria-haspopup": "menu";
+  "aria-expanded": boolean;
   onClick: (event: MouseEvent) => void;
 }
 
@@ -102,11 +103,13 @@ export function useContextMenu(): MenuAttacher<ContextMenuProps> {
 
 export function useMenuButton(): MenuAttacher<MenuButtonProps> {
   const host = useContext(MenuHostContext);
+  const open_sources = useContext(OpenMenuSourcesContext);
   const register = useBuilderKeys(host?.registry ?? null);
   return (builder, key) => {
     const source = register(builder, key);
     return {
       "aria-haspopup": "menu",
+      "aria-expanded": open_sources.has(source),
       onClick: (event) => {
         if (!host) return;
         const button = event.currentTarget as HTMLElement;
@@ -124,6 +127,11 @@ export function useMenuButton(): MenuAttacher<MenuButtonProps> {
       },
     };
   };
+}
+
+/** A menu button's tooltip, none while its menu is open: the tooltip shows below the pointer, over the menu's first entries. */
+export function tooltip_while_closed(button: MenuButtonProps, text: string): string | undefined {
+  return button["aria-expanded"] ? undefined : text;
 }
 
 /** For a text field with items of its own: the edit items first, then the field's. */

@@ -3,7 +3,7 @@ import { card_host } from "../card-api/card_host";
 import { useDataValue } from "../data/data_provider";
 import { useReadState } from "../data/read_hooks";
 import { TAG_ALL } from "../data/read_key";
-import { hostApi } from "../host/host_api";
+import { saved_answer } from "../data/tool_calls";
 import { listen_host_event } from "../host/host_events";
 import { in_desktop_host } from "../host/page_host";
 import type { AppRecord } from "../lib/app_record";
@@ -12,7 +12,7 @@ import { CardFeed, card_apps, card_common } from "./card_feed";
 
 function new_feed(): CardFeed {
   return new CardFeed({
-    cached: (method, target, args) => hostApi.cached(method, target, args),
+    cached: (method, target, args) => saved_answer(method, target, args),
     send: (snapshot) => card_host.push(snapshot),
     now: () => page_clock.now(),
   });

@@ -4,7 +4,8 @@ import { ErrorBoundary } from "./ErrorBoundary";
 import { useLoadedScreen } from "./lazy_screen";
 import type { ScreenRoute } from "./route";
 import { ScreenLoading } from "./ScreenLoading";
-import { SCREENS, type Screen, type ScreenProps } from "./screens";
+import type { Screen, ScreenProps } from "./screen_props";
+import { SCREENS } from "./screens";
 
 function LazyScreen({ load, props }: { load: () => Promise<Screen>; props: ScreenProps }) {
   const Loaded = useLoadedScreen(load);

@@ -104,7 +104,11 @@ export function SideGroups({ groups, onToggle }: SideGroupsProps) {
             >
               <Icon name={group.collapsed ? "chevronRight" : "chevronDown"} size={12} />
               <span class="side-group-name">{page_text(GROUP_NAMES[group.id])}</span>
-              <span class="side-count">{group.rows.length}</span>
+              {/* Apps, where the portfolio's figure of the same name counts the things they need. */}
+              <span class="side-count" title={page_text("side.groupApps", { count: group.rows.length })}>
+                <span aria-hidden="true">{group.rows.length}</span>
+                <span class="visually-hidden">{page_text("side.groupApps", { count: group.rows.length })}</span>
+              </span>
             </button>
             {!group.collapsed && <SideApps rows={group.rows} current={current} open={open} menu={menu} />}
           </section>

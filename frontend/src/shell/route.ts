@@ -16,3 +16,8 @@ export const PORTFOLIO_ROUTE: ScreenRoute = { screen: "portfolio" };
 export function same_route(a: ScreenRoute, b: ScreenRoute): boolean {
   return JSON.stringify(a) === JSON.stringify(b);
 }
+
+/** The place without the section the route brought into view: a screen drawn anew stays where it was scrolled. */
+export function without_section(route: ScreenRoute): ScreenRoute {
+  return "section" in route ? { screen: route.screen } : route;
+}

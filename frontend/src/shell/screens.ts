@@ -1,23 +1,10 @@
 // Which component draws each screen. The portfolio is drawn at start, so it comes with the page;
 // every other screen is its own chunk, loaded the first time it is opened.
-import type { ComponentType } from "preact";
-import type { AppRecord } from "../lib/app_record";
-import type { TabId } from "../lib/app_tabs";
 import { PortfolioScreen } from "../screens/portfolio/PortfolioScreen";
 import type { ScreenRoute } from "./route";
+import type { Screen } from "./screen_props";
 
 export type ScreenId = ScreenRoute["screen"];
-
-export interface ScreenProps {
-  /** The app of an app route. */
-  app: AppRecord | null;
-  /** The tab of an app route, one the app has. */
-  tab: TabId | null;
-  /** The section of a workspace route: the studio to bring into view, the settings section to jump to. */
-  section: string | null;
-}
-
-export type Screen = ComponentType<ScreenProps>;
 
 export type ScreenSource = { eager: Screen } | { load: () => Promise<Screen> };
 

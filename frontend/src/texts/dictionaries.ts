@@ -2,21 +2,9 @@
 // (`en/<namespace>.ts`, `tr/<namespace>.ts`); a module's default export maps the names after the
 // namespace's dot to their texts. English is built in, being every text's fall-back; Turkish is
 // loaded once the page first needs it, so pages in English never load it.
-export type Language = "en" | "tr";
-export type Dictionary = Readonly<Record<string, string>>;
-export type NamespaceTexts = Readonly<Record<string, string>>;
+import { flatten, type Dictionary, type Language, type NamespaceTexts } from "./namespace_texts";
 
-type NamespaceModules = Record<string, NamespaceTexts>;
-
-/** One dictionary from the modules of a language's folder, keyed by their paths. */
-export function flatten(modules: NamespaceModules): Record<string, string> {
-  const dictionary: Record<string, string> = {};
-  for (const [path, texts] of Object.entries(modules)) {
-    const namespace = path.slice(path.lastIndexOf("/") + 1, -".ts".length);
-    for (const [name, text] of Object.entries(texts)) dictionary[`${namespace}.${name}`] = text;
-  }
-  return dictionary;
-}
+export type { Dictionary, Language, NamespaceTexts } from "./namespace_texts";
 
 // Filled in place when loaded: until then every Turkish lookup falls back to English.
 const turkish: Record<string, string> = {};

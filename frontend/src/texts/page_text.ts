@@ -46,7 +46,12 @@ export function fill_placeholders(text: string, values?: TextValues): string {
 }
 
 export function page_text(key: string, values?: TextValues): string {
-  const dictionary = DICTIONARIES[current];
+  return text_in(current, key, values);
+}
+
+/** A text in a given language whatever the page shows, for what must read the same in any page (logs). */
+export function text_in(language: Language, key: string, values?: TextValues): string {
+  const dictionary = DICTIONARIES[language];
   // Only the number 1 picks the singular: a count that arrived as the text "1" is not a count.
   const singular = values?.["count"] === 1 ? `${key}_one` : null;
   const chosen = singular !== null && singular in dictionary ? singular : key;

@@ -47,13 +47,14 @@ function measure_gap(strip: HTMLElement): number {
 const same = (a: readonly number[] | null, b: readonly number[]) =>
   a !== null && a.length === b.length && a.every((value, index) => value === b[index]);
 
-/** Tabs that do not fit move into a "More" menu; the selected tab always stays in view. */
-export function TabStrip({ items, selected, onChange, label, panel = "tabpanel" }: TabStripProps) {
-  const strip = useRef<HTMLDivElement>(null);
+/**
+ * The positions of the tabs that fit, measured after each render: the widths of the tabs drawn
+ * are kept per position, and the strip is laid out again when its box changes size.
+ */
+function useShownTabs(items: readonly TabItem[], selected: string, strip: { current: HTMLDivElement | null }): number[] {
   const widths = useRef<(number | undefined)[]>([]);
   const [shown, set_shown] = useState<number[] | null>(null);
   const [, redo_layout] = useState(0);
-  const more_menu = useMenuButton();
 
   const ids_key = items.map((item) => item.id).join("\u001f");
   const measured_for = useRef(ids_key);
@@ -87,9 +88,69 @@ export function TabStrip({ items, selected, onChange, label, panel = "tabpanel" 
     if (!same(shown, next)) set_shown(next);
   });
 
-  const visible = shown === null ? items.map((_, position) => position) : shown.filter((position) => position < items.length);
-  const hidden = items.filter((_, position) => !visible.includes(position));
+  return shown === null ? items.map((_, position) => position) : shown.filter((position) => position < items.length);
+}
+
+interface TabProps {
+  item: TabItem;
+  position: number;
+  selected: boolean;
+  panel: string;
+  onChange: (id: string) => void;
+}
+
+function Tab({ item, position, selected, panel, onChange }: TabProps) {
+  return (
+    <button
+      type="button"
+      role="tab"
+      id={`tab-${item.id}`}
+      data-position={position}
+      class={clsx("tab", selected && "selected")}
+      aria-selected={selected}
+      aria-controls={panel}
+      aria-keyshortcuts={item.hint}
+      tabIndex={selected ? 0 : -1}
+      onClick={() => onChange(item.id)}
+    >
+      {item.icon ? <Icon name={item.icon} weight={selected ? "fill" : "regular"} /> : null}
+      <span class="tab-label">{item.label}</span>
+      {item.count !== undefined && item.count > 0 ? <span class="tab-count">{item.count}</span> : null}
+      {item.dot ? <span class="tab-dot" role="img" aria-label={item.dot} title={item.dot} /> : null}
+      {item.hint ? <kbd class="kbd">{item.hint}</kbd> : null}
+    </button>
+  );
+}
+
+/** The tabs that did not fit, in a menu whose button sums up their counts. */
+function MoreTabs({ hidden, more_menu, onChange }: { hidden: readonly TabItem[]; more_menu: ReturnType<typeof useMenuButton>; onChange: (id: string) => void }) {
   const hidden_count = hidden.reduce((sum, item) => sum + (item.count ?? 0), 0);
+  return (
+    <button
+      type="button"
+      class="tab-more"
+      aria-label={page_text("tabs.more", { count: hidden.length })}
+      {...more_menu(() =>
+        hidden.map((item) => ({
+          label: item.count ? `${item.label} (${item.count})` : item.label,
+          ...(item.icon ? { icon: item.icon } : {}),
+          onSelect: () => onChange(item.id),
+        })),
+      )}
+    >
+      <Icon name="more" />
+      {page_text("tabs.moreShort")}
+      {hidden_count > 0 ? <span class="tab-count">{hidden_count}</span> : null}
+    </button>
+  );
+}
+
+/** Tabs that do not fit move into a "More" menu; the selected tab always stays in view. */
+export function TabStrip({ items, selected, onChange, label, panel = "tabpanel" }: TabStripProps) {
+  const strip = useRef<HTMLDivElement>(null);
+  const visible = useShownTabs(items, selected, strip);
+  const more_menu = useMenuButton();
+  const hidden = items.filter((_, position) => !visible.includes(position));
 
   const on_key = (event: KeyboardEvent) => {
     const current = (event.target as HTMLElement).id.replace(/^tab-/, "");
@@ -109,49 +170,10 @@ export function TabStrip({ items, selected, onChange, label, panel = "tabpanel" 
       <div ref={strip} class="tab-strip" role="tablist" aria-label={label} onKeyDown={on_key}>
         {visible.map((position) => {
           const item = items[position];
-          if (!item) return null;
-          const is_selected = item.id === selected;
-          return (
-            <button
-              key={item.id}
-              type="button"
-              role="tab"
-              id={`tab-${item.id}`}
-              data-position={position}
-              class={clsx("tab", is_selected && "selected")}
-              aria-selected={is_selected}
-              aria-controls={panel}
-              aria-keyshortcuts={item.hint}
-              tabIndex={is_selected ? 0 : -1}
-              onClick={() => onChange(item.id)}
-            >
-              {item.icon ? <Icon name={item.icon} weight={is_selected ? "fill" : "regular"} /> : null}
-              <span class="tab-label">{item.label}</span>
-              {item.count !== undefined && item.count > 0 ? <span class="tab-count">{item.count}</span> : null}
-              {item.dot ? <span class="tab-dot" role="img" aria-label={item.dot} title={item.dot} /> : null}
-              {item.hint ? <kbd class="kbd">{item.hint}</kbd> : null}
-            </button>
-          );
+          return item ? <Tab key={item.id} item={item} position={position} selected={item.id === selected} panel={panel} onChange={onChange} /> : null;
         })}
       </div>
-      {hidden.length > 0 ? (
-        <button
-          type="button"
-          class="tab-more"
-          aria-label={page_text("tabs.more", { count: hidden.length })}
-          {...more_menu(() =>
-            hidden.map((item) => ({
-              label: item.count ? `${item.label} (${item.count})` : item.label,
-              ...(item.icon ? { icon: item.icon } : {}),
-              onSelect: () => onChange(item.id),
-            })),
-          )}
-        >
-          <Icon name="more" />
-          {page_text("tabs.moreShort")}
-          {hidden_count > 0 ? <span class="tab-count">{hidden_count}</span> : null}
-        </button>
-      ) : null}
+      {hidden.length > 0 ? <MoreTabs hidden={hidden} more_menu={more_menu} onChange={onChange} /> : null}
     </div>
   );
 }

@@ -35,6 +35,8 @@ const release = (store: ReleaseEntry["store"], phase: ReleaseEntry["phase"], ver
 });
 
 const blocker = { level: "blocker" };
+const ENCRYPTION_UNSET = "apple.usesNonExemptEncryption is not set";
+const EXPORT_COMPLIANCE = { level: "blocker", msg: "Export compliance is not answered", fix: "Set apple.usesNonExemptEncryption in the config" };
 const field = (state: string) => ({ state });
 const LISTINGS_OK = { problems: [], locales: [{ apple: { fields: [field("ok"), field("empty-optional")] }, play: null }] };
 const unanswered = { store: "apple", id: "r1", rating: 2, body: "", date: "2026-01-01", reply: null };
@@ -57,6 +59,11 @@ const CASES: Case[] = [
     { text: "2 blockers before submit", tone: "bad", tab: "checks", icon: "alertCircle" },
   ],
   ["one readiness blocker", { validate: { findings: [blocker] } }, { text: "1 blocker before submit" }],
+  [
+    "a missing answer that the config check and the readiness report both name is one blocker",
+    { attention: [item("checks", "bad", ENCRYPTION_UNSET)], validate: { findings: [EXPORT_COMPLIANCE] } },
+    { text: "1 blocker before submit", tab: "checks" },
+  ],
   [
     "a staged rollout",
     { releases: [release("android", "rollout", "2.4", { fraction: 0.2 }), release("ios", "approved", "2.4")] },
@@ -118,6 +125,11 @@ const CASES: Case[] = [
     "problems to fix first",
     { section: "health", attention: [item("checks", "warn"), item("checks", "bad")], validate: { findings: [blocker, blocker] } },
     { text: "3 problems to fix first", tone: "bad", tab: "checks", icon: "shield" },
+  ],
+  [
+    "the same missing answer from both is one problem",
+    { section: "health", attention: [item("checks", "bad", ENCRYPTION_UNSET), item("checks", "bad")], validate: { findings: [EXPORT_COMPLIANCE] } },
+    { text: "2 problems to fix first" },
   ],
   ["warnings only", { section: "health", attention: [item("checks", "warn"), item("releases", "warn")] }, { text: "1 warning to look at", tone: "warn", tab: "checks", icon: "shield" }],
   ["nothing found", { section: "health", attention: [item("catalog", "warn")] }, { text: "No problems found", tone: "ok", tab: null, icon: "check" }],

@@ -51,6 +51,19 @@ describe("where the catalogue's fields live in the config", () => {
     ]);
     expect(catalog_of({})).toEqual({ products: [], groups: [] });
   });
+
+  it("reads an id or a group name that comes again once: its path addresses the first entry", () => {
+    const config = {
+      products: Array.from({ length: 5_000 }, (_, n) => ({ id: n % 2 === 0 ? "coins" : "gems", usd: n })),
+      subscriptions: [
+        { name: "Star Pass", subscriptions: [{ id: "monthly" }, { id: "monthly", period: "P1Y" }] },
+        { name: "Star Pass", subscriptions: [{ id: "yearly" }] },
+      ],
+    };
+    const catalog = catalog_of(config);
+    expect(catalog.products).toEqual([{ id: "coins", usd: 0 }, { id: "gems", usd: 1 }]);
+    expect(catalog.groups.map((group) => [group.name, group.subscriptions])).toEqual([["Star Pass", [{ id: "monthly" }]]]);
+  });
 });
 
 describe("limits, periods and the item head", () => {

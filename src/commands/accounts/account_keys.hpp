@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
 #include "platform/caller.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // The checks of the key material a user adds. Each throws CommandError with the message the
 // page shows.

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/state_lock.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_account_id.hpp"
 #include "credentials/profile_keys.hpp"

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
 #include "credentials/secret.hpp"
 #include "state/saved_state.hpp"
 #include "util/or_error.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // The credentials folder; throws CommandError (state::kNoCredentialsFolder) when unknown.
 const std::filesystem::path& known_credentials_dir(const std::filesystem::path& credentials_dir);

@@ -1,6 +1,7 @@
 #include "commands/cache/cache_commands.hpp"
 
 #include "cache/read_cache.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 
 namespace fq::commands {

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "platform/user_dirs.hpp"

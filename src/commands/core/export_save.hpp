@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
 #include "platform/caller.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 inline constexpr std::size_t kMaxExportBytes = 16777216;
 

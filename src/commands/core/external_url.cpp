@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "config/external_hosts.hpp"
 #include "util/ascii.hpp"

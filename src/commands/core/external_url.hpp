@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
 #include "util/url.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // A URL as the external-link check sees it. None for text that is no URL at all. Addresses with
 // characters that parsers read differently (backslashes, blanks, control characters) and

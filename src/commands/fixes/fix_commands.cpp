@@ -4,10 +4,11 @@
 #include "ai_fix/fix_run.hpp"
 #include "ai_fix/fix_undo.hpp"
 #include "ai_fix/run_records.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/fixes/finding_argument.hpp"
 #include "commands/folders/project_lookup.hpp"
-#include "commands/guard.hpp"
+#include "commands/job_id.hpp"
 #include "commands/record_argument.hpp"
 #include "config/window_labels.hpp"
 

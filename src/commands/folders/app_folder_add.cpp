@@ -4,8 +4,9 @@
 #include <array>
 #include <system_error>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
+#include "commands/state_lock.hpp"
 #include "registry/project_registry.hpp"
 #include "state/save_state.hpp"
 #include "util/json_member.hpp"

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.hpp"
 #include "state/saved_state.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // The folder as the operating system names it: absolute, every link resolved. None when that
 // fails (typically: the folder is gone).

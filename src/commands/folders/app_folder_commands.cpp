@@ -2,11 +2,12 @@
 #include <optional>
 #include <string>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/folders/app_folder_add.hpp"
 #include "commands/folders/folder_commands.hpp"
-#include "commands/guard.hpp"
+#include "commands/state_lock.hpp"
 #include "commands/tool_call.hpp"
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
 #include "commands/folders/folder_commands.hpp"

@@ -1,11 +1,12 @@
 #include <algorithm>
 
 #include "cache/read_cache.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/folders/project_reveal.hpp"
-#include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/state_lock.hpp"
 #include "commands/workspace_sync.hpp"
 #include "registry/project_registry.hpp"
 #include "state/project_view.hpp"

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
+#include "commands/state_lock.hpp"
 #include "util/list_edits.hpp"
 
 namespace fq::commands {

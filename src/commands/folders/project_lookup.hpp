@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
-
 namespace fq::commands {
+
+struct AppState;
 
 // The folder path of the saved app folder with this id, read under the saved-state lock, which
 // is released again before the caller opens anything. Throws CommandError "unknown project".

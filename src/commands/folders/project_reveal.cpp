@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/folders/project_lookup.hpp"
 #include "platform/caller.hpp"

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.hpp"
-
 namespace fq::commands {
+
+struct AppState;
 
 // The components of a path given relative to an app folder, or none when it could name anything
 // outside it: longer than 400 bytes, control characters, a backslash, a root or drive, ".."

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
+#include "commands/page_origin.hpp"
 #include "config/window_labels.hpp"
 
 namespace fq::commands {

@@ -1,5 +1,6 @@
 #include "commands/menu/menu_commands.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "menu_panel/panel_layout.hpp"
 #include "menu_panel/panel_windows.hpp"

@@ -1,11 +1,11 @@
 #include "commands/settings/settings_commands.hpp"
 
 #include "cache/read_cache.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
 #include "commands/record_argument.hpp"
 #include "commands/save_state_or_fail.hpp"
-#include "state/channel_switched.hpp"
+#include "commands/state_lock.hpp"
 #include "state/save_state.hpp"
 #include "state/settings_rules.hpp"
 #include "state/state_json.hpp"
@@ -20,7 +20,7 @@ CommandWork settings_set(const Args& args) {
     if (auto problem = state::check_settings(settings)) throw command_error(*problem);
     {
       auto saved = lock_state(state);
-      if (saved->settings.channel != settings.channel) state::channel_switched.store(true);
+      if (saved->settings.channel != settings.channel) state.channel_switched.store(true);
       saved->settings = settings;
       // The new settings stay in memory on failure: the next save of any kind writes them.
       save_state_or_fail(state, *saved);

@@ -1,9 +1,10 @@
 #include "cache/read_cache.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
 #include "commands/state/state_commands.hpp"
+#include "commands/state_lock.hpp"
 #include "commands/workspace_sync.hpp"
 
 namespace fq::commands {

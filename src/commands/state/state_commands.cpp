@@ -1,8 +1,9 @@
 #include "commands/state/state_commands.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/guard.hpp"
 #include "commands/state/state_reset.hpp"
+#include "commands/state_lock.hpp"
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
 

@@ -2,9 +2,10 @@
 
 #include <sys/stat.h>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/state_lock.hpp"
 #include "logs/host_log.hpp"
 #include "state/save_state.hpp"
 #include "util/file_io.hpp"

@@ -3,9 +3,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/app_state.hpp"
-
 namespace fq::commands {
+
+struct AppState;
 
 // Asks the user, in the warning dialog "Reset saved state?" with the buttons "Reset and keep a
 // backup" and "Cancel", whether to reset. Runs on the blocking pool and is awaited with no lock

@@ -2,8 +2,10 @@
 
 #include "cache/read_cache.hpp"
 #include "commands/accounts/accounts.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
+#include "commands/job_id.hpp"
+#include "commands/state_lock.hpp"
 #include "commands/store/store_commands.hpp"
 #include "credentials/credential_entries.hpp"
 #include "registry/registered_store_apps.hpp"

@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "commands/app_credentials.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/guard.hpp"
+#include "commands/job_id.hpp"
 #include "commands/store/confirm_texts.hpp"
 #include "commands/store/store_commands.hpp"
-#include "commands/store_target.hpp"
+#include "commands/store_target_argument.hpp"
 #include "commands/tool_call.hpp"
 #include "confirm/confirm_token.hpp"
 #include "credentials/credential_entries.hpp"

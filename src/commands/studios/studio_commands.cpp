@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/guard.hpp"
 #include "commands/save_state_or_fail.hpp"
+#include "commands/state_lock.hpp"
 #include "commands/studios/studio_rules.hpp"
 #include "state/logo_image.hpp"
 #include "state/save_state.hpp"

@@ -1,5 +1,6 @@
 #include "commands/tools/tool_commands.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/tools/tools_info.hpp"
 #include "commands/tools/tools_install.hpp"

@@ -2,8 +2,9 @@
 
 #include <set>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/guard.hpp"
+#include "commands/job_id.hpp"
 #include "config/window_labels.hpp"
 #include "downloads/install_chrome.hpp"
 #include "downloads/install_ffmpeg.hpp"
@@ -19,13 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxJobName = 64;
 
-// The tools a job installs now, process-wide: two jobs for one tool would race on replacing
-// its folder.
-util::Locked<std::set<std::string>>& tools_installing() {
-  static util::Locked<std::set<std::string>> tools;
-  return tools;
-}
-
 // The job's entry in `download_jobs` and its hold on the tool, for as long as it runs.
 class JobRegistration {
  public:
@@ -34,7 +28,7 @@ class JobRegistration {
     {
       const auto jobs = state_.download_jobs.lock();
       if (jobs->contains(job_)) throw command_error("this download is already running");
-      if (!tools_installing().lock()->insert(tool_).second) {
+      if (!state_.tools_installing.lock()->insert(tool_).second) {
         throw command_error("this tool is being installed");
       }
       jobs->emplace(job_, cancel_);
@@ -42,7 +36,7 @@ class JobRegistration {
   }
   ~JobRegistration() {
     state_.download_jobs.lock()->erase(job_);
-    tools_installing().lock()->erase(tool_);
+    state_.tools_installing.lock()->erase(tool_);
   }
   JobRegistration(const JobRegistration&) = delete;
   JobRegistration& operator=(const JobRegistration&) = delete;
@@ -53,7 +47,7 @@ class JobRegistration {
   AppState& state_;
   std::string job_;
   std::string tool_;
-  app::CancelFlag cancel_ = std::make_shared<std::atomic<bool>>(false);
+  CancelFlag cancel_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 downloads::ProgressEmitter emitter_for(AppState& state, const std::string& job,

@@ -3,11 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "app/app_state.hpp"
 #include "downloads/download_client.hpp"
 #include "downloads/tool_manifest.hpp"
 
 namespace fq::commands {
+
+struct AppState;
 
 // Where a tool job gets its manifest and how it builds its HTTP client; tests point both at
 // their own.

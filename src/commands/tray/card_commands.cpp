@@ -1,13 +1,14 @@
 #include <charconv>
 #include <limits>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/core/external_url.hpp"
 #include "commands/tray/tray_commands.hpp"
 #include "config/window_labels.hpp"
 #include "tray/card.hpp"
-#include "tray/main_window.hpp"
 #include "tray/screen_route.hpp"
+#include "tray/show_main_window.hpp"
 
 namespace fq::commands {
 namespace {

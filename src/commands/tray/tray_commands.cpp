@@ -1,5 +1,6 @@
 #include "commands/tray/tray_commands.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/tray/tray_summary_reader.hpp"
 #include "tray/notify.hpp"

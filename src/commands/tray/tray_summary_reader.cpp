@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "commands/args.hpp"
+#include "util/json_type_names.hpp"
 
 namespace fq::commands {
 namespace {
@@ -21,7 +22,8 @@ void read_text(const nlohmann::json& object, const char* name, std::string& targ
   const nlohmann::json* member = member_of(object, name);
   if (!member) return;
   if (!member->is_string()) {
-    throw JsonReadError(std::string(name) + ": " + json_type_mismatch(*member, "a string"));
+    throw JsonReadError(std::string(name) + ": " +
+                        json_type_mismatch(*member, util::kArgumentTypeNames.string));
   }
   target = member->get<std::string>();
 }
@@ -73,7 +75,7 @@ tray::TraySummary read_tray_summary(const nlohmann::json& value) {
   }
   if (const auto* muted = member_of(value, "muted")) {
     if (!muted->is_boolean()) {
-      throw JsonReadError("muted: " + json_type_mismatch(*muted, "a boolean"));
+      throw JsonReadError("muted: " + json_type_mismatch(*muted, util::kArgumentTypeNames.boolean));
     }
     summary.muted = muted->get<bool>();
   }

@@ -1,8 +1,9 @@
 #include "commands/update/update_commands.hpp"
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/guard.hpp"
+#include "commands/state_lock.hpp"
 #include "config/app_config.hpp"
 #include "config/app_identity.hpp"
 #include "logs/host_log.hpp"

@@ -141,12 +141,33 @@ void GtkShell::run_quit_step_impl(std::function<void()> step) {
 }
 
 void GtkShell::ask_main_page_impl() {
-  WebKitWebView* view = main_view();
-  if (!view) return main_page_left();
   // WebKit runs the page's before-unload handlers: without an objection, or once the user
   // chooses to leave, the view asks to be closed ("close"); a user who stays ends the question
   // in `on_script_dialog`.
-  webkit_web_view_try_close(view);
+  webkit_web_view_try_close(main_view());
+}
+
+void GtkShell::confirm_with_main_page_impl(unsigned ticket) {
+  WebKitWebView* view = main_view();
+  if (!view) return main_page_answered(ticket);
+  struct RoundTrip {
+    GtkShell* shell;
+    unsigned ticket;
+  };
+  // The page runs scripts in the order asked, so the answer follows its before-unload question.
+  // WebKit sets no time limit on it and fails it only when the page is gone.
+  webkit_web_view_evaluate_javascript(
+      view, "0", -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) noexcept {
+        const std::unique_ptr<RoundTrip> trip(static_cast<RoundTrip*>(data));
+        GError* failure = nullptr;
+        // Either way the page answered or is gone; what it answers does not matter.
+        const GObjectPtr<JSCValue> value(
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &failure));
+        const GErrorPtr error(failure);
+        trip->shell->main_page_answered(trip->ticket);
+      },
+      std::make_unique<RoundTrip>(RoundTrip{this, ticket}).release());
 }
 
 bool GtkShell::end_program_impl(int code) {
@@ -480,11 +501,12 @@ gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
     webkit_script_dialog_unref(dialog);
     shell->leave_answered(leave);
   });
+  shell->leave_question_shown();
   return TRUE;
 }
 
 void GtkShell::on_main_view_close(WebKitWebView*, gpointer data) noexcept {
-  static_cast<Window*>(data)->shell->main_page_left();
+  static_cast<Window*>(data)->shell->main_view_closing();
 }
 
 // --- The page-to-host channel

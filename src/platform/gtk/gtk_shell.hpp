@@ -86,6 +86,7 @@ class GtkShell final : public Shell {
   void reveal_path_impl(const std::filesystem::path& path) override;
   void run_quit_step_impl(std::function<void()> step) override;
   void ask_main_page_impl() override;
+  void confirm_with_main_page_impl(unsigned ticket) override;
   bool end_program_impl(int code) override;
 
   // Runs the work on the main thread and waits for it there; at once when already there.

@@ -344,9 +344,14 @@ void HeadlessShell::ask_main_page_impl() {
   if (page_objects_to_leaving_) {
     ++leave_confirmations_;
     leave_confirmation_open_ = true;
-    return;
+    return leave_question_shown();
   }
-  main_page_left();
+  main_view_closing();
+}
+
+void HeadlessShell::confirm_with_main_page_impl(unsigned ticket) {
+  // The scripted page has nothing left to decide.
+  main_page_answered(ticket);
 }
 
 bool HeadlessShell::end_program_impl(int code) {
@@ -366,7 +371,6 @@ void HeadlessShell::answer_leave_confirmation(bool leave) {
   if (!leave_confirmation_open_) util::panic("no leave confirmation is open");
   leave_confirmation_open_ = false;
   leave_answered(leave);
-  if (leave) main_page_left();
 }
 
 std::size_t HeadlessShell::leave_confirmations() const {

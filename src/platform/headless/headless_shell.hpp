@@ -176,6 +176,7 @@ class HeadlessShell final : public Shell {
   // Quit steps run at once, under the lock.
   void run_quit_step_impl(std::function<void()> step) override;
   void ask_main_page_impl() override;
+  void confirm_with_main_page_impl(unsigned ticket) override;
   bool end_program_impl(int code) override;
   void note_deep_link_call_impl(std::string_view operation) override;
   void note_shell_command_impl(const std::string& label, std::string_view command,

@@ -38,7 +38,7 @@ class FixCommands : public ::testing::Test {
     project.path = sandbox.repo().string();
     project.name = "App";
     app.app.state.saved_state.lock()->projects.push_back(project);
-    app.app.state.ai_fix_limits = {.poll = 10ms, .time_limit = 10s, .silence = 10s, .drain = 10ms};
+    app.app.state.ai_fix_limits = {.poll = 10ms, .time_limit = 10s, .silence = 10s};
   }
 
   void put_claude_on_path() {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "state/save_state.hpp"
 #include "support/log_folder.hpp"
@@ -76,7 +77,7 @@ class AddProjectFolder : public ::testing::Test {
     bool job;
   };
   testing::TempDir data_;
-  app::AppState state_;
+  commands::AppState state_;
   json answer_ = {{"name", "Star Run"}};
   std::vector<Call> calls_;
 };

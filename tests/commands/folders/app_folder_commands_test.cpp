@@ -45,7 +45,7 @@ class AppFolderCommands : public ::testing::Test {
     }
   }
 
-  app::AppState& state() { return program_.app.state; }
+  commands::AppState& state() { return program_.app.state; }
   platform::headless::HeadlessShell& shell() { return *program_.app.shell; }
   fs::path home() const { return fs::canonical(program_.dir.path()) / "home"; }
 

@@ -101,7 +101,7 @@ class ProjectCommands : public ::testing::Test {
     };
   }
 
-  app::AppState& state() { return p_.program.app.state; }
+  commands::AppState& state() { return p_.program.app.state; }
   fs::path folder() const { return p_.folder.root / "apps" / "star-run"; }
   platform::headless::HeadlessShell& shell() { return *p_.program.app.shell; }
 

@@ -45,7 +45,7 @@ class PortfolioStatus : public ::testing::Test {
     state().sidecar_slot.launch.tool = tool_->path();
   }
 
-  app::AppState& state() { return p_.program.app.state; }
+  commands::AppState& state() { return p_.program.app.state; }
   std::filesystem::path peak_file() const { return peak_dir_.path() / "peak"; }
   int peak() { return std::stoi(testing::read_file(peak_file())); }
   bool tool_started() { return *state().sidecar_slot.lock() != nullptr; }

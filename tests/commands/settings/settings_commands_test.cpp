@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "state/channel_switched.hpp"
 #include "state/load_state.hpp"
 #include "state/state_json.hpp"
 #include "support/data_folder_app.hpp"
@@ -22,12 +21,8 @@ class SettingsCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     util::set_unix_clock([] { return kNow; });
-    state::channel_switched.store(false);
   }
-  void TearDown() override {
-    util::set_unix_clock(nullptr);
-    state::channel_switched.store(false);
-  }
+  void TearDown() override { util::set_unix_clock(nullptr); }
 
   platform::Answer set(json settings) {
     return program_.call("settings_set", {{"settings", settings}});
@@ -91,7 +86,7 @@ TEST_F(SettingsCommands, RefusesValuesOutsideTheirSetsInTheirOrder) {
   }
   EXPECT_FALSE(fs::exists(program_.data_dir() / "state.json"));
   EXPECT_EQ(in_memory(), state::settings_default());
-  EXPECT_FALSE(state::channel_switched.load());
+  EXPECT_FALSE(program_.app.state.channel_switched.load());
 }
 
 TEST_F(SettingsCommands, TakesTheEdgesOfEverySet) {
@@ -110,11 +105,12 @@ TEST_F(SettingsCommands, TakesTheEdgesOfEverySet) {
 
 TEST_F(SettingsCommands, RaisesChannelSwitchedOnlyForAnotherChannel) {
   ASSERT_TRUE(set(json{{"channel", "stable"}}).ok);
-  EXPECT_FALSE(state::channel_switched.load()) << "the saved channel again";
+  EXPECT_FALSE(program_.app.state.channel_switched.load()) << "the saved channel again";
   ASSERT_TRUE(set(json{{"channel", "dev"}}).ok);
-  EXPECT_TRUE(state::channel_switched.exchange(false)) << "taken once by the update task";
+  EXPECT_TRUE(program_.app.state.channel_switched.exchange(false))
+      << "taken once by the update task";
   ASSERT_TRUE(set(json{{"channel", "dev"}, {"cache", {{"keepDays", 7}}}}).ok);
-  EXPECT_FALSE(state::channel_switched.load());
+  EXPECT_FALSE(program_.app.state.channel_switched.load());
 }
 
 TEST_F(SettingsCommands, PrunesTheReadCacheAfterTheSaveByTheNewKeepDays) {
@@ -138,7 +134,7 @@ TEST_F(SettingsCommands, AFailedSaveKeepsTheNewSettingsInMemoryOnlyAndDoesNotPru
   EXPECT_EQ(answer.value, fq::testing::DataFolderApp::error("Is a directory (os error 21)"));
   EXPECT_EQ(in_memory().channel, "dev");
   EXPECT_EQ(in_memory().cache.keep_days, 7u);
-  EXPECT_TRUE(state::channel_switched.load());
+  EXPECT_TRUE(program_.app.state.channel_switched.load());
   EXPECT_TRUE(has_read("old"));
 }
 

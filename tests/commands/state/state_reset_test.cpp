@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/program_commands.hpp"
 #include "support/fake_caller.hpp"

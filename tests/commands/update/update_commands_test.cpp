@@ -24,7 +24,7 @@ class UpdateCommandsTest : public ::testing::Test {
     };
   }
 
-  app::AppState& state() { return program_.app.state; }
+  commands::AppState& state() { return program_.app.state; }
   void save_channel(const std::string& channel) {
     state().saved_state.lock()->settings.channel = channel;
   }

@@ -14,14 +14,8 @@ import { ArtEditor } from "./art/ArtEditor";
 import { CatalogEditor } from "./catalog/CatalogEditor";
 import { TestFlightEditor } from "./testflight/TestFlightEditor";
 import { EditScopeContext } from "./edit_scope";
-import { is_edit_area, type EditableProject } from "./editable_project";
-
-export interface EditorProps {
-  app: AppRecord;
-  folder: string;
-  data: EditableProject;
-  after_save: () => void;
-}
+import type { EditorProps } from "./editor_props";
+import { is_edit_area, read_editable, type EditableProject } from "./editable_project";
 
 const EDITORS: Record<EditArea, ComponentType<EditorProps>> = {
   appinfo: AppInfoEditor,
@@ -34,7 +28,7 @@ const EDITORS: Record<EditArea, ComponentType<EditorProps>> = {
 export const EDITABLE_METHOD = "project.editable";
 
 function AreaEditor({ app, folder, area }: { app: AppRecord; folder: string; area: EditArea }) {
-  const read = useRead<EditableProject>(folder, EDITABLE_METHOD);
+  const read = useRead(folder, EDITABLE_METHOD, { shape: read_editable });
   if (read.data === null) {
     if (read.error !== null) return <Notice tone="bad" text={page_text("ed.loadFailed", { error: read.error })} />;
     return (

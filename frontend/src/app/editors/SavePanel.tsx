@@ -1,11 +1,11 @@
 // The editor's save panel: the area's pending changes, undo and redo, and the review of all of
 // them as the tool's dry run before one confirmed write to the app folder.
 import { useEffect, useRef, useState } from "preact/hooks";
+import { call_tool } from "../../data/tool_calls";
 import type { EditArea, EditOp } from "../../data/unsaved_edits";
 import { useUnsavedEdits } from "../../data/use_unsaved_edits";
 import { useWrite } from "../../data/write_hook";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { read_error_text } from "../../host/tool_result";
 import { store_error_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
@@ -56,7 +56,7 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
     };
     set_review({ kind: "running" });
     try {
-      const result = await hostApi.call<EditPlan>(EDIT_METHOD, folder, { args: { ops: reviewed } });
+      const result = await call_tool<EditPlan>(EDIT_METHOD, folder, { args: { ops: reviewed } });
       show(
         result.data
           ? { kind: "plan", plan: result.data, ops: reviewed_ops }

@@ -1,9 +1,9 @@
 // Sends files already saved in the app folder to a store: the tool's dry run first, then the
 // confirmed write. Pending edits block it, since the store would get the files, not the screen.
 import { useState } from "preact/hooks";
+import { call_tool } from "../../data/tool_calls";
 import type { WriteHook } from "../../data/write_hook";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { page_text } from "../../texts/page_text";
 import type { IconName } from "../../ui/icon_names";
 import { BusyIcon } from "../write/write_bits";
@@ -33,7 +33,7 @@ export function StorePushPanel({ folder, write, method, args = {}, label, icon, 
   const load = async () => {
     set_loading(true);
     try {
-      const result = await hostApi.call(method, folder, { args });
+      const result = await call_tool(method, folder, { args });
       const lines = push_preview_lines(result);
       set_preview({ ok: result.ok === true, text: lines.length > 0 ? lines.join("\n") : page_text("ed.nothingToApply") });
     } catch (failure) {

@@ -2,6 +2,7 @@
 // of the save and push panels that depend only on that data and the tool's answers.
 import type { EditArea, EditOp } from "../../data/unsaved_edits";
 import type { ToolResult } from "../../host/tool_result";
+import { is_record, unique_list, type Reader } from "../../lib/answer_shape";
 import { plain_lines } from "../../lib/plain_output";
 
 export interface ListingEntry {
@@ -34,6 +35,31 @@ export interface EditableProject {
   allowPlatformMentions?: unknown[];
   shotsCopy?: Record<string, unknown>;
 }
+
+/** Most languages and listing entries an editor draws: beyond every store's list of locales. */
+export const EDITABLE_LANGUAGES = 200;
+
+const language: Reader<EditableProject["languages"][number]> = (value) =>
+  is_record(value) && typeof value["id"] === "string" ? (value as EditableProject["languages"][number]) : null;
+
+const listing_entry: Reader<ListingEntry> = (value) =>
+  is_record(value) && typeof value["lang"] === "string" && is_record(value["values"]) ? (value as unknown as ListingEntry) : null;
+
+const languages = unique_list(language, (entry) => entry.id, EDITABLE_LANGUAGES);
+const listing_entries = unique_list(listing_entry, (entry) => entry.lang, EDITABLE_LANGUAGES);
+
+/**
+ * The editors draw a block per language and per listing entry, keyed by its code: a language that
+ * comes again is the same language, and a list of thousands would lay out thousands of text fields.
+ */
+export const read_editable: Reader<EditableProject> = (value) => {
+  if (!is_record(value)) return null;
+  const project = value as unknown as EditableProject;
+  const play = listing_entries(value["play"]);
+  const apple = listing_entries(value["apple"]);
+  const { play: _play, apple: _apple, ...rest } = project;
+  return { ...rest, languages: languages(value["languages"]) ?? [], ...(play ? { play } : {}), ...(apple ? { apple } : {}) };
+};
 
 export interface EditPlan {
   changes: { what: string; also?: string[]; from: unknown; to: unknown }[];

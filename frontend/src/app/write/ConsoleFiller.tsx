@@ -1,9 +1,10 @@
 // A store console form that the tool fills in a browser from the app's config: the publisher sees
 // the answers first, confirms in the host's dialog, then reviews and saves in the browser.
 import { useReducer } from "preact/hooks";
+import { confirmed_write } from "../../data/confirmed_write";
 import { useData } from "../../data/data_context";
+import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { make_job_id } from "../../host/job_id";
 import { console_form, console_form_name } from "../../lib/console_forms";
 import { page_text } from "../../texts/page_text";
@@ -17,9 +18,9 @@ import {
   type FillPlan,
   type FillerState,
 } from "./console_filler_state";
-import { cancel_job, confirmed_run } from "./confirmed_run";
+import { FlowFooter } from "./FlowFooter";
 import { StoreLine } from "./StoreLine";
-import { BusyIcon, ProgressLines, Working, button_class, with_detail } from "./write_bits";
+import { BusyIcon, ProgressLines, button_class, with_detail } from "./write_bits";
 
 export interface ConsoleFillerProps {
   project: string;
@@ -39,7 +40,7 @@ export function ConsoleFiller({ project, form, small = true, primary = false }: 
     send({ type: "prepare" });
     let found: ReturnType<typeof fill_plan_of>;
     try {
-      found = fill_plan_of(await hostApi.call<FillPlan>(FILL_METHOD, project, { args: { form } }, make_job_id("console.fill-dry")));
+      found = fill_plan_of(await call_tool<FillPlan>(FILL_METHOD, project, { args: { form } }, make_job_id("console.fill-dry")));
     } catch (failure) {
       found = { error: error_text(failure) };
     }
@@ -55,7 +56,7 @@ export function ConsoleFiller({ project, form, small = true, primary = false }: 
     if (state.kind !== "review") return;
     const job = make_job_id(FILL_METHOD);
     send({ type: "go", job });
-    const ended = await confirmed_run({ method: FILL_METHOD, project, args: { form }, job }, (line) => send({ type: "progress", job, line }));
+    const ended = await confirmed_write({ method: FILL_METHOD, project, args: { form }, job }, (line) => send({ type: "progress", job, line }));
     send("error" in ended ? { type: "failed", error: ended.error } : { type: "answered", answer: ended.answer });
   };
 
@@ -174,33 +175,7 @@ function answer_value(value: unknown): string {
 }
 
 function FillerFooter({ state, onOpen, onClose }: { state: PanelState; onOpen: () => void; onClose: () => void }) {
-  if (state.kind === "running") {
-    const job = state.job;
-    return (
-      <>
-        <Working text={page_text("cf.waiting")} />
-        <button type="button" class={button_class({ danger: true })} onClick={() => cancel_job(job)}>
-          {page_text("cf.cancelRun")}
-        </button>
-      </>
-    );
-  }
-  if (state.kind === "done") {
-    return (
-      <button type="button" class={button_class({})} data-autofocus onClick={onClose}>
-        {page_text("common.close")}
-      </button>
-    );
-  }
-  return (
-    <>
-      <span class="wf-foot">{page_text("cf.foot")}</span>
-      <button type="button" class={button_class({})} onClick={onClose}>
-        {page_text("common.cancel")}
-      </button>
-      <button type="button" class={button_class({ primary: true })} data-autofocus onClick={onOpen}>
-        {page_text("cf.open")}
-      </button>
-    </>
-  );
+  const texts = { working: page_text("cf.waiting"), stop: page_text("cf.cancelRun"), foot: page_text("cf.foot"), go: page_text("cf.open") };
+  const shown = state.kind === "review" ? { kind: "shown" as const, can_go: true } : state;
+  return <FlowFooter state={shown} texts={texts} onGo={onOpen} onClose={onClose} />;
 }

@@ -2,8 +2,8 @@
 // the publisher's, for an AI agent or the publisher to follow; then a read-only check of the result.
 import { useId, useState } from "preact/hooks";
 import { useData } from "../../data/data_context";
+import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { make_job_id } from "../../host/job_id";
 import { read_error_text, type ToolResult } from "../../host/tool_result";
 import { console_form, console_form_name } from "../../lib/console_forms";
@@ -48,7 +48,7 @@ export function ConsolePlan({ project, form, primary = false, label }: ConsolePl
     set_busy(true);
     let failure: string | null = null;
     try {
-      const result = await hostApi.call<ConsolePlanData>("console.plan", project, { args: { form } }, make_job_id("console.plan"));
+      const result = await call_tool<ConsolePlanData>("console.plan", project, { args: { form } }, make_job_id("console.plan"));
       if (result.ok === true && typeof result.data === "object" && result.data !== null) set_plan(result.data);
       else failure = error_of(result);
     } catch (thrown) {
@@ -95,7 +95,7 @@ function PlanPanel({ project, form, plan, onClose }: PlanPanelProps) {
   const run_check = async () => {
     set_checking(true);
     try {
-      const result = await hostApi.call<ConsoleCheck>("console.verify", project, { args: check_args(form, pasted) }, make_job_id("console.verify"));
+      const result = await call_tool<ConsoleCheck>("console.verify", project, { args: check_args(form, pasted) }, make_job_id("console.verify"));
       set_check(typeof result.data === "object" && result.data !== null ? { data: result.data } : { error: error_of(result) });
     } catch (thrown) {
       set_check({ error: error_text(thrown) });

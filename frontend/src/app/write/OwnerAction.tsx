@@ -1,15 +1,17 @@
 // An owner's write that the publisher reads as a plan before it goes anywhere: the tool's forced dry
 // run in a panel, then the host's confirmed write with live progress, then what came of it.
 import { useReducer } from "preact/hooks";
+import { confirmed_write } from "../../data/confirmed_write";
 import { useData } from "../../data/data_context";
+import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import { make_job_id } from "../../host/job_id";
 import { plain_last_line, plain_output } from "../../lib/plain_output";
 import { page_text } from "../../texts/page_text";
 import { Dialog } from "../../ui/Dialog";
 import type { IconName } from "../../ui/icon_names";
 import { Notice } from "../../ui/Notice";
+import { FlowFooter } from "./FlowFooter";
 import {
   OWNER_IDLE,
   owner_action_step,
@@ -18,8 +20,7 @@ import {
   plan_can_go,
   type OwnerState,
 } from "./owner_action_state";
-import { cancel_job, confirmed_run } from "./confirmed_run";
-import { BusyIcon, ProgressLines, Working, button_class, with_detail } from "./write_bits";
+import { BusyIcon, ProgressLines, button_class, with_detail } from "./write_bits";
 
 export interface OwnerActionProps {
   /** The app folder's id. */
@@ -48,7 +49,7 @@ export function OwnerAction(props: OwnerActionProps) {
     send({ type: "prepare" });
     try {
       // The host forces the dry run for the owner's methods: nothing is sent to the store here.
-      const dry = await hostApi.call(method, project, { args }, make_job_id(`${method}-plan`));
+      const dry = await call_tool(method, project, { args }, make_job_id(`${method}-plan`));
       send({ type: "planned", dry });
     } catch (failure) {
       send({ type: "prepare-failed" });
@@ -60,7 +61,7 @@ export function OwnerAction(props: OwnerActionProps) {
     if (state.kind !== "plan" || !plan_can_go(state.dry)) return;
     const job = make_job_id(method);
     send({ type: "go", job });
-    const ended = await confirmed_run({ method, project, args, job }, (line) => send({ type: "progress", job, line }));
+    const ended = await confirmed_write({ method, project, args, job }, (line) => send({ type: "progress", job, line }));
     if ("error" in ended) {
       send({ type: "failed", error: ended.error });
       return;
@@ -144,7 +145,7 @@ function PlanBody({ state }: { state: PanelState }) {
   );
 }
 
-interface FooterProps {
+interface OwnerFooterProps {
   state: PanelState;
   label: string;
   danger: boolean;
@@ -152,35 +153,14 @@ interface FooterProps {
   onClose: () => void;
 }
 
-function OwnerFooter({ state, label, danger, onGo, onClose }: FooterProps) {
-  if (state.kind === "running") {
-    const job = state.job;
-    return (
-      <>
-        <Working text={page_text("oa.working")} />
-        <button type="button" class={button_class({ danger: true })} onClick={() => cancel_job(job)}>
-          {page_text("oa.stop")}
-        </button>
-      </>
-    );
-  }
-  if (state.kind === "done") {
-    return (
-      <button type="button" class={button_class({})} data-autofocus onClick={onClose}>
-        {page_text("common.close")}
-      </button>
-    );
-  }
-  const can_go = plan_can_go(state.dry);
-  return (
-    <>
-      <span class="wf-foot">{page_text(can_go ? "oa.foot" : "oa.fixFirst")}</span>
-      <button type="button" class={button_class({})} data-autofocus={can_go ? undefined : true} onClick={onClose}>
-        {page_text("common.cancel")}
-      </button>
-      <button type="button" class={button_class({ primary: !danger, danger })} disabled={!can_go} data-autofocus={can_go ? true : undefined} onClick={onGo}>
-        {page_text("oa.continue", { what: label })}
-      </button>
-    </>
-  );
+function OwnerFooter({ state, label, ...buttons }: OwnerFooterProps) {
+  const can_go = state.kind === "plan" && plan_can_go(state.dry);
+  const texts = {
+    working: page_text("oa.working"),
+    stop: page_text("oa.stop"),
+    foot: page_text(can_go ? "oa.foot" : "oa.fixFirst"),
+    go: page_text("oa.continue", { what: label }),
+  };
+  const shown = state.kind === "plan" ? { kind: "shown" as const, can_go } : state;
+  return <FlowFooter state={shown} texts={texts} {...buttons} />;
 }

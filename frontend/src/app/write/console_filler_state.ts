@@ -6,7 +6,7 @@ import { read_error_text, type ToolResult } from "../../host/tool_result";
 import { plain_last_line } from "../../lib/plain_output";
 import { store_error_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
-import { with_progress_line } from "./progress_lines";
+import { FLOW_IDLE, write_flow_step, type FlowEvent, type FlowState, type RunningState } from "./write_flow";
 
 export const FILLER_LINES_KEPT = 12;
 
@@ -35,24 +35,13 @@ export interface FillResult {
   fallback?: boolean;
 }
 
-export type FillerState =
-  | { kind: "idle" }
-  | { kind: "dry" }
-  | { kind: "review"; plan: FillPlan; note?: string }
-  | { kind: "running"; plan: FillPlan; job: string; lines: readonly string[] }
-  | { kind: "done"; plan: FillPlan; result: FillResult | null; ok: boolean; detail?: string };
+type FillerBasis = { plan: FillPlan };
+type FillerDone = { plan: FillPlan; result: FillResult | null; ok: boolean; detail?: string };
 
-export type FillerEvent =
-  | { type: "prepare" }
-  | { type: "planned"; plan: FillPlan }
-  | { type: "prepare-failed" }
-  | { type: "go"; job: string }
-  | { type: "progress"; job: string; line: unknown }
-  | { type: "answered"; answer: WriteWithConfirmAnswer }
-  | { type: "failed"; error: string }
-  | { type: "close" };
+export type FillerState = FlowState<FillerBasis, "review", FillerDone>;
+export type FillerEvent = FlowEvent<FillerBasis>;
 
-export const FILLER_IDLE: FillerState = { kind: "idle" };
+export const FILLER_IDLE: FillerState = FLOW_IDLE;
 
 export const fill_error_text = (result: ToolResult): string => read_error_text(result, (raw) => store_error_text(raw));
 
@@ -62,7 +51,7 @@ export function fill_plan_of(result: ToolResult<FillPlan>): { plan: FillPlan } |
   return { error: fill_error_text(result) };
 }
 
-function answered(state: Extract<FillerState, { kind: "running" }>, answer: WriteWithConfirmAnswer): FillerState {
+function answered(state: RunningState<FillerBasis>, answer: WriteWithConfirmAnswer): FillerState {
   if (answer.stage === "dialog") return { kind: "review", plan: state.plan, note: page_text("cf.notOpened") };
   if (!answer.confirmed) {
     const detail = plain_last_line(answer.dryRun.output).replace(/^error:\s*/, "");
@@ -76,30 +65,17 @@ function answered(state: Extract<FillerState, { kind: "running" }>, answer: Writ
     : { kind: "done", plan: state.plan, result: data, ok, detail: fill_error_text(result) };
 }
 
-function failed(state: Extract<FillerState, { kind: "running" }>, error: string): FillerState {
+function failed(state: RunningState<FillerBasis>, error: string): FillerState {
   // The run ends when the publisher closes the browser or cancels it: that is its normal end.
   if (is_cancel_text(error)) return { kind: "done", plan: state.plan, result: null, ok: true, detail: page_text("cf.cancelled") };
   return { kind: "done", plan: state.plan, result: null, ok: false, detail: error };
 }
 
-export function console_filler_step(state: FillerState, event: FillerEvent): FillerState {
-  switch (event.type) {
-    case "prepare":
-      return state.kind === "idle" ? { kind: "dry" } : state;
-    case "planned":
-      return state.kind === "dry" ? { kind: "review", plan: event.plan } : state;
-    case "prepare-failed":
-      return state.kind === "dry" ? FILLER_IDLE : state;
-    case "go":
-      return state.kind === "review" ? { kind: "running", plan: state.plan, job: event.job, lines: [] } : state;
-    case "progress":
-      if (state.kind !== "running" || state.job !== event.job) return state;
-      return { ...state, lines: with_progress_line(state.lines, event.line, FILLER_LINES_KEPT) };
-    case "answered":
-      return state.kind === "running" ? answered(state, event.answer) : state;
-    case "failed":
-      return state.kind === "running" ? failed(state, event.error) : state;
-    case "close":
-      return state.kind === "running" ? state : FILLER_IDLE;
-  }
-}
+export const console_filler_step = write_flow_step<FillerBasis, "review", FillerDone>({
+  shown: "review",
+  lines_kept: FILLER_LINES_KEPT,
+  basis: ({ plan }) => ({ plan }),
+  can_go: () => true,
+  answered,
+  failed,
+});

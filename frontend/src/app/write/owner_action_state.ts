@@ -7,28 +7,17 @@ import { EXIT_DECLINED, read_error_text, type ToolResult } from "../../host/tool
 import { plain_last_line } from "../../lib/plain_output";
 import { store_error_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
-import { with_progress_line } from "./progress_lines";
+import { FLOW_IDLE, write_flow_step, type FlowEvent, type FlowState, type RunningState } from "./write_flow";
 
 export const OWNER_LINES_KEPT = 200;
 
-export type OwnerState =
-  | { kind: "idle" }
-  | { kind: "dry" }
-  | { kind: "plan"; dry: ToolResult; note?: string }
-  | { kind: "running"; dry: ToolResult; job: string; lines: readonly string[] }
-  | { kind: "done"; dry: ToolResult; ok: boolean; declined: boolean; lines: readonly string[]; detail: string };
+type OwnerBasis = { dry: ToolResult };
+type OwnerDone = { dry: ToolResult; ok: boolean; declined: boolean; lines: readonly string[]; detail: string };
 
-export type OwnerEvent =
-  | { type: "prepare" }
-  | { type: "planned"; dry: ToolResult }
-  | { type: "prepare-failed" }
-  | { type: "go"; job: string }
-  | { type: "progress"; job: string; line: unknown }
-  | { type: "answered"; answer: WriteWithConfirmAnswer }
-  | { type: "failed"; error: string }
-  | { type: "close" };
+export type OwnerState = FlowState<OwnerBasis, "plan", OwnerDone>;
+export type OwnerEvent = FlowEvent<OwnerBasis>;
 
-export const OWNER_IDLE: OwnerState = { kind: "idle" };
+export const OWNER_IDLE: OwnerState = FLOW_IDLE;
 
 /** The texts of the dry result's `blockers`: what the store or the config must fix first. */
 export function plan_blockers(dry: ToolResult): string[] {
@@ -41,7 +30,7 @@ export function plan_can_go(dry: ToolResult): boolean {
   return dry.ok === true && plan_blockers(dry).length === 0;
 }
 
-function answered(state: Extract<OwnerState, { kind: "running" }>, answer: WriteWithConfirmAnswer): OwnerState {
+function answered(state: RunningState<OwnerBasis>, answer: WriteWithConfirmAnswer): OwnerState {
   if (!answer.confirmed) {
     const note = page_text(answer.stage === "dialog" ? "oa.notSent" : "oa.dryChanged");
     return { kind: "plan", dry: answer.dryRun, note };
@@ -57,34 +46,20 @@ function answered(state: Extract<OwnerState, { kind: "running" }>, answer: Write
   };
 }
 
-function failed(state: Extract<OwnerState, { kind: "running" }>, error: string): OwnerState {
+function failed(state: RunningState<OwnerBasis>, error: string): OwnerState {
   // A cancel may come after the store took part of the change: the owner must look before going on.
   const detail = is_cancel_text(error) ? page_text("oa.cancelled") : error;
   return { kind: "done", dry: state.dry, ok: false, declined: false, lines: state.lines, detail };
 }
 
-export function owner_action_step(state: OwnerState, event: OwnerEvent): OwnerState {
-  switch (event.type) {
-    case "prepare":
-      return state.kind === "idle" ? { kind: "dry" } : state;
-    case "planned":
-      return state.kind === "dry" ? { kind: "plan", dry: event.dry } : state;
-    case "prepare-failed":
-      return state.kind === "dry" ? OWNER_IDLE : state;
-    case "go":
-      return state.kind === "plan" && plan_can_go(state.dry) ? { kind: "running", dry: state.dry, job: event.job, lines: [] } : state;
-    case "progress":
-      if (state.kind !== "running" || state.job !== event.job) return state;
-      return { ...state, lines: with_progress_line(state.lines, event.line, OWNER_LINES_KEPT) };
-    case "answered":
-      return state.kind === "running" ? answered(state, event.answer) : state;
-    case "failed":
-      return state.kind === "running" ? failed(state, event.error) : state;
-    case "close":
-      // A running write owns the panel until the host answers.
-      return state.kind === "running" ? state : OWNER_IDLE;
-  }
-}
+export const owner_action_step = write_flow_step<OwnerBasis, "plan", OwnerDone>({
+  shown: "plan",
+  lines_kept: OWNER_LINES_KEPT,
+  basis: ({ dry }) => ({ dry }),
+  can_go: ({ dry }) => plan_can_go(dry),
+  answered,
+  failed,
+});
 
 export interface OwnerOutcome {
   toast: ToastRecord;

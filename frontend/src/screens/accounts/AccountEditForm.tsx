@@ -1,7 +1,7 @@
 // Renaming an account, moving it to a studio and, for a Play key kept in a profile, its Play
 // developer id. The id is sent only when it changed: each call rewrites the credential profile.
 import { useState } from "preact/hooks";
-import { hostApi } from "../../host/host_api";
+import { set_play_developer, update_account } from "../../data/account_edits";
 import type { Account, Studio } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 import { ACCOUNT_LABEL_MAX, developer_id_change, developer_id_valid } from "./key_forms";
@@ -28,9 +28,9 @@ export function AccountEditForm({ account, studios, action, onClose }: AccountEd
     event.preventDefault();
     const known_studio = studios.some(({ id }) => id === studio) ? studio : null;
     const done = await action.run(`edit:${account.id}`, async () => {
-      await hostApi.updateAccount(account.id, label.trim(), known_studio);
+      await update_account(account.id, label.trim(), known_studio);
       const change = has_developer ? developer_id_change(account.developerId, developer) : undefined;
-      if (change !== undefined) await hostApi.setPlayDeveloper(account.id, change);
+      if (change !== undefined) await set_play_developer(account.id, change);
       return true;
     });
     if (done) onClose();

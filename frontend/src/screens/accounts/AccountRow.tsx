@@ -1,15 +1,15 @@
 // One store account: its key state, what it reached, its actions and its last check's findings.
 import { useState } from "preact/hooks";
+import { remove_account } from "../../data/account_edits";
 import { useDataValue, type DataValue } from "../../data/data_provider";
 import { useReadState } from "../../data/read_hooks";
 import { account_check_key, account_import_key } from "../../data/read_key";
-import { hostApi } from "../../host/host_api";
 import type { Account, Studio } from "../../host/host_records";
 import { account_ignore_key } from "../../lib/ignore_rules";
 import { set_ignored } from "../../lib/override_edits";
 import { copy_with_toast } from "../../menus/app_actions";
 import { SEPARATOR, type MenuList } from "../../menus/menu_entry";
-import { useContextMenu, useMenuButton } from "../../menus/use_context_menu";
+import { tooltip_while_closed, useContextMenu, useMenuButton } from "../../menus/use_context_menu";
 import { page_text } from "../../texts/page_text";
 import { Chip } from "../../ui/Chip";
 import { Icon } from "../../ui/Icon";
@@ -64,7 +64,7 @@ function account_menu(data: DataValue, account: Account, action: OneAction, stat
       icon: "trash",
       danger: true,
       disabled: action.running !== null && busy,
-      onSelect: () => void action.run(`remove:${account.id}`, () => hostApi.removeAccount(account.id)),
+      onSelect: () => void action.run(`remove:${account.id}`, () => remove_account(account.id)),
     },
   ];
 }
@@ -82,6 +82,7 @@ export function AccountRow({ account, studios, action }: AccountRowProps) {
   const principal = health && "check" in health ? health.check.principal || undefined : undefined;
   const facts = account_facts({ account, imported: data.storeApps[account.id], projects: data.projects, health, now: Date.now() });
   const menu = () => account_menu(data, account, action, { checking, importing, ignored, principal }, () => set_editing(true));
+  const more_button = attach_button(menu, "button");
 
   return (
     <li class="acc-row" data-account={account.id} {...attach_menu(menu, "menu")}>
@@ -115,7 +116,13 @@ export function AccountRow({ account, studios, action }: AccountRowProps) {
           >
             <Icon name="edit" />
           </button>
-          <button type="button" class="btn btn-ghost btn-icon" aria-label={page_text("cm.more")} title={page_text("cm.more")} {...attach_button(menu, "button")}>
+          <button
+            type="button"
+            class="btn btn-ghost btn-icon"
+            aria-label={page_text("cm.more")}
+            title={tooltip_while_closed(more_button, page_text("cm.more"))}
+            {...more_button}
+          >
             <Icon name="more" />
           </button>
         </div>

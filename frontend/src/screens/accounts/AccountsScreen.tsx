@@ -1,6 +1,6 @@
 // Studios and store accounts: where keys come in, get grouped, tested and imported from.
 import { useDataValue } from "../../data/data_provider";
-import type { ScreenProps } from "../../shell/screens";
+import type { ScreenProps } from "../../shell/screen_props";
 import { page_text } from "../../texts/page_text";
 import { EmptyState } from "../../ui/EmptyState";
 import { Figure } from "../../ui/Figure";

@@ -1,7 +1,7 @@
 // The screen's three add panels: a studio, a Google Play key, an App Store Connect key.
 import { useState } from "preact/hooks";
+import { add_apple_account, add_play_account, save_studio } from "../../data/account_edits";
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
 import type { Account, Studio } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 import { Card } from "../../ui/Card";
@@ -21,7 +21,7 @@ function NewStudioPanel({ action }: { action: OneAction }) {
   const submit = async (event: Event) => {
     event.preventDefault();
     const trimmed = name.trim();
-    const saved = await action.run("studio", () => hostApi.saveStudio(null, trimmed, color));
+    const saved = await action.run("studio", () => save_studio(null, trimmed, color));
     if (saved === undefined) return;
     set_name("");
     data.toast({ kind: "ok", title: page_text("studio.added", { name: trimmed }) });
@@ -73,7 +73,7 @@ function KeyPanels({ action, studios }: { action: OneAction; studios: readonly S
           onFields={set_play_fields}
           busy={busy}
           extra={<StudioSelect studios={studios} value={play_studio} onChange={set_play_studio} disabled={busy} />}
-          onAdd={({ label }) => add_key("play", label, () => hostApi.addPlayAccount(label, play_studio))}
+          onAdd={({ label }) => add_key("play", label, () => add_play_account(label, play_studio))}
         />
       </Card>
       <Card title="App Store Connect" icon="key" sub={page_text("accounts.appleSubMany")}>
@@ -82,7 +82,7 @@ function KeyPanels({ action, studios }: { action: OneAction; studios: readonly S
           onFields={set_apple_fields}
           busy={busy}
           extra={<StudioSelect studios={studios} value={apple_studio} onChange={set_apple_studio} disabled={busy} />}
-          onAdd={({ label, keyId, issuerId }) => add_key("apple", label, () => hostApi.addAppleAccount(label, keyId, issuerId, apple_studio))}
+          onAdd={({ label, keyId, issuerId }) => add_key("apple", label, () => add_apple_account(label, keyId, issuerId, apple_studio))}
         />
       </Card>
     </>

@@ -1,11 +1,11 @@
 // A studio with its accounts, or the card of the accounts without one.
 import clsx from "clsx";
 import { useEffect, useRef, useState } from "preact/hooks";
+import { remove_studio, save_studio, set_studio_logo } from "../../data/account_edits";
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
 import type { Studio } from "../../host/host_records";
 import { SEPARATOR, type MenuList } from "../../menus/menu_entry";
-import { useMenuButton } from "../../menus/use_context_menu";
+import { tooltip_while_closed, useMenuButton } from "../../menus/use_context_menu";
 import { page_text } from "../../texts/page_text";
 import { EmptyLine } from "../../ui/EmptyState";
 import { Icon } from "../../ui/Icon";
@@ -24,7 +24,7 @@ function StudioEditForm({ studio, action, onClose }: { studio: Studio; action: O
   const busy = action.running !== null;
   const save = async (event: Event) => {
     event.preventDefault();
-    if ((await action.run("save", () => hostApi.saveStudio(studio.id, name.trim(), color))) !== undefined) onClose();
+    if ((await action.run("save", () => save_studio(studio.id, name.trim(), color))) !== undefined) onClose();
   };
   return (
     <form class="acc-form acc-edit" onSubmit={save}>
@@ -42,16 +42,32 @@ function StudioEditForm({ studio, action, onClose }: { studio: Studio; action: O
 function studio_menu(studio: Studio, action: OneAction): MenuList {
   const busy = action.running !== null && page_text("cm.busy");
   return [
-    { label: page_text("studio.logo"), icon: "image", disabled: busy, onSelect: () => void action.run("logo", () => hostApi.studioLogo(studio.id)) },
+    { label: page_text("studio.logo"), icon: "image", disabled: busy, onSelect: () => void action.run("logo", () => set_studio_logo(studio.id)) },
     studio.logo !== null && {
       label: page_text("studio.logoClear"),
       icon: "x",
       disabled: busy,
-      onSelect: () => void action.run("logo", () => hostApi.studioLogo(studio.id, true)),
+      onSelect: () => void action.run("logo", () => set_studio_logo(studio.id, true)),
     },
     SEPARATOR,
-    { label: page_text("studio.remove"), icon: "trash", danger: true, disabled: busy, onSelect: () => void action.run("remove", () => hostApi.removeStudio(studio.id)) },
+    { label: page_text("studio.remove"), icon: "trash", danger: true, disabled: busy, onSelect: () => void action.run("remove", () => remove_studio(studio.id)) },
   ];
+}
+
+function StudioMoreButton({ studio, action }: { studio: Studio; action: OneAction }) {
+  const attach_button = useMenuButton();
+  const button = attach_button(() => studio_menu(studio, action), "studio");
+  return (
+    <button
+      type="button"
+      class="btn btn-ghost btn-icon"
+      aria-label={page_text("cm.more")}
+      title={tooltip_while_closed(button, page_text("cm.more"))}
+      {...button}
+    >
+      <Icon name="more" />
+    </button>
+  );
 }
 
 interface StudioCardProps {
@@ -64,7 +80,6 @@ interface StudioCardProps {
 export function StudioCard({ card, studios, marked }: StudioCardProps) {
   const data = useDataValue();
   const action = useOneAction(data.reload);
-  const attach_button = useMenuButton();
   const [editing, set_editing] = useState(false);
   const box = useRef<HTMLElement>(null);
   const { studio, accounts } = card;
@@ -93,15 +108,7 @@ export function StudioCard({ card, studios, marked }: StudioCardProps) {
               <Icon name="edit" />
               {page_text("studio.edit")}
             </button>
-            <button
-              type="button"
-              class="btn btn-ghost btn-icon"
-              aria-label={page_text("cm.more")}
-              title={page_text("cm.more")}
-              {...attach_button(() => studio_menu(studio, action), "studio")}
-            >
-              <Icon name="more" />
-            </button>
+            <StudioMoreButton studio={studio} action={action} />
           </div>
         )}
       </div>

@@ -69,7 +69,11 @@ export function FolderCard({ folder, name, entry, ids, icon, home, accounts, bus
             {shorten_home(folder.path, home)}
           </span>
         </div>
-        <Chip tone={badge.tone} text={badge.text} />
+        {/* The side bar's warnings of an app count its store reads too; this badge counts the config check's alone. */}
+        <span class="fo-card-check">
+          {!folder.missing && <span class="fo-card-check-label">{page_text("folders.checkTitle")}</span>}
+          <Chip tone={badge.tone} text={badge.text} />
+        </span>
       </div>
       <div class="fo-card-stores">
         {ids.map(({ store, id, off }) => (

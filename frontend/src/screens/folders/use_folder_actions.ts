@@ -2,8 +2,8 @@
 // an app's own screen both offer for such a folder. Each reports with a toast, wherever it runs.
 import { useRef, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
+import { locate_folder, remove_folder } from "../../data/folder_setup";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import type { ProjectView } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 
@@ -35,7 +35,7 @@ export function useFolderActions(folder: ProjectView): FolderActions {
   const locate = () =>
     guarded(async () => {
       try {
-        const found = await hostApi.locateProject(folder.id);
+        const found = await locate_folder(folder.id);
         // No answer: the user closed the dialog, which needs no word.
         if (!found) return;
         await data.reload();
@@ -48,7 +48,7 @@ export function useFolderActions(folder: ProjectView): FolderActions {
   const remove = (then?: () => void) =>
     guarded(async () => {
       try {
-        await hostApi.removeProject(folder.id);
+        await remove_folder(folder.id);
       } catch (failure) {
         data.toast({ kind: "bad", title: page_text("toast.saveFailed"), detail: error_text(failure) });
         return;

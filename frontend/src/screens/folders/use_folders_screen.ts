@@ -1,9 +1,13 @@
 // The folders screen's actions: one at a time, each clearing the screen's error banner and putting
 // its failure there; the check and the gallery open the run panel that follows their job.
 import { useRef, useState } from "preact/hooks";
+import { set_folder_accounts } from "../../data/account_edits";
+import { confirmed_write } from "../../data/confirmed_write";
 import { useDataValue } from "../../data/data_provider";
+import { reveal_in_folder } from "../../data/desktop";
+import { add_existing_folder, import_fastlane_folder, init_folder, remove_folder } from "../../data/folder_setup";
+import { call_tool } from "../../data/tool_calls";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import type { AccountKind, ProjectProfile, ProjectView, WriteWithConfirmAnswer } from "../../host/host_records";
 import { make_job_id } from "../../host/job_id";
 import type { ToolResult } from "../../host/tool_result";
@@ -75,34 +79,35 @@ export function useFoldersScreen(): FoldersScreenState {
     setProfile,
     panel,
     closePanel: () => set_panel(null),
-    add: () => run("add", async () => added(await hostApi.addProject(), "folders.added")),
-    init: () => run("init", async () => added(await hostApi.initProject(profile), "folders.started", "folders.startedDetail")),
+    add: () => run("add", async () => added(await add_existing_folder(), "folders.added")),
+    init: () => run("init", async () => added(await init_folder(profile), "folders.started", "folders.startedDetail")),
     fastlane: () =>
-      run("fastlane", async () => added(await hostApi.importFastlane(profile), "folders.imported", "folders.importedDetail")),
+      run("fastlane", async () => added(await import_fastlane_folder(profile), "folders.imported", "folders.importedDetail")),
     remove: (folder) =>
       run(`rm-${folder.id}`, async () => {
-        await hostApi.removeProject(folder.id);
+        await remove_folder(folder.id);
         await data.reload();
       }),
     // Showing the folder changes nothing, so it takes no turn from the other actions.
     reveal: (folder) => {
-      hostApi.reveal(folder.id, "", false).catch((failure: unknown) => set_error(error_text(failure)));
+      reveal_in_folder(folder.id, "", false).catch((failure: unknown) => set_error(error_text(failure)));
     },
     chooseAccount: (folder, side, value) =>
       run(`acc-${folder.id}`, async () => {
         const { play, apple } = accounts_after_choice(folder, side, value);
-        await hostApi.setProjectAccounts(folder.id, play, apple);
+        await set_folder_accounts(folder.id, play, apple);
         await data.reload();
       }),
     check: (folder) =>
       run(`check-${folder.id}`, () =>
-        follow_run("folders.checkTitle", folder, "check", async (job) => ({ result: await hostApi.call("check", folder.id, null, job) })),
+        follow_run("folders.checkTitle", folder, "check", async (job) => ({ result: await call_tool("check", folder.id, null, job) })),
       ),
     gallery: (folder) =>
       run(`gallery-${folder.id}`, () =>
         follow_run("folders.galleryTitle", folder, "gallery", async (job) => {
-          const outcome = await hostApi.writeWithConfirm("shots.gallery", folder.id, {}, job);
-          return { outcome, result: gallery_result(outcome) };
+          const ended = await confirmed_write({ method: "shots.gallery", project: folder.id, args: {}, job });
+          if ("error" in ended) return { error: ended.error };
+          return { outcome: ended.answer, result: gallery_result(ended.answer) };
         }),
       ),
   };

@@ -10,6 +10,7 @@ export function PortfolioCounters({ counters }: { counters: readonly Counter[] }
             label={counter.label}
             value={counter.value}
             {...(counter.tone ? { tone: counter.tone } : {})}
+            {...(counter.unit ? { unit: counter.unit } : {})}
             sub={counter.lines.map((line, n) => (
               <div key={n} class="pf-kpi-line">
                 {line.strong !== undefined && <strong>{line.strong}</strong>} {line.text}

@@ -3,7 +3,7 @@
 import { format_ago } from "../../lib/format";
 import { health_series, PLAY_THRESHOLDS, type HealthTone } from "../../lib/store_data/health";
 import { is_error_part } from "../../lib/store_data/read_part";
-import { store_error_text } from "../../lib/store_errors";
+import { store_error_page_text } from "../../lib/store_errors";
 import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
 import type { CachedHealth } from "../../data/use_cached_health";
@@ -30,7 +30,7 @@ export function crash_line(
   if (!health) return { kind: "note", note: "notRead", text: page_text("portfolio.healthNotRead") };
   const play = health.h.play;
   if (is_error_part(play)) {
-    return { kind: "unreadable", text: page_text("portfolio.unreadable"), title: store_error_text(play.error, { app: shown_name(row) }) };
+    return { kind: "unreadable", text: page_text("portfolio.unreadable"), title: store_error_page_text(play.error, { app: shown_name(row) }) };
   }
   if (!play) return ios_only();
   const series = health_series(play.crash, "userPerceivedCrashRate", PLAY_THRESHOLDS.crashRate);

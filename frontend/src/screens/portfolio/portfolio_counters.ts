@@ -19,6 +19,8 @@ export interface Counter {
   id: CounterId;
   label: string;
   value: string;
+  /** What the value counts, when the label leaves it open. */
+  unit?: string;
   lines: CounterLine[];
   tone?: Tone;
   /** The whole text of lines that were cut short. */
@@ -112,6 +114,8 @@ function attention_counter(rows: readonly PortfolioRow[]): Counter {
     id: "attention",
     label: page_text("kpi.attention"),
     value: format_number(attention),
+    // Items, not apps: the side bar's group of the same name counts apps.
+    unit: page_text("kpi.attentionUnit", { count: attention }),
     lines: [{ text: blockers > 0 ? page_text("kpi.blockers", { count: blockers }) : page_text("kpi.noBlockers") }],
     ...(tone ? { tone } : {}),
   };

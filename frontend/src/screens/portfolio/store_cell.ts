@@ -2,7 +2,7 @@
 import type { StoreSide } from "../../lib/portfolio_app";
 import { now_and_next, phase_text, type ReleaseEntry } from "../../lib/release_model";
 import { release_progress, type ReleaseProgress } from "../../lib/release_progress";
-import { store_error_text } from "../../lib/store_errors";
+import { store_error_page_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
 import { live_releases } from "../../lib/live_releases";
 import type { PortfolioRow } from "./portfolio_row";
@@ -32,7 +32,7 @@ export function store_cell(row: CellRow, store: StoreSide): StoreCell {
   if (!live) return { kind: "note", note: "unknown", text: page_text("common.unknown") };
   const error = live.storeErrors?.[store];
   if (error) {
-    const title = store_error_text(error, { app: shown_name(row) });
+    const title = store_error_page_text(error, { app: shown_name(row) });
     return { kind: "unreadable", text: page_text("portfolio.unreadable"), title };
   }
   const { now, next } = now_and_next(live_releases(live), store);

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
+import { clear_read_cache, read_cache_info } from "../../data/program_data";
 import type { CacheInfo } from "../../host/host_records";
 import { format_ago, format_bytes, format_date, MISSING } from "../../lib/format";
 import { page_text } from "../../texts/page_text";
@@ -33,7 +33,7 @@ export function CacheSection({ run }: { run: RunAction }) {
   const data = useDataValue();
   const [info, set_info] = useState<CacheInfo | null>(null);
   // A failed read of the figures leaves them unknown; it is no failure of the user's.
-  const read_figures = useCallback(() => hostApi.cacheInfo().then(set_info, () => undefined), []);
+  const read_figures = useCallback(() => read_cache_info().then(set_info, () => undefined), []);
   useEffect(() => void read_figures(), [read_figures]);
 
   const keep = async (days: number) => {
@@ -41,7 +41,7 @@ export function CacheSection({ run }: { run: RunAction }) {
     await read_figures();
   };
   const clear = async () => {
-    const cleared = await run(() => hostApi.clearCache());
+    const cleared = await run(() => clear_read_cache());
     if (!cleared) return;
     data.toast({ kind: "ok", title: page_text("settings.cacheCleared") });
     await read_figures();

@@ -1,5 +1,5 @@
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
+import { send_notification } from "../../data/desktop";
 import { useMinute } from "../../shell/use_minute";
 import { page_locale, page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
@@ -26,7 +26,7 @@ export function NotificationsSection({ run }: { run: RunAction }) {
   const now = useMinute();
   const muted = data.muteUntil > Math.max(now, Date.now());
   const until = muted ? hour_minute(data.muteUntil) : "";
-  const test = () => run(() => hostApi.notify(page_text("set.testTitle"), page_text("set.testBody"), null));
+  const test = () => run(() => send_notification(page_text("set.testTitle"), page_text("set.testBody"), null));
   return (
     <div class="set-stack">
       {KINDS.map(({ kind, text }) => (

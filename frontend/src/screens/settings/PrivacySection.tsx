@@ -1,4 +1,4 @@
-import { hostApi } from "../../host/host_api";
+import { open_external, reveal_program_data } from "../../data/desktop";
 import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
 import type { RunAction } from "./run_action";
@@ -20,11 +20,11 @@ export function PrivacySection({ run }: { run: RunAction }) {
         ))}
       </ul>
       <div class="set-buttons">
-        <button type="button" class="btn" onClick={() => void run(() => hostApi.revealData())}>
+        <button type="button" class="btn" onClick={() => void run(() => reveal_program_data())}>
           <Icon name="folder" />
           {page_text("set.reveal")}
         </button>
-        <button type="button" class="link-btn" onClick={() => void run(() => hostApi.openExternal(MAKER_SITE))}>
+        <button type="button" class="link-btn" onClick={() => void run(() => open_external(MAKER_SITE))}>
           <Icon name="external" />
           {MAKER_SITE.replace("https://", "")}
         </button>

@@ -1,5 +1,5 @@
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
+import { reset_program } from "../../data/program_data";
 import { useNav } from "../../shell/nav_context";
 import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
@@ -20,7 +20,7 @@ export function ResetSection({ run }: { run: RunAction }) {
   const reset = async () => {
     let confirmed = false;
     const ran = await run(async () => {
-      confirmed = await hostApi.reset();
+      confirmed = await reset_program();
     });
     // The host asked the user first: false is a "no", and nothing may change.
     if (!ran || !confirmed) return;

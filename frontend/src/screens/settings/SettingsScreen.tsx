@@ -6,7 +6,7 @@ import { useDataValue } from "../../data/data_provider";
 import { error_text } from "../../host/error_text";
 import { format_number } from "../../lib/format";
 import { useNav } from "../../shell/nav_context";
-import type { ScreenProps } from "../../shell/screens";
+import type { ScreenProps } from "../../shell/screen_props";
 import { page_text } from "../../texts/page_text";
 import { Notice } from "../../ui/Notice";
 import { PageHeader } from "../../ui/PageHeader";

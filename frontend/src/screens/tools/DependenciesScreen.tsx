@@ -3,11 +3,12 @@
 import clsx from "clsx";
 import { useCallback, useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
+import { open_external } from "../../data/desktop";
 import { useReadState } from "../../data/read_hooks";
 import { SYSTEM_TOOLS_KEY } from "../../data/read_key";
 import { is_cancel_text } from "../../data/read_registry";
+import { uninstall_tool } from "../../data/tool_installs";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import type { ToolName } from "../../host/host_records";
 import { copy_text } from "../../lib/copy_text";
 import { failure_text } from "../../lib/failure_text";
@@ -83,8 +84,7 @@ export function DependenciesScreen() {
       remove: (tool) => {
         set_action_error(null);
         set_removing(tool);
-        hostApi
-          .uninstallTool(tool)
+        uninstall_tool(tool)
           .then(
             () => void data.toast({ kind: "ok", title: page_text("deps.removed") }),
             (failure) => mounted.current && set_action_error(error_text(failure)),
@@ -97,7 +97,7 @@ export function DependenciesScreen() {
       },
       open: (url) => {
         set_action_error(null);
-        hostApi.openExternal(url).catch((failure) => mounted.current && set_action_error(error_text(failure)));
+        open_external(url).catch((failure) => mounted.current && set_action_error(error_text(failure)));
       },
       copy: (command) => {
         void copy_text(command).then((copied) => copied && data.toast({ kind: "ok", title: page_text("deps.copied") }));

@@ -1,7 +1,7 @@
 // Where the first app folders come from: an existing folder, a new one, or a fastlane setup.
 import clsx from "clsx";
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
+import { add_existing_folder, import_fastlane_folder, init_folder } from "../../data/folder_setup";
 import type { ProjectProfile } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
@@ -32,9 +32,9 @@ interface AppsStepProps {
 }
 
 function add_folder(choice: FolderChoice, profile: ProjectProfile) {
-  if (choice === "init") return hostApi.initProject(profile);
-  if (choice === "fastlane") return hostApi.importFastlane(profile);
-  return hostApi.addProject();
+  if (choice === "init") return init_folder(profile);
+  if (choice === "fastlane") return import_fastlane_folder(profile);
+  return add_existing_folder();
 }
 
 export function AppsStep({ action, choice, onChoice, profile, onProfile }: AppsStepProps) {

@@ -1,6 +1,6 @@
 // Store keys for the chosen studio, and which of them each app folder uses.
+import { add_apple_account, add_play_account, set_folder_accounts } from "../../data/account_edits";
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
 import type { Account, AccountKind, ProjectView } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
@@ -31,7 +31,7 @@ function AccountSelect({ folder, name, kind, accounts, action }: { folder: Proje
   const choose = (chosen: string) => {
     const account = chosen === "" ? null : chosen;
     void action.run(`map-${folder.id}`, () =>
-      hostApi.setProjectAccounts(folder.id, play ? account : folder.playAccount, play ? folder.appleAccount : account),
+      set_folder_accounts(folder.id, play ? account : folder.playAccount, play ? folder.appleAccount : account),
     );
   };
   const label = page_text(play ? "folders.playFor" : "folders.appleFor", { name });
@@ -70,7 +70,7 @@ export function KeysStep({ action, drafts, onDrafts, studio, onChangeStudio }: K
             fields={drafts.play}
             onFields={(play) => onDrafts((before) => ({ ...before, play }))}
             busy={busy}
-            onAdd={async ({ label }) => Boolean(await action.run("play", () => hostApi.addPlayAccount(label, into?.id ?? null)))}
+            onAdd={async ({ label }) => Boolean(await action.run("play", () => add_play_account(label, into?.id ?? null)))}
           />
         </section>
         <section class="wz-panel" aria-label="App Store Connect">
@@ -80,7 +80,7 @@ export function KeysStep({ action, drafts, onDrafts, studio, onChangeStudio }: K
             fields={drafts.apple}
             onFields={(apple) => onDrafts((before) => ({ ...before, apple }))}
             busy={busy}
-            onAdd={async ({ label, keyId, issuerId }) => Boolean(await action.run("apple", () => hostApi.addAppleAccount(label, keyId, issuerId, into?.id ?? null)))}
+            onAdd={async ({ label, keyId, issuerId }) => Boolean(await action.run("apple", () => add_apple_account(label, keyId, issuerId, into?.id ?? null)))}
           />
         </section>
       </div>

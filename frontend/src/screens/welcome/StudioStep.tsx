@@ -1,8 +1,8 @@
 // Which studio the keys of the next steps go into, or a new one.
 import clsx from "clsx";
 import { useState } from "preact/hooks";
+import { save_studio } from "../../data/account_edits";
 import { useDataValue } from "../../data/data_provider";
-import { hostApi } from "../../host/host_api";
 import type { Studio } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 import { Chip } from "../../ui/Chip";
@@ -40,7 +40,7 @@ export function StudioStep({ action, picked, onPick }: StudioStepProps) {
   const busy = action.running !== null;
   const create = async (event: Event) => {
     event.preventDefault();
-    const studio = await action.run("studio", () => hostApi.saveStudio(null, name.trim(), color));
+    const studio = await action.run("studio", () => save_studio(null, name.trim(), color));
     if (!studio) return;
     onPick(studio.id);
     set_name("");

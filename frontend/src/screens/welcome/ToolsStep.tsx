@@ -1,7 +1,8 @@
 // The local tools the command-line tool reported, with downloads of the two the program installs.
 import { useDataValue } from "../../data/data_provider";
+import { open_external } from "../../data/desktop";
+import { install_tool } from "../../data/tool_installs";
 import { error_text } from "../../host/error_text";
-import { hostApi } from "../../host/host_api";
 import type { ToolName } from "../../host/host_records";
 import { make_job_id } from "../../host/job_id";
 import { page_text } from "../../texts/page_text";
@@ -21,7 +22,7 @@ function useDownload(action: OneAction): (tool: ToolName) => void {
       const name = download_name(tool);
       const toast = data.toast({ id: job, kind: "job", title: page_text("deps.downloading", { tool: name }), job });
       try {
-        const answer = await hostApi.installTool(tool, job);
+        const answer = await install_tool(tool, job);
         data.updateToast(toast, { kind: "ok", title: page_text("deps.installedToast", { tool: name }), detail: answer });
         // The step's list is the tool's own report: asked again, it names the new copy.
         await data.readSidecar();
@@ -52,7 +53,7 @@ function ToolLine({ tool, busy, download }: { tool: LocalTool; busy: boolean; do
         </button>
       ) : (
         link && (
-          <button type="button" class="btn" onClick={() => void hostApi.openExternal(link).catch(() => {})}>
+          <button type="button" class="btn" onClick={() => void open_external(link).catch(() => {})}>
             <Icon name="external" />
             {page_text("deps.getIt")}
           </button>

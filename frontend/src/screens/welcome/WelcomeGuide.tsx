@@ -2,6 +2,7 @@
 // goes through the host; after each one that worked the workspace is read again, so the steps
 // and their done marks see what changed.
 import clsx from "clsx";
+import type { Ref } from "preact";
 import { useEffect, useRef, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
 import type { ProjectProfile } from "../../host/host_records";
@@ -20,6 +21,8 @@ import { ReadStep } from "./ReadStep";
 import { StudioStep } from "./StudioStep";
 import { ToolsStep } from "./ToolsStep";
 import { WelcomeStep } from "./WelcomeStep";
+
+type GuideStep = (typeof GUIDE_STEPS)[number];
 
 const STUDIO_STEP = 1;
 const LAST = GUIDE_STEPS.length - 1;
@@ -72,55 +75,9 @@ export function WelcomeGuide({ onClose }: { onClose: () => void }) {
   return (
     <div class="scrim">
       <div ref={box} class="wz" role="dialog" aria-modal="true" aria-labelledby="wz-title" onKeyDown={on_key}>
-        <div class="wz-side">
-          <div class="wz-brand">
-            <LogoMark size={22} />
-            <span>ferroquill</span>
-          </div>
-          <ol class="wz-steps">
-            {GUIDE_STEPS.map((entry, n) => {
-              const mark = done[n] && n !== step;
-              return (
-                <li key={entry.id}>
-                  <button type="button" class={clsx("wz-step", n === step && "current", mark && "done")} aria-current={n === step ? "step" : undefined} onClick={() => set_step(n)}>
-                    <span class="wz-step-n" aria-hidden="true">
-                      {mark ? <Icon name="check" size={12} weight="bold" /> : n + 1}
-                    </span>
-                    {page_text(entry.title)}
-                  </button>
-                </li>
-              );
-            })}
-          </ol>
-          <div class="wz-side-foot">
-            <p>{page_text("wz.footer")}</p>
-            <p>
-              <Icon name="shield" size={14} />
-              {page_text("wz.footerSafe")}
-            </p>
-          </div>
-        </div>
+        <GuideSide step={step} done={done} onStep={set_step} />
         <div class="wz-main">
-          <div class="wz-top">
-            <h2 id="wz-title" ref={heading} tabIndex={-1} class="wz-title">
-              <Icon name={current.icon} size={18} />
-              {page_text("v2cfg.stepOf", { n: step + 1, total: GUIDE_STEPS.length })}
-              {" · "}
-              {page_text(current.title)}
-            </h2>
-            <div
-              class="wz-progress"
-              role="progressbar"
-              aria-label={page_text("v2cfg.progress")}
-              aria-valuemin={0}
-              aria-valuemax={GUIDE_STEPS.length}
-              aria-valuenow={done.filter(Boolean).length}
-            >
-              {GUIDE_STEPS.map((entry, n) => (
-                <span key={entry.id} class={clsx("wz-seg", n === step ? "current" : done[n] ? "done" : "open")} />
-              ))}
-            </div>
-          </div>
+          <GuideTop step={step} current={current} done={done} heading={heading} />
           <div class="wz-body" data-step={current.id}>
             {current.id === "welcome" && <WelcomeStep />}
             {current.id === "studio" && <StudioStep action={action} picked={studio} onPick={set_picked} />}
@@ -130,30 +87,101 @@ export function WelcomeGuide({ onClose }: { onClose: () => void }) {
             {current.id === "read" && <ReadStep />}
             {action.error && <Notice tone="bad" text={<span class="selectable">{action.error}</span>} />}
           </div>
-          <div class="wz-foot">
-            <button type="button" class="btn btn-ghost" onClick={() => close.current()}>
-              {page_text(step === LAST ? "common.close" : "wz.skip")}
-            </button>
-            <span class="wz-foot-gap" />
-            {step > 0 && (
-              <button type="button" class="btn" onClick={() => set_step(step - 1)}>
-                <Icon name="arrowLeft" />
-                {page_text("wz.back")}
-              </button>
-            )}
-            {step < LAST ? (
-              <button type="button" class="btn btn-primary" onClick={() => set_step(step + 1)}>
-                {page_text("wz.next")}
-                <Icon name="arrowRight" />
-              </button>
-            ) : (
-              <button type="button" class="btn btn-primary" onClick={() => close.current()}>
-                {page_text("wz.finish")}
-              </button>
-            )}
-          </div>
+          <GuideFoot step={step} onStep={set_step} onClose={() => close.current()} />
         </div>
       </div>
+    </div>
+  );
+}
+
+interface GuidePartProps {
+  step: number;
+  done: readonly boolean[];
+}
+
+/** The list of steps with their done marks; any step can be opened from it. */
+function GuideSide({ step, done, onStep }: GuidePartProps & { onStep: (step: number) => void }) {
+  return (
+    <div class="wz-side">
+      <div class="wz-brand">
+        <LogoMark size={22} />
+        <span>ferroquill</span>
+      </div>
+      <ol class="wz-steps">
+        {GUIDE_STEPS.map((entry, n) => {
+          const mark = done[n] && n !== step;
+          return (
+            <li key={entry.id}>
+              <button type="button" class={clsx("wz-step", n === step && "current", mark && "done")} aria-current={n === step ? "step" : undefined} onClick={() => onStep(n)}>
+                <span class="wz-step-n" aria-hidden="true">
+                  {mark ? <Icon name="check" size={12} weight="bold" /> : n + 1}
+                </span>
+                {page_text(entry.title)}
+              </button>
+            </li>
+          );
+        })}
+      </ol>
+      <div class="wz-side-foot">
+        <p>{page_text("wz.footer")}</p>
+        <p>
+          <Icon name="shield" size={14} />
+          {page_text("wz.footerSafe")}
+        </p>
+      </div>
+    </div>
+  );
+}
+
+/** The step's heading (where the focus goes on each step) and the progress over all steps. */
+function GuideTop({ step, current, done, heading }: GuidePartProps & { current: GuideStep; heading: Ref<HTMLHeadingElement> }) {
+  return (
+    <div class="wz-top">
+      <h2 id="wz-title" ref={heading} tabIndex={-1} class="wz-title">
+        <Icon name={current.icon} size={18} />
+        {page_text("v2cfg.stepOf", { n: step + 1, total: GUIDE_STEPS.length })}
+        {" · "}
+        {page_text(current.title)}
+      </h2>
+      <div
+        class="wz-progress"
+        role="progressbar"
+        aria-label={page_text("v2cfg.progress")}
+        aria-valuemin={0}
+        aria-valuemax={GUIDE_STEPS.length}
+        aria-valuenow={done.filter(Boolean).length}
+      >
+        {GUIDE_STEPS.map((entry, n) => (
+          <span key={entry.id} class={clsx("wz-seg", n === step ? "current" : done[n] ? "done" : "open")} />
+        ))}
+      </div>
+    </div>
+  );
+}
+
+function GuideFoot({ step, onStep, onClose }: { step: number; onStep: (step: number) => void; onClose: () => void }) {
+  return (
+    <div class="wz-foot">
+      <button type="button" class="btn btn-ghost" onClick={onClose}>
+        {page_text(step === LAST ? "common.close" : "wz.skip")}
+      </button>
+      <span class="wz-foot-gap" />
+      {step > 0 && (
+        <button type="button" class="btn" onClick={() => onStep(step - 1)}>
+          <Icon name="arrowLeft" />
+          {page_text("wz.back")}
+        </button>
+      )}
+      {step < LAST ? (
+        <button type="button" class="btn btn-primary" onClick={() => onStep(step + 1)}>
+          {page_text("wz.next")}
+          <Icon name="arrowRight" />
+        </button>
+      ) : (
+        <button type="button" class="btn btn-primary" onClick={onClose}>
+          {page_text("wz.finish")}
+        </button>
+      )}
     </div>
   );
 }

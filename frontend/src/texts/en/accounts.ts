@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   leadStudios: "Studios group your store accounts: Google Play service accounts and App Store Connect team keys. Keys live in ~/.ferroquill, shared with the CLI; apps come in with Import apps.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   rights: "Content rights",
@@ -30,6 +30,8 @@ export default {
   copyHint: "Claude Code (claude) is not installed: copies a prompt for this finding to paste into your AI agent.",
   copied: "Copied for AI: paste it into your agent",
   copyFailed: "Could not copy to the clipboard",
+  interrupted: "An AI fix ended with the program",
+  interruptedDetail: "Folder: {folder} · started: {when}. Its edits stay uncommitted in the folder.",
   starting: "Starting Claude Code...",
   running: "Claude Code is fixing this finding (at most 10 minutes).",
   dirty: "Uncommitted files in the app folder ({count}): commit or stash them first, so Undo can restore exactly what the AI changes.",

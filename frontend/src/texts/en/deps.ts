@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "The local tools the command-line tool uses for screenshots, previews, icons and device captures. FFmpeg and Chrome for Testing can be downloaded into this app's own data folder.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "One folder per app with its ferroquill.config.ts (iOS and Android in one config). This list is the machine's (~/.ferroquill/projects.json): `ferroquill desktop` or `ferroquill apps add` in a terminal adds to it too. Pick the store accounts each app uses.",

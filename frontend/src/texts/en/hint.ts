@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   keys: "Map a store account to this app in App folders, or add the key in Studios & accounts.",

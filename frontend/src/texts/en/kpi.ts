@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   apps: "Apps",
@@ -10,6 +10,8 @@ export default {
   more: "+{count} more",
   review: "In review",
   attention: "Needs attention",
+  attentionUnit: "items",
+  attentionUnit_one: "item",
   blockers: "{count} blockers",
   blockers_one: "{count} blocker",
   noBlockers: "No blockers",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Dry run: nothing is changed yet. Continue opens the confirmation, which runs the dry run once more and then applies it.",

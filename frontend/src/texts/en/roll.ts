@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   publishReady: "Google approved this release and it waits for you in Publishing overview. The agent can prepare it with ferroquill console plan play-publish-changes; the final Publish press is yours.",

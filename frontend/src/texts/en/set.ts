@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Studios, accounts, store reads, the offline cache, language, theme, notifications and more. Everything stays on this computer.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   missing: "Folder missing",
@@ -25,4 +25,6 @@ export default {
   gProgress: "In progress",
   gLive: "Live",
   gDraft: "Not on a store yet",
+  groupApps: "{count} apps",
+  groupApps_one: "{count} app",
 } satisfies NamespaceTexts;

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Every CLI command without a tab of its own, as a form with the command's own options. Reads run here; writes show the dry run and ask in a native dialog first. Owner steps stay yours: copy the terminal command.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   hStartup: "Launch time",
@@ -10,6 +10,7 @@ export default {
   cScoreSub: "{ok} of {total} checks pass",
   cReady: "Ready to submit",
   cBlocked: "{count} blockers to fix",
+  cBlocked_one: "{count} blocker to fix",
   cNotRun: "Not checked yet",
   cBlockers: "Blockers",
   cWarnings: "Warnings",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   leadStudios: "Stüdyolar mağaza hesaplarınızı gruplar: Google Play hizmet hesapları ve App Store Connect ekip anahtarları. Anahtarlar CLI ile paylaşılan ~/.ferroquill içinde durur; uygulamalar Uygulamaları içe aktar ile gelir.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   rights: "İçerik hakları",
@@ -30,6 +30,8 @@ export default {
   copyHint: "Claude Code (claude) kurulu değil: bu bulgu için yapay zekâ ajanınıza yapıştıracağınız bir istem kopyalar.",
   copied: "Yapay zekâ için kopyalandı: ajanınıza yapıştırın",
   copyFailed: "Panoya kopyalanamadı",
+  interrupted: "Bir yapay zekâ düzeltmesi programla birlikte sona erdi",
+  interruptedDetail: "Klasör: {folder} · başlangıç: {when}. Yaptığı değişiklikler klasörde commit edilmemiş olarak duruyor.",
   starting: "Claude Code başlatılıyor...",
   running: "Claude Code bu bulguyu düzeltiyor (en çok 10 dakika).",
   dirty: "Uygulama klasöründe işlenmemiş dosyalar var ({count}): Geri al'ın yapay zekânın değiştirdiğini tam olarak geri getirebilmesi için önce bunları commit edin ya da stash'leyin.",

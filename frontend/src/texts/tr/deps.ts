@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Komut satırı aracının ekran görüntüleri, önizlemeler, simgeler ve cihaz ekran yakalamaları için kullandığı yerel araçlar. FFmpeg ve Chrome for Testing bu uygulamanın kendi veri klasörüne indirilebilir.",

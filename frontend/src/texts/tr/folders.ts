@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Her uygulama için, ferroquill.config.ts dosyasını taşıyan bir klasör (iOS ve Android tek yapılandırmada). Bu liste bu bilgisayara aittir (~/.ferroquill/projects.json): terminalde `ferroquill desktop` ya da `ferroquill apps add` da bu listeye ekler. Her uygulamanın kullandığı mağaza hesaplarını seçin.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   keys: "Uygulama klasörleri ekranında bu uygulamaya bir mağaza hesabı eşleyin ya da anahtarı Stüdyolar ve hesaplar ekranında ekleyin.",

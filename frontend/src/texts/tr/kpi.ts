@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   apps: "Uygulamalar",
@@ -10,6 +10,8 @@ export default {
   more: "+{count} tane daha",
   review: "İncelemede",
   attention: "Dikkat gerektiren",
+  attentionUnit: "öğe",
+  attentionUnit_one: "öğe",
   blockers: "{count} engel",
   blockers_one: "{count} engel",
   noBlockers: "Engel yok",

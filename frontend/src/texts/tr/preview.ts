@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Deneme çalıştırması: henüz hiçbir şey değişmedi. Devam ettiğinizde onay penceresi açılır; deneme bir kez daha çalıştırılır, ardından değişiklik uygulanır.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   publishReady: "Google bu sürümü onayladı; sürüm Yayınlama özeti sayfasında sizi bekliyor. Yapay zekâ ajanı bunu ferroquill console plan play-publish-changes komutuyla hazırlayabilir; son Yayınla düğmesine siz basarsınız.",

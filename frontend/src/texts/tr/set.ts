@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Stüdyolar, hesaplar, mağaza okumaları, çevrimdışı önbellek, dil, tema, bildirimler ve daha fazlası. Hepsi bu bilgisayarda kalır.",

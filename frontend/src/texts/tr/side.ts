@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   missing: "Klasör bulunamadı",
@@ -25,4 +25,6 @@ export default {
   gProgress: "Devam edenler",
   gLive: "Yayında",
   gDraft: "Henüz mağazada değil",
+  groupApps: "{count} uygulama",
+  groupApps_one: "{count} uygulama",
 } satisfies NamespaceTexts;

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   lead: "Kendi sekmesi olmayan her CLI komutu, komutun kendi seçenekleriyle bir form olarak. Okumalar burada çalışır; yazma işlemleri önce deneme çalıştırmasını gösterir ve sistem penceresinde onay ister. Sahip adımları sizindir: terminal komutunu kopyalayın.",

@@ -1,4 +1,4 @@
-import type { NamespaceTexts } from "../dictionaries";
+import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   hStartup: "Açılış süresi",
@@ -10,6 +10,7 @@ export default {
   cScoreSub: "{total} denetimden {ok} tanesi geçiyor",
   cReady: "Gönderime hazır",
   cBlocked: "Düzeltilecek {count} engel",
+  cBlocked_one: "Düzeltilecek {count} engel",
   cNotRun: "Henüz denetlenmedi",
   cBlockers: "Engeller",
   cWarnings: "Uyarılar",

@@ -134,6 +134,28 @@ describe("readiness score", () => {
     expect([score.blockers, score.warnings, score.passed, score.total]).toEqual([3, 2, 2, 6]);
   });
 
+  it("leaves a config check text that a readiness finding names to that finding, in the lists and every count", () => {
+    const offline: OfflineCheck = {
+      errors: [],
+      check: {
+        problems: ["apple.usesNonExemptEncryption is not set", "no icon"],
+        warnings: ["store/appstore.md [tr]: description is empty", "2 screenshot tiles have warnings"],
+      },
+    };
+    const answer: ReadinessData = {
+      findings: [
+        { level: "blocker", msg: "Export compliance is not answered", fix: "Set apple.usesNonExemptEncryption in the config" },
+        { level: "warn", msg: "Turkish App Store description is empty", fix: "Fill store/appstore.md [tr] description" },
+        { level: "ok", msg: "Build 190 is valid" },
+      ],
+    };
+    const score = readiness_score(offline, answer);
+    expect(score.offlineBlockers).toEqual(["no icon"]);
+    expect(score.offlineWarnings).toEqual(["2 screenshot tiles have warnings"]);
+    expect(score.blockerFindings.map((finding) => finding.msg)).toEqual(["Export compliance is not answered"]);
+    expect([score.blockers, score.warnings, score.passed, score.total]).toEqual([2, 2, 1, 5]);
+  });
+
   it.each<[string, OfflineCheck | null, ReadinessData | null, string]>([
     ["blockers offline before any answer", status, null, "bad"],
     ["an answer without a status", null, only_ok, "neutral"],

@@ -5,6 +5,7 @@ import {
   can_set_what_to_test,
   is_usable_build,
   on_app_store,
+  read_testflight,
   testflight_figures,
   type BetaBuild,
 } from "../../../src/app/tabs/testflight/testflight_rules";
@@ -73,6 +74,18 @@ describe("figures", () => {
 
   it("takes a status without lists as empty", () => {
     expect(testflight_figures({})).toEqual({ testers: 0, groups: 0, internal: 0, external: 0, builds: 0, usable: 0 });
+  });
+
+  // Rows and the testers' group choice are keyed by these ids: a repeat is the same group or build.
+  it("counts a group or a build the answer repeats once", () => {
+    const group = { id: "g1", name: "Studio", internal: true, testers: 6, builds: "all", publicLink: false };
+    const status = read_testflight({
+      groups: Array.from({ length: 5_000 }, () => group),
+      builds: Array.from({ length: 5_000 }, (_, n) => build({ build: 2503 + (n % 2) })),
+      missingGroups: ["QA", "QA"],
+    });
+    expect(status?.missingGroups).toEqual(["QA"]);
+    expect(testflight_figures(status ?? {})).toEqual({ testers: 6, groups: 1, internal: 1, external: 0, builds: 2, usable: 2 });
   });
 });
 

@@ -3,7 +3,7 @@
 import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
-import type { EditorProps } from "../EditorRouter";
+import type { EditorProps } from "../editor_props";
 import { SavePanel } from "../SavePanel";
 import { AgeRatingPanel, AppleInfoPanel, ReviewPanel } from "./ApplePanels";
 import { DeclarationsPanel, PlaySettingsPanel } from "./PlayPanels";

@@ -4,7 +4,7 @@ import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite, type WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
-import type { EditorProps } from "../EditorRouter";
+import type { EditorProps } from "../editor_props";
 import type { EditableProject } from "../editable_project";
 import { SavePanel } from "../SavePanel";
 import { StorePushPanel } from "../StorePushPanel";

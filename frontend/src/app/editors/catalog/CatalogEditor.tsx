@@ -5,7 +5,7 @@ import { useWrite, type WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { EmptyState } from "../../../ui/EmptyState";
-import type { EditorProps } from "../EditorRouter";
+import type { EditorProps } from "../editor_props";
 import type { EditableProject } from "../editable_project";
 import { config_text } from "../field_rules";
 import { TextField } from "../fields/TextField";

@@ -35,10 +35,16 @@ function is_record(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
-// An entry without the member that names it cannot be addressed by a path: it is left out.
+// An entry without the member that names it cannot be addressed by a path: it is left out. A name
+// that comes again addresses the first entry's path, so only the first is drawn and edited.
 function named<T>(list: unknown, member: string): T[] {
   if (!Array.isArray(list)) return [];
-  return list.filter((entry): entry is T => is_record(entry) && typeof entry[member] === "string" && entry[member] !== "");
+  const seen = new Set<string>();
+  return list.filter((entry): entry is T => {
+    if (!is_record(entry) || typeof entry[member] !== "string" || entry[member] === "" || seen.has(entry[member])) return false;
+    seen.add(entry[member]);
+    return true;
+  });
 }
 
 export function catalog_of(config: Record<string, unknown>): Catalog {

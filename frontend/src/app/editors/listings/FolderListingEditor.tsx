@@ -12,7 +12,7 @@ import { Chip } from "../../../ui/Chip";
 import { Notice } from "../../../ui/Notice";
 import { WriteButton } from "../../write/WriteButton";
 import type { EditableProject, ListingEntry } from "../editable_project";
-import type { EditorProps } from "../EditorRouter";
+import type { EditorProps } from "../editor_props";
 import { SavePanel } from "../SavePanel";
 import { allowed_mentions } from "./column_checks";
 import { LanguageButtons } from "./LanguageButtons";
@@ -93,7 +93,6 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
   };
   return (
     <Card title={page_text("ed.listingTitle")} sub={page_text("ed.listingSub")} actions={<PullButtons data={data} write={write} pending={pending.length > 0} after={after_save} />}>
-      {pending.length > 0 && <Notice tone="info" text={page_text("ed.pullNote")} />}
       <LanguageButtons
         label={page_text("lst.languages")}
         choices={data.languages.map((entry) => ({ id: entry.id, label: entry.id, unsaved: language_edit_count(pending, language_codes(entry)) }))}
@@ -120,6 +119,8 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
           {apple_entry && <EntryColumn key={`apple:${apple_entry.lang}`} store="apple" entry={apple_entry} data={data} />}
         </div>
       )}
+      {/* Below the fields: shown by the first edit, it must not move the field being typed in. */}
+      {pending.length > 0 && <Notice tone="info" text={page_text("ed.pullNote")} />}
     </Card>
   );
 }

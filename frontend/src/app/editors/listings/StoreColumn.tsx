@@ -55,7 +55,8 @@ function useShownValues(store: ListingStore, lang: string, fields: readonly List
 
 export function StoreColumn({ store, lang, fields, saved, limits, app_name, check_name, allowed, unwritten, chips, look, foot }: StoreColumnProps) {
   const values = useShownValues(store, lang, fields, saved);
-  // A section not started yet is not checked: the notice says what to fill in.
+  // A section not started yet is not checked. The notice of what to fill in stays until the section
+  // is saved: gone at the first typed letter, it would move the field being typed in.
   const fresh = unwritten === true && Object.values(values).every((text) => text === "");
   const findings = fresh ? [] : column_findings({ store, lang, values, fallback_name: check_name, allowed });
   return (
@@ -66,7 +67,7 @@ export function StoreColumn({ store, lang, fields, saved, limits, app_name, chec
         <code>{lang}</code>
         {chips}
       </header>
-      {fresh && <Notice tone="info" text={page_text("ed.newSection", { lang })} />}
+      {unwritten && <Notice tone="info" text={page_text("ed.newSection", { lang })} />}
       <StorePreview store={store} values={values} app_name={app_name} />
       {fields.map(({ field, label, rows, mono }) => (
         <TextField

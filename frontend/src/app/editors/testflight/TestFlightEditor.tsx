@@ -4,7 +4,7 @@ import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
-import type { EditorProps } from "../EditorRouter";
+import type { EditorProps } from "../editor_props";
 import type { EditableProject } from "../editable_project";
 import { config_text, config_value } from "../field_rules";
 import { JsonField } from "../fields/JsonField";

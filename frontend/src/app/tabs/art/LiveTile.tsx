@@ -1,6 +1,6 @@
 // One live store image: its thumbnail through the live queue, framed at its own aspect ratio, with
 // how it compares with the app folder's file.
-import { hostApi } from "../../../host/host_api";
+import { call_tool } from "../../../data/tool_calls";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { live_thumb_key, live_thumbs } from "./image_queue";
@@ -18,7 +18,7 @@ export interface LiveTileProps {
 }
 
 function Thumb({ target, thumb }: { target: string; thumb: string }) {
-  const load = () => load_data_url(hostApi.call<{ dataUrl?: string }>("art.thumb", target, { args: { url: thumb } }));
+  const load = () => load_data_url(call_tool<{ dataUrl?: string }>("art.thumb", target, { args: { url: thumb } }));
   const url = useQueuedImage(live_thumbs, live_thumb_key(target, thumb), load);
   if (url === undefined) return <span class="art-wait" aria-hidden="true" />;
   if (url === null) return <span class="art-none muted">{page_text("art.liveNoThumb")}</span>;

@@ -1,7 +1,7 @@
 // One rendered file: its image through the render queue once it comes near the visible area, its
 // issues, and a menu to preview, open, show, copy or replace it.
 import clsx from "clsx";
-import { hostApi } from "../../../host/host_api";
+import { call_tool } from "../../../data/tool_calls";
 import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
@@ -29,7 +29,7 @@ export interface RenderTileViewProps {
 }
 
 export function RenderImage({ folder, generated, file, wanted }: { folder: string; generated: string | null; file: string | null; wanted: boolean }) {
-  const load = () => load_data_url(hostApi.call<{ dataUrl?: string }>("project.render", folder, { args: { file } }));
+  const load = () => load_data_url(call_tool<{ dataUrl?: string }>("project.render", folder, { args: { file } }));
   const url = useQueuedImage(render_images, render_image_key(folder, file ?? "", generated), load, wanted && file !== null);
   if (url === null || file === null) return <span class="art-none muted">{page_text("art.tooBig")}</span>;
   if (url === undefined) return <span class="art-wait" aria-hidden="true" />;

@@ -1,6 +1,6 @@
 // The tab "art": the art live on the stores for every app; for an app folder also its rendered art.
 import { useWrite } from "../../../data/write_hook";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { LiveArtCard } from "./LiveArtCard";
 import { RendersPart } from "./RendersPart";
 

@@ -12,7 +12,7 @@ import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { CatalogActions } from "./CatalogActions";
 import { CatalogFigures } from "./CatalogFigures";
 import { catalog_summary, read_catalog_diff, status_stores } from "./catalog_reads";

@@ -1,15 +1,15 @@
 // The assistant's fix of one scan finding: the offer, the run with its lines, the diff, and Keep
 // or Undo.
 import { useEffect, useRef, useState } from "preact/hooks";
+import { cancel_job } from "../../../data/confirmed_write";
 import { useData } from "../../../data/data_context";
+import { assistant_fix_info } from "../../../data/tool_calls";
 import { error_text } from "../../../host/error_text";
-import { hostApi } from "../../../host/host_api";
 import { make_job_id } from "../../../host/job_id";
 import { copy_text } from "../../../lib/copy_text";
 import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
-import { cancel_job } from "../../write/confirmed_run";
 import { button_class } from "../../write/write_bits";
 import { dirty_lines, outcome_kind, outcome_line, type FixRun } from "./ai_fix_outcome";
 import { run_ai_fix, undo_ai_fix, type AiFixState } from "./ai_fix_flow";
@@ -31,7 +31,7 @@ function useCopyPrompt(project: string, entry: ListedFinding): () => Promise<voi
   const { toast } = useData();
   return async () => {
     try {
-      const info = await hostApi.aiFixInfo(project, assistant_finding(entry.finding));
+      const info = await assistant_fix_info(project, assistant_finding(entry.finding));
       if (await copy_text(info.prompt)) toast({ kind: "ok", title: page_text("ai.copied") });
       else toast({ kind: "bad", title: page_text("ai.copyFailed") });
     } catch (failure) {

@@ -7,7 +7,7 @@ import { register_exports } from "../../../exports/register_exports";
 import { page_clock } from "../../../lib/page_clock";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { FixFirst, PassedList, WarningList, type FindingListsProps } from "./FixFirst";
 import { ReadinessHead } from "./ReadinessHead";
 import { read_readiness, readiness_score } from "./readiness_score";

@@ -2,6 +2,7 @@
 import type { WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
+import { drawn_rows, DRAWN_ROWS, MoreRows } from "../../../ui/MoreRows";
 import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
 import { FindingCard } from "./FindingCard";
@@ -26,12 +27,29 @@ function OfflineCard({ text, bad }: { text: string; bad: boolean }) {
   );
 }
 
-function Findings({ findings, lists }: { findings: readonly ReadinessFinding[]; lists: FindingListsProps }) {
+interface FindingListProps {
+  /** The offline check's lines, drawn before the findings. */
+  offline?: readonly string[];
+  bad?: boolean;
+  findings: readonly ReadinessFinding[];
+  lists: FindingListsProps;
+}
+
+/** The offline lines and the findings as one list, drawn a screenful at most with the rest counted. */
+function FindingList({ offline = [], bad = false, findings, lists }: FindingListProps) {
+  const shown_offline = drawn_rows(offline);
+  const shown_findings = drawn_rows(findings, DRAWN_ROWS - shown_offline.length);
   return (
     <>
-      {findings.map((finding, n) => (
-        <ReadinessFindingCard key={`${finding.code ?? ""}#${n}`} finding={finding} project={lists.project} hook={lists.hook} after={lists.after} />
-      ))}
+      <ul class="check-findings">
+        {shown_offline.map((text, n) => (
+          <OfflineCard key={`offline#${n}`} text={text} bad={bad} />
+        ))}
+        {shown_findings.map((finding, n) => (
+          <ReadinessFindingCard key={`${finding.code ?? ""}#${n}`} finding={finding} project={lists.project} hook={lists.hook} after={lists.after} />
+        ))}
+      </ul>
+      <MoreRows total={offline.length + findings.length} />
     </>
   );
 }
@@ -41,14 +59,7 @@ export function FixFirst(props: FindingListsProps) {
   const has_any = score.offlineBlockers.length + score.blockerFindings.length > 0;
   return (
     <Section title={page_text("v2ins.cFixFirst")} icon="alertCircle" sub={`${page_text("checks.offline")} · ${page_text("checks.validate")}`}>
-      {has_any && (
-        <ul class="check-findings">
-          {score.offlineBlockers.map((text, n) => (
-            <OfflineCard key={`offline#${n}`} text={text} bad />
-          ))}
-          <Findings findings={score.blockerFindings} lists={props} />
-        </ul>
-      )}
+      {has_any && <FindingList offline={score.offlineBlockers} bad findings={score.blockerFindings} lists={props} />}
       {!score.answered &&
         (reading ? (
           <Skeleton lines={2} />
@@ -65,12 +76,7 @@ export function WarningList(props: FindingListsProps) {
   if (score.offlineWarnings.length + score.warnFindings.length === 0) return null;
   return (
     <Section title={page_text("v2ins.cWarnings")} icon="alert" sub={page_text("checks.offlineSub")}>
-      <ul class="check-findings">
-        {score.offlineWarnings.map((text, n) => (
-          <OfflineCard key={`offline#${n}`} text={text} bad={false} />
-        ))}
-        <Findings findings={score.warnFindings} lists={props} />
-      </ul>
+      <FindingList offline={score.offlineWarnings} findings={score.warnFindings} lists={props} />
     </Section>
   );
 }
@@ -81,9 +87,7 @@ export function PassedList(props: FindingListsProps) {
   return (
     <details class="check-fold check-passed">
       <summary>{page_text("v2ins.cPassedN", { count: score.passedFindings.length })}</summary>
-      <ul class="check-findings">
-        <Findings findings={score.passedFindings} lists={props} />
-      </ul>
+      <FindingList findings={score.passedFindings} lists={props} />
     </details>
   );
 }

@@ -2,8 +2,9 @@
 // opens it.
 import { useState } from "preact/hooks";
 import { useData } from "../../../data/data_context";
+import { reveal_in_folder } from "../../../data/desktop";
+import { call_tool } from "../../../data/tool_calls";
 import { error_text } from "../../../host/error_text";
-import { hostApi } from "../../../host/host_api";
 import { make_job_id } from "../../../host/job_id";
 import { read_error_text } from "../../../host/tool_result";
 import { page_text } from "../../../texts/page_text";
@@ -20,14 +21,14 @@ export function ReportButton({ project }: { project: string }) {
     set_busy(true);
     const failed = (detail: string) => toast({ kind: "bad", title: page_text("checks.reportFailed"), detail });
     try {
-      const result = await hostApi.call("report", project, null, make_job_id("report"));
+      const result = await call_tool("report", project, null, make_job_id("report"));
       const answer = result as ReportAnswer;
       if (!result.ok || !answer.path) {
         failed(read_error_text(result, (raw) => raw));
         return;
       }
       set_report(answer);
-      await hostApi.reveal(project, answer.path, true);
+      await reveal_in_folder(project, answer.path, true);
     } catch (failure) {
       failed(error_text(failure));
     } finally {

@@ -2,11 +2,12 @@
 // assistant run at a time.
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { ReadView } from "../../../data/read_hooks";
+import { assistant_fix_info } from "../../../data/tool_calls";
 import type { WriteHook } from "../../../data/write_hook";
-import { hostApi } from "../../../host/host_api";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
@@ -30,7 +31,7 @@ function useClaudeAvailable(project: string, candidate: ListedFinding | undefine
   useEffect(() => {
     if (asked.current || !candidate) return;
     asked.current = true;
-    hostApi.aiFixInfo(project, assistant_finding(candidate.finding)).then(
+    assistant_fix_info(project, assistant_finding(candidate.finding)).then(
       (info) => set_claude(info.claude),
       () => set_claude(false),
     );
@@ -92,11 +93,17 @@ export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
         <EmptyState kind="shield" compact title={page_text("checks.scanClean")} text={page_text("checks.scanCleanText")} />
       ) : (
         <>
-          {open.length > 0 && <ul class="check-findings">{open.map(card)}</ul>}
+          {open.length > 0 && (
+            <>
+              <ul class="check-findings">{drawn_rows(open).map(card)}</ul>
+              <MoreRows total={open.length} />
+            </>
+          )}
           {accepted.length > 0 && (
             <details class="check-fold">
               <summary>{page_text("v2ins.cAccepted", { count: accepted.length })}</summary>
-              <ul class="check-findings">{accepted.map(card)}</ul>
+              <ul class="check-findings">{drawn_rows(accepted).map(card)}</ul>
+              <MoreRows total={accepted.length} />
             </details>
           )}
         </>

@@ -2,6 +2,7 @@
 // answer, counted together.
 import type { ValidateData, ValidateFinding } from "../../../exports/readiness_findings";
 import { list, record, text, type Reader } from "../../../lib/answer_shape";
+import { unnamed_check_texts } from "../../../lib/check_overlap";
 import type { Tone } from "../../../lib/tone";
 import type { FindingAction } from "./quick_fix";
 import { finding_action } from "./scan_findings";
@@ -28,7 +29,7 @@ export interface OfflineCheck {
 }
 
 export interface ReadinessScore {
-  /** Offline errors and problems. */
+  /** Offline errors and problems; here and in the warnings, those a readiness finding names are left to it. */
   offlineBlockers: string[];
   offlineWarnings: string[];
   blockerFindings: ReadinessFinding[];
@@ -50,8 +51,10 @@ export function level_tone(level: string | null | undefined): Tone {
 /** `status` is null before the portfolio's offline check; `validate` before the first answer. */
 export function readiness_score(status: OfflineCheck | null, validate: ReadinessData | null): ReadinessScore {
   const findings = validate?.findings ?? [];
-  const offlineBlockers = [...(status?.errors ?? []), ...(status?.check?.problems ?? [])];
-  const offlineWarnings = [...(status?.check?.warnings ?? [])];
+  const errors = unnamed_check_texts(status?.errors ?? [], validate, "blocker");
+  const problems = unnamed_check_texts(status?.check?.problems ?? [], validate, "blocker");
+  const offlineBlockers = [...errors, ...problems];
+  const offlineWarnings = unnamed_check_texts(status?.check?.warnings ?? [], validate, "warn");
   const of_level = (level: string) => findings.filter((finding) => finding.level === level);
   const blockerFindings = of_level("blocker");
   const warnFindings = of_level("warn");
@@ -71,7 +74,7 @@ export function readiness_score(status: OfflineCheck | null, validate: Readiness
     blockers,
     warnings,
     passed: passedFindings.length,
-    total: findings.length + (status?.check?.problems?.length ?? 0) + offlineWarnings.length,
+    total: findings.length + problems.length + offlineWarnings.length,
     tone,
     answered,
   };

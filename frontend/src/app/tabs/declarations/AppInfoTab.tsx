@@ -11,7 +11,7 @@ import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { ConsoleFiller } from "../../write/ConsoleFiller";
 import { AppInfoCard, ExportComplianceCard } from "./AppleInfoCards";
 import { AppPrivacyCard } from "./AppPrivacyCard";

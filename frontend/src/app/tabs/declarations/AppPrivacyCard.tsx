@@ -4,6 +4,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { EmptyState } from "../../../ui/EmptyState";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { Notice } from "../../../ui/Notice";
 import { StoreMark } from "../../../ui/StoreMark";
 import { ConsoleFiller } from "../../write/ConsoleFiller";
@@ -77,11 +78,13 @@ export function AppPrivacyCard({ privacy, project, page }: AppPrivacyCardProps) 
               </tr>
             </thead>
             <tbody>
-              {items.map((item, index) => (
-                <ItemRow key={item.apple ?? index} item={item} />
+              {drawn_rows(items).map((item, index) => (
+                // A type the answer repeats would give two rows one key.
+                <ItemRow key={`${item.apple ?? ""}:${index}`} item={item} />
               ))}
             </tbody>
           </table>
+          <MoreRows total={items.length} />
         </div>
       )}
     </Card>

@@ -13,6 +13,7 @@ import { Chip } from "../../../ui/Chip";
 import { EmptyState } from "../../../ui/EmptyState";
 import { Fact } from "../../../ui/Fact";
 import { Icon } from "../../../ui/Icon";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { Notice } from "../../../ui/Notice";
 import { StoreMark } from "../../../ui/StoreMark";
 import { LinkButton } from "../../write/LinkButton";
@@ -133,6 +134,7 @@ export function DataSafetyCard({ safety, open, csv, hook, after }: DataSafetyCar
       />
     </>
   );
+  const types = safety.types ?? [];
   const accounts = (safety.accountCreation ?? []).map((code) => play_code_label(code, true));
   return (
     <Card title={page_text("ai.dsTitle")} icon="shield" sub={sub} actions={actions} foot={<p class="card-foot muted">{page_text("ai.dsFoot", { rows: safety.rows ?? 0 })}</p>}>
@@ -162,11 +164,13 @@ export function DataSafetyCard({ safety, open, csv, hook, after }: DataSafetyCar
             </tr>
           </thead>
           <tbody>
-            {(safety.types ?? []).map((type, index) => (
-              <TypeRow key={type.id ?? index} type={type} />
+            {drawn_rows(types).map((type, index) => (
+              // A type the answer repeats would give two rows one key.
+              <TypeRow key={`${type.id ?? ""}:${index}`} type={type} />
             ))}
           </tbody>
         </table>
+        <MoreRows total={types.length} />
       </div>
     </Card>
   );

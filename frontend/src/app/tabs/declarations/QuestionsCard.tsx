@@ -2,6 +2,7 @@
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { Notice } from "../../../ui/Notice";
 import { LinkButton } from "../../write/LinkButton";
 import { area_text } from "./declaration_rules";
@@ -12,8 +13,9 @@ export function QuestionsCard({ ask }: { ask: readonly AskItem[] }) {
   return (
     <Card title={page_text("ai.askTitle", { count: ask.length })} icon="question" sub={page_text("ai.askSub")}>
       <ul class="decl-questions">
-        {ask.map((item, index) => (
-          <li key={item.id ?? index} class="decl-question">
+        {drawn_rows(ask).map((item, index) => (
+          // An id the answer repeats would give two questions one key.
+          <li key={`${item.id ?? ""}:${index}`} class="decl-question">
             <div class="decl-question-text">
               <strong>{item.text}</strong>
               {item.fix && <span class="small muted selectable">{item.fix}</span>}
@@ -25,6 +27,7 @@ export function QuestionsCard({ ask }: { ask: readonly AskItem[] }) {
           </li>
         ))}
       </ul>
+      <MoreRows total={ask.length} />
     </Card>
   );
 }

@@ -5,6 +5,7 @@ import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { Icon } from "../../../ui/Icon";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ReadControl } from "../../../ui/ReadControl";
 import { cell_text, item_store_cell, locale_changes } from "./games_rules";
 import type { AppleSide, GameItem, GamesStatus, PlaySide } from "./games_status";
@@ -76,11 +77,13 @@ export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
               </tr>
             </thead>
             <tbody>
-              {items.map((item, index) => (
-                <ItemRow key={`${item.kind}:${item.id ?? index}`} item={item} status={status} />
+              {drawn_rows(items).map((item, index) => (
+                // An id the answer repeats would give two rows one key.
+                <ItemRow key={`${item.kind}:${item.id ?? ""}:${index}`} item={item} status={status} />
               ))}
             </tbody>
           </table>
+          <MoreRows total={items.length} />
         </div>
       )}
     </Card>

@@ -2,7 +2,7 @@
 // the two sync writes and the Play Games setup plan.
 import { useRead } from "../../../data/read_hooks";
 import { useWrite } from "../../../data/write_hook";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { ApiOffNotice } from "./ApiOffNotice";
 import { GameItemsCard } from "./GameItemsCard";
 import { read_games_status } from "./games_status";

@@ -7,6 +7,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { Fact } from "../../../ui/Fact";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { ConsolePlan } from "../../write/ConsolePlan";
@@ -35,11 +36,14 @@ function Findings({ status, store }: { status: GamesStatus; store: "apple" | "pl
   const findings = store_findings(status, store);
   if (findings.length === 0) return null;
   return (
-    <div class="games-chips">
-      {findings.map((finding, index) => (
-        <Chip key={finding.id ?? index} tone={finding_tone(finding.level)} text={finding.msg ?? ""} {...(finding.fix ? { title: finding.fix } : {})} />
-      ))}
-    </div>
+    <>
+      <div class="games-chips">
+        {drawn_rows(findings).map((finding, index) => (
+          <Chip key={`${finding.id ?? ""}:${index}`} tone={finding_tone(finding.level)} text={finding.msg ?? ""} {...(finding.fix ? { title: finding.fix } : {})} />
+        ))}
+      </div>
+      <MoreRows total={findings.length} />
+    </>
   );
 }
 
@@ -108,14 +112,17 @@ function Links({ links }: { links: GamesStatus["links"] }) {
   const shown = (links ?? []).filter((link) => link.url);
   if (shown.length === 0) return null;
   return (
-    <ul class="games-links">
-      {shown.map((link) => (
-        <li key={link.url}>
-          <span>{link.label}</span>
-          <LinkButton url={link.url ?? ""} />
-        </li>
-      ))}
-    </ul>
+    <>
+      <ul class="games-links">
+        {drawn_rows(shown).map((link, index) => (
+          <li key={`${link.url}:${index}`}>
+            <span>{link.label}</span>
+            <LinkButton url={link.url ?? ""} />
+          </li>
+        ))}
+      </ul>
+      <MoreRows total={shown.length} />
+    </>
   );
 }
 

@@ -10,7 +10,7 @@ import { page_clock } from "../../../lib/page_clock";
 import { useNav } from "../../../shell/nav_context";
 import { page_text } from "../../../texts/page_text";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { AnalyticsCard } from "./AnalyticsCard";
 import { needs_play_bucket, offered_stores, store_sides, type GrowthSummary } from "./analytics_view";
 import { AsoCard } from "./AsoCard";

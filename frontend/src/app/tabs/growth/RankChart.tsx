@@ -1,7 +1,7 @@
 // The best-ranked keywords over the rank snapshots, rank 1 at the top.
 import { page_text } from "../../../texts/page_text";
-import { RANK_CHART, rank_axis } from "./chart_axes";
-import { is_rank, type RankLine } from "./aso_view";
+import { RANK_CHART, is_rank, rank_axis } from "./chart_axes";
+import type { RankLine } from "./aso_view";
 import { LineChart } from "./LineChart";
 
 const rank_text = (rank: number | null | undefined) => (is_rank(rank) ? `#${rank}` : page_text("gr.asoNotRanked"));

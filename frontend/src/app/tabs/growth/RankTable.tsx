@@ -1,7 +1,8 @@
 // The keyword ranks of the latest snapshot and the audit's next steps.
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
-import { is_rank, rank_move_text, rank_move_tone } from "./aso_view";
+import { rank_move_text, rank_move_tone } from "./aso_view";
+import { is_rank } from "./chart_axes";
 import type { AsoAudit } from "./growth_data";
 
 const SHOWN_ROWS = 8;

@@ -2,13 +2,10 @@
 // of each rank move.
 import { count } from "../../../lib/answer_shape";
 import type { Tone } from "../../../lib/tone";
-import { RANK_CEILING } from "./chart_axes";
+import { is_rank } from "./chart_axes";
 import type { AsoAudit, RankRow } from "./growth_data";
 
 const count_of = (value: unknown) => count(value) ?? 0;
-/** A position in the search results; a damaged rank (0, 2^63, 1e308) reads as not ranked. */
-export const is_rank = (value: unknown): value is number =>
-  typeof value === "number" && Number.isInteger(value) && value >= 1 && value <= RANK_CEILING;
 
 export interface KeywordFieldTile {
   kind: "errors" | "warnings";

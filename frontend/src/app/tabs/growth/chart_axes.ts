@@ -44,6 +44,10 @@ const RANK_FLOOR = 10;
 /** Past the search results the rank snapshots look at, a rank is not a position anyone sees. */
 export const RANK_CEILING = 1_000;
 
+/** A position in the search results; a damaged rank (0, 2^63, 1e308) reads as not ranked. */
+export const is_rank = (value: unknown): value is number =>
+  typeof value === "number" && Number.isInteger(value) && value >= 1 && value <= RANK_CEILING;
+
 export function rank_axis(ranks: readonly (number | null | undefined)[]): Axis {
   const worst = largest_of(ranks, RANK_FLOOR, RANK_CEILING);
   const step = worst <= 10 ? 3 : worst <= 50 ? 10 : worst <= 100 ? 25 : 50;

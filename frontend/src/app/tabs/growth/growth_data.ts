@@ -2,7 +2,7 @@
 // audit, and the App Store's product page tests. Every member may be missing.
 import { count, list, map_of, number, record, record_with, series, text, type Reader } from "../../../lib/answer_shape";
 import type { GrowthData } from "../../../lib/store_data/growth";
-import { is_rank } from "./aso_view";
+import { is_rank } from "./chart_axes";
 
 export type GrowthStore = "apple" | "play";
 

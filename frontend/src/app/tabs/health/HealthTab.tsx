@@ -14,7 +14,7 @@ import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { useTintHue } from "../../../ui/tint_hue";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { AppleHealth } from "./AppleHealth";
 import { read_health, type PlayVitals, type TabHealth } from "./health_data";
 import { launch_metric } from "./health_tiles";

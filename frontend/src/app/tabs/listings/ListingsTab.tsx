@@ -2,7 +2,7 @@
 // live texts' editor for a store app without a folder.
 import { StoreOnlyListingEditor } from "../../editors/listings/StoreOnlyListingEditor";
 import { EditorRouter } from "../../editors/EditorRouter";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { ListingsOverview } from "./ListingsOverview";
 
 export function ListingsTab({ app }: TabProps) {

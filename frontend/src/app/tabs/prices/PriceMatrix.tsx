@@ -9,6 +9,7 @@ import { copy_with_toast } from "../../../menus/app_actions";
 import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
+import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
 import type { CurrentPrices } from "./price_reads";
@@ -76,7 +77,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
             </tr>
           </thead>
           <tbody>
-            {grid.rows.map((row) => (
+            {drawn_rows(grid.rows).map((row) => (
               <tr
                 key={row.product}
                 class="price-matrix-row"
@@ -105,6 +106,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
           </tbody>
         </table>
       </div>
+      <MoreRows total={grid.rows.length} />
       <div class="prices-legend muted">
         <span>App Store</span>
         <span>Google Play</span>

@@ -13,7 +13,7 @@ import { EmptyState } from "../../../ui/EmptyState";
 import { Icon } from "../../../ui/Icon";
 import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { catalog_summary } from "../catalog/catalog_reads";
 import { PriceFigures } from "./PriceFigures";
 import { PriceMatrix } from "./PriceMatrix";

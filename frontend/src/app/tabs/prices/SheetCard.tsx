@@ -1,11 +1,11 @@
 // "Price sheet": export the prices, pick a sheet to compare, or work with the folder's own sheet.
+import { pick_price_sheet, reveal_in_folder } from "../../../data/desktop";
 import type { ReadView } from "../../../data/read_hooks";
 import type { WriteHook } from "../../../data/write_hook";
 import { useDataValue } from "../../../data/data_provider";
 import { prices_export } from "../../../exports/export_items";
 import { save_export } from "../../../exports/save_export";
 import { error_text } from "../../../host/error_text";
-import { hostApi } from "../../../host/host_api";
 import type { ProjectView } from "../../../host/host_records";
 import type { AppRecord } from "../../../lib/app_record";
 import type { MenuList } from "../../../menus/menu_entry";
@@ -34,7 +34,7 @@ export function SheetCard({ app, project, current, hook, onCompare, now }: Sheet
 
   const pick = async () => {
     try {
-      const path = await hostApi.pickPriceSheet(project.id);
+      const path = await pick_price_sheet(project.id);
       if (path) onCompare({ csv: path });
     } catch (failure) {
       data.toast({ kind: "bad", title: page_text("prices.pickFailed"), detail: error_text(failure) });
@@ -42,7 +42,7 @@ export function SheetCard({ app, project, current, hook, onCompare, now }: Sheet
   };
   const reveal = async (relative: string) => {
     try {
-      await hostApi.reveal(project.id, relative);
+      await reveal_in_folder(project.id, relative);
     } catch (failure) {
       data.toast({ kind: "bad", title: page_text("prices.noSheetYet"), detail: error_text(failure) });
     }

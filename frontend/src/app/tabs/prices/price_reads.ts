@@ -1,6 +1,6 @@
 // The current prices as the tab reads them: the price data of the store helpers with the products
 // not on a store yet and where the folder's price sheet is.
-import { list, number, record, record_with, text, type Reader } from "../../../lib/answer_shape";
+import { list, number, record, record_with, text, unique_list, type Reader } from "../../../lib/answer_shape";
 import type { PriceData } from "../../../lib/store_data/prices";
 import type { MissingItem } from "./price_view";
 
@@ -18,7 +18,8 @@ const price_rows = list(
 );
 
 export const read_current_prices: Reader<CurrentPrices> = record({
-  products: list(text),
+  // A product named again is the same product: its row would only repeat the first.
+  products: unique_list(text, (product) => product),
   rows: price_rows,
   missing: list(record_with({ product: text, store: text }, ["product", "store"])),
   csv: text,

@@ -17,7 +17,7 @@ import { EmptyState } from "../../../ui/EmptyState";
 import { Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { store_name } from "../../../ui/store_name";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { SubmissionSection } from "../submission/SubmissionSection";
 import { HistoryCard } from "./HistoryCard";
 import { VersionTrain } from "./VersionTrain";

@@ -12,7 +12,7 @@ import { page_text } from "../../../texts/page_text";
 import { EmptyLine, EmptyState } from "../../../ui/EmptyState";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { draft_of, read_drafts, read_reviews, review_copy_text, reviews_to_export, selected_review, step_review, type InboxKey, type ReviewRef, type StoreReview } from "./inbox";
 import { RatingsBlock } from "./RatingsBlock";
 import { REPLY_FIELD_ID, ReplyDraftEditor } from "./ReplyDraftEditor";

@@ -8,7 +8,7 @@ import { EmptyLine } from "../../../ui/EmptyState";
 import { Section } from "../../../ui/Section";
 import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { InternalGroupsEditor, WhatToTestEditor } from "./BuildEditors";
-import { beta_state_text, beta_state_tone, is_usable_build, type BetaBuild, type BetaGroup } from "./testflight_rules";
+import { beta_state_text, beta_state_tone, build_key, is_usable_build, type BetaBuild, type BetaGroup } from "./testflight_rules";
 
 type EditorKind = "what" | "groups";
 
@@ -80,7 +80,7 @@ export function RecentBuilds({ builds, groups, hook }: { builds: readonly BetaBu
         <>
           <ul class="tf-builds">
             {drawn_rows(builds).map((build) => {
-              const id = `${build.version ?? ""}:${build.build ?? ""}`;
+              const id = build_key(build);
               return (
                 <BuildRow
                   key={id}

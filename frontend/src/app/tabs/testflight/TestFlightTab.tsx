@@ -10,7 +10,7 @@ import { Figure } from "../../../ui/Figure";
 import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { WriteButton } from "../../write/WriteButton";
 import { BetaGroups } from "./BetaGroups";
 import { RecentBuilds } from "./RecentBuilds";

@@ -1,6 +1,6 @@
 // TestFlight's status as the tab shows it: which builds testers can get, how each beta state reads,
 // and the figures over groups and builds.
-import { count, flag, label, list, record, record_with, text, type Reader } from "../../../lib/answer_shape";
+import { count, flag, label, record, record_with, text, unique_list, type Reader } from "../../../lib/answer_shape";
 import type { PortfolioApp } from "../../../lib/portfolio_app";
 import type { Tone } from "../../../lib/tone";
 import { page_text_or } from "../../../texts/page_text";
@@ -36,10 +36,13 @@ const beta_group: Reader<BetaGroup> = (value) => {
   return { id: group.id, name: group.name ?? group.id, internal: group.internal ?? false, testers: group.testers ?? 0, builds: group.builds ?? 0, publicLink: group.publicLink ?? false };
 };
 
+/** A build is named by its version and number; the rows and their editors are keyed by it. */
+export const build_key = (build: BetaBuild): string => `${build.version ?? ""}:${build.build ?? ""}`;
+
 export const read_testflight: Reader<TestFlightStatus> = record({
-  groups: list(beta_group),
-  builds: list(record({ version: label, build: label, uploaded: text, processing: text, internal: text, external: text })),
-  missingGroups: list(text),
+  groups: unique_list(beta_group, (group) => group.id),
+  builds: unique_list(record({ version: label, build: label, uploaded: text, processing: text, internal: text, external: text }), build_key),
+  missingGroups: unique_list(text, (name) => name),
 });
 
 /** A build testers can get now: processed, and not expired for internal testing. */

@@ -1,12 +1,12 @@
 // One tool method as a form built from its own argument description: a read runs here at once, a
 // write goes through the dry run and the native confirmation.
 import { useState } from "preact/hooks";
+import { call_tool } from "../../../data/tool_calls";
 import { WriteButton } from "../../write/WriteButton";
 import { BusyIcon } from "../../write/write_bits";
 import { useData } from "../../../data/data_context";
 import type { WriteHook } from "../../../data/write_hook";
 import { error_text } from "../../../host/error_text";
-import { hostApi } from "../../../host/host_api";
 import { make_job_id } from "../../../host/job_id";
 import type { ToolResult } from "../../../host/tool_result";
 import { copy_text } from "../../../lib/copy_text";
@@ -55,7 +55,7 @@ function ReadRun({ entry, folder, args, blocked }: { entry: ToolMethod; folder: 
     set_running(true);
     set_failure(null);
     try {
-      set_result(await hostApi.call(entry.method, folder, { args }, make_job_id(entry.method)));
+      set_result(await call_tool(entry.method, folder, { args }, make_job_id(entry.method)));
     } catch (error) {
       set_failure(error_text(error));
     } finally {

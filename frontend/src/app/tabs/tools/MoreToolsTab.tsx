@@ -9,7 +9,7 @@ import { Notice } from "../../../ui/Notice";
 import { SegmentedControl } from "../../../ui/SegmentedControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { Toolbar } from "../../../ui/Toolbar";
-import type { TabProps } from "../../tab_bodies";
+import type { TabProps } from "../../tab_props";
 import { MethodForm } from "./MethodForm";
 import { OwnerSteps } from "./OwnerSteps";
 import { every_grouped_method, group_methods, search_methods, TOOL_GROUPS, type ToolMethod } from "./tool_groups";

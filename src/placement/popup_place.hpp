@@ -2,7 +2,7 @@
 
 #include "platform/shell.hpp"
 
-namespace fq::tray {
+namespace fq::placement {
 
 struct PopupPosition {
   double x = 0;
@@ -15,4 +15,4 @@ struct PopupPosition {
 PopupPosition place_popup(const platform::ScreenRect& anchor, const platform::ScreenRect& work,
                           double width, double height, double margin);
 
-}  // namespace fq::tray
+}  // namespace fq::placement

@@ -1,4 +1,4 @@
-#include "commands/guard.hpp"
+#include "commands/page_origin.hpp"
 
 #include "commands/command_error.hpp"
 #include "config/app_identity.hpp"
@@ -33,26 +33,6 @@ void ensure_window_page(const platform::Caller& caller, std::string_view window)
   if (!config::label_matches(window, label))
     throw command_error("not allowed from window '" + label + "'");
   if (!is_app_page_url(url)) throw command_error("not allowed from this page");
-}
-
-bool check_job_name(std::string_view job) {
-  for (const char c : job) {
-    const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                         (c >= '0' && c <= '9') || c == '-' || c == '.' || c == ':' || c == '_';
-    if (!allowed) return false;
-  }
-  return true;
-}
-
-std::optional<std::string> check_job_id(std::optional<std::string> job) {
-  if (job && (job->empty() || job->size() > 64 || !check_job_name(*job))) {
-    throw command_error("bad job id");
-  }
-  return job;
-}
-
-util::Locked<state::SavedState>::Guard lock_state(AppState& state) {
-  return state.saved_state.lock();
 }
 
 }  // namespace fq::commands

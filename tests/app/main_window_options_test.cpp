@@ -1,4 +1,4 @@
-#include "app/main_window.hpp"
+#include "app/main_window_options.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "tray/popup_place.hpp"
+#include "placement/popup_place.hpp"
 
 #include <algorithm>
 #include <cmath>
 
-namespace fq::tray {
+namespace fq::placement {
 namespace {
 
 // A popup larger than the work area keeps to its top-left edge.
@@ -38,4 +38,4 @@ PopupPosition place_popup(const platform::ScreenRect& anchor, const platform::Sc
   return {std::round(x), std::round(y)};
 }
 
-}  // namespace fq::tray
+}  // namespace fq::placement

@@ -1,4 +1,4 @@
-#include "commands/guard.hpp"
+#include "commands/page_origin.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,30 +69,6 @@ TEST(EnsureWindowPage, ChecksWindowThenPage) {
       EXPECT_EQ(error.code(), -1);
     }
   }
-}
-
-TEST(JobId, AllowsOnlyShortPlainNames) {
-  EXPECT_EQ(check_job_id(std::nullopt), std::nullopt);
-  EXPECT_EQ(check_job_id(std::string(64, 'a')), std::string(64, 'a'));
-  EXPECT_EQ(check_job_id("read:ios_1.x-2"), "read:ios_1.x-2");
-  for (const std::string& bad : {std::string(65, 'a'), std::string(), std::string("a b"),
-                                 std::string("a/b"), std::string("caf\xC3\xA9")}) {
-    try {
-      check_job_id(bad);
-      ADD_FAILURE() << bad;
-    } catch (const CommandError& error) {
-      EXPECT_EQ(error.message(), "bad job id");
-    }
-  }
-  EXPECT_TRUE(check_job_name(""));
-}
-
-TEST(CommandErrorJson, ListsMembersInByteOrderAndLeavesOutNullData) {
-  EXPECT_EQ(write_command_error(command_error("unknown project")).dump(),
-            R"({"code":-1,"message":"unknown project"})");
-  EXPECT_EQ(write_command_error(CommandError("busy", -32001, {{"retry", 3}})).dump(),
-            R"({"code":-32001,"data":{"retry":3},"message":"busy"})");
-  EXPECT_EQ(command_error_from(std::runtime_error("no opener")).message(), "no opener");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "commands/store_target.hpp"
+#include "commands/store_target_argument.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tray/main_window.hpp"
+#include "tray/show_main_window.hpp"
 
 #include "config/window_labels.hpp"
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "app/app_state.hpp"
 #include "platform/caller.hpp"
 
 namespace fq::commands {
@@ -17,14 +14,5 @@ bool is_app_page_url(std::string_view url);
 // The origin guard of the commands: the caller is a window the pattern names ("main",
 // "menu-*") and shows one of our own pages. Throws CommandError otherwise.
 void ensure_window_page(const platform::Caller& caller, std::string_view window);
-
-// Every character an ASCII letter, digit, '-', '.', ':' or '_'. Empty passes: callers check
-// the length.
-bool check_job_name(std::string_view job);
-
-// An absent job passes; a present one must have 1 to 64 allowed characters, else "bad job id".
-std::optional<std::string> check_job_id(std::optional<std::string> job);
-
-util::Locked<state::SavedState>::Guard lock_state(AppState& state);
 
 }  // namespace fq::commands

@@ -1,0 +1,34 @@
+// The one road of a confirmed write: the host runs the tool's dry run, shows the user what would
+// change, asks, and only then writes. Every flow that changes a store or a folder comes here, so
+// how a write is sent and how its failure reads is decided once.
+import { error_text } from "../host/error_text";
+import { hostApi } from "../host/host_api";
+import type { WriteWithConfirmAnswer } from "../host/host_records";
+import { follow_job_lines } from "../host/job_lines";
+
+export interface ConfirmedWrite {
+  method: string;
+  project: string;
+  args: Record<string, unknown>;
+  job: string;
+}
+
+/** The host's answer, or the failure's text (a cancelled job's text says "cancel"). */
+export type ConfirmedOutcome = { answer: WriteWithConfirmAnswer } | { error: string };
+
+/** `on_line` is handed the job's progress lines only while the write runs. */
+export async function confirmed_write(write: ConfirmedWrite, on_line?: (line: unknown) => void): Promise<ConfirmedOutcome> {
+  const stop_following = on_line ? await follow_job_lines("sidecar-progress", write.job, on_line) : null;
+  try {
+    return { answer: await hostApi.writeWithConfirm(write.method, write.project, write.args, write.job) };
+  } catch (failure) {
+    return { error: error_text(failure) };
+  } finally {
+    void stop_following?.().catch(() => undefined);
+  }
+}
+
+/** Asks the host to stop a job; the job's own end reports what came of it. */
+export function cancel_job(job: string): void {
+  void hostApi.cancel(job).catch(() => undefined);
+}

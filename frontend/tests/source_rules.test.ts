@@ -1,0 +1,98 @@
+// Rules of the page sources as a whole: how their files may import each other and how long a
+// function may grow. A failure names the files, so the fix can start there.
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+import { function_lengths, import_circles, import_graph } from "./support/source_graph";
+
+// A function past this many lines is split into named steps (hooks, parts, helpers).
+const LONGEST = 80;
+// Still waiting to be split, at the length each has now: they may shrink, never grow.
+const WAITING: Readonly<Record<string, number>> = {
+  "app/tabs/growth/LineChart.tsx LineChart": 104,
+  "app/tabs/prices/PricesTab.tsx PricesTab": 87,
+  "app/editors/SavePanel.tsx SavePanel": 85,
+  "screens/portfolio/PortfolioScreen.tsx PortfolioScreen": 85,
+  "app/tabs/art/RendersPart.tsx RendersPart": 82,
+};
+
+describe("the imports of the page sources", () => {
+  const graph = import_graph();
+
+  it("form no circle", () => {
+    expect(import_circles(graph)).toEqual([]);
+  });
+
+  // A view asks the data layer, which owns the calls' jobs, caching and refreshes; only the page
+  // roots, which set the data layer up, may reach past it.
+  it("let no view reach the host commands past the data layer", () => {
+    const through_data = (file: string) => file.startsWith("data/") || file.startsWith("main/");
+    const views = [...graph].filter(([file, imports]) => file.endsWith(".tsx") && !through_data(file) && imports.includes("host/host_api.ts"));
+    expect(views.map(([file]) => file)).toEqual([]);
+  });
+});
+
+describe("the import reader", () => {
+  it("finds a circle of two files, a longer one and a file importing itself, and only those", () => {
+    const graph = new Map<string, string[]>([
+      ["registry.ts", ["member.ts", "leaf.ts"]],
+      ["member.ts", ["registry.ts"]],
+      ["a.ts", ["b.ts"]],
+      ["b.ts", ["c.ts"]],
+      ["c.ts", ["a.ts", "leaf.ts"]],
+      ["self.ts", ["self.ts"]],
+      ["leaf.ts", []],
+      ["top.ts", ["registry.ts", "a.ts"]],
+    ]);
+    expect(import_circles(graph)).toEqual([["a.ts", "b.ts", "c.ts"], ["member.ts", "registry.ts"], ["self.ts"]]);
+  });
+});
+
+describe("the length of the page sources' functions", () => {
+  // Read while the tests are collected: parsing every source takes seconds on a busy machine.
+  const lengths = function_lengths();
+
+  it(`stays within ${LONGEST} lines, and the ones waiting to be split do not grow`, () => {
+    const too_long = lengths
+      .filter(({ lines }) => lines > LONGEST)
+      .filter(({ file, name, lines }) => lines > (WAITING[`${file} ${name}`] ?? LONGEST))
+      .map(({ file, name, lines }) => `${file} ${name}: ${lines} lines`);
+    expect(too_long).toEqual([]);
+  });
+
+  it("counts top-level functions, components held in constants and class methods", () => {
+    const root = mkdtempSync(join(tmpdir(), "fq-lengths-"));
+    try {
+      writeFileSync(
+        join(root, "sample.tsx"),
+        [
+          "export function Plain() {",
+          "  return 1;",
+          "}",
+          "export const Arrow = (value: number) => {",
+          "  const twice = value * 2;",
+          "  return twice;",
+          "};",
+          "export const Wrapped = memo(function Inner() {",
+          "  return null;",
+          "});",
+          "const NOT_A_FUNCTION = 3;",
+          "export class Store {",
+          "  read(): number {",
+          "    return NOT_A_FUNCTION;",
+          "  }",
+          "}",
+        ].join("\n"),
+      );
+      expect(function_lengths(root).map(({ name, lines }) => [name, lines])).toEqual([
+        ["Plain", 3],
+        ["Arrow", 4],
+        ["Wrapped", 3],
+        ["Store.read", 3],
+      ]);
+    } finally {
+      rmSync(root, { recursive: true, force: true });
+    }
+  });
+});
