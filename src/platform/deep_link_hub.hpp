@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/shell.hpp"
+#include "platform/shell_types.hpp"
 
 namespace fq::platform {
 

@@ -72,6 +72,30 @@ TEST(HeadlessShell, CallersReadTheLiveAddressFromAnyThread) {
   EXPECT_THROW(caller.current_url(), ShellError);
 }
 
+// A page's subscriptions and shell operations live with its window: a closed window's label
+// reaches nothing, and a new window of that label starts without the old page's listeners.
+TEST(HeadlessShell, ShellOperationsAndSubscriptionsEndWithTheirWindow) {
+  HeadlessShell shell;
+  shell.create_window(window_options("card", "card.html"));
+  const json listen{{"event", "card-snapshot"}};
+  EXPECT_TRUE(shell.run_shell_command("card", "plugin:event|listen", listen).is_number());
+  EXPECT_TRUE(shell.listens("card", "card-snapshot"));
+  shell.close_window("card");
+  EXPECT_FALSE(shell.listens("card", "card-snapshot"));
+
+  for (const std::string label : {"card", "never-made"}) {
+    try {
+      shell.run_shell_command(label, "plugin:event|listen", listen);
+      ADD_FAILURE() << label;
+    } catch (const ShellError& error) {
+      EXPECT_EQ(error.what(), "window not found: " + label);
+    }
+    EXPECT_FALSE(shell.listens(label, "card-snapshot")) << label;
+  }
+  shell.create_window(window_options("card", "card.html"));
+  EXPECT_FALSE(shell.listens("card", "card-snapshot"));
+}
+
 TEST(HeadlessShell, JournalsEventsNotificationsOpenerAndExit) {
   HeadlessShell shell;
   shell.emit_to("main", "deep-link", "settings");

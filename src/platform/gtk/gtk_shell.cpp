@@ -10,10 +10,10 @@
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
 #include "logs/host_log.hpp"
-#include "platform/gtk/dialogs.hpp"
+#include "platform/gtk/gtk_dialogs.hpp"
+#include "platform/gtk/gtk_native_menu.hpp"
 #include "platform/gtk/host_script.hpp"
 #include "platform/gtk/main_loop.hpp"
-#include "platform/gtk/native_menu.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/opener.hpp"
 #include "platform/gtk/page_ended.hpp"
@@ -25,23 +25,37 @@
 #include "platform/own_pages.hpp"
 #include "platform/page_message.hpp"
 #include "platform/page_restarts.hpp"
-#include "platform/window_caller.hpp"
 #include "util/json_member.hpp"
 #include "util/panic.hpp"
 
 namespace fq::platform::gtk {
 
-struct GtkShell::Window {
-  GtkShell* shell = nullptr;
+struct GtkShell::Window : NativeWindow {
+  Window(GtkShell& shell, std::string label) : shell(&shell), label(std::move(label)) {}
+  ~Window() override;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  GtkShell* shell;
   std::string label;
   GtkWindow* window = nullptr;
   WebKitWebView* view = nullptr;
   bool maximized = false;
   bool fullscreen = false;
   PageRestarts restarts;
-  // Under the shell's lock.
-  WindowRecord record;
 };
+
+GtkShell::Window::~Window() {
+  if (!window) return;
+  // The content manager may outlive the view for a while; its handler must not reach the
+  // window after this.
+  if (view) {
+    g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view), this);
+    g_signal_handlers_disconnect_by_data(view, this);
+  }
+  g_signal_handlers_disconnect_by_data(window, this);
+  gtk_widget_destroy(GTK_WIDGET(window));
+}
 
 namespace {
 
@@ -69,26 +83,26 @@ gboolean on_exit_signal(gpointer shell) noexcept {
 }  // namespace
 
 GtkShell::GtkShell(GtkShellOptions options)
-    : options_(std::move(options)),
-      main_thread_(std::this_thread::get_id()),
+    : Shell(options.command_line),
+      options_(std::move(options)),
       window_state_file_(options_.data_folder / ".window-state.json"),
-      window_states_(load_window_states(window_state_file_)),
-      deep_links_(std::string(config::kDeepLinkScheme), options_.command_line) {
+      window_states_(load_window_states(window_state_file_)) {
   context_ = make_web_context({options_.data_folder / "webview", options_.cache_folder / "webview",
                                options_.automated_window.has_value(), [this]() -> WebKitWebView* {
-                                 const std::scoped_lock lock(mutex_);
-                                 const auto found = windows_.find(*options_.automated_window);
-                                 return found == windows_.end() ? nullptr : found->second->view;
+                                 const Window* window =
+                                     find_native<Window>(*options_.automated_window);
+                                 return window ? window->view : nullptr;
                                }});
   icon_ = load_app_icon();
   if (icon_) gtk_window_set_default_icon(icon_.get());
   notifier_ = std::make_unique<Notifier>(std::string(config::kProductName));
+  notifier_->set_click_handler([this] { deliver_notification_click(); });
   g_unix_signal_add(SIGTERM, on_exit_signal, this);
   g_unix_signal_add(SIGINT, on_exit_signal, this);
 }
 
 GtkShell::~GtkShell() {
-  for (const auto& label : window_labels()) destroy_window(label);
+  destroy_windows();
 }
 
 template <class Work>
@@ -100,21 +114,12 @@ auto GtkShell::on_main(Work work) const -> decltype(work()) {
   return done.get();
 }
 
-void GtkShell::post_to_main(std::function<void()> work) {
+void GtkShell::post_to_main_impl(std::function<void()> work) {
   post_to_main_loop(std::move(work));
 }
 
-void GtkShell::post_delayed(std::chrono::milliseconds delay, std::function<void()> work) {
+void GtkShell::post_delayed_impl(std::chrono::milliseconds delay, std::function<void()> work) {
   post_to_main_loop_after(delay, std::move(work));
-}
-
-bool GtkShell::on_main_thread() const {
-  return std::this_thread::get_id() == main_thread_;
-}
-
-void GtkShell::set_page_call_handler(PageCallHandler handler) {
-  const std::scoped_lock lock(mutex_);
-  page_call_handler_ = std::move(handler);
 }
 
 // --- Running
@@ -127,96 +132,86 @@ int GtkShell::run(const std::vector<WindowOptions>& windows, const std::function
   gtk_main();
   store_window_states();
   if (on_run_event_) on_run_event_({RunEvent::Kind::exit, exit_code_});
-  for (const auto& label : window_labels()) destroy_window(label);
+  destroy_windows();
   return exit_code_;
 }
 
-void GtkShell::exit(int code) {
-  post_to_main([this, code] {
-    if (!quitting_) ask_main_page(quit_gate_.request(code));
-  });
+void GtkShell::run_quit_step_impl(std::function<void()> step) {
+  post_to_main(std::move(step));
 }
 
-bool GtkShell::ask_to_leave_main_page() {
-  if (on_main_thread()) util::panic("the main page was asked to be left on the main thread");
-  // Shared: a loop that ends before the answer never settles it, and the process ends with the
-  // waiting caller.
-  auto answer = std::make_shared<std::promise<bool>>();
-  auto restart = answer->get_future();
-  post_to_main([this, answer] {
-    if (quitting_) return answer->set_value(false);
-    ask_main_page(quit_gate_.request_restart([answer](bool may) { answer->set_value(may); }));
-  });
-  return restart.get();
-}
-
-void GtkShell::ask_main_page(QuitGate::Next next) {
-  if (next == QuitGate::Next::wait) return;
-  WebKitWebView* view = main_view();
-  if (!view) {
-    page_left();
-    return;
-  }
+void GtkShell::ask_main_page_impl() {
   // WebKit runs the page's before-unload handlers: without an objection, or once the user
   // chooses to leave, the view asks to be closed ("close"); a user who stays ends the question
   // in `on_script_dialog`.
-  webkit_web_view_try_close(view);
+  webkit_web_view_try_close(main_view());
 }
 
-void GtkShell::request_exit(int code) {
-  if (quitting_) return;
-  if (on_run_event_ && !on_run_event_({RunEvent::Kind::exit_requested, code})) return;
-  quitting_ = true;
+void GtkShell::confirm_with_main_page_impl(unsigned ticket) {
+  WebKitWebView* view = main_view();
+  if (!view) return main_page_answered(ticket);
+  struct RoundTrip {
+    GtkShell* shell;
+    unsigned ticket;
+  };
+  // The page runs scripts in the order asked, so the answer follows its before-unload question.
+  // WebKit sets no time limit on it and fails it only when the page is gone.
+  webkit_web_view_evaluate_javascript(
+      view, "0", -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) noexcept {
+        const std::unique_ptr<RoundTrip> trip(static_cast<RoundTrip*>(data));
+        GError* failure = nullptr;
+        // Either way the page answered or is gone; what it answers does not matter.
+        const GObjectPtr<JSCValue> value(
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &failure));
+        const GErrorPtr error(failure);
+        trip->shell->main_page_answered(trip->ticket);
+      },
+      std::make_unique<RoundTrip>(RoundTrip{this, ticket}).release());
+}
+
+bool GtkShell::end_program_impl(int code) {
+  if (on_run_event_ && !on_run_event_({RunEvent::Kind::exit_requested, code})) return false;
   exit_code_ = code;
   gtk_main_quit();
+  return true;
 }
 
 // --- Windows
 
-GtkShell::Window& GtkShell::require(const std::string& label) const {
-  const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(label);
-  if (found == windows_.end()) throw ShellError("window not found: " + label);
-  return *found->second;
-}
-
-void GtkShell::create_window(const WindowOptions& options) {
+void GtkShell::create_window_impl(const WindowOptions& options) {
   on_main([&] {
-    {
-      const std::scoped_lock lock(mutex_);
-      if (windows_.contains(options.label)) {
-        throw ShellError("a window labelled '" + options.label + "' already exists");
-      }
-    }
-    std::optional<WindowGeometry> kept;
-    if (const auto found = window_states_.find(options.label);
-        tracks_window_state(options.label) && found != window_states_.end()) {
-      kept = found->second;
-    }
-    auto window = std::make_unique<Window>();
-    window->shell = this;
-    window->label = options.label;
-    window->window = build_toplevel(options, kept);
-    const bool automated = options_.automated_window &&
-                           (*options_.automated_window == options.label ||
-                            std::string_view(options.label).starts_with(config::kMenuWindowPrefix));
-    window->view = create_page_view(context_.get(), {options.label, options.browser_menus,
-                                                     options.transparent, automated, main_view()});
-    window->record.options = options;
-    window->record.url = own_page_url(options.page);
-    window->record.rect = window_rect(window->window);
-    window->record.scale = window_scale(window->window);
+    auto window = build_window(options);
+    WindowRecord record;
+    record.options = options;
+    record.url = own_page_url(options.page);
+    record.rect = window_rect(window->window);
+    record.scale = window_scale(window->window);
     gtk_container_add(GTK_CONTAINER(window->window), GTK_WIDGET(window->view));
     gtk_widget_show(GTK_WIDGET(window->view));
     Window& added = *window;
-    {
-      const std::scoped_lock lock(mutex_);
-      windows_.emplace(options.label, std::move(window));
-    }
+    const std::string url = record.url;
+    add_window(std::move(record), std::move(window));
     connect_window_signals(added);
-    webkit_web_view_load_uri(added.view, added.record.url.c_str());
+    webkit_web_view_load_uri(added.view, url.c_str());
     if (options.visible) gtk_widget_show(GTK_WIDGET(added.window));
   });
+}
+
+std::unique_ptr<GtkShell::Window> GtkShell::build_window(const WindowOptions& options) {
+  std::optional<WindowGeometry> kept;
+  if (const auto found = window_states_.find(options.label);
+      tracks_window_state(options.label) && found != window_states_.end()) {
+    kept = found->second;
+  }
+  auto window = std::make_unique<Window>(*this, options.label);
+  window->window = build_toplevel(options, kept);
+  const bool automated = options_.automated_window &&
+                         (*options_.automated_window == options.label ||
+                          std::string_view(options.label).starts_with(config::kMenuWindowPrefix));
+  window->view = create_page_view(context_.get(), {options.label, options.browser_menus,
+                                                   options.transparent, automated, main_view()});
+  return window;
 }
 
 void GtkShell::connect_window_signals(Window& window) {
@@ -239,87 +234,80 @@ void GtkShell::connect_window_signals(Window& window) {
   g_signal_connect(content, signal.c_str(), G_CALLBACK(on_page_message), &window);
 }
 
-std::optional<WindowRecord> GtkShell::window(const std::string& label) const {
-  const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(label);
-  if (found == windows_.end()) return std::nullopt;
-  return found->second->record;
+void GtkShell::show_window_impl(const std::string& label) {
+  on_main([&] { gtk_widget_show(GTK_WIDGET(require_native<Window>(label).window)); });
 }
 
-std::vector<std::string> GtkShell::window_labels() const {
-  const std::scoped_lock lock(mutex_);
-  std::vector<std::string> labels;
-  for (const auto& entry : windows_) labels.push_back(entry.first);
-  return labels;
-}
-
-std::string GtkShell::window_url(const std::string& label) const {
-  const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(label);
-  if (found == windows_.end()) throw ShellError("window not found: " + label);
-  return found->second->record.url;
-}
-
-void GtkShell::show_window(const std::string& label) {
-  on_main([&] { gtk_widget_show(GTK_WIDGET(require(label).window)); });
-}
-
-void GtkShell::hide_window(const std::string& label) {
+void GtkShell::hide_window_impl(const std::string& label) {
   on_main([&] {
-    Window& window = require(label);
-    gtk_widget_hide(GTK_WIDGET(window.window));
+    gtk_widget_hide(GTK_WIDGET(require_native<Window>(label).window));
     store_window_states();
   });
 }
 
-void GtkShell::focus_window(const std::string& label) {
-  on_main([&] { gtk_window_present(require(label).window); });
+void GtkShell::focus_window_impl(const std::string& label) {
+  on_main([&] { gtk_window_present(require_native<Window>(label).window); });
 }
 
-void GtkShell::unminimize_window(const std::string& label) {
-  on_main([&] { gtk_window_deiconify(require(label).window); });
+void GtkShell::unminimize_window_impl(const std::string& label) {
+  on_main([&] { gtk_window_deiconify(require_native<Window>(label).window); });
 }
 
-void GtkShell::set_window_rect(const std::string& label, const WindowRect& rect) {
-  on_main([&] { place_window(require(label).window, rect); });
+void GtkShell::set_window_rect_impl(const std::string& label, const WindowRect& rect) {
+  on_main([&] { place_window(require_native<Window>(label).window, rect); });
 }
 
-void GtkShell::close_window(const std::string& label) {
+void GtkShell::close_window_impl(const std::string& label) {
   on_main([&] {
-    require(label);
     store_window_states();
-    destroy_window(label);
+    remove_window(label);
   });
 }
 
-void GtkShell::set_window_event_handler(WindowEventHandler handler) {
-  on_main([&] { on_window_event_ = std::move(handler); });
+void GtkShell::destroy_windows() {
+  for (const auto& label : window_labels()) remove_window(label);
 }
 
-bool GtkShell::window_event(const WindowEvent& event) {
-  return on_window_event_ && on_window_event_(event);
+WebKitWebView* GtkShell::main_view() const {
+  const Window* window = find_native<Window>(std::string(config::kMainWindow));
+  return window ? window->view : nullptr;
 }
 
-void GtkShell::create_tray_icon(const TrayIconOptions& options) {
+GtkWindow* GtkShell::parent_window(const std::optional<std::string>& label) const {
+  if (!label) return nullptr;
+  const Window* window = find_native<Window>(*label);
+  return window ? window->window : nullptr;
+}
+
+nlohmann::json GtkShell::window_command_impl(const std::string& label, std::string_view command,
+                                             const Payload&) {
+  if (command != "plugin:window|start_dragging") {
+    throw ShellError("Command " + std::string(command) + " not found");
+  }
+  GtkWindow* window = require_native<Window>(label).window;
+  GdkDevice* pointer = gdk_seat_get_pointer(
+      gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(window))));
+  int x = 0;
+  int y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  gtk_window_begin_move_drag(window, 1, x, y, GDK_CURRENT_TIME);
+  return nullptr;
+}
+
+// --- Tray icon, menus, monitors
+
+void GtkShell::create_tray_icon_impl(const TrayIconOptions& options) {
   on_main([&] {
     TrayIcon::Handlers handlers{[this](const TrayIconEvent& event) {
                                   // A native menu may pop up for this click later, once the
                                   // menu panel it opened never came.
                                   last_tray_click_.reset(gtk_get_current_event());
-                                  if (on_tray_icon_event_) on_tray_icon_event_(event);
+                                  deliver_tray_icon_event(event);
                                 },
-                                [this](const std::string& id) {
-                                  if (on_menu_event_) on_menu_event_(id);
-                                }};
+                                [this](const std::string& id) { deliver_menu_item(id); }};
     tray_icon_ = std::make_unique<TrayIcon>(
         options, icon_.get(), options_.cache_folder / "tray-icon", std::move(handlers));
   });
-}
-
-WebKitWebView* GtkShell::main_view() const {
-  const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(std::string(config::kMainWindow));
-  return found == windows_.end() ? nullptr : found->second->view;
 }
 
 TrayIcon& GtkShell::require_tray(const std::string& id) const {
@@ -327,27 +315,27 @@ TrayIcon& GtkShell::require_tray(const std::string& id) const {
   return *tray_icon_;
 }
 
-bool GtkShell::has_tray_icon(const std::string& id) const {
+bool GtkShell::has_tray_icon_impl(const std::string& id) const {
   return on_main([&] { return tray_icon_ && tray_icon_->id() == id; });
 }
 
-bool GtkShell::tray_reports_clicks() const {
+bool GtkShell::tray_reports_clicks_impl() const {
   return on_main([&] { return tray_icon_ && tray_icon_->reports_clicks(); });
 }
 
-void GtkShell::set_tray_tooltip(const std::string& id, const std::string& tooltip) {
+void GtkShell::set_tray_tooltip_impl(const std::string& id, const std::string& tooltip) {
   on_main([&] { require_tray(id).set_tooltip(tooltip); });
 }
 
-void GtkShell::set_tray_image(const std::string& id, const RgbaImage& image) {
+void GtkShell::set_tray_image_impl(const std::string& id, const RgbaImage& image) {
   on_main([&] { require_tray(id).set_image(image); });
 }
 
-void GtkShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) {
+void GtkShell::set_tray_menu_impl(const std::string& id, const std::vector<MenuNode>& menu) {
   on_main([&] { require_tray(id).set_menu(menu); });
 }
 
-void GtkShell::popup_menu(const std::vector<MenuNode>& menu) {
+void GtkShell::popup_menu_impl(const std::vector<MenuNode>& menu) {
   on_main([&] {
     popup_native_menu_at_pointer(build_native_menu(menu, on_popup_item, this),
                                  last_tray_click_.get());
@@ -355,60 +343,25 @@ void GtkShell::popup_menu(const std::vector<MenuNode>& menu) {
 }
 
 void GtkShell::on_popup_item(GtkMenuItem* item, gpointer data) noexcept {
-  auto& shell = *static_cast<GtkShell*>(data);
-  const char* id = native_menu_item_id(item);
-  if (id && shell.on_menu_event_) shell.on_menu_event_(id);
+  if (const char* id = native_menu_item_id(item))
+    static_cast<GtkShell*>(data)->deliver_menu_item(id);
 }
 
-std::optional<RgbaImage> GtkShell::default_window_icon() const {
+std::optional<RgbaImage> GtkShell::default_window_icon_impl() const {
   if (!icon_) return std::nullopt;
   return on_main([&] { return rgba_pixels(icon_.get()); });
 }
 
-void GtkShell::set_tray_icon_event_handler(TrayIconEventHandler handler) {
-  on_main([&] { on_tray_icon_event_ = std::move(handler); });
-}
-
-void GtkShell::set_menu_event_handler(MenuEventHandler handler) {
-  on_main([&] { on_menu_event_ = std::move(handler); });
-}
-
-std::optional<Monitor> GtkShell::monitor_at(double x, double y) const {
+std::optional<Monitor> GtkShell::monitor_at_impl(double x, double y) const {
   return on_main([&] { return monitor_at_point(x, y); });
 }
 
-std::optional<Monitor> GtkShell::window_monitor(const std::string& label) const {
-  return on_main([&] { return monitor_of_window(require(label).window); });
+std::optional<Monitor> GtkShell::window_monitor_impl(const std::string& label) const {
+  return on_main([&] { return monitor_of_window(require_native<Window>(label).window); });
 }
 
-std::vector<DisplayMonitor> GtkShell::monitors() const {
+std::vector<DisplayMonitor> GtkShell::monitors_impl() const {
   return on_main([] { return all_monitors(); });
-}
-
-void GtkShell::destroy_window(const std::string& label) {
-  std::unique_ptr<Window> window;
-  {
-    const std::scoped_lock lock(mutex_);
-    const auto found = windows_.find(label);
-    if (found == windows_.end()) return;
-    window = std::move(found->second);
-    windows_.erase(found);
-  }
-  subscriptions_.drop_window(label);
-  // The content manager may outlive the view for a while; its handler must not reach the
-  // window record after this.
-  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(window->view),
-                                       window.get());
-  g_signal_handlers_disconnect_by_data(window->view, window.get());
-  g_signal_handlers_disconnect_by_data(window->window, window.get());
-  gtk_widget_destroy(GTK_WIDGET(window->window));
-}
-
-GtkWindow* GtkShell::parent_window(const std::optional<std::string>& label) const {
-  if (!label) return nullptr;
-  const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(*label);
-  return found == windows_.end() ? nullptr : found->second->window;
 }
 
 // --- Window state
@@ -435,6 +388,8 @@ void GtkShell::store_window_states() {
   }
 }
 
+// --- What GTK and WebKit report of a window
+
 gboolean GtkShell::on_delete(GtkWidget*, GdkEvent*, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
   GtkShell& shell = *window.shell;
@@ -442,7 +397,7 @@ gboolean GtkShell::on_delete(GtkWidget*, GdkEvent*, gpointer data) noexcept {
   shell.store_window_states();
   // The hook keeps the windows it hides; any other closes, and GTK must not destroy it behind
   // the shell's back.
-  if (!shell.window_event({WindowEvent::Kind::close_requested, label})) shell.destroy_window(label);
+  shell.close_requested(label);
   return TRUE;
 }
 
@@ -451,15 +406,14 @@ gboolean GtkShell::on_configure(GtkWidget*, GdkEvent*, gpointer data) noexcept {
   const WindowRect rect = window_rect(window.window);
   const double scale = window_scale(window.window);
   bool moved = false;
-  {
-    const std::scoped_lock lock(window.shell->mutex_);
-    moved = rect.x != window.record.rect.x || rect.y != window.record.rect.y;
-    window.record.rect = rect;
-    window.record.scale = scale;
-  }
+  window.shell->change_window(window.label, [&](WindowRecord& record) {
+    moved = rect.x != record.rect.x || rect.y != record.rect.y;
+    record.rect = rect;
+    record.scale = scale;
+  });
   window.shell->remember_geometry(window);
   if (moved) {
-    window.shell->window_event({WindowEvent::Kind::moved, window.label, rect.x, rect.y});
+    window.shell->deliver_window_event({WindowEvent::Kind::moved, window.label, rect.x, rect.y});
   }
   return FALSE;
 }
@@ -469,10 +423,9 @@ gboolean GtkShell::on_window_state(GtkWidget*, GdkEventWindowState* event, gpoin
   const auto state = event->new_window_state;
   window.maximized = (state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
   window.fullscreen = (state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
-  {
-    const std::scoped_lock lock(window.shell->mutex_);
-    window.record.minimized = (state & GDK_WINDOW_STATE_ICONIFIED) != 0;
-  }
+  window.shell->change_window(window.label, [state](WindowRecord& record) {
+    record.minimized = (state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+  });
   window.shell->remember_geometry(window);
   return FALSE;
 }
@@ -480,35 +433,34 @@ gboolean GtkShell::on_window_state(GtkWidget*, GdkEventWindowState* event, gpoin
 void GtkShell::on_visibility(GtkWidget* widget, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
   const bool visible = gtk_widget_get_visible(widget);
-  const std::scoped_lock lock(window.shell->mutex_);
-  window.record.visible = visible;
-  if (!visible) window.record.focused = false;
+  window.shell->change_window(window.label, [visible](WindowRecord& record) {
+    record.visible = visible;
+    if (!visible) record.focused = false;
+  });
 }
 
 void GtkShell::on_active(GObject*, GParamSpec*, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
   const bool active = gtk_window_is_active(window.window);
   bool lost = false;
-  {
-    const std::scoped_lock lock(window.shell->mutex_);
-    lost = window.record.focused && !active;
-    window.record.focused = active;
-  }
-  if (lost) window.shell->window_event({WindowEvent::Kind::focus_lost, window.label});
+  window.shell->change_window(window.label, [&](WindowRecord& record) {
+    lost = record.focused && !active;
+    record.focused = active;
+  });
+  if (lost) window.shell->deliver_window_event({WindowEvent::Kind::focus_lost, window.label});
 }
 
 void GtkShell::on_uri(GObject*, GParamSpec*, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
   const char* uri = webkit_web_view_get_uri(window.view);
-  const std::scoped_lock lock(window.shell->mutex_);
-  window.record.url = uri ? uri : "";
+  window.shell->change_window(window.label,
+                              [uri](WindowRecord& record) { record.url = uri ? uri : ""; });
 }
 
 void GtkShell::on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) noexcept {
   if (event != WEBKIT_LOAD_COMMITTED) return;
-  // A new document has no handlers: the old one's subscriptions end with it.
   auto& window = *static_cast<Window*>(data);
-  window.shell->subscriptions_.drop_window(window.label);
+  window.shell->page_replaced(window.label);
 }
 
 void GtkShell::on_web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason,
@@ -519,11 +471,7 @@ void GtkShell::on_web_process_ended(WebKitWebView*, WebKitWebProcessTerminationR
   switch (window.restarts.page_ended(PageRestarts::Clock::now())) {
     case PageRestarts::Next::reload: {
       logs::host_log("warn", ended + ": loading it again");
-      std::string page;
-      {
-        const std::scoped_lock lock(window.shell->mutex_);
-        page = own_page_url(window.record.options.page);
-      }
+      const std::string page = own_page_url(window.shell->window(window.label)->options.page);
       // The page starts afresh: whatever it showed lived in the process that ended.
       webkit_web_view_load_uri(window.view, page.c_str());
       return;
@@ -551,50 +499,14 @@ gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
     webkit_script_dialog_confirm_set_confirmed(dialog, leave);
     webkit_script_dialog_close(dialog);
     webkit_script_dialog_unref(dialog);
-    shell->quit_gate_.answered(leave);
-    // The view's own close may have come already, before this question.
-    if (leave) shell->confirm_page_left();
+    shell->leave_answered(leave);
   });
-  shell->quit_gate_.question_shown();
+  shell->leave_question_shown();
   return TRUE;
 }
 
 void GtkShell::on_main_view_close(WebKitWebView*, gpointer data) noexcept {
-  static_cast<Window*>(data)->shell->confirm_page_left();
-}
-
-void GtkShell::page_left() {
-  if (const auto code = quit_gate_.page_closed()) request_exit(*code);
-}
-
-void GtkShell::confirm_page_left() {
-  const auto ticket = quit_gate_.view_closing();
-  if (!ticket) return;
-  WebKitWebView* view = main_view();
-  if (!view) {
-    if (const auto code = quit_gate_.page_answered(*ticket)) request_exit(*code);
-    return;
-  }
-  struct RoundTrip {
-    GtkShell* shell;
-    unsigned ticket;
-  };
-  // The page runs scripts in the order asked, so the answer follows its before-unload question.
-  // WebKit sets no time limit on it and fails it only when the page is gone.
-  webkit_web_view_evaluate_javascript(
-      view, "0", -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* result, gpointer data) noexcept {
-        const std::unique_ptr<RoundTrip> trip(static_cast<RoundTrip*>(data));
-        GError* failure = nullptr;
-        // Either way the page answered or is gone; what it answers does not matter.
-        const GObjectPtr<JSCValue> value(
-            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &failure));
-        const GErrorPtr error(failure);
-        if (const auto code = trip->shell->quit_gate_.page_answered(trip->ticket)) {
-          trip->shell->request_exit(*code);
-        }
-      },
-      std::make_unique<RoundTrip>(RoundTrip{this, *ticket}).release());
+  static_cast<Window*>(data)->shell->main_view_closing();
 }
 
 // --- The page-to-host channel
@@ -602,59 +514,35 @@ void GtkShell::confirm_page_left() {
 gboolean GtkShell::on_page_message(WebKitUserContentManager*, JSCValue* message,
                                    WebKitScriptMessageReply* reply, gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
-  window.shell->deliver_page_call(window, message, reply);
+  window.shell->receive_page_message(window, message, reply);
   return TRUE;
 }
 
-void GtkShell::deliver_page_call(Window& window, JSCValue* message,
-                                 WebKitScriptMessageReply* reply) {
+void GtkShell::receive_page_message(Window& window, JSCValue* message,
+                                    WebKitScriptMessageReply* reply) {
   auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
   util::OrError<PageMessage> call = util::Failure{"invalid page call"};
   if (jsc_value_is_string(message)) {
     const GCharPtr text(jsc_value_to_string(message));
     call = read_page_message(text.get());
   }
-  PageCallHandler handler;
-  {
-    const std::scoped_lock lock(mutex_);
-    handler = page_call_handler_;
-  }
-  if (!call.ok() || !handler) {
-    page_reply->send({false, call.ok() ? "the program is not ready for calls" : call.error()});
-    return;
-  }
-  // The caller is this web view's window, whatever the page may claim.
-  handler(PageCall{
-      std::move(call.value().command), std::move(call.value().args),
-      std::make_shared<WindowCaller>(*this, window.label), [this, page_reply](Answer answer) {
+  if (!call.ok()) return page_reply->send({false, call.error()});
+  const bool delivered = deliver_page_call(
+      window.label, std::move(call.value().command), std::move(call.value().args),
+      [this, page_reply](Answer answer) {
         post_to_main([page_reply, answer = std::move(answer)] { page_reply->send(answer); });
-      }});
+      });
+  if (!delivered) page_reply->send({false, "the program is not ready for calls"});
 }
 
-nlohmann::json GtkShell::run_shell_command(const std::string& label, std::string_view command,
-                                           const Payload& args) {
-  Window& window = require(label);
-  if (auto answer = subscriptions_.run(label, command, args)) return *answer;
-  if (command == "plugin:window|start_dragging") {
-    GdkDevice* pointer = gdk_seat_get_pointer(
-        gdk_display_get_default_seat(gtk_widget_get_display(GTK_WIDGET(window.window))));
-    int x = 0;
-    int y = 0;
-    gdk_device_get_position(pointer, nullptr, &x, &y);
-    gtk_window_begin_move_drag(window.window, 1, x, y, GDK_CURRENT_TIME);
-    return nullptr;
-  }
-  throw ShellError("Command " + std::string(command) + " not found");
-}
-
-void GtkShell::emit_to(const std::string& label, const std::string& event,
-                       const nlohmann::ordered_json& payload) {
+void GtkShell::emit_to_impl(const std::string& label, const std::string& event,
+                            const nlohmann::ordered_json& payload) {
   post_to_main([this, label, event, script = event_dispatch_script(event, payload)] {
     send_event(label, event, script);
   });
 }
 
-void GtkShell::emit_all(const std::string& event, const nlohmann::ordered_json& payload) {
+void GtkShell::emit_all_impl(const std::string& event, const nlohmann::ordered_json& payload) {
   post_to_main([this, event, script = event_dispatch_script(event, payload)] {
     for (const auto& label : window_labels()) send_event(label, event, script);
   });
@@ -662,25 +550,17 @@ void GtkShell::emit_all(const std::string& event, const nlohmann::ordered_json& 
 
 void GtkShell::send_event(const std::string& label, const std::string& event,
                           const std::string& script) {
-  if (!subscriptions_.listens(label, event)) return;
-  WebKitWebView* view = nullptr;
-  {
-    const std::scoped_lock lock(mutex_);
-    const auto found = windows_.find(label);
-    if (found == windows_.end()) return;
-    view = found->second->view;
-  }
-  if (view) {
-    webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
+  if (!listens(label, event)) return;
+  const Window* window = find_native<Window>(label);
+  if (window && window->view) {
+    webkit_web_view_evaluate_javascript(window->view, script.c_str(), -1, nullptr, nullptr, nullptr,
                                         nullptr, nullptr);
   }
 }
 
 // --- Dialogs, notifications, opener
 
-std::optional<std::filesystem::path> GtkShell::show_file_dialog(const FileDialog& dialog) {
-  // The dialog runs on the main thread: asked for there, it would wait for itself.
-  if (on_main_thread()) util::panic("dialog requested on the main thread: " + dialog.title);
+std::optional<std::filesystem::path> GtkShell::show_file_dialog_impl(const FileDialog& dialog) {
   std::promise<std::optional<std::filesystem::path>> answer;
   auto chosen = answer.get_future();
   post_to_main([this, &dialog, &answer] {
@@ -692,8 +572,7 @@ std::optional<std::filesystem::path> GtkShell::show_file_dialog(const FileDialog
   return chosen.get();
 }
 
-bool GtkShell::show_message_dialog(const MessageDialog& dialog) {
-  if (on_main_thread()) util::panic("dialog requested on the main thread: " + dialog.title);
+bool GtkShell::show_message_dialog_impl(const MessageDialog& dialog) {
   std::promise<bool> answer;
   auto chosen = answer.get_future();
   post_to_main([this, &dialog, &answer] {
@@ -703,43 +582,24 @@ bool GtkShell::show_message_dialog(const MessageDialog& dialog) {
   return chosen.get();
 }
 
-void GtkShell::show_info_message(const InfoMessage& message) {
+void GtkShell::show_info_message_impl(const InfoMessage& message) {
   post_to_main([this, message] { open_info_message(parent_window(message.parent), message); });
 }
 
-void GtkShell::notify(const std::string& title, const std::string& body) {
+void GtkShell::notify_impl(const std::string& title, const std::string& body) {
   on_main([&] { notifier_->show(title, body, icon_.get()); });
 }
 
-void GtkShell::set_notification_click_handler(NotificationClickHandler handler) {
-  on_main([&] { notifier_->set_click_handler(std::move(handler)); });
-}
-
-void GtkShell::open_url(const std::string& url) {
+void GtkShell::open_url_impl(const std::string& url) {
   open_uri(url);
 }
 
-void GtkShell::open_path(const std::filesystem::path& path) {
+void GtkShell::open_path_impl(const std::filesystem::path& path) {
   open_local_path(path);
 }
 
-void GtkShell::reveal_path(const std::filesystem::path& path) {
+void GtkShell::reveal_path_impl(const std::filesystem::path& path) {
   reveal_local_path(path);
-}
-
-// --- Deep links
-
-void GtkShell::listen_deep_links(DeepLinkListener listener) {
-  deep_links_.listen(std::move(listener));
-}
-
-std::vector<std::string> GtkShell::start_deep_links() {
-  return deep_links_.current();
-}
-
-void GtkShell::hand_over_deep_links(const std::vector<std::string>& args) {
-  // Listeners hear links on the main thread, as the first one did at start.
-  on_main([&] { deep_links_.hand_over(args); });
 }
 
 }  // namespace fq::platform::gtk

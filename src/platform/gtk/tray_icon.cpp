@@ -8,7 +8,7 @@
 
 #include "config/app_identity.hpp"
 #include "platform/caller.hpp"
-#include "platform/gtk/native_menu.hpp"
+#include "platform/gtk/gtk_native_menu.hpp"
 #include "platform/gtk/web_context.hpp"
 
 namespace fq::platform::gtk {

@@ -5,10 +5,7 @@
 #include <memory>
 #include <tuple>
 
-#include "config/app_identity.hpp"
-#include "config/window_labels.hpp"
 #include "platform/own_pages.hpp"
-#include "platform/window_caller.hpp"
 #include "util/panic.hpp"
 
 namespace fq::platform::headless {
@@ -24,20 +21,19 @@ std::string dialog_title(const DialogRequest& request) {
 }  // namespace
 
 HeadlessShell::HeadlessShell(const std::vector<std::string>& command_line)
-    : main_thread_(std::this_thread::get_id()),
-      deep_links_(std::string(config::kDeepLinkScheme), command_line) {}
+    : Shell(command_line, kUnansweredDialogLimit) {}
 
 void HeadlessShell::note(std::string operation, std::string target) {
   steps_.push_back({std::move(operation), std::move(target)});
 }
 
-void HeadlessShell::post_to_main(std::function<void()> work) {
+void HeadlessShell::post_to_main_impl(std::function<void()> work) {
   const std::scoped_lock lock(mutex_);
   main_queue_.push_back(std::move(work));
   changed_.notify_all();
 }
 
-void HeadlessShell::post_delayed(std::chrono::milliseconds delay, std::function<void()> work) {
+void HeadlessShell::post_delayed_impl(std::chrono::milliseconds delay, std::function<void()> work) {
   const std::scoped_lock lock(mutex_);
   timers_.push_back({clock_ + delay, timer_count_++, std::move(work)});
 }
@@ -70,123 +66,76 @@ void HeadlessShell::advance_clock(std::chrono::milliseconds by) {
   }
 }
 
-bool HeadlessShell::on_main_thread() const {
-  return std::this_thread::get_id() == main_thread_;
-}
-
-void HeadlessShell::set_page_call_handler(PageCallHandler handler) {
-  const std::scoped_lock lock(mutex_);
-  page_call_handler_ = std::move(handler);
-}
-
-nlohmann::json HeadlessShell::run_shell_command(const std::string& label, std::string_view command,
-                                                const Payload& args) {
-  {
-    const std::scoped_lock lock(mutex_);
-    const auto* json = std::get_if<nlohmann::json>(&args);
-    shell_commands_.push_back({label, std::string(command), json ? *json : nlohmann::json()});
-  }
-  if (auto answer = subscriptions_.run(label, command, args)) return *answer;
+nlohmann::json HeadlessShell::window_command_impl(const std::string&, std::string_view,
+                                                  const Payload&) {
   return nullptr;
 }
 
-void HeadlessShell::create_window(const WindowOptions& options) {
+void HeadlessShell::note_shell_command_impl(const std::string& label, std::string_view command,
+                                            const Payload& args) {
+  const std::scoped_lock lock(mutex_);
+  const auto* json = std::get_if<nlohmann::json>(&args);
+  shell_commands_.push_back({label, std::string(command), json ? *json : nlohmann::json()});
+}
+
+void HeadlessShell::create_window_impl(const WindowOptions& options) {
   const std::scoped_lock lock(mutex_);
   if (window_error_) throw ShellError(*window_error_);
-  if (windows_.contains(options.label)) {
-    throw ShellError("a window labelled '" + options.label + "' already exists");
-  }
   WindowRecord record;
   record.options = options;
   record.url = own_page_url(options.page);
   record.visible = options.visible;
   record.rect.width = static_cast<std::uint32_t>(std::lround(options.width));
   record.rect.height = static_cast<std::uint32_t>(std::lround(options.height));
-  windows_.emplace(options.label, std::move(record));
+  add_window(std::move(record));
   note("create_window", options.label);
   if (options.visible && options.focused) {
-    for (auto& [label, window] : windows_) window.focused = label == options.label;
+    change_every_window([&options](const std::string& label, WindowRecord& window) {
+      window.focused = label == options.label;
+    });
   }
 }
 
-std::optional<WindowRecord> HeadlessShell::window(const std::string& label) const {
+void HeadlessShell::show_window_impl(const std::string& label) {
   const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(label);
-  if (found == windows_.end()) return std::nullopt;
-  return found->second;
-}
-
-std::vector<std::string> HeadlessShell::window_labels() const {
-  const std::scoped_lock lock(mutex_);
-  std::vector<std::string> labels;
-  for (const auto& entry : windows_) labels.push_back(entry.first);
-  return labels;
-}
-
-std::string HeadlessShell::window_url(const std::string& label) const {
-  const std::scoped_lock lock(mutex_);
-  const auto found = windows_.find(label);
-  if (found == windows_.end()) throw ShellError("window not found: " + label);
-  return found->second.url;
-}
-
-WindowRecord& HeadlessShell::record(const std::string& label) {
-  const auto found = windows_.find(label);
-  if (found == windows_.end()) throw ShellError("window not found: " + label);
-  return found->second;
-}
-
-void HeadlessShell::show_window(const std::string& label) {
-  const std::scoped_lock lock(mutex_);
-  record(label).visible = true;
+  change_window(label, [](WindowRecord& window) { window.visible = true; });
   note("show_window", label);
 }
 
-void HeadlessShell::hide_window(const std::string& label) {
+void HeadlessShell::hide_window_impl(const std::string& label) {
   const std::scoped_lock lock(mutex_);
-  WindowRecord& window = record(label);
-  window.visible = false;
-  window.focused = false;
+  change_window(label, [](WindowRecord& window) {
+    window.visible = false;
+    window.focused = false;
+  });
   note("hide_window", label);
 }
 
-void HeadlessShell::focus_window(const std::string& label) {
+void HeadlessShell::focus_window_impl(const std::string& label) {
   const std::scoped_lock lock(mutex_);
-  record(label);
-  for (auto& [other, window] : windows_) window.focused = other == label;
+  change_every_window([&label](const std::string& other, WindowRecord& window) {
+    window.focused = other == label;
+  });
   note("focus_window", label);
 }
 
-void HeadlessShell::unminimize_window(const std::string& label) {
+void HeadlessShell::unminimize_window_impl(const std::string& label) {
   const std::scoped_lock lock(mutex_);
-  record(label).minimized = false;
+  change_window(label, [](WindowRecord& window) { window.minimized = false; });
   note("unminimize_window", label);
 }
 
-void HeadlessShell::set_window_rect(const std::string& label, const WindowRect& rect) {
-  const std::scoped_lock lock(mutex_);
-  record(label).rect = rect;
+void HeadlessShell::set_window_rect_impl(const std::string& label, const WindowRect& rect) {
+  change_window(label, [&rect](WindowRecord& window) { window.rect = rect; });
 }
 
-void HeadlessShell::close_window(const std::string& label) {
+void HeadlessShell::close_window_impl(const std::string& label) {
   const std::scoped_lock lock(mutex_);
-  record(label);
-  windows_.erase(label);
-  subscriptions_.drop_window(label);
+  remove_window(label);
   note("close_window", label);
 }
 
-void HeadlessShell::set_window_event_handler(WindowEventHandler handler) {
-  const std::scoped_lock lock(mutex_);
-  window_event_handler_ = std::move(handler);
-}
-
-WindowEventHandler HeadlessShell::window_event_handler() const {
-  const std::scoped_lock lock(mutex_);
-  return window_event_handler_;
-}
-
-void HeadlessShell::create_tray_icon(const TrayIconOptions& options) {
+void HeadlessShell::create_tray_icon_impl(const TrayIconOptions& options) {
   const std::scoped_lock lock(mutex_);
   if (tray_error_) throw ShellError(*tray_error_);
   tray_icons_.push_back(options);
@@ -194,37 +143,37 @@ void HeadlessShell::create_tray_icon(const TrayIconOptions& options) {
   note("create_tray_icon", options.id);
 }
 
-bool HeadlessShell::has_tray_icon(const std::string& id) const {
+bool HeadlessShell::has_tray_icon_impl(const std::string& id) const {
   const std::scoped_lock lock(mutex_);
   return std::ranges::any_of(tray_icons_, [&id](const auto& icon) { return icon.id == id; });
 }
 
-bool HeadlessShell::tray_reports_clicks() const {
+bool HeadlessShell::tray_reports_clicks_impl() const {
   const std::scoped_lock lock(mutex_);
   return tray_reports_clicks_;
 }
 
-void HeadlessShell::set_tray_tooltip(const std::string& id, const std::string& tooltip) {
+void HeadlessShell::set_tray_tooltip_impl(const std::string& id, const std::string& tooltip) {
   const std::scoped_lock lock(mutex_);
   if (tray_error_) throw ShellError(*tray_error_);
   tray_icon_state_.tooltip = tooltip;
   note("set_tray_tooltip", id);
 }
 
-void HeadlessShell::set_tray_image(const std::string& id, const RgbaImage& image) {
+void HeadlessShell::set_tray_image_impl(const std::string& id, const RgbaImage& image) {
   const std::scoped_lock lock(mutex_);
   if (tray_error_) throw ShellError(*tray_error_);
   tray_icon_state_.image = image;
   note("set_tray_image", id);
 }
 
-void HeadlessShell::set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) {
+void HeadlessShell::set_tray_menu_impl(const std::string& id, const std::vector<MenuNode>& menu) {
   const std::scoped_lock lock(mutex_);
   tray_icon_state_.menu = menu;
   note("set_tray_menu", id);
 }
 
-void HeadlessShell::popup_menu(const std::vector<MenuNode>& menu) {
+void HeadlessShell::popup_menu_impl(const std::vector<MenuNode>& menu) {
   const std::scoped_lock lock(mutex_);
   popped_menus_.push_back(menu);
   note("popup_menu");
@@ -235,22 +184,12 @@ std::vector<std::vector<MenuNode>> HeadlessShell::popped_menus() const {
   return popped_menus_;
 }
 
-std::optional<RgbaImage> HeadlessShell::default_window_icon() const {
+std::optional<RgbaImage> HeadlessShell::default_window_icon_impl() const {
   const std::scoped_lock lock(mutex_);
   return default_icon_;
 }
 
-void HeadlessShell::set_tray_icon_event_handler(TrayIconEventHandler handler) {
-  const std::scoped_lock lock(mutex_);
-  tray_icon_event_handler_ = std::move(handler);
-}
-
-void HeadlessShell::set_menu_event_handler(MenuEventHandler handler) {
-  const std::scoped_lock lock(mutex_);
-  menu_event_handler_ = std::move(handler);
-}
-
-std::optional<Monitor> HeadlessShell::monitor_at(double x, double y) const {
+std::optional<Monitor> HeadlessShell::monitor_at_impl(double x, double y) const {
   const std::scoped_lock lock(mutex_);
   for (const auto& [bounds, monitor] : monitors_) {
     if (x >= bounds.x && x < bounds.x + bounds.width && y >= bounds.y &&
@@ -261,13 +200,13 @@ std::optional<Monitor> HeadlessShell::monitor_at(double x, double y) const {
   return std::nullopt;
 }
 
-std::optional<Monitor> HeadlessShell::window_monitor(const std::string& label) const {
+std::optional<Monitor> HeadlessShell::window_monitor_impl(const std::string& label) const {
   const std::scoped_lock lock(mutex_);
-  if (!windows_.contains(label) || monitors_.empty()) return std::nullopt;
+  if (!window(label) || monitors_.empty()) return std::nullopt;
   return monitors_.front().second;
 }
 
-std::vector<DisplayMonitor> HeadlessShell::monitors() const {
+std::vector<DisplayMonitor> HeadlessShell::monitors_impl() const {
   const std::scoped_lock lock(mutex_);
   std::vector<DisplayMonitor> all;
   for (const auto& [bounds, monitor] : monitors_) {
@@ -276,24 +215,20 @@ std::vector<DisplayMonitor> HeadlessShell::monitors() const {
   return all;
 }
 
-void HeadlessShell::emit_to(const std::string& label, const std::string& event,
-                            const nlohmann::ordered_json& payload) {
+void HeadlessShell::emit_to_impl(const std::string& label, const std::string& event,
+                                 const nlohmann::ordered_json& payload) {
   const std::scoped_lock lock(mutex_);
   events_.push_back({label, event, payload});
   note("emit_to", label + " " + event);
 }
 
-void HeadlessShell::emit_all(const std::string& event, const nlohmann::ordered_json& payload) {
+void HeadlessShell::emit_all_impl(const std::string& event, const nlohmann::ordered_json& payload) {
   const std::scoped_lock lock(mutex_);
   events_.push_back({std::nullopt, event, payload});
 }
 
 template <class T>
 T HeadlessShell::wait_for_answer(std::deque<T>& script, const DialogRequest& request) {
-  // The real shell runs dialogs on the main thread while the caller waits: asked from the main
-  // thread itself, it would wait forever.
-  if (on_main_thread())
-    util::panic("dialog requested on the main thread: " + dialog_title(request));
   std::unique_lock lock(mutex_);
   dialogs_.push_back(request);
   ++open_dialogs_;
@@ -307,28 +242,24 @@ T HeadlessShell::wait_for_answer(std::deque<T>& script, const DialogRequest& req
   return answer;
 }
 
-std::optional<std::filesystem::path> HeadlessShell::show_file_dialog(const FileDialog& dialog) {
+std::optional<std::filesystem::path> HeadlessShell::show_file_dialog_impl(
+    const FileDialog& dialog) {
   return wait_for_answer(file_answers_, dialog);
 }
 
-bool HeadlessShell::show_message_dialog(const MessageDialog& dialog) {
+bool HeadlessShell::show_message_dialog_impl(const MessageDialog& dialog) {
   return wait_for_answer(message_answers_, dialog);
 }
 
-void HeadlessShell::show_info_message(const InfoMessage& message) {
+void HeadlessShell::show_info_message_impl(const InfoMessage& message) {
   const std::scoped_lock lock(mutex_);
   dialogs_.push_back(message);
 }
 
-void HeadlessShell::notify(const std::string& title, const std::string& body) {
+void HeadlessShell::notify_impl(const std::string& title, const std::string& body) {
   const std::scoped_lock lock(mutex_);
   if (notification_error_) throw ShellError(*notification_error_);
   notifications_.push_back({title, body});
-}
-
-void HeadlessShell::set_notification_click_handler(NotificationClickHandler handler) {
-  const std::scoped_lock lock(mutex_);
-  notification_click_handler_ = std::move(handler);
 }
 
 void HeadlessShell::fail_tray(std::optional<std::string> error) {
@@ -363,32 +294,17 @@ void HeadlessShell::fail_window_creation(std::optional<std::string> error) {
 
 void HeadlessShell::tray_icon_event(const TrayIconEvent& event) {
   if (!on_main_thread()) util::panic("tray event off the main thread");
-  TrayIconEventHandler handler;
-  {
-    const std::scoped_lock lock(mutex_);
-    handler = tray_icon_event_handler_;
-  }
-  if (handler) handler(event);
+  deliver_tray_icon_event(event);
 }
 
 void HeadlessShell::choose_menu_item(const std::string& id) {
   if (!on_main_thread()) util::panic("menu event off the main thread");
-  MenuEventHandler handler;
-  {
-    const std::scoped_lock lock(mutex_);
-    handler = menu_event_handler_;
-  }
-  if (handler) handler(id);
+  deliver_menu_item(id);
 }
 
 void HeadlessShell::click_notification() {
   if (!on_main_thread()) util::panic("notification click off the main thread");
-  NotificationClickHandler handler;
-  {
-    const std::scoped_lock lock(mutex_);
-    handler = notification_click_handler_;
-  }
-  if (handler) handler();
+  deliver_notification_click();
 }
 
 TrayIconState HeadlessShell::tray_icon_state() const {
@@ -402,69 +318,46 @@ void HeadlessShell::open(Opened::Kind kind, std::string target) {
   opened_.push_back({kind, std::move(target)});
 }
 
-void HeadlessShell::open_url(const std::string& url) {
+void HeadlessShell::open_url_impl(const std::string& url) {
   open(Opened::Kind::url, url);
 }
 
-void HeadlessShell::open_path(const std::filesystem::path& path) {
+void HeadlessShell::open_path_impl(const std::filesystem::path& path) {
   open(Opened::Kind::path, path.string());
 }
 
-void HeadlessShell::reveal_path(const std::filesystem::path& path) {
+void HeadlessShell::reveal_path_impl(const std::filesystem::path& path) {
   open(Opened::Kind::reveal, path.string());
 }
 
-void HeadlessShell::listen_deep_links(DeepLinkListener listener) {
-  {
-    const std::scoped_lock lock(mutex_);
-    note("listen_deep_links");
-  }
-  deep_links_.listen(std::move(listener));
-}
-
-std::vector<std::string> HeadlessShell::start_deep_links() {
-  {
-    const std::scoped_lock lock(mutex_);
-    note("start_deep_links");
-  }
-  return deep_links_.current();
-}
-
-void HeadlessShell::hand_over_deep_links(const std::vector<std::string>& args) {
-  deep_links_.hand_over(args);
-}
-
-void HeadlessShell::exit(int code) {
+void HeadlessShell::note_deep_link_call_impl(std::string_view operation) {
   const std::scoped_lock lock(mutex_);
-  ask_main_page(quit_gate_.request(code));
+  note(std::string(operation));
 }
 
-bool HeadlessShell::ask_to_leave_main_page() {
-  if (on_main_thread()) util::panic("the main page was asked to be left on the main thread");
-  auto answer = std::make_shared<std::promise<bool>>();
-  auto restart = answer->get_future();
-  {
-    const std::scoped_lock lock(mutex_);
-    ask_main_page(quit_gate_.request_restart([answer](bool may) { answer->set_value(may); }));
-  }
-  if (restart.wait_for(kUnansweredDialogLimit) != std::future_status::ready) {
-    util::panic("the leave confirmation of a restart was never answered");
-  }
-  return restart.get();
+void HeadlessShell::run_quit_step_impl(std::function<void()> step) {
+  const std::scoped_lock lock(mutex_);
+  step();
 }
 
-void HeadlessShell::ask_main_page(QuitGate::Next next) {
-  if (next == QuitGate::Next::wait) return;
-  if (page_objects_to_leaving_ && windows_.contains(std::string(config::kMainWindow))) {
+void HeadlessShell::ask_main_page_impl() {
+  if (page_objects_to_leaving_) {
     ++leave_confirmations_;
     leave_confirmation_open_ = true;
-    return;
+    return leave_question_shown();
   }
-  page_left();
+  main_view_closing();
 }
 
-void HeadlessShell::page_left() {
-  if (const auto code = quit_gate_.page_closed()) exit_codes_.push_back(*code);
+void HeadlessShell::confirm_with_main_page_impl(unsigned ticket) {
+  // The scripted page has nothing left to decide.
+  main_page_answered(ticket);
+}
+
+bool HeadlessShell::end_program_impl(int code) {
+  exit_codes_.push_back(code);
+  // The test goes on: a later quit asks again.
+  return false;
 }
 
 void HeadlessShell::set_page_objects_to_leaving(bool objects) {
@@ -477,8 +370,7 @@ void HeadlessShell::answer_leave_confirmation(bool leave) {
   const std::scoped_lock lock(mutex_);
   if (!leave_confirmation_open_) util::panic("no leave confirmation is open");
   leave_confirmation_open_ = false;
-  quit_gate_.answered(leave);
-  if (leave) page_left();
+  leave_answered(leave);
 }
 
 std::size_t HeadlessShell::leave_confirmations() const {
@@ -494,18 +386,13 @@ bool HeadlessShell::leave_confirmation_open() const {
 std::future<Answer> HeadlessShell::invoke(const std::string& label, std::string command,
                                           Payload args) {
   if (!on_main_thread()) util::panic("page call delivered off the main thread");
-  PageCallHandler handler;
-  {
-    const std::scoped_lock lock(mutex_);
-    handler = page_call_handler_;
-  }
-  if (!handler) util::panic("page call before a handler was set");
   auto promise = std::make_shared<std::promise<Answer>>();
   std::future<Answer> answer = promise->get_future();
   // A second answer to one call throws here, in the thread that gave it: a fault, not a retry.
-  handler(PageCall{std::move(command), std::move(args),
-                   std::make_shared<WindowCaller>(*this, label),
-                   [promise](Answer given) { promise->set_value(std::move(given)); }});
+  if (!deliver_page_call(label, std::move(command), std::move(args),
+                         [promise](Answer given) { promise->set_value(std::move(given)); })) {
+    util::panic("page call before a handler was set");
+  }
   return answer;
 }
 
@@ -535,53 +422,35 @@ bool HeadlessShell::run_until_ready(std::future<Answer>& answer, std::chrono::mi
 }
 
 void HeadlessShell::set_window_url(const std::string& label, std::string url) {
-  const std::scoped_lock lock(mutex_);
-  record(label).url = std::move(url);
+  change_window(label, [&url](WindowRecord& window) { window.url = std::move(url); });
 }
 
 void HeadlessShell::set_window_scale(const std::string& label, double scale) {
-  const std::scoped_lock lock(mutex_);
-  record(label).scale = scale;
+  change_window(label, [scale](WindowRecord& window) { window.scale = scale; });
 }
 
 void HeadlessShell::minimize_window(const std::string& label) {
-  const std::scoped_lock lock(mutex_);
-  record(label).minimized = true;
+  change_window(label, [](WindowRecord& window) { window.minimized = true; });
 }
 
 void HeadlessShell::request_close(const std::string& label) {
   if (!on_main_thread()) util::panic("window closed off the main thread");
-  {
-    const std::scoped_lock lock(mutex_);
-    record(label);
-  }
-  const auto handler = window_event_handler();
-  if (handler && handler({WindowEvent::Kind::close_requested, label})) return;
-  close_window(label);
+  close_requested(label);
 }
 
 void HeadlessShell::lose_focus(const std::string& label) {
   if (!on_main_thread()) util::panic("focus moved off the main thread");
-  {
-    const std::scoped_lock lock(mutex_);
-    record(label).focused = false;
-  }
-  if (const auto handler = window_event_handler()) {
-    handler({WindowEvent::Kind::focus_lost, label});
-  }
+  change_window(label, [](WindowRecord& window) { window.focused = false; });
+  deliver_window_event({WindowEvent::Kind::focus_lost, label});
 }
 
 void HeadlessShell::move_window(const std::string& label, std::int32_t x, std::int32_t y) {
   if (!on_main_thread()) util::panic("window moved off the main thread");
-  {
-    const std::scoped_lock lock(mutex_);
-    WindowRect& rect = record(label).rect;
-    rect.x = x;
-    rect.y = y;
-  }
-  if (const auto handler = window_event_handler()) {
-    handler({WindowEvent::Kind::moved, label, x, y});
-  }
+  change_window(label, [x, y](WindowRecord& window) {
+    window.rect.x = x;
+    window.rect.y = y;
+  });
+  deliver_window_event({WindowEvent::Kind::moved, label, x, y});
 }
 
 void HeadlessShell::answer_file_dialog(std::optional<std::filesystem::path> choice) {

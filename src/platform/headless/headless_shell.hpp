@@ -6,17 +6,12 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
-#include "platform/deep_link_hub.hpp"
-#include "platform/event_subscriptions.hpp"
-#include "platform/quit_gate.hpp"
 #include "platform/shell.hpp"
 
 namespace fq::platform::headless {
@@ -69,58 +64,10 @@ struct ShellStep {
 // The shell of the tests: windows are records, everything the program asks of the desktop goes
 // into journals, dialogs take their answers from a script, and the main-thread queue runs only
 // when the test drains it. The thread that constructs the shell is its main thread.
-class HeadlessShell : public Shell {
+class HeadlessShell final : public Shell {
  public:
   // `command_line` (program path first) is the program's own: its link is the start link.
   explicit HeadlessShell(const std::vector<std::string>& command_line = {});
-
-  // --- Shell
-  void post_to_main(std::function<void()> work) override;
-  void post_delayed(std::chrono::milliseconds delay, std::function<void()> work) override;
-  bool on_main_thread() const override;
-  void set_page_call_handler(PageCallHandler handler) override;
-  nlohmann::json run_shell_command(const std::string& label, std::string_view command,
-                                   const Payload& args) override;
-  void create_window(const WindowOptions& options) override;
-  std::optional<WindowRecord> window(const std::string& label) const override;
-  std::vector<std::string> window_labels() const override;
-  std::string window_url(const std::string& label) const override;
-  void show_window(const std::string& label) override;
-  void hide_window(const std::string& label) override;
-  void focus_window(const std::string& label) override;
-  void unminimize_window(const std::string& label) override;
-  void set_window_rect(const std::string& label, const WindowRect& rect) override;
-  void close_window(const std::string& label) override;
-  void set_window_event_handler(WindowEventHandler handler) override;
-  void create_tray_icon(const TrayIconOptions& options) override;
-  bool has_tray_icon(const std::string& id) const override;
-  bool tray_reports_clicks() const override;
-  void set_tray_tooltip(const std::string& id, const std::string& tooltip) override;
-  void set_tray_image(const std::string& id, const RgbaImage& image) override;
-  void set_tray_menu(const std::string& id, const std::vector<MenuNode>& menu) override;
-  void popup_menu(const std::vector<MenuNode>& menu) override;
-  std::optional<RgbaImage> default_window_icon() const override;
-  void set_tray_icon_event_handler(TrayIconEventHandler handler) override;
-  void set_menu_event_handler(MenuEventHandler handler) override;
-  std::optional<Monitor> monitor_at(double x, double y) const override;
-  std::optional<Monitor> window_monitor(const std::string& label) const override;
-  std::vector<DisplayMonitor> monitors() const override;
-  void emit_to(const std::string& label, const std::string& event,
-               const nlohmann::ordered_json& payload) override;
-  void emit_all(const std::string& event, const nlohmann::ordered_json& payload) override;
-  std::optional<std::filesystem::path> show_file_dialog(const FileDialog& dialog) override;
-  bool show_message_dialog(const MessageDialog& dialog) override;
-  void show_info_message(const InfoMessage& message) override;
-  void notify(const std::string& title, const std::string& body) override;
-  void set_notification_click_handler(NotificationClickHandler handler) override;
-  void open_url(const std::string& url) override;
-  void open_path(const std::filesystem::path& path) override;
-  void reveal_path(const std::filesystem::path& path) override;
-  void listen_deep_links(DeepLinkListener listener) override;
-  std::vector<std::string> start_deep_links() override;
-  void hand_over_deep_links(const std::vector<std::string>& args) override;
-  void exit(int code) override;
-  bool ask_to_leave_main_page() override;
 
   // --- What a test does in the user's place
   // A page call from the window, through the handler every page call takes. Main thread only.
@@ -184,9 +131,7 @@ class HeadlessShell : public Shell {
   std::vector<int> exit_codes() const;
   std::vector<ShellCommand> shell_commands() const;
   // Whether the window's page listens for the event: the windows the real shell would send it to.
-  bool listens(const std::string& label, std::string_view event) const {
-    return subscriptions_.listens(label, event);
-  }
+  using Shell::listens;
   std::vector<ShellStep> steps() const;
   std::vector<TrayIconOptions> tray_icons() const;
   // The tray icon's current tooltip, image and menu.
@@ -195,22 +140,56 @@ class HeadlessShell : public Shell {
   std::vector<std::vector<MenuNode>> popped_menus() const;
 
  private:
-  WindowRecord& record(const std::string& label);
+  // --- Shell
+  void post_to_main_impl(std::function<void()> work) override;
+  void post_delayed_impl(std::chrono::milliseconds delay, std::function<void()> work) override;
+  nlohmann::json window_command_impl(const std::string& label, std::string_view command,
+                                     const Payload& args) override;
+  void create_window_impl(const WindowOptions& options) override;
+  void show_window_impl(const std::string& label) override;
+  void hide_window_impl(const std::string& label) override;
+  void focus_window_impl(const std::string& label) override;
+  void unminimize_window_impl(const std::string& label) override;
+  void set_window_rect_impl(const std::string& label, const WindowRect& rect) override;
+  void close_window_impl(const std::string& label) override;
+  void create_tray_icon_impl(const TrayIconOptions& options) override;
+  bool has_tray_icon_impl(const std::string& id) const override;
+  bool tray_reports_clicks_impl() const override;
+  void set_tray_tooltip_impl(const std::string& id, const std::string& tooltip) override;
+  void set_tray_image_impl(const std::string& id, const RgbaImage& image) override;
+  void set_tray_menu_impl(const std::string& id, const std::vector<MenuNode>& menu) override;
+  void popup_menu_impl(const std::vector<MenuNode>& menu) override;
+  std::optional<RgbaImage> default_window_icon_impl() const override;
+  std::optional<Monitor> monitor_at_impl(double x, double y) const override;
+  std::optional<Monitor> window_monitor_impl(const std::string& label) const override;
+  std::vector<DisplayMonitor> monitors_impl() const override;
+  void emit_to_impl(const std::string& label, const std::string& event,
+                    const nlohmann::ordered_json& payload) override;
+  void emit_all_impl(const std::string& event, const nlohmann::ordered_json& payload) override;
+  std::optional<std::filesystem::path> show_file_dialog_impl(const FileDialog& dialog) override;
+  bool show_message_dialog_impl(const MessageDialog& dialog) override;
+  void show_info_message_impl(const InfoMessage& message) override;
+  void notify_impl(const std::string& title, const std::string& body) override;
+  void open_url_impl(const std::string& url) override;
+  void open_path_impl(const std::filesystem::path& path) override;
+  void reveal_path_impl(const std::filesystem::path& path) override;
+  // Quit steps run at once, under the lock.
+  void run_quit_step_impl(std::function<void()> step) override;
+  void ask_main_page_impl() override;
+  void confirm_with_main_page_impl(unsigned ticket) override;
+  bool end_program_impl(int code) override;
+  void note_deep_link_call_impl(std::string_view operation) override;
+  void note_shell_command_impl(const std::string& label, std::string_view command,
+                               const Payload& args) override;
+
   // Under the lock.
   void note(std::string operation, std::string target = {});
-  WindowEventHandler window_event_handler() const;
   void open(Opened::Kind kind, std::string target);
   template <class T>
   T wait_for_answer(std::deque<T>& script, const DialogRequest& request);
-  // Under the lock: asks the main page unless the request joined a question already open.
-  void ask_main_page(QuitGate::Next next);
-  // Under the lock: the page let itself be left.
-  void page_left();
 
-  const std::thread::id main_thread_;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
-  PageCallHandler page_call_handler_;
   std::deque<std::function<void()>> main_queue_;
   struct Timer {
     std::chrono::milliseconds due;
@@ -222,18 +201,13 @@ class HeadlessShell : public Shell {
   std::uint64_t timer_count_ = 0;
   std::optional<std::string> window_error_;
   std::vector<std::vector<MenuNode>> popped_menus_;
-  std::map<std::string, WindowRecord> windows_;
   std::deque<std::optional<std::filesystem::path>> file_answers_;
   std::deque<bool> message_answers_;
   std::size_t open_dialogs_ = 0;
-  QuitGate quit_gate_;
   bool page_objects_to_leaving_ = false;
   std::size_t leave_confirmations_ = 0;
   bool leave_confirmation_open_ = false;
   std::optional<std::string> opener_error_;
-  EventSubscriptions subscriptions_;
-  WindowEventHandler window_event_handler_;
-  DeepLinkHub deep_links_;
 
   std::vector<SentEvent> events_;
   std::vector<DialogRequest> dialogs_;
@@ -249,9 +223,6 @@ class HeadlessShell : public Shell {
   std::optional<RgbaImage> default_icon_;
   bool tray_reports_clicks_ = true;
   std::vector<std::pair<ScreenRect, Monitor>> monitors_;
-  TrayIconEventHandler tray_icon_event_handler_;
-  MenuEventHandler menu_event_handler_;
-  NotificationClickHandler notification_click_handler_;
 };
 
 }  // namespace fq::platform::headless

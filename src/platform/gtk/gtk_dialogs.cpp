@@ -1,4 +1,4 @@
-#include "platform/gtk/dialogs.hpp"
+#include "platform/gtk/gtk_dialogs.hpp"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/gtk/native_menu.hpp"
+#include "platform/gtk/gtk_native_menu.hpp"
 
 namespace fq::platform::gtk {
 namespace {
