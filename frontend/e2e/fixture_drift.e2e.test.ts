@@ -5,10 +5,10 @@ import { spawnSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
-import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./demo_workspace";
-import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
-import { folder_editable } from "./folder_editable";
-import type { KeyedAnswers } from "./scripted_host";
+import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./support/demo_workspace";
+import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./support/fixtures";
+import { folder_editable } from "./support/folder_editable";
+import type { KeyedAnswers } from "./support/scripted_host";
 
 const TOOL = fileURLToPath(new URL("../../build/asan/ferroquill", import.meta.url));
 const DEMO = fileURLToPath(new URL("../../examples/demo", import.meta.url));

@@ -3,10 +3,10 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import type { CardSnapshot } from "../src/card-api/card_snapshot";
 import { name_hue } from "../src/lib/names";
-import { calls_settled, open_session, type PageSession } from "./browser";
-import { fixture_host } from "./fixtures";
-import { use_page_suite } from "./page_suite";
-import type { HostCall } from "./scripted_host";
+import { calls_settled, open_session, type PageSession } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
+import type { HostCall } from "./support/scripted_host";
 
 const suite = use_page_suite();
 let session: PageSession;

@@ -1,8 +1,8 @@
 // The app list of the demo workspace, built from what the page tests' host hands over: the app
 // folders, the accounts, the imported app lists and the folders' portfolio summaries.
 import { describe, expect, it } from "vitest";
-import { build_fixture } from "../../e2e/fixtures";
-import { portfolio_entry } from "../../e2e/portfolio";
+import { build_fixture } from "../../e2e/support/fixtures";
+import { portfolio_entry } from "../../e2e/support/portfolio";
 import { build_app_list } from "../../src/lib/app_list";
 import type { PortfolioSummary } from "../../src/lib/portfolio_app";
 import { store_apps_by_account } from "../../src/lib/store_apps";

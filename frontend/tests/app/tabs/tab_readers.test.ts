@@ -16,7 +16,7 @@ import { read_sheet_diff } from "../../../src/app/tabs/prices/sheet_comparison";
 import { read_reviews } from "../../../src/app/tabs/reviews/inbox";
 import { read_testflight } from "../../../src/app/tabs/testflight/testflight_rules";
 import type { Reader } from "../../../src/lib/answer_shape";
-import { damage, type Damage } from "../../../e2e/damaged_answers";
+import { damage, type Damage } from "../../../e2e/support/damaged_answers";
 
 const sample = JSON.parse(readFileSync(new URL("../../../../cli-sim/data/apps/star-run.json", import.meta.url), "utf8")) as {
   reads: Record<string, { data?: unknown; values?: Record<string, { data?: unknown }> }>;

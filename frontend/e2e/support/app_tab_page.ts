@@ -1,7 +1,7 @@
 // The main page over the common fixture, and one tab of its app screen, with reading left to the
 // user so only the saved reads show; a test puts its own tool answers in place of the fixture's.
 import type { Page } from "playwright-core";
-import { PREFS_KEY } from "../src/texts/prefs";
+import { PREFS_KEY } from "../../src/texts/prefs";
 import { CLOCK_START, open_session } from "./browser";
 import { fixture_host, type Fixture } from "./fixtures";
 import type { PageSuite } from "./page_suite";

@@ -4,12 +4,12 @@
 import { resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
-import { csp_file } from "../tooling/csp_plugin";
-import { icon_set } from "../tooling/icon_set_plugin";
+import { csp_file } from "../../tooling/csp_plugin";
+import { icon_set } from "../../tooling/icon_set_plugin";
 import { serve_build, type StaticServer } from "./static_server";
 
-const PAGES = fileURLToPath(new URL("./pages", import.meta.url));
-const BUILT_PAGES = fileURLToPath(new URL("../../build/e2e-pages", import.meta.url));
+const PAGES = fileURLToPath(new URL("../pages", import.meta.url));
+const BUILT_PAGES = fileURLToPath(new URL("../../../build/e2e-pages", import.meta.url));
 
 /** Builds the test page `name` with its policy file; answers the folder it went to. */
 export async function build_test_page(name: string): Promise<string> {

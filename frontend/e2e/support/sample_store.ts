@@ -3,7 +3,7 @@
 import { existsSync, readFileSync, readdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 
-const REPOSITORY = new URL("../../", import.meta.url);
+const REPOSITORY = new URL("../../../", import.meta.url);
 const SAMPLE_DATA = new URL("cli-sim/data/", REPOSITORY);
 const DEMO = new URL("examples/demo/", REPOSITORY);
 

@@ -11,7 +11,7 @@ import { serve_dist, type StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
 
 /** Where the page tests leave their screenshots, at the repository's root. */
-export const SCREENSHOTS = fileURLToPath(new URL("../../build/screenshots", import.meta.url));
+export const SCREENSHOTS = fileURLToPath(new URL("../../../build/screenshots", import.meta.url));
 
 export interface PageSuiteOptions {
   /** A test-only page of e2e/pages/ to build and serve in place of the built pages. */

@@ -9,7 +9,7 @@ interface Capability {
 }
 
 function read_capability(name: string): Capability {
-  const path = fileURLToPath(new URL(`../../capabilities/${name}.json`, import.meta.url));
+  const path = fileURLToPath(new URL(`../../../capabilities/${name}.json`, import.meta.url));
   return JSON.parse(readFileSync(path, "utf8")) as Capability;
 }
 

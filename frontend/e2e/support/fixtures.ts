@@ -3,8 +3,8 @@
 // tool's sample store (cli-sim/data).
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import type { Account, AppInfo, ProjectView, SidecarStatus, StoreAppList, StoreAppsEntry, Studio, Workspace } from "../src/host/host_records";
-import type { PortfolioSummary } from "../src/lib/portfolio_app";
+import type { Account, AppInfo, ProjectView, SidecarStatus, StoreAppList, StoreAppsEntry, Studio, Workspace } from "../../src/host/host_records";
+import type { PortfolioSummary } from "../../src/lib/portfolio_app";
 import { CLOCK_START } from "./browser";
 import { FIXTURE_HOME, folder_project, workspace_accounts } from "./demo_workspace";
 import { PERMISSION_TABLE } from "./permission_table";
@@ -105,7 +105,7 @@ export function build_fixture(options: FixtureOptions = {}): Fixture {
 
 // What the host writes on a first start; its own tests hold the file to that.
 function host_default_state(): Pick<Workspace, "overrides" | "settings"> {
-  const path = fileURLToPath(new URL("../../tests/fixtures/state/default.json", import.meta.url));
+  const path = fileURLToPath(new URL("../../../tests/fixtures/state/default.json", import.meta.url));
   return JSON.parse(readFileSync(path, "utf8")) as Pick<Workspace, "overrides" | "settings">;
 }
 
@@ -114,7 +114,7 @@ function folder_summary(portfolio: PortfolioTarget, store: SampleStore): Portfol
 }
 
 function package_version(): string {
-  const path = fileURLToPath(new URL("../package.json", import.meta.url));
+  const path = fileURLToPath(new URL("../../package.json", import.meta.url));
   return (JSON.parse(readFileSync(path, "utf8")) as { version: string }).version;
 }
 

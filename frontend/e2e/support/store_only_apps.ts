@@ -1,10 +1,10 @@
 // The fixture's store-only apps exactly as the page names them: the page's own app list over what
 // the fixture's host hands it, so a pair of store apps is one app under one target, and the store
 // ids the host reads back from that target when it asks the tool about the app.
-import type { Account, Overrides, ProjectView, StoreAppsEntry } from "../src/host/host_records";
-import { build_app_list } from "../src/lib/app_list";
-import type { PortfolioSummary } from "../src/lib/portfolio_app";
-import { store_apps_by_account } from "../src/lib/store_apps";
+import type { Account, Overrides, ProjectView, StoreAppsEntry } from "../../src/host/host_records";
+import { build_app_list } from "../../src/lib/app_list";
+import type { PortfolioSummary } from "../../src/lib/portfolio_app";
+import { store_apps_by_account } from "../../src/lib/store_apps";
 import type { StoreSides } from "./portfolio";
 import type { SampleApp, SampleStore } from "./sample_store";
 

@@ -5,9 +5,9 @@ import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { extname, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
-import { policy_header, type CspFile } from "../tooling/csp";
+import { policy_header, type CspFile } from "../../tooling/csp";
 
-export const DIST = fileURLToPath(new URL("../dist", import.meta.url));
+export const DIST = fileURLToPath(new URL("../../dist", import.meta.url));
 // Read by the program's build, never served to a page.
 const NOT_SERVED = new Set(["/csp.json"]);
 

@@ -1,8 +1,8 @@
 // The accounts' app lists as the tool's "apps.list" reads them (cli-sim/src/account_methods.cpp),
 // without icons.
-import type { StoreApp } from "../src/host/host_records";
+import type { StoreApp } from "../../src/host/host_records";
 import type { WorkspaceAccount } from "./demo_workspace";
-import { version_compare } from "../src/lib/versions";
+import { version_compare } from "../../src/lib/versions";
 import { time_text, type JsonObject, type SampleApp, type SampleStore } from "./sample_store";
 import { command_line, counted, succeeded, type ToolRunResult } from "./tool_runs";
 

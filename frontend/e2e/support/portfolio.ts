@@ -1,7 +1,7 @@
 // The stand-in tool's "portfolio.status" entries (cli-sim/src/portfolio.cpp, releases.cpp) for
 // the apps of the fixture workspace: app folders from their configs, store-only apps by their targets.
 import type { Json, JsonObject, SampleAccounts, SampleApp, SampleRelease } from "./sample_store";
-import { version_compare } from "../src/lib/versions";
+import { version_compare } from "../../src/lib/versions";
 
 /** The store ids the host sends the tool for a store-only app, one part per side its target has. */
 export interface StoreSides {

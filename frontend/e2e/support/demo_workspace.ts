@@ -1,8 +1,8 @@
 // The demo workspace (examples/demo) as the host keeps it after a start: an account per store of
 // each credential profile, an app folder per registry entry, and a studio per organisation.
 import { createHash } from "node:crypto";
-import type { Account, ProjectView, Studio } from "../src/host/host_records";
-import { STUDIO_COLORS } from "../src/host/settings_defaults";
+import type { Account, ProjectView, Studio } from "../../src/host/host_records";
+import { STUDIO_COLORS } from "../../src/host/settings_defaults";
 import { profile_client_email, type DemoFolder, type DemoProfile, type JsonObject, type SampleStore } from "./sample_store";
 
 export const FIXTURE_HOME = "/home/demo";

@@ -2,14 +2,14 @@
 // (src/downloads/tool_manifest.json), for a build on the fixture's platform.
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import type { ToolInfo, ToolName } from "../src/host/host_records";
+import type { ToolInfo, ToolName } from "../../src/host/host_records";
 
 interface Manifest {
   ffmpeg: { version: string; license: string; licenseUrl: string; sources: Record<string, string> };
   chrome: { license: string; licenseUrl: string };
 }
 
-const MANIFEST = fileURLToPath(new URL("../../src/downloads/tool_manifest.json", import.meta.url));
+const MANIFEST = fileURLToPath(new URL("../../../src/downloads/tool_manifest.json", import.meta.url));
 const CHROME_SOURCE = "https://googlechromelabs.github.io/chrome-for-testing/";
 /** The manifest lists no FFmpeg archives yet; the fixture's build has one of this size. */
 export const FFMPEG_ARCHIVE_BYTES = 84_213_760;

@@ -1,7 +1,7 @@
 // The stand-in tool's writes that only record themselves (cli-sim/src/methods/write_effects.cpp,
 // generic_effect): the plan of the dry run and the confirmed run, from the app's "writes" entry.
-import type { WriteWithConfirmAnswer } from "../src/host/host_records";
-import type { ToolResult } from "../src/host/tool_result";
+import type { WriteWithConfirmAnswer } from "../../src/host/host_records";
+import type { ToolResult } from "../../src/host/tool_result";
 import type { JsonObject, MethodDeclaration, SampleApp } from "./sample_store";
 import { clock_text, command_line, counted, line_tag, succeeded, type ToolRunResult } from "./tool_runs";
 
