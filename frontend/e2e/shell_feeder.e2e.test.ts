@@ -1,7 +1,7 @@
 // The tray card's feed on the main page: what the page sends with card_snapshot under the common
 // fixture, and that a request with nothing new sends nothing.
 import { beforeAll, describe, expect, it } from "vitest";
-import type { CardSnapshot } from "../src/card-api/card_snapshot";
+import type { CardSnapshot } from "../src/card/api/card_snapshot";
 import { name_hue } from "../src/lib/names";
 import { calls_settled, open_session, type PageSession } from "./support/browser";
 import { fixture_host } from "./support/fixtures";

@@ -1,12 +1,12 @@
 import { describe, expect, it } from "vitest";
-import type { CardSnapshot } from "../../src/card-api/card_snapshot";
-import type { Portfolio } from "../../src/data/portfolio_lookup";
-import type { Account, AppInfo, ProjectView, Settings } from "../../src/host/host_records";
-import { DEFAULT_SETTINGS } from "../../src/host/settings_defaults";
-import type { AppRecord, ListedStoreApp } from "../../src/lib/app_record";
-import { name_hue } from "../../src/lib/names";
-import type { PortfolioApp } from "../../src/lib/portfolio_app";
-import { CardFeed, card_apps, card_common, type CommonSource, type FeedApp } from "../../src/shell/card_feed";
+import type { CardSnapshot } from "../../../src/card/api/card_snapshot";
+import type { Portfolio } from "../../../src/data/portfolio_lookup";
+import type { Account, AppInfo, ProjectView, Settings } from "../../../src/host/host_records";
+import { DEFAULT_SETTINGS } from "../../../src/host/settings_defaults";
+import type { AppRecord, ListedStoreApp } from "../../../src/lib/app_record";
+import { name_hue } from "../../../src/lib/names";
+import type { PortfolioApp } from "../../../src/lib/portfolio_app";
+import { CardFeed, card_apps, card_common, type CommonSource, type FeedApp } from "../../../src/card/feed/card_feed";
 
 const NOW = Date.parse("2026-12-14T12:00:00.000Z");
 const ASC = "https://appstoreconnect.apple.com";

@@ -1,8 +1,8 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { card_host } from "../../src/card-api/card_host";
-import { CARD_FIXTURE } from "../../src/card/fixture";
-import { shape_sample } from "../../src/card/sample_host";
-import type { PageHost, Unlisten } from "../../src/host/page_host";
+import { card_host } from "../../../src/card/api/card_host";
+import { CARD_FIXTURE } from "../../../src/card/page/fixture";
+import { shape_sample } from "../../../src/card/page/sample_host";
+import type { PageHost, Unlisten } from "../../../src/host/page_host";
 
 /** A stand-in page host that records calls and answers by command name. */
 function fake_host(answers: Record<string, () => Promise<unknown>> = {}) {

@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from "preact/hooks";
-import type { CardHost } from "../card-api/card_host";
-import type { CardSnapshot } from "../card-api/card_snapshot";
-import { page_text } from "../texts/page_text";
-import { Icon } from "../ui/Icon";
+import type { CardHost } from "../api/card_host";
+import type { CardSnapshot } from "../api/card_snapshot";
+import { page_text } from "../../texts/page_text";
+import { Icon } from "../../ui/Icon";
 import { card_ago } from "./card_ago";
 import { channel_text } from "./card_rows";
 import { CardSections } from "./CardSections";

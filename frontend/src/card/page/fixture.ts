@@ -1,4 +1,4 @@
-import type { CardSnapshot } from "../card-api/card_snapshot";
+import type { CardSnapshot } from "../api/card_snapshot";
 
 // A sample snapshot for opening the card page in a plain browser while working on it.
 export const CARD_FIXTURE: CardSnapshot = {

@@ -9,12 +9,12 @@ import type {
   CardRelease,
   CardSnapshot,
   HealthKind,
-} from "../card-api/card_snapshot";
-import type { HealthData } from "./attention";
-import type { PortfolioApp } from "./portfolio_app";
-import { health_series, PLAY_THRESHOLDS } from "./store_data/health";
-import { part_data } from "./store_data/read_part";
-import type { Review } from "./store_data/reviews";
+} from "../api/card_snapshot";
+import type { HealthData } from "../../lib/attention";
+import type { PortfolioApp } from "../../lib/portfolio_app";
+import { health_series, PLAY_THRESHOLDS } from "../../lib/store_data/health";
+import { part_data } from "../../lib/store_data/read_part";
+import type { Review } from "../../lib/store_data/reviews";
 
 export interface CardInput {
   key: string;

@@ -1,13 +1,13 @@
 import { useEffect, useRef, useState } from "preact/hooks";
-import { card_host } from "../card-api/card_host";
-import { useDataValue } from "../data/data_provider";
-import { useReadState } from "../data/read_hooks";
-import { TAG_ALL } from "../data/read_key";
-import { saved_answer } from "../data/tool_calls";
-import { listen_host_event } from "../host/host_events";
-import { in_desktop_host } from "../host/page_host";
-import type { AppRecord } from "../lib/app_record";
-import { page_clock } from "../lib/page_clock";
+import { card_host } from "../api/card_host";
+import { useDataValue } from "../../data/data_provider";
+import { useReadState } from "../../data/read_hooks";
+import { TAG_ALL } from "../../data/read_key";
+import { saved_answer } from "../../data/tool_calls";
+import { listen_host_event } from "../../host/host_events";
+import { in_desktop_host } from "../../host/page_host";
+import type { AppRecord } from "../../lib/app_record";
+import { page_clock } from "../../lib/page_clock";
 import { CardFeed, card_apps, card_common } from "./card_feed";
 
 function new_feed(): CardFeed {

@@ -1,4 +1,4 @@
-import { page_text } from "../texts/page_text";
+import { page_text } from "../../texts/page_text";
 
 /** How long ago `at` was, in the card's short form; a missing or unreadable time reads "never". */
 export function card_ago(at: string | null | undefined, now: number): string {

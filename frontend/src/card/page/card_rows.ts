@@ -1,6 +1,6 @@
 // Pure pieces of the card's rows, kept apart from the view so they test without a DOM.
-import { page_text } from "../texts/page_text";
-import type { CardSnapshot, StoreName } from "../card-api/card_snapshot";
+import { page_text } from "../../texts/page_text";
+import type { CardSnapshot, StoreName } from "../api/card_snapshot";
 
 type Release = CardSnapshot["releases"][number];
 

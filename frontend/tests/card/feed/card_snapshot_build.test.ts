@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { build_card_snapshot, cut_text, type CardInput } from "../../src/lib/card_snapshot_build";
-import type { ReleaseEntry } from "../../src/lib/release_model";
-import type { Review } from "../../src/lib/store_data/reviews";
+import { build_card_snapshot, cut_text, type CardInput } from "../../../src/card/feed/card_snapshot_build";
+import type { ReleaseEntry } from "../../../src/lib/release_model";
+import type { Review } from "../../../src/lib/store_data/reviews";
 
 const NOW = Date.parse("2026-12-14T12:00:00.000Z");
 const HOUR = 3_600_000;

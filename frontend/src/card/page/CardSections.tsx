@@ -1,10 +1,10 @@
 // The card's sections: rejections, releases on the move, crash and ANR warnings and low reviews,
 // each row opening its app's tab in the main window.
 import type { ComponentChildren } from "preact";
-import type { CardHost } from "../card-api/card_host";
-import type { CardSnapshot, StoreName } from "../card-api/card_snapshot";
-import { page_text } from "../texts/page_text";
-import { Icon } from "../ui/Icon";
+import type { CardHost } from "../api/card_host";
+import type { CardSnapshot, StoreName } from "../api/card_snapshot";
+import { page_text } from "../../texts/page_text";
+import { Icon } from "../../ui/Icon";
 import { app_route, card_initials, phase_text, release_tone, rollout_fill, store_label } from "./card_rows";
 
 interface RowProps {

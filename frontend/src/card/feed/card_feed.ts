@@ -1,16 +1,16 @@
 // What the main page tells the tray card: the apps' statuses from the data layer, the reviews and
 // health the read cache holds for each, gathered anew whenever the card asks or the reads end.
-import type { CardSnapshot } from "../card-api/card_snapshot";
-import { stores_of_app } from "../data/app_reading";
-import type { LiveSnapshot, Portfolio } from "../data/portfolio_lookup";
-import type { Account, AppInfo, Settings } from "../host/host_records";
-import type { AppRecord } from "../lib/app_record";
-import type { HealthData } from "../lib/attention";
-import { build_card_snapshot, type CardInput, type CardOptions } from "../lib/card_snapshot_build";
-import { asc_app_link, play_app_link } from "../lib/console_links";
-import { name_hue } from "../lib/names";
-import type { PortfolioApp } from "../lib/portfolio_app";
-import type { Review } from "../lib/store_data/reviews";
+import type { CardSnapshot } from "../api/card_snapshot";
+import { stores_of_app } from "../../data/app_reading";
+import type { LiveSnapshot, Portfolio } from "../../data/portfolio_lookup";
+import type { Account, AppInfo, Settings } from "../../host/host_records";
+import type { AppRecord } from "../../lib/app_record";
+import type { HealthData } from "../../lib/attention";
+import { build_card_snapshot, type CardInput, type CardOptions } from "./card_snapshot_build";
+import { asc_app_link, play_app_link } from "../../lib/console_links";
+import { name_hue } from "../../lib/names";
+import type { PortfolioApp } from "../../lib/portfolio_app";
+import type { Review } from "../../lib/store_data/reviews";
 
 /** An app as the card shows it, before its cached reviews and health are looked up. */
 export interface FeedApp extends Omit<CardInput, "reviews" | "health"> {

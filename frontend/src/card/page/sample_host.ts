@@ -1,5 +1,5 @@
-import type { CardHost } from "../card-api/card_host";
-import type { CardSnapshot } from "../card-api/card_snapshot";
+import type { CardHost } from "../api/card_host";
+import type { CardSnapshot } from "../api/card_snapshot";
 
 /** Query members that shape the sample: "empty" clears the lists, else "busy" marks a read running. */
 export function shape_sample(fixture: CardSnapshot, query: URLSearchParams): CardSnapshot {

@@ -1,8 +1,8 @@
 import { render } from "preact";
-import "../styles/style.css";
-import { card_host } from "../card-api/card_host";
-import { in_desktop_host } from "../host/page_host";
-import { follow_language } from "../texts/follow_language";
+import "../../styles/style.css";
+import { card_host } from "../api/card_host";
+import { in_desktop_host } from "../../host/page_host";
+import { follow_language } from "../../texts/follow_language";
 import { CardView } from "./CardView";
 import { sample_card_host } from "./sample_host";
 

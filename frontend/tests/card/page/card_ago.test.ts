@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { card_ago } from "../../src/card/card_ago";
-import { set_page_language } from "../../src/texts/page_text";
+import { card_ago } from "../../../src/card/page/card_ago";
+import { set_page_language } from "../../../src/texts/page_text";
 
 const NOW = Date.parse("2026-12-14T12:00:00.000Z");
 const before = (ms: number) => new Date(NOW - ms).toISOString();

@@ -1,5 +1,5 @@
 // The card's command module, shared by the card page and the main page that feeds it.
-import { invoke_command, listen_event } from "../host/page_host";
+import { invoke_command, listen_event } from "../../host/page_host";
 import type { CardSnapshot } from "./card_snapshot";
 
 export interface CardHost {
