@@ -29,7 +29,7 @@ const CHUNK_GROUPS = [
   // it must name everything that code reaches, or this chunk would import the entry chunk back.
   {
     name: "shared",
-    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]page[\\/]|menu[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]|palette[\\/]))/,
+    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]page[\\/]|tray_panel[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]|palette[\\/]))/,
     priority: 0,
   },
   // What two screens loaded on demand share, in one chunk rather than one per module.

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { PanelState } from "../src/menu/panel_host";
+import type { PanelState } from "../src/tray_panel/panel_host";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./support/axe";
 import { open_session, type PageSession } from "./support/browser";

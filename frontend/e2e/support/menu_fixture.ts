@@ -1,6 +1,6 @@
 // The tray menu tree the panel page tests answer `menu_state` with: the program's own root level,
 // with two items disabled so that stepping has rows to skip.
-import type { MenuNode, PanelState } from "../../src/menu/panel_host";
+import type { MenuNode, PanelState } from "../../src/tray_panel/panel_host";
 
 const item = (id: string, label: string, enabled = true): MenuNode => ({ kind: "item", id, label, enabled });
 const SEP: MenuNode = { kind: "sep" };

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { panel_host, read_panel_state, type PanelSignal } from "../../src/menu/panel_host";
+import { panel_host, read_panel_state, type PanelSignal } from "../../src/tray_panel/panel_host";
 import { install_recording_host } from "../support/recording_host";
 
 afterEach(() => {

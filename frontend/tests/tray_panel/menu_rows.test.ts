@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { split_label } from "../../src/menu/label_split";
-import { filter_items, filter_words, find_level, panel_title } from "../../src/menu/menu_rows";
-import type { MenuNode } from "../../src/menu/panel_host";
+import { split_label } from "../../src/tray_panel/label_split";
+import { filter_items, filter_words, find_level, panel_title } from "../../src/tray_panel/menu_rows";
+import type { MenuNode } from "../../src/tray_panel/panel_host";
 
 const item = (id: string, label: string, enabled = true): MenuNode => ({ kind: "item", id, label, enabled });
 const sub = (key: string, label: string, items: MenuNode[]): MenuNode => ({ kind: "sub", key, label, items });

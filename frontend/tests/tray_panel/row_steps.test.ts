@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
-import type { MenuRow } from "../../src/menu/menu_rows";
-import { with_filter, with_tree, with_typed, type PanelView } from "../../src/menu/panel_view";
-import type { MenuNode } from "../../src/menu/panel_host";
-import { carry_active, first_row, last_row, NO_ROW, step_row } from "../../src/menu/row_steps";
+import type { MenuRow } from "../../src/tray_panel/menu_rows";
+import { with_filter, with_tree, with_typed, type PanelView } from "../../src/tray_panel/panel_view";
+import type { MenuNode } from "../../src/tray_panel/panel_host";
+import { carry_active, first_row, last_row, NO_ROW, step_row } from "../../src/tray_panel/row_steps";
 
 /** Rows from a pattern: "o" an item that acts, "x" a disabled item, "s" a sub item. */
 function rows(pattern: string): MenuRow[] {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { back_step, escape_step, hover_plan, is_pin_click, panel_key, type KeyPress } from "../../src/menu/panel_input";
+import { back_step, escape_step, hover_plan, is_pin_click, panel_key, type KeyPress } from "../../src/tray_panel/panel_input";
 
 const press = (key: string, mods: Partial<KeyPress> = {}): KeyPress => ({ key, ctrlKey: false, metaKey: false, altKey: false, ...mods });
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { size_to_report } from "../../src/menu/panel_size";
+import { size_to_report } from "../../src/tray_panel/panel_size";
 
 describe("size_to_report", () => {
   it.each([
