@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { SidecarStatus } from "../../../src/host/host_records";
 import { done_steps, type WorkspaceFacts } from "../../../src/screens/welcome/guide_steps";
-import { local_tools } from "../../../src/screens/welcome/local_tools";
+import { local_tools } from "../../../src/screens/welcome/status_tools";
 
 const status = (tools: unknown): SidecarStatus => ({ running: true, version: null, protocol: null, methods: [], tool: { tools } });
 const tool = (id: string, found: boolean) => ({ id, name: id, found, usedFor: "" });

@@ -2,7 +2,7 @@ import clsx from "clsx";
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
 
-export interface TextFieldProps {
+export interface AccountFieldProps {
   label: string;
   value: string;
   onInput: (value: string) => void;
@@ -29,7 +29,7 @@ function typed_value(field: HTMLInputElement, transform: ((typed: string) => str
 }
 
 /** A labelled one-line field; the hint is tied to it for screen readers. */
-export function TextField({ label, value, onInput, maxLength, placeholder, disabled, invalid = false, hint, mono = false, inputMode, transform }: TextFieldProps) {
+export function AccountField({ label, value, onInput, maxLength, placeholder, disabled, invalid = false, hint, mono = false, inputMode, transform }: AccountFieldProps) {
   const id = useId();
   return (
     <div class="acc-field">
