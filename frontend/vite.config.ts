@@ -13,7 +13,7 @@ const CHUNK_GROUPS = [
   // The Turkish texts, loaded only by pages that show Turkish.
   { name: "turkish", test: /[\\/]src[\\/]texts[\\/](tr[\\/]|turkish\.ts$)/, priority: 3 },
   { name: "style", test: /[\\/]src[\\/]styles[\\/]/, priority: 2 },
-  { name: "card-api", test: /[\\/]src[\\/]card-api[\\/]/, priority: 2 },
+  { name: "card-api", test: /[\\/]src[\\/]card[\\/]api[\\/]/, priority: 2 },
   // Of the host modules only the page-to-host channel is shared: the typed commands and the tool
   // results are the main window's and use its texts, which would tie this chunk to the main bundle.
   // The texts and preferences are shared by the main window and the card, as are Preact and clsx.
@@ -29,7 +29,7 @@ const CHUNK_GROUPS = [
   // it must name everything that code reaches, or this chunk would import the entry chunk back.
   {
     name: "shared",
-    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]|menu[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]|palette[\\/]))/,
+    test: /[\\/]node_modules[\\/]|[\\/]src[\\/](?!main[\\/]|card[\\/]page[\\/]|tray_panel[\\/]|app[\\/]|screens[\\/](?!portfolio[\\/]|palette[\\/]))/,
     priority: 0,
   },
   // What two screens loaded on demand share, in one chunk rather than one per module.

@@ -3,11 +3,11 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Account, Studio } from "../src/host/host_records";
-import { open_main_page } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { quiet_workspace, type Fixture } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome } from "./scripted_host";
+import { open_main_page } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { quiet_workspace, type Fixture } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome } from "./support/scripted_host";
 
 const ISSUER = "69a6de70-03db-47e3-e053-5b8c7c11a4d1";
 // A one-pixel PNG: the studio's logo as the host hands it over.

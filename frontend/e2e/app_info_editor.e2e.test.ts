@@ -3,11 +3,11 @@
 // store pushes wait while edits are pending.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_main_page, open_side_app } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome } from "./scripted_host";
-import { tool_result } from "./tool_runs";
+import { open_main_page, open_side_app } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome } from "./support/scripted_host";
+import { tool_result } from "./support/tool_runs";
 
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 

@@ -3,11 +3,11 @@
 // the confirmed write, and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome } from "./scripted_host";
-import { confirm_answers, data_safety_write, recorded_write } from "./tool_writes";
+import { app_id, open_app_tab, type TabPageOptions } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome } from "./support/scripted_host";
+import { confirm_answers, data_safety_write, recorded_write } from "./support/tool_writes";
 
 const suite = use_page_suite();
 

@@ -3,11 +3,11 @@
 // looks.
 import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { open_main_page, open_side_app } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { StaticServer } from "./static_server";
-import { serve_test_page } from "./test_pages";
+import { open_main_page, open_side_app } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { StaticServer } from "./support/static_server";
+import { serve_test_page } from "./support/test_pages";
 import TAB_NAMES from "../src/texts/en/tab";
 
 const suite = use_page_suite();

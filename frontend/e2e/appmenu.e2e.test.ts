@@ -3,10 +3,10 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Overrides } from "../src/host/host_records";
-import { open_session } from "./browser";
-import { fixture_host } from "./fixtures";
-import { use_page_suite } from "./page_suite";
-import { axe_violations } from "./axe";
+import { open_session } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
+import { axe_violations } from "./support/axe";
 
 const suite = use_page_suite({ test_page: "appmenu" });
 

@@ -3,9 +3,9 @@
 // store-only app's read-only card, and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { app_id, open_app_tab, type TabPageOptions } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const PIXEL = "data:image/svg+xml;base64,PHN2ZyB4bWxucz0iaHR0cDovL3d3dy53My5vcmcvMjAwMC9zdmciIHdpZHRoPSI5IiBoZWlnaHQ9IjE2Ii8+";
 

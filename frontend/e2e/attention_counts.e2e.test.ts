@@ -3,8 +3,8 @@
 // or items, the config check or every source) the count says which.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_main_page, open_side_app } from "./app_tab_page";
-import { use_page_suite } from "./page_suite";
+import { open_main_page, open_side_app } from "./support/app_tab_page";
+import { use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

@@ -3,10 +3,10 @@
 // repeated thing once, and counts the rows it left out.
 import { describe, expect, it } from "vitest";
 import { DRAWN_ROWS } from "../src/ui/MoreRows";
-import { app_id, open_app_tab } from "./app_tab_page";
-import { grown_answers_script } from "./damaged_answers";
-import { folder_editable } from "./folder_editable";
-import { use_page_suite } from "./page_suite";
+import { app_id, open_app_tab } from "./support/app_tab_page";
+import { grown_answers_script } from "./support/damaged_answers";
+import { folder_editable } from "./support/folder_editable";
+import { use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 const DRAWN_WITHIN_MS = 20_000;

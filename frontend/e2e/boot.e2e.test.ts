@@ -3,9 +3,9 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { open_session, type PageSession, type SessionOptions } from "./browser";
-import { use_page_suite } from "./page_suite";
-import type { HostCall } from "./scripted_host";
+import { open_session, type PageSession, type SessionOptions } from "./support/browser";
+import { use_page_suite } from "./support/page_suite";
+import type { HostCall } from "./support/scripted_host";
 
 const suite = use_page_suite();
 

@@ -1,10 +1,10 @@
 import { describe, expect, it } from "vitest";
-import type { CardSnapshot } from "../src/card-api/card_snapshot";
-import { CARD_FIXTURE } from "../src/card/fixture";
+import type { CardSnapshot } from "../src/card/api/card_snapshot";
+import { CARD_FIXTURE } from "../src/card/page/fixture";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { open_session, type PageSession } from "./browser";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import { axe_violations } from "./axe";
+import { open_session, type PageSession } from "./support/browser";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import { axe_violations } from "./support/axe";
 
 const suite = use_page_suite();
 

@@ -2,10 +2,10 @@
 // the scripted host answering state_reset and taking the crash log.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_session, type PageSession } from "./browser";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { HostCall } from "./scripted_host";
-import { axe_violations } from "./axe";
+import { open_session, type PageSession } from "./support/browser";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { HostCall } from "./support/scripted_host";
+import { axe_violations } from "./support/axe";
 
 const BACKUP = String.raw`C:\Users\al\AppData\Roaming\ferroquill\state.json.reset-20250314T090000.bak`;
 const RESET = "Reset saved state (keeps a backup)";

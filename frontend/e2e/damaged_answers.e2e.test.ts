@@ -2,11 +2,11 @@
 // break into its crash panel, and none may stall on thousands of elements or a mebibyte of text.
 import { describe, expect, it } from "vitest";
 import type { TabId } from "../src/lib/app_tabs";
-import { open_app_tab } from "./app_tab_page";
-import { calls_settled } from "./browser";
-import { damage, type Damage } from "./damaged_answers";
-import { use_page_suite } from "./page_suite";
-import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./scripted_host";
+import { open_app_tab } from "./support/app_tab_page";
+import { calls_settled } from "./support/browser";
+import { damage, type Damage } from "./support/damaged_answers";
+import { use_page_suite } from "./support/page_suite";
+import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./support/scripted_host";
 
 const suite = use_page_suite();
 

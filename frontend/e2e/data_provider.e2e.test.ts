@@ -2,10 +2,10 @@
 // "read everything" reads, and the notifications a second live read gives.
 import { beforeAll, describe, expect, it } from "vitest";
 import { auto_read_plan } from "../src/data/auto_read_plan";
-import { calls_settled, open_session, type PageSession } from "./browser";
-import { fixture_host } from "./fixtures";
-import { use_page_suite } from "./page_suite";
-import type { HostCall, ScriptedHostConfig } from "./scripted_host";
+import { calls_settled, open_session, type PageSession } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
+import type { HostCall, ScriptedHostConfig } from "./support/scripted_host";
 
 const suite = use_page_suite();
 let session: PageSession;

@@ -2,13 +2,13 @@
 // with their progress, a cancel, a removal, reading again, and the screen under axe-core.
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { axe_violations } from "./axe";
-import { open_session, type PageSession } from "./browser";
-import { FIXTURE_HOME } from "./demo_workspace";
-import { fixture_host } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome } from "./scripted_host";
-import { tools_info_answer } from "./tool_downloads";
+import { axe_violations } from "./support/axe";
+import { open_session, type PageSession } from "./support/browser";
+import { FIXTURE_HOME } from "./support/demo_workspace";
+import { fixture_host } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome } from "./support/scripted_host";
+import { tools_info_answer } from "./support/tool_downloads";
 
 const suite = use_page_suite({ test_page: "dependencies" });
 

@@ -2,7 +2,7 @@
 import { readdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { DIST, read_csp_file } from "./static_server";
+import { DIST, read_csp_file } from "./support/static_server";
 
 const HASH = "[A-Za-z0-9_-]{8}";
 const PLANNED = [

@@ -2,9 +2,9 @@
 // own error where the screen shows failed writes, and the screen keeps what was saved before.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_main_page } from "./app_tab_page";
-import { quiet_workspace } from "./fixtures";
-import { use_page_suite } from "./page_suite";
+import { open_main_page } from "./support/app_tab_page";
+import { quiet_workspace } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

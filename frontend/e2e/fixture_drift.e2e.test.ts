@@ -7,10 +7,10 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { afterAll, describe, expect, it } from "vitest";
-import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./demo_workspace";
-import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./fixtures";
-import { folder_editable } from "./folder_editable";
-import type { KeyedAnswers } from "./scripted_host";
+import { FIXTURE_HOME, FIXTURE_WORKSPACE } from "./support/demo_workspace";
+import { build_fixture, fixture_host, type Fixture, type FixtureApp } from "./support/fixtures";
+import { folder_editable } from "./support/folder_editable";
+import type { KeyedAnswers } from "./support/scripted_host";
 
 const TOOL = fileURLToPath(new URL("../../build/asan/ferroquill", import.meta.url));
 // The tool writes into the folders it is asked about (a report page, a reply draft): it works on a

@@ -4,10 +4,10 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { ProjectView } from "../src/host/host_records";
-import { open_main_page, type KeyedEntry } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { cut_selects } from "./cut_selects";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { open_main_page, type KeyedEntry } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { cut_selects } from "./support/cut_selects";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

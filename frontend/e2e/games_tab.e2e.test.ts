@@ -3,13 +3,13 @@
 // a project id and the API turned off, a sync through the confirmed write, and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_app_tab, type TabPageOptions } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { type FixtureApp } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { JsonObject } from "./sample_store";
-import type { Outcome } from "./scripted_host";
-import { confirm_answers, game_sync_write } from "./tool_writes";
+import { open_app_tab, type TabPageOptions } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { type FixtureApp } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { JsonObject } from "./support/sample_store";
+import type { Outcome } from "./support/scripted_host";
+import { confirm_answers, game_sync_write } from "./support/tool_writes";
 
 const suite = use_page_suite();
 

@@ -3,9 +3,9 @@
 // read blocked by a turned-off Google API, a first read from the empty state, and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_app_tab } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { open_app_tab } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

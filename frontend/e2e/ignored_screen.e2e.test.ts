@@ -4,10 +4,10 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Account, Overrides } from "../src/host/host_records";
-import { open_main_page } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { quiet_workspace } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { open_main_page } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { quiet_workspace } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

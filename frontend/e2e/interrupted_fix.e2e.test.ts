@@ -2,9 +2,9 @@
 // so, in the toast stack, where the run's edits stay.
 import { describe, expect, it } from "vitest";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { CLOCK_START, open_session } from "./browser";
-import { fixture_host } from "./fixtures";
-import { use_page_suite } from "./page_suite";
+import { CLOCK_START, open_session } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

@@ -3,9 +3,9 @@
 import { mkdir } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import { beforeAll, describe, expect, it } from "vitest";
-import { open_session, type PageSession } from "./browser";
-import { use_page_suite } from "./page_suite";
-import { axe_violations } from "./axe";
+import { open_session, type PageSession } from "./support/browser";
+import { use_page_suite } from "./support/page_suite";
+import { axe_violations } from "./support/axe";
 
 const SHOTS = fileURLToPath(new URL("../../build/kit", import.meta.url));
 

@@ -3,11 +3,11 @@
 // overview of its listing files, and the live editor of a store app without a folder.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { app_id, open_app_tab } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome } from "./scripted_host";
-import { tool_result } from "./tool_runs";
+import { app_id, open_app_tab } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome } from "./support/scripted_host";
+import { tool_result } from "./support/tool_runs";
 
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 

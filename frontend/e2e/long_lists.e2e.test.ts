@@ -5,8 +5,8 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { bench_workspace } from "../tooling/bench_workspace";
 import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
-import { CLOCK_START, open_session } from "./browser";
-import { use_page_suite } from "./page_suite";
+import { CLOCK_START, open_session } from "./support/browser";
+import { use_page_suite } from "./support/page_suite";
 
 const APPS = 60;
 

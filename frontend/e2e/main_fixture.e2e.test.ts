@@ -1,9 +1,9 @@
 // The main page under the common fixture: the demo workspace and the sample store's answers, as
 // every later page test starts from.
 import { beforeAll, describe, expect, it } from "vitest";
-import { open_session, type PageSession } from "./browser";
-import { fixture_host } from "./fixtures";
-import { use_page_suite } from "./page_suite";
+import { open_session, type PageSession } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 let session: PageSession;

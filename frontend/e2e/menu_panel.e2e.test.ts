@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
-import type { PanelState } from "../src/menu/panel_host";
+import type { PanelState } from "../src/tray_panel/panel_host";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { axe_violations } from "./axe";
-import { open_session, type PageSession } from "./browser";
-import { MENU_TREE, NO_APPS_TREE, panel_state } from "./menu_fixture";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import { PERMISSION_TABLE } from "./permission_table";
+import { axe_violations } from "./support/axe";
+import { open_session, type PageSession } from "./support/browser";
+import { MENU_TREE, NO_APPS_TREE, panel_state } from "./support/menu_fixture";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import { PERMISSION_TABLE } from "./support/permission_table";
 
 const suite = use_page_suite();
 

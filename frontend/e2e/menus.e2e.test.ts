@@ -2,9 +2,9 @@
 // and torn off with the pointer, the edit menu of text fields, and the tab strip's "More" menu.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_session } from "./browser";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import { axe_violations } from "./axe";
+import { open_session } from "./support/browser";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import { axe_violations } from "./support/axe";
 
 const GONE = "Gone: what this menu was for is not on screen now.";
 

@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { open_session, type PageSession, type SessionOptions } from "./browser";
-import { CARD_FIXTURE } from "../src/card/fixture";
-import { panel_state } from "./menu_fixture";
-import { use_page_suite } from "./page_suite";
-import { PERMISSION_TABLE } from "./permission_table";
+import { open_session, type PageSession, type SessionOptions } from "./support/browser";
+import { CARD_FIXTURE } from "../src/card/page/fixture";
+import { panel_state } from "./support/menu_fixture";
+import { use_page_suite } from "./support/page_suite";
+import { PERMISSION_TABLE } from "./support/permission_table";
 
 const suite = use_page_suite();
 

@@ -2,8 +2,8 @@
 // they are longest: on the portfolio's cards and in the app screen's hero.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_main_page, open_side_app } from "./app_tab_page";
-import { use_page_suite } from "./page_suite";
+import { open_main_page, open_side_app } from "./support/app_tab_page";
+import { use_page_suite } from "./support/page_suite";
 
 const suite = use_page_suite();
 

@@ -3,11 +3,11 @@
 // leads, and each layout under axe-core in both themes with a screenshot under build/screenshots/.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { axe_violations } from "./axe";
-import { CLOCK_START, open_session } from "./browser";
-import { fixture_host } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { ScriptedHostConfig } from "./scripted_host";
+import { axe_violations } from "./support/axe";
+import { CLOCK_START, open_session } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { ScriptedHostConfig } from "./support/scripted_host";
 
 const PLAY_REFUSED = 'Google API error -> 403 {"error": {"code": 403, "message": "The caller does not have permission", "status": "PERMISSION_DENIED"}}';
 

@@ -4,11 +4,11 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Overrides } from "../src/host/host_records";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { axe_violations } from "./axe";
-import { CLOCK_START, open_session } from "./browser";
-import { build_fixture, fixture_host, quiet_workspace, type Fixture, type FixtureHostOptions, type FixtureOptions } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome, ScriptedHostConfig } from "./scripted_host";
+import { axe_violations } from "./support/axe";
+import { CLOCK_START, open_session } from "./support/browser";
+import { build_fixture, fixture_host, quiet_workspace, type Fixture, type FixtureHostOptions, type FixtureOptions } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome, ScriptedHostConfig } from "./support/scripted_host";
 
 const suite = use_page_suite({ test_page: "portfolio" });
 

@@ -3,11 +3,11 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { open_session, type PageSession } from "./browser";
-import { use_page_suite } from "./page_suite";
-import { PERMISSION_TABLE } from "./permission_table";
-import { install_scripted_host } from "./scripted_host";
-import { axe_violations } from "./axe";
+import { open_session, type PageSession } from "./support/browser";
+import { use_page_suite } from "./support/page_suite";
+import { PERMISSION_TABLE } from "./support/permission_table";
+import { install_scripted_host } from "./support/scripted_host";
+import { axe_violations } from "./support/axe";
 
 
 const suite = use_page_suite();

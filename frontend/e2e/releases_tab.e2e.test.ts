@@ -5,13 +5,13 @@
 // looks.
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_main_page, open_side_app } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import { portfolio_entry } from "./portfolio";
-import { time_text, type Json } from "./sample_store";
-import type { Outcome } from "./scripted_host";
-import { succeeded } from "./tool_runs";
+import { open_main_page, open_side_app } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import { portfolio_entry } from "./support/portfolio";
+import { time_text, type Json } from "./support/sample_store";
+import type { Outcome } from "./support/scripted_host";
+import { succeeded } from "./support/tool_runs";
 
 const suite = use_page_suite();
 

@@ -3,13 +3,13 @@
 // compared and applied through the confirmed write; each under axe-core and in screenshots.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_main_page, open_side_app, type MainPageOptions } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import type { FixtureApp } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { JsonObject } from "./sample_store";
-import type { Outcome } from "./scripted_host";
-import { confirm_answers, recorded_write } from "./tool_writes";
+import { open_main_page, open_side_app, type MainPageOptions } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import type { FixtureApp } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { JsonObject } from "./support/sample_store";
+import type { Outcome } from "./support/scripted_host";
+import { confirm_answers, recorded_write } from "./support/tool_writes";
 
 const suite = use_page_suite();
 

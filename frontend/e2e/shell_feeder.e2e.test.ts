@@ -1,12 +1,12 @@
 // The tray card's feed on the main page: what the page sends with card_snapshot under the common
 // fixture, and that a request with nothing new sends nothing.
 import { beforeAll, describe, expect, it } from "vitest";
-import type { CardSnapshot } from "../src/card-api/card_snapshot";
+import type { CardSnapshot } from "../src/card/api/card_snapshot";
 import { name_hue } from "../src/lib/names";
-import { calls_settled, open_session, type PageSession } from "./browser";
-import { fixture_host } from "./fixtures";
-import { use_page_suite } from "./page_suite";
-import type { HostCall } from "./scripted_host";
+import { calls_settled, open_session, type PageSession } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { use_page_suite } from "./support/page_suite";
+import type { HostCall } from "./support/scripted_host";
 
 const suite = use_page_suite();
 let session: PageSession;

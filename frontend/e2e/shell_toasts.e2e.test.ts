@@ -3,10 +3,10 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { ToastInput } from "../src/data/toasts";
-import { axe_violations } from "./axe";
-import { CLOCK_START, open_session } from "./browser";
-import { fixture_host } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { axe_violations } from "./support/axe";
+import { CLOCK_START, open_session } from "./support/browser";
+import { fixture_host } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const JOB = "upload-e2e-1";
 const MINUTE_MS = 60_000;

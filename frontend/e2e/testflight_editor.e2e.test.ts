@@ -3,9 +3,9 @@
 // exactly the pending operations, and the two pushes blocked while edits wait.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { axe_violations } from "./axe";
-import { open_editor_tab, pushes, tool_calls } from "./editor_tab_page";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { axe_violations } from "./support/axe";
+import { open_editor_tab, pushes, tool_calls } from "./support/editor_tab_page";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const SAVE_FIRST = "Save your edits first: the store gets what the files hold.";
 const WHATS_NEW = "Boss rush mode, smoother ProMotion play and fixes.";

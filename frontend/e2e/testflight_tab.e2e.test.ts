@@ -3,10 +3,10 @@
 // without an App Store side, the groups write, and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { app_id, open_app_tab, type TabPageOptions } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import { confirm_answers, recorded_write } from "./tool_writes";
+import { app_id, open_app_tab, type TabPageOptions } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import { confirm_answers, recorded_write } from "./support/tool_writes";
 
 const suite = use_page_suite();
 

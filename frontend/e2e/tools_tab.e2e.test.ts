@@ -3,12 +3,12 @@
 // dry run and the confirmation, and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { open_app_tab, type KeyedEntry } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { Outcome } from "./scripted_host";
-import { tool_methods_result } from "./tool_methods";
-import { confirm_answers, recorded_write } from "./tool_writes";
+import { open_app_tab, type KeyedEntry } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { Outcome } from "./support/scripted_host";
+import { tool_methods_result } from "./support/tool_methods";
+import { confirm_answers, recorded_write } from "./support/tool_writes";
 
 const REGISTER = { method: "apple.adhoc_register", args: { name: "QA iPhone", udid: "00008110-000A" } };
 

@@ -4,12 +4,12 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { Studio } from "../src/host/host_records";
 import { PREFS_KEY } from "../src/texts/prefs";
-import { open_main_page } from "./app_tab_page";
-import { axe_violations } from "./axe";
-import { open_session } from "./browser";
-import { cut_selects } from "./cut_selects";
-import { build_fixture, fixture_host, type Fixture } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
+import { open_main_page } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
+import { open_session } from "./support/browser";
+import { cut_selects } from "./support/cut_selects";
+import { build_fixture, fixture_host, type Fixture } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
 const TOOLS = {
   tools: [

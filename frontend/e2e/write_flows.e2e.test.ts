@@ -3,13 +3,13 @@
 // plan with its check, and the panels under axe-core and in screenshots.
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { axe_violations } from "./axe";
-import { open_session } from "./browser";
-import { fixture_host, type FixtureApp } from "./fixtures";
-import { SCREENSHOTS, use_page_suite } from "./page_suite";
-import type { JsonObject } from "./sample_store";
-import type { Outcome } from "./scripted_host";
-import { confirm_answers, recorded_write, type RecordedWrite } from "./tool_writes";
+import { axe_violations } from "./support/axe";
+import { open_session } from "./support/browser";
+import { fixture_host, type FixtureApp } from "./support/fixtures";
+import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { JsonObject } from "./support/sample_store";
+import type { Outcome } from "./support/scripted_host";
+import { confirm_answers, recorded_write, type RecordedWrite } from "./support/tool_writes";
 
 const TESTERS = { method: "owner.testflight_testers", args: { groups: "Friends" } };
 const PRICES = { method: "owner.prices_play_subscriptions", args: {} };

@@ -2,12 +2,12 @@
 // folder is a copy of the fixture's app on both stores under its own name, ids and path, with its
 // releases, checks and store errors varied so the portfolio shows every kind of card and attention
 // item, split between the fixture's two studios.
-import { build_fixture, fixture_host, type Fixture } from "../e2e/fixtures";
-import { FIXTURE_WORKSPACE, sha256_id } from "../e2e/demo_workspace";
-import { portfolio_entry, type PortfolioTarget } from "../e2e/portfolio";
-import { time_text, type JsonObject, type SampleApp, type SampleRelease } from "../e2e/sample_store";
-import type { Outcome, ScriptedHostConfig } from "../e2e/scripted_host";
-import { command_line, succeeded } from "../e2e/tool_runs";
+import { build_fixture, fixture_host, type Fixture } from "../e2e/support/fixtures";
+import { FIXTURE_WORKSPACE, sha256_id } from "../e2e/support/demo_workspace";
+import { portfolio_entry, type PortfolioTarget } from "../e2e/support/portfolio";
+import { time_text, type JsonObject, type SampleApp, type SampleRelease } from "../e2e/support/sample_store";
+import type { Outcome, ScriptedHostConfig } from "../e2e/support/scripted_host";
+import { command_line, succeeded } from "../e2e/support/tool_runs";
 import type { ProjectView } from "../src/host/host_records";
 
 // Names a user could tell apart and search for: 64 pairs, numbered past the first round.

@@ -5,7 +5,7 @@ import { DataProvider } from "../data/data_provider";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { report_crash } from "../lib/crash/install_crash_handlers";
 import { ContextMenuHost } from "../menus/ContextMenuHost";
-import { CardFeeder } from "../shell/CardFeeder";
+import { CardFeeder } from "../card/feed/CardFeeder";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { PORTFOLIO_ROUTE, without_section, type ScreenRoute } from "../shell/route";
 import { Shell } from "../shell/Shell";

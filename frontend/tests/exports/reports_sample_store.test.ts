@@ -1,7 +1,7 @@
 // Every report built from the stand-in tool's sample store, as the page tests' host answers it.
 import { describe, expect, it } from "vitest";
-import { build_fixture } from "../../e2e/fixtures";
-import { portfolio_entry } from "../../e2e/portfolio";
+import { build_fixture } from "../../e2e/support/fixtures";
+import { portfolio_entry } from "../../e2e/support/portfolio";
 import { analytics_csv, type AnalyticsData } from "../../src/exports/analytics_csv";
 import { catalog_report, type CatalogReportData } from "../../src/exports/catalog_report";
 import { data_safety_csv, declarations_report, type DeclarationsData } from "../../src/exports/declarations_report";

@@ -6,7 +6,7 @@ import type { Account, Studio } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
 import { ACCOUNT_LABEL_MAX, developer_id_change, developer_id_valid } from "./key_forms";
 import { StudioSelect } from "./StudioSelect";
-import { TextField } from "./TextField";
+import { AccountField } from "./AccountField";
 import type { OneAction } from "./use_one_action";
 
 interface AccountEditFormProps {
@@ -38,10 +38,10 @@ export function AccountEditForm({ account, studios, action, onClose }: AccountEd
 
   return (
     <form class="acc-form acc-edit" onSubmit={save}>
-      <TextField label={page_text("accounts.label")} value={label} onInput={set_label} maxLength={ACCOUNT_LABEL_MAX} disabled={busy} />
+      <AccountField label={page_text("accounts.label")} value={label} onInput={set_label} maxLength={ACCOUNT_LABEL_MAX} disabled={busy} />
       <StudioSelect studios={studios} value={studio} onChange={set_studio} disabled={busy} />
       {has_developer && (
-        <TextField
+        <AccountField
           label={page_text("acct.devIdLabel")}
           value={developer}
           onInput={set_developer}

@@ -10,7 +10,7 @@ import { ColourChoice } from "./ColourChoice";
 import { DEFAULT_STUDIO_COLOR, STUDIO_NAME_MAX } from "./key_forms";
 import { AppleKeyForm, NO_APPLE_KEY, NO_PLAY_KEY, PlayKeyForm } from "./KeyForms";
 import { StudioSelect } from "./StudioSelect";
-import { TextField } from "./TextField";
+import { AccountField } from "./AccountField";
 import type { OneAction } from "./use_one_action";
 
 function NewStudioPanel({ action }: { action: OneAction }) {
@@ -29,7 +29,7 @@ function NewStudioPanel({ action }: { action: OneAction }) {
   return (
     <Card title={page_text("studio.new")} icon="building" sub={page_text("studio.newSub")}>
       <form class="acc-form" onSubmit={submit}>
-        <TextField
+        <AccountField
           label={page_text("studio.name")}
           value={name}
           onInput={set_name}

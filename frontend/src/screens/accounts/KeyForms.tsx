@@ -5,7 +5,7 @@ import type { ComponentChildren } from "preact";
 import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
 import { ACCOUNT_LABEL_MAX, apple_key_ready, ISSUER_ID_LENGTH, KEY_ID_LENGTH, key_id_input, type AppleKeyFields } from "./key_forms";
-import { TextField } from "./TextField";
+import { AccountField } from "./AccountField";
 
 interface KeyFormProps<F> {
   fields: F;
@@ -33,7 +33,7 @@ export function PlayKeyForm({ fields, onFields, busy, extra, onAdd }: KeyFormPro
   };
   return (
     <form class="acc-form" onSubmit={submit}>
-      <TextField
+      <AccountField
         label={page_text("accounts.label")}
         value={label}
         onInput={set_label}
@@ -60,7 +60,7 @@ export function AppleKeyForm({ fields, onFields, busy, extra, onAdd }: KeyFormPr
   };
   return (
     <form class="acc-form" onSubmit={submit}>
-      <TextField
+      <AccountField
         label={page_text("accounts.label")}
         value={fields.label}
         onInput={change("label")}
@@ -70,7 +70,7 @@ export function AppleKeyForm({ fields, onFields, busy, extra, onAdd }: KeyFormPr
       />
       {extra}
       <div class="acc-pair">
-        <TextField
+        <AccountField
           label={page_text("accounts.keyId")}
           value={fields.keyId}
           onInput={change("keyId")}
@@ -80,7 +80,7 @@ export function AppleKeyForm({ fields, onFields, busy, extra, onAdd }: KeyFormPr
           disabled={busy}
           mono
         />
-        <TextField
+        <AccountField
           label={page_text("accounts.issuerId")}
           value={fields.issuerId}
           onInput={change("issuerId")}

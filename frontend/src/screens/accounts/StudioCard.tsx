@@ -15,7 +15,7 @@ import { AccountRow } from "./AccountRow";
 import { ColourChoice } from "./ColourChoice";
 import { STUDIO_NAME_MAX } from "./key_forms";
 import { card_section, studio_app_counts, type StudioCardModel } from "./studio_cards";
-import { TextField } from "./TextField";
+import { AccountField } from "./AccountField";
 import { useOneAction, type OneAction } from "./use_one_action";
 
 function StudioEditForm({ studio, action, onClose }: { studio: Studio; action: OneAction; onClose: () => void }) {
@@ -28,7 +28,7 @@ function StudioEditForm({ studio, action, onClose }: { studio: Studio; action: O
   };
   return (
     <form class="acc-form acc-edit" onSubmit={save}>
-      <TextField label={page_text("studio.name")} value={name} onInput={set_name} maxLength={STUDIO_NAME_MAX} disabled={busy} />
+      <AccountField label={page_text("studio.name")} value={name} onInput={set_name} maxLength={STUDIO_NAME_MAX} disabled={busy} />
       <ColourChoice value={color} onChange={set_color} disabled={busy} />
       <div class="acc-buttons">
         <button type="submit" class="btn btn-primary" disabled={busy || name.trim() === ""}>

@@ -10,7 +10,7 @@ import { Icon } from "../../ui/Icon";
 import { StudioMark } from "../../ui/StudioMark";
 import { ColourChoice } from "../accounts/ColourChoice";
 import { DEFAULT_STUDIO_COLOR, STUDIO_NAME_MAX } from "../accounts/key_forms";
-import { TextField } from "../accounts/TextField";
+import { AccountField } from "../accounts/AccountField";
 import type { OneAction } from "../accounts/use_one_action";
 import { StepIntro } from "./StepFrame";
 
@@ -66,7 +66,7 @@ export function StudioStep({ action, picked, onPick }: StudioStepProps) {
       <form class="acc-form wz-panel" onSubmit={create}>
         <h4 class="wz-panel-title">{page_text(has_studios ? "wz.studioAnother" : "wz.studioNew")}</h4>
         <p class="acc-note">{page_text("wz.studioNewText")}</p>
-        <TextField
+        <AccountField
           label={page_text("studio.name")}
           value={name}
           onInput={set_name}

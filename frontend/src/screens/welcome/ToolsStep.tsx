@@ -10,7 +10,7 @@ import { Chip } from "../../ui/Chip";
 import { Icon } from "../../ui/Icon";
 import type { OneAction } from "../accounts/use_one_action";
 import { DOWNLOADABLE } from "./guide_steps";
-import { download_name, type LocalTool } from "./local_tools";
+import { download_name, type LocalTool } from "./status_tools";
 import { StepIntro } from "./StepFrame";
 
 function useDownload(action: OneAction): (tool: ToolName) => void {

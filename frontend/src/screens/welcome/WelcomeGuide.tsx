@@ -16,7 +16,7 @@ import { done_steps, GUIDE_STEPS } from "./guide_steps";
 import { trap_guide_tab } from "./guide_focus";
 import { NO_APPLE_KEY, NO_PLAY_KEY } from "../accounts/KeyForms";
 import { KeysStep, type KeyDrafts } from "./KeysStep";
-import { local_tools } from "./local_tools";
+import { local_tools } from "./status_tools";
 import { ReadStep } from "./ReadStep";
 import { StudioStep } from "./StudioStep";
 import { ToolsStep } from "./ToolsStep";

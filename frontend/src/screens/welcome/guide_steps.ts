@@ -1,6 +1,6 @@
 // The guide's steps and when each counts as done.
 import type { IconName } from "../../ui/icon_names";
-import type { LocalTool } from "./local_tools";
+import type { LocalTool } from "./status_tools";
 
 export type StepId = "welcome" | "studio" | "apps" | "keys" | "tools" | "read";
 

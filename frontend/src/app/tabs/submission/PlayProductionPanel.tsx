@@ -16,7 +16,7 @@ import { OwnerAction } from "../../write/OwnerAction";
 import { PanelHead, Step, Steps } from "./PanelParts";
 import { parse_play_status, type PlayStatus } from "./play_status";
 import { DEFAULT_SHARE, NEW_USER_SHARES, SEND_AS, managed_notice, pickable_code, play_production_args, play_step_states, type PlayPicks, type SendAs } from "./play_steps";
-import { code_option_text, countries_text, production_text } from "./play_texts";
+import { code_option_text, countries_text, production_text } from "./play_panel_texts";
 
 const SEND_AS_KEYS: Readonly<Record<SendAs, string>> = { completed: "sub.sCompleted", inProgress: "sub.sStaged", draft: "sub.sDraft" };
 

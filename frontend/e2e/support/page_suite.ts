@@ -1,0 +1,74 @@
+// What every page-test file sets up the same way: one browser and one server for the file, the
+// common fixture, and the running test's page session, closed after each test so that no page of
+// one test lives on into the next.
+import { mkdir } from "node:fs/promises";
+import { fileURLToPath } from "node:url";
+import type { Browser } from "playwright-core";
+import { afterAll, afterEach, beforeAll } from "vitest";
+import { launch_chromium, type PageSession } from "./browser";
+import { build_fixture, type Fixture } from "./fixtures";
+import { serve_dist, type StaticServer } from "./static_server";
+import { serve_test_page } from "./test_pages";
+
+/** Where the page tests leave their screenshots, at the repository's root. */
+export const SCREENSHOTS = fileURLToPath(new URL("../../../build/screenshots", import.meta.url));
+
+export interface PageSuiteOptions {
+  /** A test-only page of e2e/pages/ to build and serve in place of the built pages. */
+  test_page?: string;
+}
+
+export interface PageSuite {
+  readonly browser: Browser;
+  /** Serves the built pages (dist/), or the test page the suite was asked for. */
+  readonly server: StaticServer;
+  /** The common fixture, built when a test first asks for it. */
+  readonly fixture: Fixture;
+  /** The running test's page session: the suite closes it after the test. */
+  session: PageSession | undefined;
+}
+
+/** Registers the file's hooks once; the browser and the server are there from the first test on. */
+export function use_page_suite(options: PageSuiteOptions = {}): PageSuite {
+  let browser: Browser | undefined;
+  let server: StaticServer | undefined;
+  let fixture: Fixture | undefined;
+  const started = <T>(value: T | undefined, what: string): T => {
+    if (value === undefined) throw new Error(`the page suite's ${what} is there only once the file's tests run`);
+    return value;
+  };
+
+  beforeAll(async () => {
+    [browser, server] = await Promise.all([
+      launch_chromium(),
+      options.test_page ? serve_test_page(options.test_page) : serve_dist(),
+      mkdir(SCREENSHOTS, { recursive: true }),
+    ]);
+  }, 60_000);
+
+  const suite: PageSuite = {
+    get browser() {
+      return started(browser, "browser");
+    },
+    get server() {
+      return started(server, "server");
+    },
+    get fixture() {
+      fixture ??= build_fixture();
+      return fixture;
+    },
+    session: undefined,
+  };
+
+  afterEach(async () => {
+    const session = suite.session;
+    suite.session = undefined;
+    await session?.close();
+  });
+
+  afterAll(async () => {
+    await Promise.all([browser?.close(), server?.close()]);
+  });
+
+  return suite;
+}

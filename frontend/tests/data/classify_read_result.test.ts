@@ -1,0 +1,58 @@
+import { describe, expect, it } from "vitest";
+import { classify_read_result } from "../../src/data/classify_read_result";
+import type { ReadTask } from "../../src/data/read_scheduler";
+
+function task(accounts: string[]): ReadTask {
+  return { key: "k", lanes: ["apple", "play"], accounts, priority: 1, run: () => Promise.resolve(null) };
+}
+
+const BOTH = task(["play:p1", "apple:a1", "apple:a2"]);
+
+describe("classify_read_result: quota", () => {
+  it.each<[string, unknown, ReadTask, unknown]>([
+    [
+      "goes to the first App Store account",
+      { ok: true, quota: { store: "apple", limit: 3600, remaining: 480 } },
+      BOTH,
+      { credential: "apple:a1", limit: 3600, remaining: 480 },
+    ],
+    [
+      "goes to apple:default when the task has no App Store account",
+      { ok: true, quota: { store: "apple", limit: 3600, remaining: 0 } },
+      task(["play:p1"]),
+      { credential: "apple:default", limit: 3600, remaining: 0 },
+    ],
+    ["only App Store reports count", { ok: true, quota: { store: "play", limit: 10, remaining: 1 } }, BOTH, undefined],
+    ["a limit in text is no report", { ok: true, quota: { store: "apple", limit: "3600", remaining: 5 } }, BOTH, undefined],
+    ["a missing remaining is no report", { ok: true, quota: { store: "apple", limit: 3600 } }, BOTH, undefined],
+    ["NaN is no number", { ok: true, quota: { store: "apple", limit: 3600, remaining: Number.NaN } }, BOTH, undefined],
+    ["a result of another shape", ["quota"], BOTH, undefined],
+  ])("%s", (_case, result, read, expected) => {
+    expect(classify_read_result(result, undefined, read).quota).toStrictEqual(expected);
+  });
+
+  it("keeps the quota of a failed result too", () => {
+    const result = { ok: false, output: "429", quota: { store: "apple", limit: 3600, remaining: 90 } };
+    expect(classify_read_result(result, undefined, BOTH)).toStrictEqual({
+      quota: { credential: "apple:a1", limit: 3600, remaining: 90 },
+      throttled: true,
+    });
+  });
+});
+
+describe("classify_read_result: throttling", () => {
+  it.each<[string, unknown, unknown, boolean]>([
+    ["a failed result the tool marked throttled", { ok: false, quota: { store: "apple", throttled: true } }, undefined, true],
+    ["a failed result whose output says 429", { ok: false, output: "12:00:01 [apple] HTTP 429" }, undefined, true],
+    ["a result without ok counts as failed", { output: "rate limit hit" }, undefined, true],
+    ["a successful result is never throttled", { ok: true, output: "429", quota: { throttled: true } }, undefined, false],
+    ["a failed result for another reason", { ok: false, output: "404 not found" }, undefined, false],
+    ["a failed run with a throttle message", undefined, new Error("Quota exceeded"), true],
+    ["a command error with a throttle message", undefined, { code: -32000, message: "RESOURCE_EXHAUSTED" }, true],
+    ["a failed run rejected with a text", undefined, "rate-limit", true],
+    ["a failed run for another reason", undefined, new Error("timeout"), false],
+    ["a bare result text is not output", "429", undefined, false],
+  ])("%s", (_case, result, failure, expected) => {
+    expect(classify_read_result(result, failure, BOTH).throttled === true).toBe(expected);
+  });
+});

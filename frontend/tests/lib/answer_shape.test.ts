@@ -1,0 +1,64 @@
+import { describe, expect, it } from "vitest";
+import { count, label, list, map_of, number, part, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
+
+describe("one member", () => {
+  it.each<[string, (value: unknown) => unknown, unknown, unknown]>([
+    ["a text", text, "Star Run", "Star Run"],
+    ["a number is no text", text, 7, null],
+    ["a text is no number", number, "7", null],
+    ["a finite number", number, -0.5, -0.5],
+    ["NaN is no number", number, Number.NaN, null],
+    ["a count", count, 12, 12],
+    ["2^63 is no count", count, 2 ** 63, null],
+    ["a fraction is no count", count, 1.5, null],
+    ["a negative is no count", count, -1, null],
+    ["a version as text", label, "2.1", "2.1"],
+    ["a version as number", label, 250, "250"],
+    ["an object is no label", label, { v: 1 }, null],
+    ["missing", text, undefined, null],
+  ])("%s", (_case, reader, value, expected) => {
+    expect(reader(value)).toEqual(expected);
+  });
+
+  it("cuts a text of a mebibyte to the longest kept", () => {
+    expect(text("x".repeat(1 << 20))).toHaveLength(TEXT_LIMIT);
+  });
+});
+
+describe("lists, maps and records", () => {
+  const row = record_with({ date: text, value: number }, ["date"]);
+
+  it.each<[string, unknown, unknown]>([
+    ["keeps readable elements, leaves out the rest", [{ date: "a", value: 1 }, { value: 2 }, 5, null, { date: "b", value: "3" }], [{ date: "a", value: 1 }, { date: "b", value: null }]],
+    ["a text is no list", "list", null],
+    ["an object is no list", { 0: { date: "a" } }, null],
+  ])("a list: %s", (_case, value, expected) => {
+    expect(list(row)(value)).toEqual(expected);
+  });
+
+  it("reads at most its limit of a long list, and a series keeps its holes", () => {
+    expect(list(number)(Array.from({ length: LIST_LIMIT + 5 }, (_, n) => n))).toHaveLength(LIST_LIMIT);
+    expect(series(number)([1, "2", null, 4])).toEqual([1, null, null, 4]);
+  });
+
+  it("keeps the first element of each key: a list that repeats its ids draws each thing once", () => {
+    const groups = unique_list(record_with({ id: text, name: text }, ["id"]), (group) => group.id, 3);
+    const repeated = Array.from({ length: 5_000 }, (_, n) => ({ id: `g${n % 2}`, name: `n${n}` }));
+    expect(groups(repeated)).toEqual([{ id: "g0", name: "n0" }, { id: "g1", name: "n1" }]);
+    expect(groups([{ id: "a" }, { id: "b" }, { id: "c" }, { id: "d" }])).toHaveLength(3);
+    expect(groups("list")).toBeNull();
+  });
+
+  it("reads a record's named members only, each as unknown when unusable", () => {
+    expect(record({ name: text, size: count })({ name: 5, other: "x" })).toEqual({ name: null, size: null });
+    expect(record({ name: text })([{ name: "x" }])).toBeNull();
+    expect(map_of(number)({ a: 1, b: "2", c: null })).toEqual({ a: 1 });
+  });
+
+  it("keeps an error part's text and reads any other part as data", () => {
+    const vitals = part(record({ rate: number }));
+    expect(vitals({ error: "403 forbidden", detail: 5 })).toEqual({ error: "403 forbidden" });
+    expect(vitals({ rate: 0.01 })).toEqual({ rate: 0.01 });
+    expect(vitals("down")).toBeNull();
+  });
+});

@@ -1,0 +1,51 @@
+import { describe, expect, it } from "vitest";
+import type { ReaderState } from "../../src/data/data_state";
+import { reader_line, type ReaderContext } from "../../src/shell/reader_line";
+import { toast_progress } from "../../src/shell/toast_progress";
+
+const IDLE: ReaderState = { queued: 0, running: 0, done: 0, total: 0, failed: 0, quota: {}, paused: {}, autoRead: true };
+const READY: ReaderContext = { ready: true, hasApps: true };
+const quota = (remaining: number, limit = 3600) => ({ limit, remaining, at: 0 });
+
+describe("reader_line", () => {
+  it.each<[string, Partial<ReaderState>, ReaderContext, ReturnType<typeof reader_line>]>([
+    ["counts a burst of reads with its whole percent", { queued: 4, running: 2, done: 5, total: 11 }, READY,
+      { text: "Reading 5 of 11", percent: 45, backoff: null, quota: null }],
+    ["shows a burst's progress also with auto-read off", { running: 1, total: 1, autoRead: false }, READY,
+      { text: "Reading 0 of 1", percent: 0, backoff: null, quota: null }],
+    ["says everything is read once idle", {}, READY, { text: "Everything read", percent: null, backoff: null, quota: null }],
+    ["says auto-read is off before the data is ready", { autoRead: false }, { ready: false, hasApps: false },
+      { text: "Auto-read is off", percent: null, backoff: null, quota: null }],
+    ["writes big counts in the page's number format", { queued: 1, done: 1200, total: 1201 }, READY,
+      { text: "Reading 1,200 of 1,201", percent: 100, backoff: null, quota: null }],
+    ["shows a pause without a text", { paused: { "apple:a1": 5 } }, { ready: true, hasApps: false },
+      { text: null, percent: null, backoff: { text: "Slowed down by the store", title: "The store asked to slow down: waiting" }, quota: null }],
+    ["shows the account with the fewest calls left", { quota: { "apple:a1": quota(3000), "apple:a2": quota(1500, 1800), "apple:a3": quota(2500) } }, READY,
+      { text: "Everything read", percent: null, backoff: null,
+        quota: { text: "App Store 1,500 / 1,800 per hour", title: "App Store limit 1,500/1,800 left this hour" } }],
+  ])("%s", (_case, state, context, expected) => {
+    expect(reader_line({ ...IDLE, ...state }, context)).toEqual(expected);
+  });
+
+  it.each<[string, Partial<ReaderState>, ReaderContext]>([
+    ["before the data is ready", {}, { ready: false, hasApps: true }],
+    ["without apps", {}, { ready: true, hasApps: false }],
+    // A finished burst whose counters were not reset yet is not reading.
+    ["with counters of a burst but nothing queued or running", { done: 3, total: 3 }, { ready: false, hasApps: true }],
+  ])("says nothing %s with auto-read on", (_case, state, context) => {
+    expect(reader_line({ ...IDLE, ...state }, context)).toBeNull();
+  });
+});
+
+describe("toast_progress", () => {
+  it.each<[string, { done: number; total: number } | null | undefined, ReturnType<typeof toast_progress>]>([
+    ["nothing said yet", null, null],
+    ["counts of items", { done: 3, total: 12 }, { percent: 25, done: "3", total: "12" }],
+    ["counts at the size threshold stay counts", { done: 5000, total: 10_000 }, { percent: 50, done: "5,000", total: "10,000" }],
+    ["bytes above it", { done: 2_500_000, total: 20_000_000 }, { percent: 13, done: "2.5 MB", total: "20 MB" }],
+    ["more done than the total caps at 100 %", { done: 14, total: 12 }, { percent: 100, done: "14", total: "12" }],
+    ["a zero total divides by one", { done: 0, total: 0 }, { percent: 0, done: "0", total: "0" }],
+  ])("%s", (_case, progress, expected) => {
+    expect(toast_progress(progress)).toEqual(expected);
+  });
+});
