@@ -9,6 +9,7 @@ packages=(
   libsecret-1-dev libzip-dev libsodium-dev
   python3 openssl tar xz-utils
   libgtk-3-dev libwebkit2gtk-4.1-dev libnotify-dev libayatana-appindicator3-dev
+  libegl-dev libgles-dev
   chromium xvfb xauth webkit2gtk-driver trayer dunst xdotool dbus
   git
 )

@@ -98,6 +98,9 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   // so there is nothing to post to it here.
   logs::install_log_panic();
   log_start();
+  if (const std::string drawing = shell.page_drawing(); !drawing.empty()) {
+    logs::host_log("info", drawing);
+  }
 
   const bool data_dir_ready = !util::ensure_private_dir(*data_dir);
   try {

@@ -89,6 +89,9 @@ class Shell {
   void popup_menu(const std::vector<MenuNode>& menu) { popup_menu_impl(menu); }
   // The program's own icon, or none.
   std::optional<RgbaImage> default_window_icon() const { return default_window_icon_impl(); }
+  // How the pages are drawn (compositing and why), for the start's log; empty where it doesn't
+  // apply. The windows are built before the log is open, so the shell keeps it until asked.
+  std::string page_drawing() const { return page_drawing_impl(); }
   void set_tray_icon_event_handler(TrayIconEventHandler handler);
   void set_menu_event_handler(MenuEventHandler handler);
 
@@ -181,6 +184,7 @@ class Shell {
   virtual void set_tray_menu_impl(const std::string& id, const std::vector<MenuNode>& menu) = 0;
   virtual void popup_menu_impl(const std::vector<MenuNode>& menu) = 0;
   virtual std::optional<RgbaImage> default_window_icon_impl() const = 0;
+  virtual std::string page_drawing_impl() const = 0;
   virtual std::optional<Monitor> monitor_at_impl(double x, double y) const = 0;
   virtual std::optional<Monitor> window_monitor_impl(const std::string& label) const = 0;
   virtual std::vector<DisplayMonitor> monitors_impl() const = 0;

@@ -76,6 +76,10 @@ async function first_run({ options, profile, step }) {
   assert.equal(await visibility(session), "hidden", "the main window is shown despite --hidden");
   assert_private_folders(profile);
 
+  step("Xvfb's OpenGL draws on the processor: the web views draw without compositing");
+  const host_log = readFileSync(join(profile.data_folder, "logs", "host.log"), "utf8");
+  assert.match(host_log, /web views draw without compositing \((llvmpipe|softpipe|swrast|no OpenGL)/i, host_log);
+
   step("a second start hands over, exits 0 and shows the running window");
   const second = await run_program_to_end(options.program, profile, []);
   assert.deepEqual([second.code, second.signal], [0, null], second.output);

@@ -2,6 +2,7 @@
 
 #include <glib-unix.h>
 
+#include <chrono>
 #include <csignal>
 #include <future>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
 #include "logs/host_log.hpp"
+#include "platform/gtk/gl_renderer.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
 #include "platform/gtk/gtk_native_menu.hpp"
 #include "platform/gtk/host_script.hpp"
@@ -73,6 +75,28 @@ GObjectPtr<GdkPixbuf> load_app_icon() {
 // Our own words: WebKit's built-in question would sit inside the page, unlike our other dialogs.
 MessageDialog leave_confirmation() {
   return {"Leave this page?", "Changes you made may not be saved.", "Leave", "Stay", std::nullopt};
+}
+
+struct CompositingChoice {
+  Compositing compositing;
+  std::string told;  // for the log: what was chosen, on what grounds, how long the look took
+};
+
+CompositingChoice choose_compositing() {
+  const auto started = std::chrono::steady_clock::now();
+  const GlRenderer renderer = look_at_gl_renderer(gdk_display_get_default());
+  const bool user_chose = g_getenv("WEBKIT_DISABLE_COMPOSITING_MODE") != nullptr;
+  const Compositing chosen = compositing_for(renderer, user_chose);
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - started);
+  const std::string seen = renderer.found == GlRenderer::Found::renderer ? renderer.name
+                           : renderer.found == GlRenderer::Found::none   ? "no OpenGL"
+                                                                         : "renderer unknown";
+  return {chosen,
+          std::string(chosen == Compositing::never ? "web views draw without compositing ("
+                                                   : "web views composite as WebKit chooses (") +
+              seen + (user_chose ? ", WEBKIT_DISABLE_COMPOSITING_MODE set" : "") +
+              ", looked at in " + std::to_string(took.count()) + " ms)"};
 }
 
 gboolean on_exit_signal(gpointer shell) noexcept {
@@ -209,8 +233,14 @@ std::unique_ptr<GtkShell::Window> GtkShell::build_window(const WindowOptions& op
   const bool automated = options_.automated_window &&
                          (*options_.automated_window == options.label ||
                           std::string_view(options.label).starts_with(config::kMenuWindowPrefix));
-  window->view = create_page_view(context_.get(), {options.label, options.browser_menus,
-                                                   options.transparent, automated, main_view()});
+  if (!compositing_) {
+    CompositingChoice choice = choose_compositing();
+    compositing_ = choice.compositing;
+    page_drawing_ = std::move(choice.told);
+  }
+  window->view = create_page_view(
+      context_.get(), {options.label, options.browser_menus, options.transparent, automated,
+                       *compositing_ == Compositing::never, main_view()});
   return window;
 }
 
@@ -345,6 +375,10 @@ void GtkShell::popup_menu_impl(const std::vector<MenuNode>& menu) {
 void GtkShell::on_popup_item(GtkMenuItem* item, gpointer data) noexcept {
   if (const char* id = native_menu_item_id(item))
     static_cast<GtkShell*>(data)->deliver_menu_item(id);
+}
+
+std::string GtkShell::page_drawing_impl() const {
+  return page_drawing_;
 }
 
 std::optional<RgbaImage> GtkShell::default_window_icon_impl() const {

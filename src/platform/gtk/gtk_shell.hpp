@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/compositing_choice.hpp"
 #include "platform/gtk/gobject_ptr.hpp"
 #include "platform/gtk/gtk_native_menu.hpp"
 #include "platform/gtk/monitors.hpp"
@@ -71,6 +72,7 @@ class GtkShell final : public Shell {
   void set_tray_menu_impl(const std::string& id, const std::vector<MenuNode>& menu) override;
   void popup_menu_impl(const std::vector<MenuNode>& menu) override;
   std::optional<RgbaImage> default_window_icon_impl() const override;
+  std::string page_drawing_impl() const override;
   std::optional<Monitor> monitor_at_impl(double x, double y) const override;
   std::optional<Monitor> window_monitor_impl(const std::string& label) const override;
   std::vector<DisplayMonitor> monitors_impl() const override;
@@ -126,6 +128,9 @@ class GtkShell final : public Shell {
   const GtkShellOptions options_;
   const std::filesystem::path window_state_file_;
   GObjectPtr<WebKitWebContext> context_;
+  // Chosen when the first window is built: every view draws alike.
+  std::optional<Compositing> compositing_;
+  std::string page_drawing_;
   GObjectPtr<GdkPixbuf> icon_;
 
   // Main thread only.

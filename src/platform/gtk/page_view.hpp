@@ -11,6 +11,7 @@ struct PageViewOptions {
   bool browser_menus = true;
   bool transparent = false;
   bool automated = false;  // handed to WebDriver sessions
+  bool without_compositing = false;
   // A view whose web process this one shares: the card and the menu panels live in the main
   // view's process instead of starting one each.
   WebKitWebView* related = nullptr;

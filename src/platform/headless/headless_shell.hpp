@@ -160,6 +160,7 @@ class HeadlessShell final : public Shell {
   void set_tray_menu_impl(const std::string& id, const std::vector<MenuNode>& menu) override;
   void popup_menu_impl(const std::vector<MenuNode>& menu) override;
   std::optional<RgbaImage> default_window_icon_impl() const override;
+  std::string page_drawing_impl() const override { return {}; }
   std::optional<Monitor> monitor_at_impl(double x, double y) const override;
   std::optional<Monitor> window_monitor_impl(const std::string& label) const override;
   std::vector<DisplayMonitor> monitors_impl() const override;
