@@ -7,7 +7,6 @@
 #include "ai_fix/claude_lookup.hpp"
 #include "ai_fix/clip_text.hpp"
 #include "ai_fix/fix_diff.hpp"
-#include "ai_fix/fix_runs.hpp"
 #include "ai_fix/line_channel.hpp"
 #include "ai_fix/running_jobs.hpp"
 #include "ai_fix/stream_progress.hpp"
@@ -191,7 +190,7 @@ void drain(LineChannel& channel, RunLog& log, const ProgressSink& progress) {
 }
 
 util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const ProgressSink& progress,
-                                          const RunLimits& limits) {
+                                          RunningJobs& running, const RunLimits& limits) {
   std::unique_ptr<platform::ChildProcess> child;
   try {
     child = platform::ChildProcess::start(assistant_command(request));
@@ -201,7 +200,7 @@ util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const Pro
   // The assistant is told to ask nothing; its input is empty from the start.
   child->close_input();
   const RunningJob job{.pid = child->pid()};
-  running_jobs().lock()->insert_or_assign(request.job, job);
+  running.add(request.job, job);
 
   LineChannel channel;
   RunLog log;
@@ -216,7 +215,7 @@ util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const Pro
   drain(channel, log, progress);
   stdout_reader.wait();
   const std::string error_text = stderr_reader.get();
-  running_jobs().lock()->erase(request.job);
+  running.remove(request.job);
 
   outcome.summary = summary_of(std::move(log), error_text);
   outcome.cancelled = job.cancel->load();
@@ -226,13 +225,13 @@ util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const Pro
 }  // namespace
 
 util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const ProgressSink& progress,
-                                      const RunLimits& limits) {
+                                      FixRuns& runs, const RunLimits& limits) {
   const auto before = git_worktree_state(request.folder);
   if (!before.ok()) return util::Failure{before.error()};
   if (!before.value().changes.empty()) return AiFixResult{AiFixRefused{before.value().changes}};
   if (!is_claude_binary(request.claude)) return util::Failure{"not the claude binary"};
 
-  auto outcome = run_assistant(request, progress, limits);
+  auto outcome = run_assistant(request, progress, runs.running, limits);
   if (!outcome.ok()) return util::Failure{outcome.error()};
 
   auto after = git_worktree_state(request.folder);
@@ -240,7 +239,7 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   WorktreeState& state = after.value();
   AiFixDone done{request.job, outcome.value(), state.changes,
                  build_fix_diff(state.top, state.changes)};
-  ai_fix_runs().lock()->insert_or_assign(request.job, AiFixRun{state.top, state.changes});
+  runs.finished.add(request.job, AiFixRun{state.top, state.changes});
   return AiFixResult{std::move(done)};
 }
 

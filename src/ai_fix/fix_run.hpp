@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "ai_fix/fix_runs.hpp"
 #include "ai_fix/git_queries.hpp"
 #include "util/or_error.hpp"
 
@@ -54,10 +55,11 @@ using AiFixResult = std::variant<AiFixRefused, AiFixDone>;
 // Receives each progress line of a run; must not throw.
 using ProgressSink = std::function<void(const std::string& line)>;
 
-// Lets the assistant fix the finding of the prompt in a clean git working tree and registers
-// the finished run for an undo. The assistant's own failures are outcomes, not errors.
+// Lets the assistant fix the finding of the prompt in a clean git working tree: the run is in
+// `runs.running` while the assistant works, then in `runs.finished` for an undo. The assistant's
+// own failures are outcomes, not errors.
 util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const ProgressSink& progress,
-                                      const RunLimits& limits = {});
+                                      FixRuns& runs, const RunLimits& limits = {});
 
 nlohmann::ordered_json result_to_json(const AiFixResult& result);
 

@@ -2,13 +2,12 @@
 
 namespace fq::ai_fix {
 
-util::Locked<std::map<std::string, AiFixRun>>& ai_fix_runs() {
-  static util::Locked<std::map<std::string, AiFixRun>> runs;
-  return runs;
+void FinishedRuns::add(const std::string& run_id, AiFixRun run) {
+  runs_.lock()->insert_or_assign(run_id, std::move(run));
 }
 
-std::optional<AiFixRun> take_ai_fix_run(const std::string& run_id) {
-  const auto runs = ai_fix_runs().lock();
+std::optional<AiFixRun> FinishedRuns::take(const std::string& run_id) {
+  const auto runs = runs_.lock();
   const auto found = runs->find(run_id);
   if (found == runs->end()) return std::nullopt;
   AiFixRun run = std::move(found->second);

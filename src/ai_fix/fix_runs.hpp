@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai_fix/git_queries.hpp"
+#include "ai_fix/running_jobs.hpp"
 #include "util/locked.hpp"
 
 namespace fq::ai_fix {
@@ -17,10 +18,23 @@ struct AiFixRun {
   std::vector<GitChange> changes;
 };
 
-// Run id (the run's job name) to finished run, for the life of the process.
-util::Locked<std::map<std::string, AiFixRun>>& ai_fix_runs();
+// Run id (the run's job name) to finished run, each waiting for at most one undo.
+class FinishedRuns {
+ public:
+  // A later run under the same id replaces the earlier one.
+  void add(const std::string& run_id, AiFixRun run);
+  // Takes the run out, so that it can be undone only once.
+  std::optional<AiFixRun> take(const std::string& run_id);
 
-// Takes the run out, so that it can be undone only once.
-std::optional<AiFixRun> take_ai_fix_run(const std::string& run_id);
+ private:
+  util::Locked<std::map<std::string, AiFixRun>> runs_;
+};
+
+// The assistant runs of one program: those at work and those finished, kept for as long as the
+// program lives.
+struct FixRuns {
+  RunningJobs running;
+  FinishedRuns finished;
+};
 
 }  // namespace fq::ai_fix

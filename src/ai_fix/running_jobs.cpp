@@ -15,20 +15,22 @@ void stop(const RunningJob& job) {
 
 }  // namespace
 
-util::Locked<std::map<std::string, RunningJob>>& running_jobs() {
-  static util::Locked<std::map<std::string, RunningJob>> jobs;
-  return jobs;
+void RunningJobs::add(const std::string& job, const RunningJob& running) {
+  jobs_.lock()->insert_or_assign(job, running);
 }
 
-void kill_process_tree(pid_t pid) {
-  // The assistant leads a process group of its own; its pid names the group.
-  if (pid > 0) ::kill(-pid, SIGKILL);
+void RunningJobs::remove(const std::string& job) {
+  jobs_.lock()->erase(job);
 }
 
-bool cancel_running_job(const std::string& job) {
+bool RunningJobs::empty() const {
+  return jobs_.lock()->empty();
+}
+
+bool RunningJobs::cancel(const std::string& job) {
   RunningJob found;
   {
-    const auto jobs = running_jobs().lock();
+    const auto jobs = jobs_.lock();
     const auto entry = jobs->find(job);
     if (entry == jobs->end()) return false;
     found = entry->second;
@@ -37,13 +39,18 @@ bool cancel_running_job(const std::string& job) {
   return true;
 }
 
-void end_running_jobs() {
+void RunningJobs::end_all() {
   std::vector<RunningJob> all;
   {
-    const auto jobs = running_jobs().lock();
+    const auto jobs = jobs_.lock();
     for (const auto& [name, job] : *jobs) all.push_back(job);
   }
   for (const RunningJob& job : all) stop(job);
+}
+
+void kill_process_tree(pid_t pid) {
+  // The assistant leads a process group of its own; its pid names the group.
+  if (pid > 0) ::kill(-pid, SIGKILL);
 }
 
 }  // namespace fq::ai_fix

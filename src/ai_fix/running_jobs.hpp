@@ -17,17 +17,24 @@ struct RunningJob {
   std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
 };
 
-// Job name to running assistant, for the whole process: job cancellation and the exit
-// clean-up reach a run through it.
-util::Locked<std::map<std::string, RunningJob>>& running_jobs();
+// Job name to running assistant: job cancellation and the exit clean-up reach a run through it.
+class RunningJobs {
+ public:
+  // A second run under the same job name takes the name over.
+  void add(const std::string& job, const RunningJob& running);
+  void remove(const std::string& job);
+  bool empty() const;
+
+  // Sets the job's flag and ends its assistant; false when no run has that job name.
+  bool cancel(const std::string& job);
+  // Every running assistant asked to stop and ended, for the program's exit.
+  void end_all();
+
+ private:
+  mutable util::Locked<std::map<std::string, RunningJob>> jobs_;
+};
 
 // Ends the process and everything in its process group. Never fails.
 void kill_process_tree(pid_t pid);
-
-// Sets the job's flag and ends its assistant; false when no run has that job name.
-bool cancel_running_job(const std::string& job);
-
-// Every running assistant asked to stop and ended, for the program's exit.
-void end_running_jobs();
 
 }  // namespace fq::ai_fix

@@ -32,7 +32,7 @@ util::OrError<update::InstalledUpdate> AppAutoUpdateHost::install(
   auto updater = update::updater_for_channel(state_.updates, channel_);
   if (!updater.ok()) return util::Failure{updater.error()};
   tool::take_and_stop_sidecar(state_.sidecar_slot);
-  return updater.value().download_and_install(update, {});
+  return updater.value().download_and_install(update, state_.update_install_lock, {});
 }
 
 update::RestartOutcome AppAutoUpdateHost::restart(update::InstalledUpdate installed) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "ai_fix/running_jobs.hpp"
 #include "app/entry.hpp"
 #include "tray/show_main_window.hpp"
 
@@ -24,7 +23,7 @@ bool exit_cleanup(const platform::RunEvent& event, commands::AppState& state) {
   if (auto slot = state.sidecar_slot.try_lock()) {
     if (auto sidecar = std::exchange(**slot, nullptr)) tool::sidecar_stop(*sidecar);
   }
-  ai_fix::end_running_jobs();
+  state.ai_fix_runs.running.end_all();
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "ai_fix/run_records.hpp"
-#include "ai_fix/running_jobs.hpp"
 #include "app/auto_update_host.hpp"
 #include "app/deep_links.hpp"
 #include "app/entry.hpp"
@@ -82,7 +81,7 @@ void prepare_updates(commands::AppState& state) {
   state.updates.install_root = update::install_root(state.data_dir);
   state.updates.running_program = platform::executable_path();
   state.updates.restarter.busy = [&state] {
-    return !state.download_jobs.lock()->empty() || !ai_fix::running_jobs().lock()->empty();
+    return !state.download_jobs.lock()->empty() || !state.ai_fix_runs.running.empty();
   };
   state.updates.restarter.pause = [&state] { return state.runtime.sleep_for(kRestartPause); };
 }

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ai_fix/fix_run.hpp"
+#include "ai_fix/fix_runs.hpp"
 #include "ai_fix/run_records.hpp"
 #include "cache/read_cache.hpp"
 #include "commands/tool_call.hpp"
@@ -54,6 +56,12 @@ struct AppState {
   // takes it (an exchange with false) and then looks for an update on the new channel at once.
   // Lives for the process only; it is never saved.
   std::atomic<bool> channel_switched{false};
+  // The assistant fix runs: those at work, for `job_cancel`, the exit and a restart that waits
+  // for them; the finished ones, each for one undo.
+  ai_fix::FixRuns ai_fix_runs;
+  // Held from an update's install until the restart into it, so that no second install begins
+  // in between.
+  std::mutex update_install_lock;
   // The clock of assistant fix runs; tests shorten it.
   ai_fix::RunLimits ai_fix_limits;
   // The assistant runs the end of the program cut short last time; set at start-up.

@@ -17,11 +17,6 @@ constexpr std::size_t kMaxManifestBytes = 1 << 20;
 
 constexpr std::string_view kUpdateHosts[] = {config::kUpdateHost};
 
-std::mutex& install_lock() {
-  static std::mutex lock;
-  return lock;
-}
-
 // The package the manifest offers must be the version it names: the trusted comment is signed,
 // so an older package with its own valid signature cannot be passed off as this release.
 util::ErrorText check_signed_release(const MinisignKey& key, const MinisignSignature& signature,
@@ -96,8 +91,9 @@ util::ErrorText Updater::install_refusal() const {
 }
 
 util::OrError<InstalledUpdate> Updater::download_and_install(const OfferedUpdate& update,
+                                                             std::mutex& install_lock,
                                                              const Progress& progress) const {
-  std::unique_lock hold(install_lock(), std::try_to_lock);
+  std::unique_lock hold(install_lock, std::try_to_lock);
   if (!hold.owns_lock()) return Failure{"another update is being installed"};
   if (auto refusal = install_refusal()) return Failure{*refusal};
   if (auto error = check_signed_release(key_, update.signature, update.version)) {

@@ -39,8 +39,8 @@ struct OfferedUpdate {
   MinisignSignature signature;
 };
 
-// An installed update waiting for its restart. It holds the updater's one lock, so no second
-// install begins before the program has restarted into this one.
+// An installed update waiting for its restart. It holds the lock of the program's installs, so
+// no second install begins before the program has restarted into this one.
 struct InstalledUpdate {
   std::filesystem::path program;  // what to start: "current/<program>" in the install root
   std::unique_lock<std::mutex> hold;
@@ -63,8 +63,10 @@ class Updater {
   using Progress = std::function<void(std::uint64_t received, std::optional<std::uint64_t> total)>;
 
   // Downloads the package into the install root, verifies it against the key and installs it.
-  // Fails at once while another install holds the updater.
+  // Fails at once while another install holds `install_lock`, the program's one lock of its
+  // installs; the installed update keeps holding it.
   util::OrError<InstalledUpdate> download_and_install(const OfferedUpdate& update,
+                                                      std::mutex& install_lock,
                                                       const Progress& progress) const;
 
  private:

@@ -13,7 +13,6 @@
 
 #include "ai_fix/fix_runs.hpp"
 #include "ai_fix/fix_undo.hpp"
-#include "ai_fix/running_jobs.hpp"
 #include "support/git_sandbox.hpp"
 
 namespace fq::ai_fix {
@@ -140,7 +139,7 @@ class FixRunTest : public ::testing::Test {
           lines.push_back(line);
           lines_changed.notify_all();
         },
-        limits);
+        runs, limits);
   }
 
   AiFixDone done(const std::string& behaviour, const std::string& job = "job-1") {
@@ -161,6 +160,8 @@ class FixRunTest : public ::testing::Test {
   }
 
   GitSandbox sandbox;
+  // Each test's own: a run another test left behind can neither be cancelled nor undone here.
+  FixRuns runs;
   RunLimits limits{.poll = 10ms, .time_limit = 10s, .silence = 10s};
   std::mutex mutex;
   std::condition_variable lines_changed;
@@ -250,16 +251,16 @@ TEST_F(FixRunTest, StopsOnceAtTheTimeLimitWithEverythingTheAssistantStarted) {
   EXPECT_TRUE(::kill(grandchild, 0) != 0 ||
               testing::read_file("/proc/" + std::to_string(grandchild) + "/stat").find(") Z") !=
                   std::string::npos);
-  EXPECT_TRUE(running_jobs().lock()->empty());
+  EXPECT_TRUE(runs.running.empty());
 }
 
 TEST_F(FixRunTest, ACancelEndsTheProcessGroupAndAnswersCancelled) {
   auto result = std::async(std::launch::async, [this] { return done("stuck", "cancel-me"); });
-  while (!cancel_running_job("cancel-me")) std::this_thread::sleep_for(5ms);
+  while (!runs.running.cancel("cancel-me")) std::this_thread::sleep_for(5ms);
   const AiFixDone run = result.get();
   EXPECT_TRUE(run.outcome.cancelled);
   EXPECT_FALSE(run.outcome.timed_out);
-  EXPECT_FALSE(cancel_running_job("cancel-me"));
+  EXPECT_FALSE(runs.running.cancel("cancel-me"));
 }
 
 TEST_F(FixRunTest, StartsTheAssistantWithItsArgumentsInTheAppFolder) {
@@ -270,7 +271,7 @@ TEST_F(FixRunTest, StartsTheAssistantWithItsArgumentsInTheAppFolder) {
   ::setenv("FAKE_CLAUDE", "args", 1);
   ::setenv("FAKE_CLAUDE_LOG", log().c_str(), 1);
   ASSERT_TRUE(run_ai_fix(
-                  request, [](const std::string&) {}, limits)
+                  request, [](const std::string&) {}, runs, limits)
                   .ok());
   const std::string home = sandbox.home().string();
   EXPECT_EQ(testing::read_file(log()),
@@ -294,14 +295,14 @@ TEST_F(FixRunTest, RefusesADirtyFolderAndAnythingButTheAssistant) {
        {std::filesystem::path("claude"), sandbox.dir / "bin/sh"}) {
     const AiFixRequest request{.job = "j", .folder = sandbox.repo(), .claude = bad, .prompt = ""};
     const auto refused = run_ai_fix(
-        request, [](const std::string&) {}, limits);
+        request, [](const std::string&) {}, runs, limits);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), "not the claude binary");
   }
   const AiFixRequest missing{
       .job = "j", .folder = sandbox.repo(), .claude = sandbox.dir / "claude", .prompt = ""};
   const auto failed = run_ai_fix(
-      missing, [](const std::string&) {}, limits);
+      missing, [](const std::string&) {}, runs, limits);
   ASSERT_FALSE(failed.ok());
   EXPECT_EQ(failed.error().rfind("could not start: ", 0), 0u) << failed.error();
 }
@@ -320,14 +321,14 @@ TEST_F(FixRunTest, AnswersTheChangesAndTheDiffAndAnUndoPutsEveryByteBack) {
             "Only changes inside the app folder are listed and undone; edits elsewhere in the "
             "repository are not.");
 
-  const auto registered = take_ai_fix_run("edit-run");
+  const auto registered = runs.finished.take("edit-run");
   ASSERT_TRUE(registered);
   const auto undone = undo_ai_fix(*registered);
   ASSERT_TRUE(undone.ok()) << undone.error();
   EXPECT_EQ(undone.value(), (std::vector<std::string>{"a.txt", "empty.txt", "notes.md"}));
   EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), "original\n");
   EXPECT_EQ(sandbox.git({"status", "--porcelain", "--untracked-files=all"}), "");
-  EXPECT_FALSE(take_ai_fix_run("edit-run"));
+  EXPECT_FALSE(runs.finished.take("edit-run"));
 }
 
 TEST_F(FixRunTest, ALargeCreatedFileIsCutInTheDiff) {

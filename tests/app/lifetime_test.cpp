@@ -81,7 +81,9 @@ TEST(ExitCleanup, EndsEveryRunningAssistantWithItsGroup) {
                                                         .working_dir = std::nullopt,
                                                         .env = {}});
   const ai_fix::RunningJob job{.pid = assistant->pid()};
-  ai_fix::running_jobs().lock()->insert_or_assign("fix", job);
+  // The state's own registry: the entry left in it dies with this test and can never name a
+  // later test's process.
+  state.ai_fix_runs.running.add("fix", job);
   EXPECT_TRUE(exit_cleanup({RunEvent::Kind::exit, 0}, state));
   EXPECT_TRUE(job.cancel->load());
   EXPECT_EQ(assistant->wait().signal, SIGKILL);

@@ -112,14 +112,14 @@ TEST(ToolProtocol, ProgressLinesCarryTheRequestIdAndTimeStampedTags) {
 }
 
 TEST(ToolProtocol, SlowRequestsDoNotHoldUpFastOnesAndCancelEndsThemWithAReply) {
-  ToolProcess tool({{"FERROQUILL_SIM_STEP_MS", "3000"}});
+  // A step of an hour: a reply of the slow request within the test's wait is the cancel's doing.
+  ToolProcess tool({{"FERROQUILL_SIM_STEP_MS", "3600000"}});
   tool.hello();
   const Json virtual_app = {
       {"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}},
       {"name", "com.demostudio.starrun"}};
   const long slow = tool.request("apple.testflight_status", {{"virtual", virtual_app}});
   const long fast = tool.request("system.methods");
-  const auto started = ToolProcess::Clock::now();
   EXPECT_EQ(tool.result(fast)["ok"], true);
   EXPECT_TRUE(tool.other_replies.empty()) << "the slow request answered first";
 
@@ -127,7 +127,6 @@ TEST(ToolProtocol, SlowRequestsDoNotHoldUpFastOnesAndCancelEndsThemWithAReply) {
   const Json cancelled = tool.reply(slow);
   EXPECT_EQ(cancelled["error"]["code"], -32800);
   EXPECT_EQ(cancelled["error"]["message"], "request cancelled");
-  EXPECT_LT(ToolProcess::Clock::now() - started, 2500ms);
 
   // A cancel for an id that is no longer open changes nothing.
   tool.notify("$/cancelRequest", {{"id", slow}});

@@ -1,6 +1,7 @@
 // The stand-in tool's test switches: each makes the real process misbehave in one way.
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.hpp"
 #include "tool_process.hpp"
 
 namespace fq::testing {
@@ -103,15 +104,39 @@ TEST(ToolSwitches, SlowRepliesWaitBeforeEveryRequest) {
   EXPECT_GE(ToolProcess::Clock::now() - started, 300ms);
 }
 
+TEST(ToolSwitches, APortfolioReadHeldAtTheGateAnswersOnceItsFileExistsOrItIsCancelled) {
+  const TempDir dir;
+  const auto gate = dir / "gate";
+  ToolProcess tool({{"FERROQUILL_SIM_PORTFOLIO_GATE", gate.string()},
+                    {"FERROQUILL_SIM_PORTFOLIO_SLOW", "/apps/held"}});
+  tool.hello();
+  const Json held = {{"projects", {"/apps/held"}}};
+  const long first = tool.request("portfolio.status", held);
+  const long cancelled = tool.request("portfolio.status", held);
+  const long other = tool.request("portfolio.status", {{"projects", {"/apps/other"}}});
+  EXPECT_TRUE(tool.reply(other).contains("result"));
+  tool.notify("$/cancelRequest", {{"id", cancelled}});
+  EXPECT_EQ(tool.reply(cancelled)["error"]["code"], -32800);
+  EXPECT_TRUE(tool.other_replies.empty()) << "a held read answered before its gate opened";
+
+  write_file(gate, "");
+  EXPECT_TRUE(tool.reply(first).contains("result"));
+}
+
 TEST(ToolSwitches, UnusableValuesAreReportedAndIgnored) {
-  ToolProcess tool(
-      {{"FERROQUILL_SIM_HELLO", "sideways"}, {"FERROQUILL_SIM_REPLY_DELAY_MS", "soon"}});
+  ToolProcess tool({{"FERROQUILL_SIM_HELLO", "sideways"},
+                    {"FERROQUILL_SIM_REPLY_DELAY_MS", "soon"},
+                    {"FERROQUILL_SIM_PORTFOLIO_SLOW", "/apps/held"}});
   EXPECT_EQ(tool.hello()["result"]["protocol"], "ferroquill-desktop/1");
   tool.close_stdin();
   tool.wait_exit();
   const std::string text = tool.stderr_text();
   EXPECT_NE(text.find("FERROQUILL_SIM_HELLO=sideways ignored"), std::string::npos) << text;
   EXPECT_NE(text.find("FERROQUILL_SIM_REPLY_DELAY_MS=soon ignored"), std::string::npos) << text;
+  EXPECT_NE(text.find("FERROQUILL_SIM_PORTFOLIO_SLOW=/apps/held ignored: it names the request held "
+                      "at FERROQUILL_SIM_PORTFOLIO_GATE, which is not set"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

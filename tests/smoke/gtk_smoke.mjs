@@ -137,10 +137,22 @@ async function first_run({ options, profile, step }) {
   step("other origins never load, and no page opens windows");
   const opened = await session.execute('return window.open("https://example.com/") === null;');
   assert.equal(opened, true);
+  // The page asks for the address, then, in a later task, makes a round trip through the host.
+  // Its request for the navigation's policy travels to the host ahead of that call on the same
+  // channel, so once the call is answered the host has decided: an allowed load would have begun
+  // and changed the view's address, and a new document would have lost the page's mark.
   for (const target of ["https://example.com/", "file:///etc/hostname", "fqapp://elsewhere/index.html"]) {
-    await session.execute("location.href = arguments[0];", [target]);
-    await new Promise((resolve) => setTimeout(resolve, 500));
+    const after = await session.execute_async(
+      `const [target, done] = arguments;
+       window.__fqSmokeMark = target;
+       location.href = target;
+       setTimeout(() => window.__FQ_HOST__.invoke("app_info", {}).then(
+         () => done({ answered: true }), (error) => done({ error: JSON.stringify(error) })), 0);`,
+      [target],
+    );
+    assert.deepEqual(after, { answered: true }, `no round trip after asking for ${target}`);
     assert.equal(await session.url(), MAIN_PAGE, `navigated to ${target}`);
+    assert.equal(await session.execute("return window.__fqSmokeMark;"), target, `the page was replaced after ${target}`);
   }
 
   step("localStorage is written; screenshot");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <mutex>
 #include <set>
 
 #include "support/update_server.hpp"
@@ -49,6 +50,9 @@ class UpdaterTest : public ::testing::Test {
   }
 
   UpdateServer release_server_;
+  // The lock of the program's installs: each test has its own, as each program does, so no
+  // install of one test can refuse another's.
+  std::mutex install_lock_;
 };
 
 TEST_F(UpdaterTest, ReleaseNotNewerIsNoUpdate) {
@@ -118,7 +122,8 @@ TEST_F(UpdaterTest, InstallsBesideTheRunningVersionAndSwitchesCurrent) {
   const auto size = fs::file_size(release_server_.server.files() / "package.tar.gz");
   std::vector<std::pair<std::uint64_t, std::optional<std::uint64_t>>> progress;
   auto installed = updater().download_and_install(
-      offer(), [&](std::uint64_t received, auto total) { progress.emplace_back(received, total); });
+      offer(), install_lock_,
+      [&](std::uint64_t received, auto total) { progress.emplace_back(received, total); });
   ASSERT_TRUE(installed.ok()) << installed.error();
 
   const fs::path root = release_server_.root();
@@ -138,8 +143,8 @@ TEST_F(UpdaterTest, PackageWithoutLengthReportsNoTotal) {
       release_server_.release("0.9.0", release_server_.signature(package, "0.9.0"),
                               "https://updates.ferroquill.dev/chunked-files/package.tar.gz"));
   std::set<std::optional<std::uint64_t>> totals;
-  const auto installed =
-      updater().download_and_install(offer(), [&](auto, auto total) { totals.insert(total); });
+  const auto installed = updater().download_and_install(
+      offer(), install_lock_, [&](auto, auto total) { totals.insert(total); });
   ASSERT_TRUE(installed.ok()) << installed.error();
   EXPECT_EQ(totals, std::set<std::optional<std::uint64_t>>{std::nullopt});
 }
@@ -174,7 +179,7 @@ TEST_F(UpdaterTest, FailedInstallLeavesTheInstallRootAsItWas) {
   for (const Case& entry : cases) {
     publish_release();
     entry.spoil(release_server_.server.files() / "package.tar.gz");
-    const auto installed = updater().download_and_install(offer(), {});
+    const auto installed = updater().download_and_install(offer(), install_lock_, {});
     ASSERT_FALSE(installed.ok()) << entry.what;
     EXPECT_EQ(update_error_text(installed.error()), entry.message) << entry.what;
     EXPECT_EQ(root_entries(release_server_.root()), std::set<std::string>{"0.8.77"}) << entry.what;
@@ -189,7 +194,7 @@ TEST_F(UpdaterTest, ProgramOutsideItsInstallRootCannotUpdateItself) {
   setup.running_program = build / "ferroquill-desktop";
   const auto outside = updater_for_channel(setup, "stable");
   ASSERT_TRUE(outside.ok());
-  const auto installed = outside.value().download_and_install(offer(), {});
+  const auto installed = outside.value().download_and_install(offer(), install_lock_, {});
   ASSERT_FALSE(installed.ok());
   EXPECT_EQ(installed.error(),
             "ferroquill was not started from its install folder, so it cannot update itself: "
@@ -199,12 +204,12 @@ TEST_F(UpdaterTest, ProgramOutsideItsInstallRootCannotUpdateItself) {
 
 TEST_F(UpdaterTest, OneInstallAtATimeUntilTheRestart) {
   publish_release();
-  auto first = updater().download_and_install(offer(), {});
+  auto first = updater().download_and_install(offer(), install_lock_, {});
   ASSERT_TRUE(first.ok()) << first.error();
-  EXPECT_EQ(updater().download_and_install(offer(), {}).error(),
+  EXPECT_EQ(updater().download_and_install(offer(), install_lock_, {}).error(),
             "another update is being installed");
   first.value().hold.unlock();
-  EXPECT_TRUE(updater().download_and_install(offer(), {}).ok());
+  EXPECT_TRUE(updater().download_and_install(offer(), install_lock_, {}).ok());
 }
 
 TEST(InstallRefusal, OnlyAProgramInAVersionFolderOfTheRootMayUpdate) {

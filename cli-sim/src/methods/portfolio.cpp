@@ -1,5 +1,7 @@
 #include "methods/portfolio.hpp"
 
+#include <filesystem>
+
 #include "methods/caller_keys.hpp"
 #include "methods/counted.hpp"
 #include "methods/read_engine.hpp"
@@ -194,12 +196,29 @@ bool names_app(const json& projects, const std::string& name) {
   return false;
 }
 
-// The test switches: a request that takes its time (longer for the slow app), and the one app
-// whose read fails as a JSON-RPC error, the way a host sees a store that cannot be reached.
+// How often a held request looks for its gate: the gate opens once per test, so a short look
+// costs nothing.
+constexpr std::chrono::milliseconds kGateLook{5};
+
+bool held_at_gate(const Switches& switches, const json& projects) {
+  if (switches.portfolio_gate.empty()) return false;
+  return switches.portfolio_slow.empty() || names_app(projects, switches.portfolio_slow);
+}
+
+// Until the test creates the gate file; a cancel ends the wait.
+void wait_at_gate(Call& call) {
+  const std::filesystem::path gate = call.tool.switches.portfolio_gate;
+  std::error_code ignored;
+  while (!std::filesystem::exists(gate, ignored)) call.request.pause(kGateLook);
+}
+
+// The test switches: a request that takes its time, one held until the test lets it go, and the
+// one app whose read fails as a JSON-RPC error, the way a host sees a store that cannot be
+// reached.
 void misbehave_on_purpose(Call& call, const json& projects) {
   const Switches& switches = call.tool.switches;
   if (switches.portfolio_delay.count() > 0) call.request.pause(switches.portfolio_delay);
-  if (names_app(projects, switches.portfolio_slow)) call.request.pause(kSlowAppExtra);
+  if (held_at_gate(switches, projects)) wait_at_gate(call);
   if (names_app(projects, switches.portfolio_fail)) {
     throw rpc::Error(rpc::kAppReadFailed,
                      "portfolio: " + switches.portfolio_fail + " could not be read",

@@ -93,7 +93,13 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.step = reader.millis("FERROQUILL_SIM_STEP_MS", switches.step);
   switches.portfolio_delay =
       reader.millis("FERROQUILL_SIM_PORTFOLIO_DELAY_MS", switches.portfolio_delay);
+  switches.portfolio_gate = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_GATE").value_or(""));
   switches.portfolio_slow = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_SLOW").value_or(""));
+  if (!switches.portfolio_slow.empty() && switches.portfolio_gate.empty()) {
+    reader.warn("FERROQUILL_SIM_PORTFOLIO_SLOW", switches.portfolio_slow,
+                "it names the request held at FERROQUILL_SIM_PORTFOLIO_GATE, which is not set");
+    switches.portfolio_slow.clear();
+  }
   switches.portfolio_fail = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_FAIL").value_or(""));
   switches.portfolio_peak_file =
       std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));

@@ -26,10 +26,12 @@ struct Switches {
   std::chrono::milliseconds reply_delay{0};
   bool reorder = false;                // replies held back and sent out of order
   std::chrono::milliseconds step{40};  // pace of the progress lines of network methods
-  // portfolio.status: the wait of every request, the one app (folder path or store key) whose
-  // request waits kSlowAppExtra longer, the one whose request fails, and the file that receives
-  // the highest number of portfolio requests at work at once.
+  // portfolio.status: the wait of every request; the gate, a file whose creation lets held
+  // requests answer; the one app (folder path or store key) whose request alone is held there
+  // (empty: every request is); the one whose request fails; and the file that receives the
+  // highest number of portfolio requests at work at once.
   std::chrono::milliseconds portfolio_delay{0};
+  std::string portfolio_gate;
   std::string portfolio_slow;
   std::string portfolio_fail;
   std::string portfolio_peak_file;
@@ -38,10 +40,6 @@ struct Switches {
   // members ("echo"). "error": such a call fails with them in its message and data.
   std::string echo_credentials;
 };
-
-// Long enough that the other reads end first even on a machine busy enough to slow each of them
-// tenfold.
-inline constexpr std::chrono::milliseconds kSlowAppExtra{3000};
 
 // The switches and, for each variable whose value could not be used, a warning text.
 struct SwitchReading {

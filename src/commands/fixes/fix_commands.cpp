@@ -75,7 +75,7 @@ CommandWork ai_fix_run(const Args& args) {
             .spawn_blocking([&] {
               const ai_fix::RunRecord record(state.data_dir, job, request.folder);
               return ai_fix::run_ai_fix(request, progress_to_main_window(state, job),
-                                        state.ai_fix_limits);
+                                        state.ai_fix_runs, state.ai_fix_limits);
             })
             .get();
     if (!result.ok()) throw command_error(result.error());
@@ -86,7 +86,7 @@ CommandWork ai_fix_run(const Args& args) {
 CommandWork ai_fix_undo(const Args& args) {
   const std::string run_id = args.text("runId");
   return [=](AppState& state, const platform::Caller&) -> ordered_json {
-    auto run = ai_fix::take_ai_fix_run(run_id);
+    auto run = state.ai_fix_runs.finished.take(run_id);
     if (!run) throw command_error("no such AI fix run");
     const auto undone =
         state.runtime.spawn_blocking([run = std::move(*run)] { return ai_fix::undo_ai_fix(run); })

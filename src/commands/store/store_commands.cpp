@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "ai_fix/running_jobs.hpp"
 #include "cache/read_cache.hpp"
 #include "commands/app_credentials.hpp"
 #include "commands/app_state.hpp"
@@ -184,7 +183,7 @@ CommandWork job_cancel(const Args& args) {
       throw command_error("bad job id");
     }
     const bool download = cancel_download(state, job);
-    const bool assistant = ai_fix::cancel_running_job(job);
+    const bool assistant = state.ai_fix_runs.running.cancel(job);
     const bool requests = cancel_sidecar_requests(state, job);
     return download || assistant || requests;
   };

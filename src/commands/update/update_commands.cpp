@@ -90,7 +90,8 @@ CommandWork update_install(const Args& args) {
     }
     tool::take_and_stop_sidecar(state.sidecar_slot);
     auto installed = updater.value().download_and_install(
-        *offered, [&state](std::uint64_t received, std::optional<std::uint64_t> total) {
+        *offered, state.update_install_lock,
+        [&state](std::uint64_t received, std::optional<std::uint64_t> total) {
           send_progress(state, received, total);
         });
     if (!installed.ok()) throw command_error(update::update_error_text(installed.error()));

@@ -4,7 +4,6 @@
 
 #include <thread>
 
-#include "ai_fix/running_jobs.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/git_sandbox.hpp"
 
@@ -151,7 +150,7 @@ TEST_F(FixCommands, JobCancelStopsARunningAssistant) {
   put_claude_on_path();
   ::setenv("FAKE_CLAUDE", "stuck", 1);
   auto run = app.app.shell->invoke("main", "ai_fix_run", run_args("slow"));
-  while (ai_fix::running_jobs().lock()->empty()) std::this_thread::sleep_for(5ms);
+  while (app.app.state.ai_fix_runs.running.empty()) std::this_thread::sleep_for(5ms);
   const auto cancelled = app.call("job_cancel", {{"job", "slow"}});
   EXPECT_EQ(cancelled.value, true);
   ASSERT_TRUE(app.app.shell->run_until_ready(run));

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +27,18 @@ constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
 constexpr const char* kStarRunIos = "6450001234:com.demostudio.starrun";
 const json kStarRunConfig = {
     {"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}}};
+// How long a test waits for a condition before it fails: far above a busy machine.
+constexpr std::chrono::seconds kWaitLimit{60};
+
+// Asks `holds` until it does or the wait limit passed; says which.
+bool wait_until(const std::function<bool()>& holds) {
+  const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
 
 // The program with app folders of its own and the stand-in tool, started with the test's
 // switches; the tool reports the most portfolio reads it saw at once into a file.
@@ -47,8 +60,24 @@ class PortfolioStatus : public ::testing::Test {
 
   commands::AppState& state() { return p_.program.app.state; }
   std::filesystem::path peak_file() const { return peak_dir_.path() / "peak"; }
-  int peak() { return std::stoi(testing::read_file(peak_file())); }
+  // No file yet: no read was at work.
+  int peak() {
+    return std::filesystem::exists(peak_file()) ? std::stoi(testing::read_file(peak_file())) : 0;
+  }
   bool tool_started() { return *state().sidecar_slot.lock() != nullptr; }
+
+  // The file whose creation lets the reads the tool holds answer (FERROQUILL_SIM_PORTFOLIO_GATE).
+  std::filesystem::path gate() const { return peak_dir_.path() / "gate"; }
+  void close_gate() { std::filesystem::remove(gate()); }
+  // Opens the gate from a thread of its own once `ready` holds while the test's call waits for
+  // its answer; at the wait limit it opens anyway, so that the call ends and the test's
+  // assertions tell what did not come.
+  std::jthread open_gate_when(std::function<bool()> ready) {
+    return std::jthread([this, ready = std::move(ready)] {
+      wait_until(ready);
+      testing::write_file(gate(), "");
+    });
+  }
 
   platform::Answer call(json args) { return p_.call("portfolio_status", std::move(args)); }
   json ok_call(json args) {
@@ -107,11 +136,7 @@ class PortfolioStatus : public ::testing::Test {
   }
   // Late reads of a failed call report after its answer: waits for them.
   bool wait_for_own_progress(std::size_t count) {
-    for (int i = 0; i < 500; ++i) {
-      if (own_progress().size() >= count) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    return wait_until([&] { return own_progress().size() >= count; });
   }
 
   std::optional<json> cached(const std::string& project, const std::string& method,
@@ -184,8 +209,10 @@ TEST_F(PortfolioStatus, LiveAnswerFollowsTheStartOrderAndIsCached) {
   const Folder second = add_folder();
   const Folder third = add_folder();
   const std::string store = "store:ios:" + apple + ":" + kStarRunIos;
-  // The first app finishes last.
-  use_tool({{"FERROQUILL_SIM_PORTFOLIO_SLOW", slow.path}});
+  // The first app finishes last: its read is held until the three others have answered.
+  use_tool({{"FERROQUILL_SIM_PORTFOLIO_GATE", gate().string()},
+            {"FERROQUILL_SIM_PORTFOLIO_SLOW", slow.path}});
+  const auto opener = open_gate_when([this] { return own_progress().size() >= 3; });
 
   const json answer = ok_call({{"live", true}, {"stores", {store}}, {"job", "r"}});
   EXPECT_EQ(projects_of(answer),
@@ -216,7 +243,7 @@ TEST_F(PortfolioStatus, LiveAnswerFollowsTheStartOrderAndIsCached) {
 
 TEST_F(PortfolioStatus, ReadsAtOnceFollowTheParallelSetting) {
   for (int i = 0; i < 10; ++i) add_folder();
-  use_tool({{"FERROQUILL_SIM_PORTFOLIO_DELAY_MS", "100"}});
+  use_tool({{"FERROQUILL_SIM_PORTFOLIO_GATE", gate().string()}});
   // The tool reports its highest count so far, so the settings go up from row to row.
   const struct {
     std::uint8_t parallel;
@@ -224,7 +251,13 @@ TEST_F(PortfolioStatus, ReadsAtOnceFollowTheParallelSetting) {
   } rows[] = {{0, 1}, {3, 3}, {12, 8}};
   for (const auto& row : rows) {
     state().saved_state.lock()->settings.refresh.parallel = row.parallel;
-    EXPECT_EQ(ok_call({{"live", true}}).at("apps").size(), 10u);
+    // Every read is held until as many as allowed are at work, so that the count is reached
+    // however slowly the reads start; one more would raise it above.
+    close_gate();
+    {
+      const auto opener = open_gate_when([&] { return peak() >= row.at_once; });
+      EXPECT_EQ(ok_call({{"live", true}}).at("apps").size(), 10u);
+    }
     EXPECT_EQ(peak(), row.at_once) << int(row.parallel);
   }
 }
@@ -297,15 +330,11 @@ TEST_F(PortfolioStatus, OneFailingAppFailsTheCallAndKeepsWhatWasRead) {
 TEST_F(PortfolioStatus, CancellingTheJobEndsItsReads) {
   add_folder();
   add_folder();
-  use_tool({{"FERROQUILL_SIM_PORTFOLIO_DELAY_MS", "3000"}});
+  // The gate never opens: the reads are held until they are cancelled.
+  use_tool({{"FERROQUILL_SIM_PORTFOLIO_GATE", gate().string()}});
   auto& shell = *p_.program.app.shell;
   auto status = shell.invoke("main", "portfolio_status", json{{"live", true}, {"job", "r"}});
-  bool cancelled = false;
-  for (int i = 0; i < 300 && !cancelled; ++i) {
-    cancelled = p_.call("job_cancel", {{"job", "r"}}).value == true;
-    if (!cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(wait_until([&] { return p_.call("job_cancel", {{"job", "r"}}).value == true; }));
   ASSERT_TRUE(shell.run_until_ready(status));
   const auto answer = status.get();
   EXPECT_FALSE(answer.ok);
