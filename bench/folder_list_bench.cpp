@@ -113,6 +113,14 @@ struct Workspace {
   }
   ~Workspace() { fs::remove_all(root); }
 
+  void change_every_stamp() const {
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(registry_path, now);
+    for (const state::Project& project : saved.projects) {
+      fs::last_write_time(fs::path(project.path) / "package.json", now);
+    }
+  }
+
   // A started program on this workspace, its saved state as loaded at start.
   std::unique_ptr<commands::AppState> program() const {
     auto app = std::make_unique<commands::AppState>();
@@ -151,11 +159,14 @@ void call(benchmark::State& run, commands::AppState& app, const char* command, j
   if (failed) run.SkipWithError(command);
 }
 
-// The first list of a started program: nothing of the folders is known yet.
+// The first list of a started program: nothing of the files is known yet. The reads a process
+// keeps outlive one program's state, so each start comes after every file the list reads got a
+// new stamp, which no kept read matches; the files then settle again for what follows.
 void BM_ProjectsListCold(benchmark::State& run) {
   const Workspace& files = workspace();
   for (auto _ : run) {
     run.PauseTiming();
+    files.change_every_stamp();
     auto app = files.program();
     run.ResumeTiming();
     call(run, *app, "projects_list", json::object());
@@ -163,6 +174,7 @@ void BM_ProjectsListCold(benchmark::State& run) {
     app.reset();
     run.ResumeTiming();
   }
+  std::this_thread::sleep_for(kSettleTime);
 }
 BENCHMARK(BM_ProjectsListCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
