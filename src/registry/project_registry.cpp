@@ -1,7 +1,8 @@
 #include "registry/project_registry.hpp"
 
-#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 #include "logs/host_log.hpp"
 #include "registry/project_id.hpp"
@@ -55,6 +56,10 @@ FolderList entries_of(const Json& document) {
   std::vector<RegistryEntry>& entries = list.entries;
   const Json* projects = array_member(document, "projects");
   if (!projects) return list;
+  // Views of the entries' own texts, which stay put: the list never grows past this.
+  entries.reserve(projects->size());
+  std::unordered_set<std::string_view> paths;
+  std::unordered_set<std::string_view> ids;
   for (const Json& element : *projects) {
     std::optional<std::string> folder = folder_path(element);
     if (!folder) {
@@ -62,18 +67,17 @@ FolderList entries_of(const Json& document) {
       continue;
     }
     std::string path = std::move(*folder);
-    const auto same_path = [&path](const RegistryEntry& entry) { return entry.path == path; };
-    if (std::any_of(entries.begin(), entries.end(), same_path)) continue;
+    if (paths.contains(path)) continue;
 
     std::string id = text_member(element, "id");
-    const auto same_id = [&id](const RegistryEntry& entry) { return entry.id == id; };
-    if (!is_local_id(id) || std::any_of(entries.begin(), entries.end(), same_id)) {
-      id = project_id_for_path(path);
-    }
+    if (!is_local_id(id) || ids.contains(id)) id = project_id_for_path(path);
     std::string name = text_member(element, "name");
     if (util::is_blank(name)) name = state::name_from_path(path);
     std::string added = text_member(element, "added");
-    entries.push_back({std::move(id), std::move(path), std::move(name), std::move(added)});
+    const RegistryEntry& entry =
+        entries.emplace_back(std::move(id), std::move(path), std::move(name), std::move(added));
+    paths.insert(entry.path);
+    ids.insert(entry.id);
   }
   return list;
 }
@@ -128,24 +132,24 @@ void warn_not_written(const std::string& problem) {
 }  // namespace
 
 RegistryRead read_project_registry(const std::filesystem::path& path) {
-  RegistryDocument document = load_registry_document(path);
-  switch (document.status) {
+  const auto document = load_registry_document(path);
+  switch (document->status) {
     case RegistryDocument::Status::missing:
       return {};
     case RegistryDocument::Status::unreadable:
-      return {RegistryRead::Status::unreadable, {}, 0, std::move(document.problem)};
+      return {RegistryRead::Status::unreadable, {}, 0, document->problem};
     case RegistryDocument::Status::parsed:
       break;
   }
-  if (!array_member(document.value, "projects"))
+  if (!array_member(document->value, "projects"))
     return {RegistryRead::Status::no_folder_list, {}, 0, {}};
-  FolderList list = entries_of(document.value);
+  FolderList list = entries_of(document->value);
   return {RegistryRead::Status::read, std::move(list.entries), list.damaged, {}};
 }
 
 util::ErrorText save_project_registry(const std::filesystem::path& path,
                                       const std::vector<RegistryEntry>& entries) {
-  return save_over(path, load_registry_document(path), entries);
+  return save_over(path, *load_registry_document(path), entries);
 }
 
 void update_project_registry(const std::filesystem::path& path,
@@ -156,23 +160,28 @@ void update_project_registry(const std::filesystem::path& path,
   for (const state::Project& project : projects) {
     entries.push_back({project.id, project.path, project.name, project.added});
   }
-  const RegistryDocument old = load_registry_document(path);
+  const auto old = load_registry_document(path);
   // The tool's folders are only in that file: writing ours over it would lose them.
-  if (old.status == RegistryDocument::Status::unreadable) {
-    warn_not_written(old.problem);
+  if (old->status == RegistryDocument::Status::unreadable) {
+    warn_not_written(old->problem);
     return;
   }
 
-  for (RegistryEntry& entry : entries_of(old.value).entries) {
-    const auto listed = [&entry](const RegistryEntry& other) {
-      return other.path == entry.path || other.id == entry.id;
-    };
-    const bool removed =
-        std::find(removed_paths.begin(), removed_paths.end(), entry.path) != removed_paths.end();
-    if (removed || std::any_of(entries.begin(), entries.end(), listed)) continue;
+  std::vector<RegistryEntry> theirs = std::move(entries_of(old->value).entries);
+  entries.reserve(entries.size() + theirs.size());
+  // Views of texts that stay put while the tool's folders are added. The registry's own
+  // entries share neither path nor id (entries_of sees to that), so only ours are looked up.
+  std::unordered_set<std::string_view> taken_paths(removed_paths.begin(), removed_paths.end());
+  std::unordered_set<std::string_view> taken_ids;
+  for (const RegistryEntry& entry : entries) {
+    taken_paths.insert(entry.path);
+    taken_ids.insert(entry.id);
+  }
+  for (RegistryEntry& entry : theirs) {
+    if (taken_paths.contains(entry.path) || taken_ids.contains(entry.id)) continue;
     entries.push_back(std::move(entry));
   }
-  if (auto error = save_over(path, old, entries)) warn_not_written(*error);
+  if (auto error = save_over(path, *old, entries)) warn_not_written(*error);
 }
 
 }  // namespace fq::registry

@@ -52,12 +52,12 @@ std::optional<RegisteredStoreApp> registered_app(const Json& element) {
 
 std::vector<RegisteredStoreApp> read_registered_store_apps(const std::filesystem::path& path) {
   std::vector<RegisteredStoreApp> apps;
-  const RegistryDocument document = load_registry_document(path);
-  if (document.status != RegistryDocument::Status::parsed || !document.value.is_object()) {
+  const auto document = load_registry_document(path);
+  if (document->status != RegistryDocument::Status::parsed || !document->value.is_object()) {
     return apps;
   }
-  const auto list = document.value.find("storeApps");
-  if (list == document.value.end() || !list->is_array()) return apps;
+  const auto list = document->value.find("storeApps");
+  if (list == document->value.end() || !list->is_array()) return apps;
   for (const Json& element : *list) {
     auto app = registered_app(element);
     if (!app) continue;

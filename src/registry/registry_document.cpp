@@ -12,6 +12,8 @@ namespace {
 
 // Thousands of app folders fit in a fraction of this; the tool may link the file elsewhere.
 constexpr std::size_t kMaxRegistryBytes = 16 * 1024 * 1024;
+// The program reads one registry; tests read many, one after the other.
+constexpr std::size_t kRegistriesKept = 4;
 
 // An object whose two lists, where present, are lists. Anything else is damage: read as a
 // registry without folders it would make the start drop every app folder, and a rewrite would
@@ -25,9 +27,7 @@ bool has_registry_shape(const nlohmann::json& value) {
   return true;
 }
 
-}  // namespace
-
-RegistryDocument load_registry_document(const std::filesystem::path& path) {
+RegistryDocument read_registry_document(const std::filesystem::path& path) {
   const util::FileBytes file = util::read_bounded_file(path, kMaxRegistryBytes);
   if (!file.bytes) {
     if (file.error_number == ENOENT) return {};
@@ -45,6 +45,17 @@ RegistryDocument load_registry_document(const std::filesystem::path& path) {
             path.string() + ": not an app folder list"};
   }
   return {RegistryDocument::Status::parsed, std::move(parsed.value), {}};
+}
+
+}  // namespace
+
+util::FileMemo<RegistryDocument>& registry_document_memo() {
+  static util::FileMemo<RegistryDocument> memo(kRegistriesKept);
+  return memo;
+}
+
+std::shared_ptr<const RegistryDocument> load_registry_document(const std::filesystem::path& path) {
+  return registry_document_memo().get(path, read_registry_document);
 }
 
 util::ErrorText write_registry_document(const std::filesystem::path& path,

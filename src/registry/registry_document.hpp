@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "util/file_io.hpp"
+#include "util/file_memo.hpp"
 
 namespace fq::registry {
 
@@ -22,7 +24,12 @@ struct RegistryDocument {
   std::string problem;   // unreadable: why, naming the file
 };
 
-RegistryDocument load_registry_document(const std::filesystem::path& path);
+// The file as read last, while its stamp shows no change since (see util::FileMemo): every list
+// and every change of the program reads the registry, which holds thousands of entries.
+std::shared_ptr<const RegistryDocument> load_registry_document(const std::filesystem::path& path);
+
+// What load_registry_document keeps, for tests that need a file counted as settled at once.
+util::FileMemo<RegistryDocument>& registry_document_memo();
 
 // Replaces the file with the document: two-space indentation, object members in ascending byte
 // order, one final line feed, mode 0600. The text goes to a temporary sibling first and is

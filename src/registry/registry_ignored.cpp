@@ -1,7 +1,9 @@
 #include "registry/registry_ignored.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "registry/registry_document.hpp"
 #include "util/json_member.hpp"
@@ -16,7 +18,7 @@ using state::AccountKind;
 constexpr std::string_view kAppleStore = "apple";
 
 // The object's array member, or none when it is missing or no array.
-Json* array_member(Json& object, const char* name) {
+const Json* array_member(const Json& object, const char* name) {
   const auto member = object.find(name);
   return member != object.end() && member->is_array() ? &*member : nullptr;
 }
@@ -28,63 +30,90 @@ std::vector<std::string> marks_of(bool apple, bool play) {
   return marks;
 }
 
+// The two words of the object's "ignored" list that count, in their order.
+std::vector<std::string> current_marks(const Json& object) {
+  std::vector<std::string> current;
+  if (const Json* ignored = array_member(object, "ignored")) {
+    for (const char* word : {"apple", "play"}) {
+      if (std::find(ignored->begin(), ignored->end(), word) != ignored->end()) {
+        current.emplace_back(word);
+      }
+    }
+  }
+  return current;
+}
+
 // "project:<id>" hides both store sides of the folder, ":ios" and ":android" after it one each.
 std::vector<std::string> folder_marks(const std::vector<std::string>& ignored,
                                       const std::string& id) {
   const std::string whole = "project:" + id;
+  const std::string ios = whole + ":ios";
+  const std::string android = whole + ":android";
   bool apple = false;
   bool play = false;
   for (const std::string& entry : ignored) {
     if (entry == whole) apple = play = true;
-    if (entry == whole + ":ios") apple = true;
-    if (entry == whole + ":android") play = true;
+    if (entry == ios) apple = true;
+    if (entry == android) play = true;
   }
   return marks_of(apple, play);
 }
 
-bool mark_folders(Json& document, const state::SavedState& state) {
-  Json* folders = array_member(document, "projects");
-  if (!folders) return false;
-  bool changed = false;
-  for (Json& folder : *folders) {
-    if (!folder.is_object()) continue;
-    const std::string* path = util::text_member(folder, "path");
-    if (!path) continue;
-    const auto saved =
-        std::find_if(state.projects.begin(), state.projects.end(),
-                     [path](const state::Project& project) { return project.path == *path; });
-    if (saved == state.projects.end()) continue;
-    if (set_registry_ignored(folder, folder_marks(state.overrides.ignored, saved->id))) {
-      changed = true;
-    }
+// The marks one object of a list of the registry is to get.
+struct MarkChange {
+  const char* list;
+  std::size_t index;
+  std::vector<std::string> marks;
+};
+
+// Each list member's wanted marks, where they differ from its own.
+template <class WantedMarks>
+void add_changes(const Json& document, const char* list, WantedMarks wanted,
+                 std::vector<MarkChange>& changes) {
+  const Json* members = array_member(document, list);
+  if (!members) return;
+  for (std::size_t index = 0; index < members->size(); ++index) {
+    const Json& member = (*members)[index];
+    if (!member.is_object()) continue;
+    std::optional<std::vector<std::string>> marks = wanted(member);
+    if (marks && *marks != current_marks(member))
+      changes.push_back({list, index, std::move(*marks)});
   }
-  return changed;
 }
 
-bool mark_store_apps(Json& document, const state::SavedState& state) {
-  Json* apps = array_member(document, "storeApps");
-  if (!apps) return false;
-  bool changed = false;
-  for (Json& app : *apps) {
-    if (!app.is_object()) continue;
-    const std::string* store = util::text_member(app, "store");
-    const std::string* app_id = util::text_member(app, "appId");
-    if (!store || !app_id) continue;
-    const bool apple = *store == kAppleStore;
-    if (!account_of_store_app(app, apple ? AccountKind::apple : AccountKind::play,
-                              state.accounts)) {
-      continue;
-    }
-    const auto& ignored = state.overrides.ignored;
-    const bool hidden = std::any_of(ignored.begin(), ignored.end(), [&](const std::string& entry) {
-      return hides_store_app(entry, apple, *app_id);
-    });
-    if (set_registry_ignored(
-            app, hidden ? std::vector<std::string>{*store} : std::vector<std::string>{})) {
-      changed = true;
-    }
-  }
-  return changed;
+std::vector<MarkChange> mark_changes(const Json& document, const state::SavedState& state) {
+  std::unordered_map<std::string_view, const state::Project*> by_path;
+  for (const state::Project& project : state.projects) by_path.emplace(project.path, &project);
+  const auto& ignored = state.overrides.ignored;
+
+  std::vector<MarkChange> changes;
+  add_changes(
+      document, "projects",
+      [&](const Json& folder) -> std::optional<std::vector<std::string>> {
+        const std::string* path = util::text_member(folder, "path");
+        const auto saved = path ? by_path.find(*path) : by_path.end();
+        if (saved == by_path.end()) return std::nullopt;
+        return folder_marks(ignored, saved->second->id);
+      },
+      changes);
+  add_changes(
+      document, "storeApps",
+      [&](const Json& app) -> std::optional<std::vector<std::string>> {
+        const std::string* store = util::text_member(app, "store");
+        const std::string* app_id = util::text_member(app, "appId");
+        if (!store || !app_id) return std::nullopt;
+        const bool apple = *store == kAppleStore;
+        if (!account_of_store_app(app, apple ? AccountKind::apple : AccountKind::play,
+                                  state.accounts)) {
+          return std::nullopt;
+        }
+        const bool hidden = std::any_of(
+            ignored.begin(), ignored.end(),
+            [&](const std::string& entry) { return hides_store_app(entry, apple, *app_id); });
+        return hidden ? std::vector<std::string>{*store} : std::vector<std::string>{};
+      },
+      changes);
+  return changes;
 }
 
 }  // namespace
@@ -110,16 +139,7 @@ bool hides_store_app(std::string_view entry, bool apple, std::string_view app_id
 }
 
 bool set_registry_ignored(Json& object, const std::vector<std::string>& marks) {
-  if (!object.is_object()) return false;
-  std::vector<std::string> current;
-  if (const Json* ignored = array_member(object, "ignored")) {
-    for (const char* word : {"apple", "play"}) {
-      if (std::find(ignored->begin(), ignored->end(), word) != ignored->end()) {
-        current.emplace_back(word);
-      }
-    }
-  }
-  if (current == marks) return false;
+  if (!object.is_object() || current_marks(object) == marks) return false;
   if (marks.empty()) {
     object.erase("ignored");
   } else {
@@ -130,14 +150,19 @@ bool set_registry_ignored(Json& object, const std::vector<std::string>& marks) {
 
 util::ErrorText apply_ignored_to_registry(const state::SavedState& state,
                                           const std::filesystem::path& path) {
-  RegistryDocument document = load_registry_document(path);
-  if (document.status != RegistryDocument::Status::parsed || !document.value.is_object()) {
+  const auto document = load_registry_document(path);
+  if (document->status != RegistryDocument::Status::parsed || !document->value.is_object()) {
     return std::nullopt;
   }
-  const bool folders_changed = mark_folders(document.value, state);
-  const bool apps_changed = mark_store_apps(document.value, state);
-  if (!folders_changed && !apps_changed) return std::nullopt;
-  return write_registry_document(path, document.value);
+  // Most changes of the user's overrides leave every mark as it is: the file, which the reads
+  // share, is then neither copied nor written.
+  const std::vector<MarkChange> changes = mark_changes(document->value, state);
+  if (changes.empty()) return std::nullopt;
+  Json marked = document->value;
+  for (const MarkChange& change : changes) {
+    set_registry_ignored(marked[change.list][change.index], change.marks);
+  }
+  return write_registry_document(path, marked);
 }
 
 }  // namespace fq::registry

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,13 +36,6 @@ std::vector<RegistryEntry> registry_entries(const std::vector<state::Project>& p
   return entries;
 }
 
-template <class Record, class Member>
-const Record* find_by(const std::vector<Record>& records, Member member, const std::string& value) {
-  const auto found = std::find_if(records.begin(), records.end(),
-                                  [&](const Record& record) { return record.*member == value; });
-  return found != records.end() ? &*found : nullptr;
-}
-
 // What a folder gone from the registry leaves behind in the overrides; hide entries of one
 // store side of it stay.
 void forget_project(state::Overrides& overrides, const std::string& id) {
@@ -67,15 +62,17 @@ const json& array_member(const json& object, const char* name) {
 
 void take_folder_marks(const json& document, const std::vector<state::Project>& projects,
                        std::vector<std::string>& ignored) {
+  std::unordered_map<std::string_view, const state::Project*> by_path;
+  for (const state::Project& project : projects) by_path.emplace(project.path, &project);
   for (const json& folder : array_member(document, "projects")) {
     if (!folder.is_object()) continue;
     const std::string* path = util::text_member(folder, "path");
-    const state::Project* project =
-        path ? find_by(projects, &state::Project::path, *path) : nullptr;
-    if (project == nullptr) continue;
-    const std::string whole = "project:" + project->id;
+    const auto project = path ? by_path.find(*path) : by_path.end();
+    if (project == by_path.end()) continue;
+    const std::string whole = "project:" + project->second->id;
+    const std::string one_side = whole + ":";
     std::erase_if(ignored, [&](const std::string& entry) {
-      return entry == whole || entry.starts_with(whole + ":");
+      return entry == whole || entry.starts_with(one_side);
     });
     const bool apple = marks_contain(folder, "apple");
     const bool play = marks_contain(folder, "play");
@@ -136,20 +133,30 @@ bool sync_projects_from_registry(state::SavedState& saved,
     return false;
   }
 
+  // Looked up by member rather than searched: lists of a thousand folders are usual.
+  std::unordered_map<std::string_view, const state::Project*> saved_by_path;
+  std::unordered_set<std::string_view> saved_ids;
+  for (const state::Project& project : saved.projects) {
+    saved_by_path.emplace(project.path, &project);
+    saved_ids.insert(project.id);
+  }
   std::vector<state::Project> projects;
+  projects.reserve(registry.entries.size() + saved.projects.size());
   bool rewrite = false;
   for (const RegistryEntry& entry : registry.entries) {
-    if (const state::Project* known = find_by(saved.projects, &state::Project::path, entry.path)) {
-      projects.push_back(*known);
-      rewrite = rewrite || known->id != entry.id || known->name != entry.name;
+    if (const auto known = saved_by_path.find(entry.path); known != saved_by_path.end()) {
+      projects.push_back(*known->second);
+      rewrite = rewrite || known->second->id != entry.id || known->second->name != entry.name;
       continue;
     }
-    std::string id = find_by(saved.projects, &state::Project::id, entry.id)
-                         ? registry::project_id_for_path(entry.path)
-                         : entry.id;
+    std::string id =
+        saved_ids.contains(entry.id) ? registry::project_id_for_path(entry.path) : entry.id;
     rewrite = rewrite || id != entry.id;
     projects.push_back({std::move(id), entry.path, entry.name, {}, {}, entry.added});
   }
+  // The reserve above keeps these views valid while folders are added below.
+  std::unordered_set<std::string_view> listed_ids;
+  for (const state::Project& project : projects) listed_ids.insert(project.id);
   if (registry.damaged > 0) {
     // A folder the list no longer names may be behind the damage: none leaves for it.
     logs::host_log("warn", "app folder list damaged: " + registry_path.string() + ": " +
@@ -157,12 +164,12 @@ bool sync_projects_from_registry(state::SavedState& saved,
                                " entries name no app folder (no object, or no absolute path); "
                                "the saved app folders stay");
     for (const state::Project& old : saved.projects) {
-      if (!find_by(projects, &state::Project::id, old.id)) projects.push_back(old);
+      if (listed_ids.insert(old.id).second) projects.push_back(old);
     }
   }
   bool changed = projects != saved.projects;
   for (const state::Project& old : saved.projects) {
-    if (!find_by(projects, &state::Project::id, old.id)) forget_project(saved.overrides, old.id);
+    if (!listed_ids.contains(old.id)) forget_project(saved.overrides, old.id);
   }
   saved.projects = std::move(projects);
 
@@ -178,14 +185,14 @@ bool sync_projects_from_registry(state::SavedState& saved,
 
 bool sync_ignored_from_registry(state::SavedState& saved,
                                 const std::filesystem::path& registry_path) {
-  const registry::RegistryDocument document = registry::load_registry_document(registry_path);
-  if (document.status != registry::RegistryDocument::Status::parsed ||
-      !document.value.is_object()) {
+  const auto document = registry::load_registry_document(registry_path);
+  if (document->status != registry::RegistryDocument::Status::parsed ||
+      !document->value.is_object()) {
     return false;
   }
   std::vector<std::string> ignored = saved.overrides.ignored;
-  take_folder_marks(document.value, saved.projects, ignored);
-  take_store_app_marks(document.value, saved.accounts, ignored);
+  take_folder_marks(document->value, saved.projects, ignored);
+  take_store_app_marks(document->value, saved.accounts, ignored);
   drop_repeats(ignored);
   if (ignored == saved.overrides.ignored) return false;
   saved.overrides.ignored = std::move(ignored);

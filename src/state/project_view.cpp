@@ -15,10 +15,8 @@ namespace {
 
 // Far above any real "package.json"; the pin is only a hint, so a larger file shows none.
 constexpr std::size_t kMaxManifestBytes = 4 * 1024 * 1024;
-
-std::optional<std::string> read_text(const std::filesystem::path& path) {
-  return util::read_bounded_file(path, kMaxManifestBytes).bytes;
-}
+// Every folder of the list is read on each list: a few thousand folders are kept.
+constexpr std::size_t kPackagesKept = 4096;
 
 // The "ferroquill" text under "devDependencies", else under "dependencies".
 std::optional<std::string> pinned_text(const nlohmann::json& document) {
@@ -49,7 +47,17 @@ bool is_plain_version(std::string_view text) {
   return true;
 }
 
+std::optional<std::string> read_pin(const std::filesystem::path& package_json) {
+  const auto text = util::read_bounded_file(package_json, kMaxManifestBytes).bytes;
+  return text ? ferroquill_pin(*text, config::kVersion) : std::nullopt;
+}
+
 }  // namespace
+
+util::FileMemo<std::optional<std::string>>& package_pin_memo() {
+  static util::FileMemo<std::optional<std::string>> memo(kPackagesKept);
+  return memo;
+}
 
 std::optional<std::string> ferroquill_pin(std::string_view package_json,
                                           std::string_view own_version) {
@@ -68,9 +76,7 @@ ProjectView project_view(const Project& project) {
   std::error_code error;
   const std::filesystem::path folder = project.path;
   view.missing = !std::filesystem::is_directory(folder, error);
-  if (const auto package = read_text(folder / "package.json")) {
-    view.ferroquill_pin = ferroquill_pin(*package, config::kVersion);
-  }
+  view.ferroquill_pin = *package_pin_memo().get(folder / "package.json", read_pin);
   return view;
 }
 

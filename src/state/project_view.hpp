@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/saved_state.hpp"
+#include "util/file_memo.hpp"
 
 namespace fq::state {
 
@@ -25,8 +26,12 @@ struct ProjectView {
 std::optional<std::string> ferroquill_pin(std::string_view package_json,
                                           std::string_view own_version);
 
-// Reads the disk; never fails.
+// Reads the disk; never fails. The pin is read again only when the stamp of "package.json"
+// changed since it was last read (see util::FileMemo).
 ProjectView project_view(const Project& project);
+
+// The pins project_view keeps, for tests that need a file counted as settled at once.
+util::FileMemo<std::optional<std::string>>& package_pin_memo();
 
 // {"id", "path", "name", "playAccount", "appleAccount", "added", "missing", "ferroquillPin"}.
 nlohmann::ordered_json write_project_view(const ProjectView& view);

@@ -6,6 +6,7 @@
 #include "registry/project_id.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
+#include "support/settled_files.hpp"
 #include "support/special_files.hpp"
 
 namespace fq::registry {
@@ -179,6 +180,24 @@ TEST_F(ProjectRegistry, UpdateKeepsTheToolsFoldersAndDropsMovedAndRemovedOnes) {
   EXPECT_EQ(document["storeApps"].size(), 2u);
   EXPECT_EQ(document["projects"][3]["ignored"], nlohmann::json::array({"play"}));
   EXPECT_FALSE(document["projects"][1].contains("ignored")) << "marks follow the path";
+}
+
+TEST_F(ProjectRegistry, UpdateKeepsAFolderTheToolAddedSinceTheLastRead) {
+  const fq::testing::SettledFiles settled;
+  const std::vector<state::Project> ours = {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")};
+  update_project_registry(registry(), ours, {});
+  ASSERT_EQ(entries().size(), 1u);
+  auto document = nlohmann::json::parse(read_file(registry()));
+  document["projects"].push_back(
+      {{"id", "bbbbbbbbbbbbbbbb"}, {"name", "Tool"}, {"path", "/srv/apps/tool"}});
+  write_file(registry(), document.dump(2));
+
+  update_project_registry(registry(), ours, {});
+  const std::vector<RegistryEntry> expected = {
+      {"aaaaaaaaaaaaaaaa", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"},
+      {"bbbbbbbbbbbbbbbb", "/srv/apps/tool", "Tool", ""},
+  };
+  EXPECT_EQ(entries(), expected);
 }
 
 TEST_F(ProjectRegistry, UpdateLeavesARegistryItCannotReadAloneAndSaysSo) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixtures.hpp"
+#include "support/settled_files.hpp"
 
 namespace fq::registry {
 namespace {
@@ -110,6 +111,20 @@ TEST_F(ApplyIgnored, DoesNothingWithoutAReadableRegistry) {
   fs::remove(registry());
   EXPECT_EQ(apply_ignored_to_registry(state_, registry()), std::nullopt);
   EXPECT_FALSE(fs::exists(registry()));
+}
+
+TEST_F(ApplyIgnored, KeepsWhatTheToolWroteSinceTheRegistryWasLastRead) {
+  const fq::testing::SettledFiles settled;
+  ASSERT_EQ(apply_ignored_to_registry(state_, registry()), std::nullopt);
+  ASSERT_EQ(apply_ignored_to_registry(state_, registry()), std::nullopt);
+  json tool = document();
+  tool["storeApps"].push_back({{"store", "play"}, {"appId", "com.example.late"}});
+  write_file(registry(), tool.dump(2));
+
+  state_.overrides.ignored = {"project:0123456789abcdef"};
+  ASSERT_EQ(apply_ignored_to_registry(state_, registry()), std::nullopt);
+  EXPECT_EQ(document()["storeApps"].back()["appId"], "com.example.late");
+  EXPECT_EQ(document()["projects"][0]["ignored"], json({"apple", "play"}));
 }
 
 }  // namespace
