@@ -8,14 +8,6 @@ import { function_lengths, import_circles, import_graph } from "./support/source
 
 // A function past this many lines is split into named steps (hooks, parts, helpers).
 const LONGEST = 80;
-// Still waiting to be split, at the length each has now: they may shrink, never grow.
-const WAITING: Readonly<Record<string, number>> = {
-  "app/tabs/growth/LineChart.tsx LineChart": 104,
-  "app/tabs/prices/PricesTab.tsx PricesTab": 87,
-  "app/editors/SavePanel.tsx SavePanel": 85,
-  "screens/portfolio/PortfolioScreen.tsx PortfolioScreen": 85,
-  "app/tabs/art/RendersPart.tsx RendersPart": 82,
-};
 
 describe("the imports of the page sources", () => {
   const graph = import_graph();
@@ -53,10 +45,9 @@ describe("the length of the page sources' functions", () => {
   // Read while the tests are collected: parsing every source takes seconds on a busy machine.
   const lengths = function_lengths();
 
-  it(`stays within ${LONGEST} lines, and the ones waiting to be split do not grow`, () => {
+  it(`stays within ${LONGEST} lines`, () => {
     const too_long = lengths
       .filter(({ lines }) => lines > LONGEST)
-      .filter(({ file, name, lines }) => lines > (WAITING[`${file} ${name}`] ?? LONGEST))
       .map(({ file, name, lines }) => `${file} ${name}: ${lines} lines`);
     expect(too_long).toEqual([]);
   });

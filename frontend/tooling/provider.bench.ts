@@ -73,7 +73,7 @@ globalThis.__FQ_HOST__ = host;
 
 const service = new DataService({ storage: null });
 service.start();
-await service.reload();
+await service.lists.reload();
 await service.refreshPortfolio(true, true, true);
 
 describe(`${APPS} apps`, () => {

@@ -7,28 +7,29 @@ import { failure_text } from "../lib/failure_text";
 import { ignored_account_ids } from "../lib/ignore_rules";
 import { time_text } from "../lib/time_text";
 import { page_text } from "../texts/page_text";
-import type { AccountReadService } from "./service_parts";
 import type { AccountHealth } from "./data_state";
 import { account_check_key, account_import_key, account_tag, IMPORT_KEY, TAG_CHECK, TAG_IMPORT } from "./read_key";
 import { is_cancel_text } from "./read_registry";
 import type { ReadLane } from "./read_scheduler";
+import { account_of } from "./service_lookups";
+import type { AccountReadService } from "./service_parts";
 
 function lane_of(service: AccountReadService, id: string): ReadLane {
-  return service.account(id)?.kind === "play" ? "play" : "apple";
+  return account_of(service.store.state(), id)?.kind === "play" ? "play" : "apple";
 }
 
 function import_read(service: AccountReadService, id: string, job: string): Promise<CachedRead<StoreAppList>> {
   const lane = lane_of(service, id);
-  return service.registry.read({
+  return service.reads.registry.read({
     key: account_import_key(id),
     lanes: [lane],
     accounts: [`${lane}:${id}`],
     priority: 0,
     tags: [TAG_IMPORT, account_tag(id)],
-    cancel: () => service.cancelJob(job),
+    cancel: () => service.reads.cancelJob(job),
     run: async () => {
       const answer = await hostApi.refreshStoreApps(id, job);
-      service.set({ storeApps: { ...service.state().storeApps, [id]: answer } });
+      service.store.set({ storeApps: { ...service.store.state().storeApps, [id]: answer } });
       return answer;
     },
   });
@@ -48,7 +49,7 @@ interface ImportTally {
 
 async function import_with_toast(service: AccountReadService, ids: readonly string[], job: string): Promise<void> {
   const total = ids.length;
-  const toast = service.toast({
+  const toast = service.notices.toast({
     id: job,
     kind: "job",
     title: page_text("toast.importing"),
@@ -58,7 +59,7 @@ async function import_with_toast(service: AccountReadService, ids: readonly stri
   });
   const tally: ImportTally = { read: 0, found: 0, failures: [], cancelled: false };
   let finished = 0;
-  service.countImport(1);
+  service.busy.countImport(1);
   try {
     await Promise.all(
       ids.map((id) =>
@@ -71,19 +72,19 @@ async function import_with_toast(service: AccountReadService, ids: readonly stri
             (failure: unknown) => {
               const text = failure_text(failure);
               if (is_cancel_text(text)) tally.cancelled = true;
-              else tally.failures.push(`${service.account(id)?.label ?? id}: ${text}`);
+              else tally.failures.push(`${account_of(service.store.state(), id)?.label ?? id}: ${text}`);
             },
           )
           .finally(() => {
             finished += 1;
-            service.updateToast(toast, { progress: { done: finished, total } });
+            service.notices.updateToast(toast, { progress: { done: finished, total } });
           }),
       ),
     );
   } finally {
-    service.countImport(-1);
+    service.busy.countImport(-1);
   }
-  service.updateToast(toast, import_end_toast(tally));
+  service.notices.updateToast(toast, import_end_toast(tally));
 }
 
 function import_end_toast({ read, found, failures, cancelled }: ImportTally) {
@@ -104,21 +105,21 @@ function import_end_toast({ read, found, failures, cancelled }: ImportTally) {
 
 /** Imports the app lists of one account, or of every account that is not ignored. */
 export async function import_apps(service: AccountReadService, account?: string): Promise<void> {
-  const { accounts, overrides } = service.state();
+  const { accounts, overrides } = service.store.state();
   const ignored = ignored_account_ids(overrides.ignored);
   const ids = account !== undefined ? [account] : accounts.filter(({ id }) => !ignored.has(id)).map(({ id }) => id);
   if (ids.length === 0) return;
   const job = make_job_id("import");
   if (account !== undefined) {
     // A second click on the same account joins its read, without a second toast.
-    if (service.registry.active(account_import_key(account))) {
+    if (service.reads.registry.active(account_import_key(account))) {
       await import_read(service, account, job).catch(() => {});
       return;
     }
     await import_with_toast(service, ids, job);
     return;
   }
-  await service.registry
+  await service.reads.registry
     .group({
       key: IMPORT_KEY,
       tags: [TAG_IMPORT],
@@ -136,8 +137,8 @@ export async function check_account(service: AccountReadService, id: string): Pr
   const job = make_job_id("check");
   const lane = lane_of(service, id);
   const keep = (health: AccountHealth) =>
-    service.set({ accountHealth: { ...service.state().accountHealth, [id]: health } });
-  await service.registry
+    service.store.set({ accountHealth: { ...service.store.state().accountHealth, [id]: health } });
+  await service.reads.registry
     .read(
       {
         key: account_check_key(id),

@@ -12,6 +12,7 @@ import { DataService } from "./data_service";
 import type { DataState } from "./data_state";
 import type { ReadListener } from "./read_events";
 import type { ReadRegistry } from "./read_registry";
+import { app_by_key, icon_of } from "./service_lookups";
 import type { Toast, ToastInput } from "./toasts";
 
 export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
@@ -44,45 +45,46 @@ export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
 }
 
 function data_value(service: DataService, state: DataState): DataValue {
-  const lookup = service.lookup();
+  const { store, reads, notices, lists } = service;
+  const lookup = store.lookup();
   return {
     ...state,
-    setMute: (minutes) => service.setMute(minutes),
-    schedule: (target, method, args, priority, force): Promise<ToolResult> => service.schedule(target, method, args, priority, force),
-    registry: service.registry,
-    onRead: (key, listener) => service.onRead(key, listener),
-    isReading: (key) => service.isReading(key),
+    setMute: (minutes) => notices.setMute(minutes),
+    schedule: (target, method, args, priority, force): Promise<ToolResult> => reads.schedule(target, method, args, priority, force),
+    registry: reads.registry,
+    onRead: (key, listener) => reads.onRead(key, listener),
+    isReading: (key) => reads.isReading(key),
     readAll: (force) => service.readAll(force),
-    invalidate: (target, method) => service.invalidate(target, method),
-    setFocus: (key) => service.setFocus(key),
+    invalidate: (target, method) => reads.invalidate(target, method),
+    setFocus: (key) => reads.setFocus(key),
     refreshPortfolio: (live, automatic, force) => service.refreshPortfolio(live, automatic, force),
     importApps: (account) => service.importApps(account),
     checkAccount: (account) => service.checkAccount(account),
-    reload: () => service.reload(),
-    readSidecar: () => service.readSidecar(),
-    updateOverrides: (change) => service.updateOverrides(change),
-    updateSettings: (settings) => service.updateSettings(settings),
+    reload: () => lists.reload(),
+    readSidecar: () => lists.readSidecar(),
+    updateOverrides: (change) => lists.updateOverrides(change),
+    updateSettings: (settings) => lists.updateSettings(settings),
     statusOf: (folder) => lookup.statusOf(folder),
     liveOf: (folder) => lookup.liveOf(folder),
     statusFor: (app) => lookup.statusFor(app),
     liveFor: (app) => lookup.liveFor(app),
-    iconFor: (app) => service.iconFor(app),
-    appByKey: (key) => service.appByKey(key),
+    iconFor: (app) => icon_of(store.state(), app),
+    appByKey: (key) => app_by_key(store.state(), key),
     toasts: state.toasts,
-    toast: (record) => service.toast(record),
-    updateToast: (id, changes) => service.updateToast(id, changes),
-    dismiss: (id) => service.dismiss(id),
-    cancelJob: (job) => service.cancelJob(job),
+    toast: (record) => notices.toast(record),
+    updateToast: (id, changes) => notices.updateToast(id, changes),
+    dismiss: (id) => notices.dismiss(id),
+    cancelJob: (job) => reads.cancelJob(job),
   };
 }
 
 export function DataProvider({ children }: { children: ComponentChildren }) {
   const [service] = useState(() => new DataService());
-  const [state, set_state] = useState(() => service.state());
+  const [state, set_state] = useState(() => service.store.state());
 
   useEffect(() => {
-    const follow = () => set_state(service.state());
-    const stop_following = service.subscribe(follow);
+    const follow = () => set_state(service.store.state());
+    const stop_following = service.store.subscribe(follow);
     const visibility = () => service.visibility(document.visibilityState === "hidden");
     document.addEventListener("visibilitychange", visibility);
     service.start();
@@ -97,7 +99,7 @@ export function DataProvider({ children }: { children: ComponentChildren }) {
   const value = useMemo(() => data_value(service, state), [service, state]);
   return (
     <DataContext.Provider value={value}>
-      <ReadRegistryContext.Provider value={service.registry}>{children}</ReadRegistryContext.Provider>
+      <ReadRegistryContext.Provider value={service.reads.registry}>{children}</ReadRegistryContext.Provider>
     </DataContext.Provider>
   );
 }

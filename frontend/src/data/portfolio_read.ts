@@ -8,12 +8,13 @@ import { time_text } from "../lib/time_text";
 import { release_changes, notification_texts } from "../lib/release_changes";
 import { merge_stale_stores } from "../lib/stale_stores";
 import { page_text } from "../texts/page_text";
-import type { PortfolioReadService } from "./service_parts";
 import { normalize_portfolio, type Portfolio } from "./portfolio_answer";
 import type { LiveSnapshot } from "./portfolio_lookup";
 import { LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, TAG_ALL, TAG_PORTFOLIO, TAG_PORTFOLIO_CHECK } from "./read_key";
 import { is_cancel_text } from "./read_registry";
 import type { ReadLane } from "./read_scheduler";
+import { app_of_entry } from "./service_lookups";
+import type { PortfolioReadService } from "./service_parts";
 
 /** More release changes than this from one read arrive as a flood; the rest show on the screens. */
 export const MAX_CHANGE_NOTIFICATIONS = 5;
@@ -26,20 +27,20 @@ export function refresh_portfolio(service: PortfolioReadService, live: boolean, 
     ? {
         key: LIVE_PORTFOLIO_KEY,
         lanes: ["apple", "play"] as ReadLane[],
-        accounts: service.state().accounts.map((account) => `${account.kind}:${account.id}`),
+        accounts: service.store.state().accounts.map((account) => `${account.kind}:${account.id}`),
         priority: automatic ? 1 : 0,
         tags: [TAG_ALL, TAG_PORTFOLIO],
-        cancel: () => service.cancelJob(job),
+        cancel: () => service.reads.cancelJob(job),
         run,
       }
     : { key: PORTFOLIO_CHECK_KEY, lanes: ["local"] as ReadLane[], accounts: [], priority: 0, tags: [TAG_PORTFOLIO_CHECK], run };
   // Busy from the request on: a read waiting for its lane is as much on its way as a running one.
   const kind = live ? "live" : "offline";
-  service.countPortfolioRead(kind, 1);
-  return service.registry
+  service.busy.countPortfolioRead(kind, 1);
+  return service.reads.registry
     .read(task, { force })
     .catch(() => false)
-    .finally(() => service.countPortfolioRead(kind, -1));
+    .finally(() => service.busy.countPortfolioRead(kind, -1));
 }
 
 /** Each entry of a live answer keeps the releases of a store whose read failed from the read before. */
@@ -50,10 +51,10 @@ function with_stale_stores(answer: Portfolio, earlier: LiveSnapshot | null): Por
 }
 
 async function portfolio_run(service: PortfolioReadService, live: boolean, automatic: boolean, job: string): Promise<boolean> {
-  service.set({ portfolioError: null });
+  service.store.set({ portfolioError: null });
   const toast =
     live && !automatic
-      ? service.toast({
+      ? service.notices.toast({
           id: job,
           kind: "job",
           title: page_text("toast.readingStores"),
@@ -63,25 +64,25 @@ async function portfolio_run(service: PortfolioReadService, live: boolean, autom
         })
       : null;
   try {
-    const apps = service.state().apps;
+    const apps = service.store.state().apps;
     const stores = live ? apps.filter((app) => app.project === null && !app.ignored).map((app) => app.target) : [];
     const answer = normalize_portfolio(await hostApi.portfolio(live, job, stores));
     if (!live) {
-      service.set({ portfolio: answer });
+      service.store.set({ portfolio: answer });
       return true;
     }
-    const earlier = service.state().live;
+    const earlier = service.store.state().live;
     const merged = with_stale_stores(answer, earlier);
     const at = merged.at || time_text(service.clock.now());
-    service.set({ portfolio: merged, live: { value: merged, at } });
+    service.store.set({ portfolio: merged, live: { value: merged, at } });
     notify_changes(service, release_changes(earlier?.value, merged));
-    if (toast !== null) service.updateToast(toast, read_done_toast(merged));
+    if (toast !== null) service.notices.updateToast(toast, read_done_toast(merged));
     return true;
   } catch (failure) {
     const text = error_text(failure);
-    service.set({ portfolioError: text });
+    service.store.set({ portfolioError: text });
     if (toast !== null) {
-      service.updateToast(
+      service.notices.updateToast(
         toast,
         is_cancel_text(text)
           ? { kind: "info", title: page_text("toast.cancelled"), detail: undefined }
@@ -95,8 +96,8 @@ async function portfolio_run(service: PortfolioReadService, live: boolean, autom
 function notify_changes(service: PortfolioReadService, changes: ReturnType<typeof release_changes>): void {
   for (const change of changes.slice(0, MAX_CHANGE_NOTIFICATIONS)) {
     const [title, body] = notification_texts(change);
-    const app = service.appOfEntry({ project: change.project });
-    service.notify(change.kind, title, body, app ? { screen: "app", appId: app.key, tab: "releases" } : undefined);
+    const app = app_of_entry(service.store.state(), { project: change.project });
+    service.notices.notify(change.kind, title, body, app ? { screen: "app", appId: app.key, tab: "releases" } : undefined);
   }
 }
 

@@ -4,16 +4,17 @@ import { hostApi } from "../host/host_api";
 import type { AppRecord } from "../lib/app_record";
 import { stores_of_app } from "./app_reading";
 import { auto_read_plan, type PlanItem } from "./auto_read_plan";
-import type { ReadAllService } from "./service_parts";
 import { is_stale } from "./freshness";
+import type { PortfolioLookup } from "./portfolio_lookup";
 import { LIVE_PORTFOLIO_KEY, READ_ALL_KEY, read_key, TAG_ALL } from "./read_key";
+import type { ReadAllService } from "./service_parts";
 
 export interface KeyedPlanItem extends PlanItem {
   key: string;
 }
 
-export function plan_items(service: ReadAllService, app: AppRecord): KeyedPlanItem[] {
-  const stores = stores_of_app(app, service.lookup().statusFor(app));
+export function plan_items(lookup: PortfolioLookup, app: AppRecord): KeyedPlanItem[] {
+  const stores = stores_of_app(app, lookup.statusFor(app));
   return auto_read_plan(app.project !== null, stores.apple, stores.play).map((item) => ({
     ...item,
     key: read_key(app.target, item.method, item.args),
@@ -22,7 +23,7 @@ export function plan_items(service: ReadAllService, app: AppRecord): KeyedPlanIt
 
 /** A read is due when forced, already running, or when the saved answer is missing or out of date. */
 async function needs_read(service: ReadAllService, target: string, item: KeyedPlanItem, force: boolean): Promise<boolean> {
-  if (force || service.scheduler.has(item.key)) return true;
+  if (force || service.reads.scheduler.has(item.key)) return true;
   const answer = await hostApi.cached(item.method, target, item.args).catch(() => null);
   return !answer || is_stale(answer.at, item.method, service.clock.now());
 }
@@ -31,14 +32,14 @@ const FOCUSED_PRIORITY = 0;
 const BACKGROUND_PRIORITY = 2;
 
 export function read_all(service: ReadAllService, force: boolean): Promise<boolean> {
-  const { apps: listed, settings, live } = service.state();
+  const { apps: listed, settings, live } = service.store.state();
   if (!force && !settings.refresh.autoRead) return Promise.resolve(true);
-  const focus = service.focused();
+  const focus = service.reads.focused();
   const apps = listed.filter((app) => !app.ignored && app.project?.missing !== true);
   const ordered = [...apps.filter((app) => app.key === focus), ...apps.filter((app) => app.key !== focus)];
-  const items = ordered.flatMap((app) => plan_items(service, app).map((item) => ({ ...item, app })));
+  const items = ordered.flatMap((app) => plan_items(service.store.lookup(), app).map((item) => ({ ...item, app })));
 
-  return service.registry
+  return service.reads.registry
     .group({
       key: READ_ALL_KEY,
       tags: [TAG_ALL],
@@ -52,7 +53,7 @@ export function read_all(service: ReadAllService, force: boolean): Promise<boole
         const reads = items.flatMap((item, n) => {
           if (!due[n]) return [];
           const priority = item.app.key === focus ? FOCUSED_PRIORITY : BACKGROUND_PRIORITY;
-          return [service.schedule(item.app.target, item.method, item.args, priority, force)];
+          return [service.reads.schedule(item.app.target, item.method, item.args, priority, force)];
         });
         await Promise.allSettled(reads);
         return portfolio === null ? true : await portfolio;

@@ -1,10 +1,7 @@
-// What the reads written beside the data service use of it. The service passes itself to them; with
-// these shapes in a module of their own they never import the service back.
-import type { Account } from "../host/host_records";
+// What the reads written beside the data service use of its parts. The service passes itself to
+// them; with these shapes in a module of their own they never import the service back.
 import type { ToolResult } from "../host/tool_result";
-import type { AppRecord } from "../lib/app_record";
 import type { PageClock } from "../lib/page_clock";
-import type { PortfolioApp } from "../lib/portfolio_app";
 import type { DataState } from "./data_state";
 import type { PortfolioLookup } from "./portfolio_lookup";
 import type { ReadRegistry } from "./read_registry";
@@ -17,32 +14,49 @@ export interface ServiceState {
   set(patch: Partial<DataState>): void;
 }
 
-/** What a read with a toast of its progress needs: the clock, the registry and the toasts. */
-export interface ServiceReading extends ServiceState {
-  readonly clock: PageClock;
+/** The state with the portfolio entries of its apps looked up. */
+export interface ServiceStateLookup extends ServiceState {
+  lookup(): PortfolioLookup;
+}
+
+/** A read's road: the registry, and the cancel of the host job it runs as. */
+export interface ServiceJobs {
   readonly registry: ReadRegistry;
-  toast(record: ToastInput): string;
-  updateToast(id: string, changes: Partial<ToastInput>): void;
   cancelJob(job: string): void;
 }
 
+/** The toast a read shows and updates while it runs. */
+export interface ServiceToasts {
+  toast(record: ToastInput): string;
+  updateToast(id: string, changes: Partial<ToastInput>): void;
+}
+
+/** What a read with a toast of its progress needs. */
+interface ServiceReading {
+  readonly clock: PageClock;
+  readonly store: ServiceState;
+  readonly reads: ServiceJobs;
+  readonly notices: ServiceToasts;
+}
+
 export interface AccountReadService extends ServiceReading {
-  account(id: string): Account | undefined;
-  countImport(delta: 1 | -1): void;
+  readonly busy: { countImport(delta: 1 | -1): void };
 }
 
 export interface PortfolioReadService extends ServiceReading {
-  appOfEntry(entry: PortfolioApp): AppRecord | undefined;
-  notify(kind: string, title: string, body: string, route?: Record<string, string>): void;
-  countPortfolioRead(kind: "live" | "offline", delta: 1 | -1): void;
+  readonly notices: ServiceToasts & {
+    notify(kind: string, title: string, body: string, route?: Record<string, string>): void;
+  };
+  readonly busy: { countPortfolioRead(kind: "live" | "offline", delta: 1 | -1): void };
 }
 
-export interface ReadAllService extends ServiceState {
+export interface ReadAllService {
   readonly clock: PageClock;
-  readonly registry: ReadRegistry;
-  readonly scheduler: ReadScheduler;
-  focused(): string | null;
-  lookup(): PortfolioLookup;
+  readonly store: ServiceStateLookup;
+  readonly reads: ServiceJobs & {
+    readonly scheduler: ReadScheduler;
+    focused(): string | null;
+    schedule(target: string, method: string, args: Record<string, unknown>, priority: number, force: boolean): Promise<ToolResult>;
+  };
   refreshPortfolio(live: boolean, automatic?: boolean, force?: boolean): Promise<boolean>;
-  schedule(target: string, method: string, args: Record<string, unknown>, priority: number, force: boolean): Promise<ToolResult>;
 }

@@ -1,5 +1,5 @@
 import clsx from "clsx";
-import type { ComponentChildren } from "preact";
+import type { ComponentChildren, RefObject } from "preact";
 import { useEffect, useId, useRef } from "preact/hooks";
 import { page_text } from "../texts/page_text";
 import { trap_tab } from "./focus_trap";
@@ -26,16 +26,10 @@ function focus_inside(element: HTMLElement | null): void {
 }
 
 /**
- * A modal dialog over a scrim. It takes the focus when it opens (the element marked
- * `data-autofocus`, else the dialog itself), keeps Tab inside, and gives the focus back on closing.
+ * Takes the focus into the dialog when it opens and gives it back on closing; takes it in again when
+ * the dialog is unlocked, since the controls of the running job that may have held it are gone.
  */
-export function Dialog({ title, icon, actions, onClose, wide = false, locked = false, children }: DialogProps) {
-  const box = useRef<HTMLDivElement>(null);
-  const heading = useId();
-  const close = useRef(onClose);
-  close.current = () => {
-    if (!locked) onClose();
-  };
+function useDialogFocus(box: RefObject<HTMLDivElement>, locked: boolean): void {
   const was_locked = useRef(locked);
 
   useEffect(() => {
@@ -50,6 +44,20 @@ export function Dialog({ title, icon, actions, onClose, wide = false, locked = f
     if (was_locked.current && !locked) focus_inside(box.current);
     was_locked.current = locked;
   }, [locked]);
+}
+
+/**
+ * A modal dialog over a scrim. It takes the focus when it opens (the element marked
+ * `data-autofocus`, else the dialog itself), keeps Tab inside, and gives the focus back on closing.
+ */
+export function Dialog({ title, icon, actions, onClose, wide = false, locked = false, children }: DialogProps) {
+  const box = useRef<HTMLDivElement>(null);
+  const heading = useId();
+  const close = useRef(onClose);
+  close.current = () => {
+    if (!locked) onClose();
+  };
+  useDialogFocus(box, locked);
 
   const on_key = (event: KeyboardEvent) => {
     if (event.key === "Escape") {

@@ -53,6 +53,25 @@ export interface LineWindowOptions<E extends HTMLElement> {
   itemOf(element: Element): number;
 }
 
+/** Follows whatever moves or resizes the list's view: a scroll of any box, the window, the list's own size. */
+function useViewChanges(listRef: RefObject<HTMLElement>, follow: { readonly current: () => void }): void {
+  useEffect(() => {
+    const list = listRef.current;
+    if (!list) return;
+    const on_change = () => follow.current();
+    // Scroll events do not bubble; caught on their way down, they come from whichever box scrolls.
+    document.addEventListener("scroll", on_change, { capture: true, passive: true });
+    window.addEventListener("resize", on_change);
+    const observer = new ResizeObserver(on_change);
+    observer.observe(list);
+    return () => {
+      document.removeEventListener("scroll", on_change, { capture: true });
+      window.removeEventListener("resize", on_change);
+      observer.disconnect();
+    };
+  }, []);
+}
+
 /** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
 export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
   const count = items.length;
@@ -97,21 +116,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     narrow.current = false;
     follow.current();
   });
-  useEffect(() => {
-    const list = listRef.current;
-    if (!list) return;
-    const on_change = () => follow.current();
-    // Scroll events do not bubble; caught on their way down, they come from whichever box scrolls.
-    document.addEventListener("scroll", on_change, { capture: true, passive: true });
-    window.addEventListener("resize", on_change);
-    const observer = new ResizeObserver(on_change);
-    observer.observe(list);
-    return () => {
-      document.removeEventListener("scroll", on_change, { capture: true });
-      window.removeEventListener("resize", on_change);
-      observer.disconnect();
-    };
-  }, []);
+  useViewChanges(listRef, follow);
 
   const onFocusIn = (event: FocusEvent) => {
     const index = event.target instanceof Element ? itemOf(event.target) : -1;

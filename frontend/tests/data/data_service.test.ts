@@ -48,7 +48,7 @@ describe("start-up", () => {
     ]);
     expect(host.calls[6]?.args).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
     expect(portfolio_calls()).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
-    expect(service.state()).toMatchObject({ ready: true, sidecar: { running: true }, sidecarError: null });
+    expect(service.store.state()).toMatchObject({ ready: true, sidecar: { running: true }, sidecarError: null });
     expect(build_crash_report("here", new Error("x")).detail).toContain("ferroquill desktop 0.8.77 · here");
   });
 
@@ -66,7 +66,7 @@ describe("start-up", () => {
     service = new DataService({ clock, storage: memory_storage() });
     service.start();
     await clock.settle();
-    expect(service.state()).toMatchObject({ ready: true, projects: [], sidecar: null, sidecarError: "the tool is missing" });
+    expect(service.store.state()).toMatchObject({ ready: true, projects: [], sidecar: null, sidecarError: "the tool is missing" });
     expect(portfolio_calls()).toEqual([]);
   });
 
@@ -75,7 +75,7 @@ describe("start-up", () => {
     await clock.settle();
     expect(portfolio_calls()).toEqual([]);
     host.on("projects_list", () => workspace_folders(1));
-    await service.reload();
+    await service.lists.reload();
     expect(portfolio_calls()).toHaveLength(1);
   });
 
@@ -88,9 +88,9 @@ describe("start-up", () => {
     service = new DataService({ clock, storage: memory_storage() });
     service.start();
     await clock.settle();
-    const app = service.state().apps[0]!;
-    expect(service.state().live?.at).toBe("2026-12-14T09:00:00Z");
-    expect(service.lookup().liveFor(app)?.release?.all).toEqual([ios("1.0", "live")]);
+    const app = service.store.state().apps[0]!;
+    expect(service.store.state().live?.at).toBe("2026-12-14T09:00:00Z");
+    expect(service.store.lookup().liveFor(app)?.release?.all).toEqual([ios("1.0", "live")]);
   });
 
   it.each([
@@ -99,7 +99,7 @@ describe("start-up", () => {
   ])("reads everything once at start with automatic reading %s", async (_case, autoRead, live_reads) => {
     start(workspace_folders(2), settings_with({ autoRead, everyMinutes: 0 }));
     await clock.advance(1000);
-    await service.reload();
+    await service.lists.reload();
     await clock.advance(1000);
     expect(portfolio_calls().filter((args) => args["live"] === true)).toHaveLength(live_reads);
   });
@@ -113,20 +113,20 @@ describe("the live portfolio read", () => {
     // A store read holds the App Store lane, so the live read has to wait for it.
     let end_store_read = () => {};
     host.on("sidecar_call", () => new Promise((resolve) => (end_store_read = () => resolve({ ok: true, outcome: "ok", data: {} }))));
-    const store_read = service.schedule(service.state().apps[0]!.target, "apple.status", {}, 0, true);
+    const store_read = service.reads.schedule(service.store.state().apps[0]!.target, "apple.status", {}, 0, true);
     await clock.settle();
     host.on("portfolio_status", () => ({ apps: [], at: "" }));
     const read = service.refreshPortfolio(true);
     await clock.settle();
     expect(portfolio_calls().filter((args) => args["live"] === true)).toEqual([]);
-    expect(service.state().portfolioBusy).toBe("live");
+    expect(service.store.state().portfolioBusy).toBe("live");
     end_store_read();
     // The lane keeps its pace between two reads.
     await clock.advance(60_000);
     await store_read;
     expect(await read).toBe(true);
-    expect(service.state().portfolioBusy).toBeNull();
-    expect(service.state().live?.at).toMatch(/^2026-12-14T10:00:\d\dZ$/);
+    expect(service.store.state().portfolioBusy).toBeNull();
+    expect(service.store.state().live?.at).toMatch(/^2026-12-14T10:00:\d\dZ$/);
   });
 
   it("notifies the first five release changes, routes them to the app and keeps the live answer", async () => {
@@ -147,7 +147,7 @@ describe("the live portfolio read", () => {
       body: "App Store 2.0 passed review and is ready for release.",
       target: JSON.stringify({ screen: "app", appId: "f0", tab: "releases" }),
     });
-    expect(service.state().live?.value.apps[0]?.release?.all).toEqual([ios("2.0", "approved")]);
+    expect(service.store.state().live?.value.apps[0]?.release?.all).toEqual([ios("2.0", "approved")]);
   });
 
   it("names the store-only apps that are not ignored, keeps the releases of a store that failed, and reports gaps", async () => {
@@ -157,7 +157,7 @@ describe("the live portfolio read", () => {
       { account: "a000000000000001", entry: { value: { apps: [{ store: "ios", id: "11", bundleId: "com.x", name: "X" }, { store: "ios", id: "12", bundleId: "com.y", name: "Y" }] }, at: "t" } },
     ]);
     host.on("workspace_get", () => ({ studios: [], overrides: { ignored: ["app:ios:a000000000000001:12"] }, settings: QUIET }));
-    await service.reload();
+    await service.lists.reload();
     let answer = [live_entry(first!, [ios("1.0", "live"), play("1.0", "rollout", { fraction: 0.2 })])];
     host.on("portfolio_status", () => ({ apps: answer, at: "2026-12-14T10:00:00Z" }));
     await service.refreshPortfolio(true);
@@ -166,10 +166,10 @@ describe("the live portfolio read", () => {
     await service.refreshPortfolio(true);
 
     expect(portfolio_calls().at(-1)).toMatchObject({ live: true, stores: ["store:ios:a000000000000001:11:com.x"] });
-    const entry = service.state().live?.value.apps[0];
+    const entry = service.store.state().live?.value.apps[0];
     expect(entry?.release?.all).toEqual([ios("1.0", "live"), play("1.0", "rollout", { fraction: 0.2 })]);
     expect(entry?.staleStores?.android).toBe("2026-12-14T10:00:00Z");
-    expect(service.state().toasts.at(-1)).toMatchObject({
+    expect(service.store.state().toasts.at(-1)).toMatchObject({
       kind: "info",
       title: "Stores read, with gaps",
       detail: "1 app could not be read on a store; it shows as unknown",
@@ -186,9 +186,9 @@ describe("the live portfolio read", () => {
       throw failure;
     });
     expect(await service.refreshPortfolio(true)).toBe(false);
-    expect(service.state().portfolioError).toBeTruthy();
-    expect(service.state().portfolioBusy).toBeNull();
-    expect(service.state().toasts.at(-1)).toMatchObject(toast);
+    expect(service.store.state().portfolioError).toBeTruthy();
+    expect(service.store.state().portfolioBusy).toBeNull();
+    expect(service.store.state().toasts.at(-1)).toMatchObject(toast);
   });
 });
 
@@ -199,7 +199,7 @@ describe("reading everything", () => {
     await clock.settle();
     host.on("portfolio_status", () => ({ apps: [], at: "2026-12-14T10:00:00Z" }));
     host.on("sidecar_call", () => ({ ok: true, data: {} }));
-    service.setFocus("f1");
+    service.reads.setFocus("f1");
     const first = service.readAll(true);
     const second = service.readAll(true);
     await clock.advance(60_000);
@@ -233,7 +233,7 @@ describe("reading everything", () => {
     host.on("cache_get", (args) => (args["method"] === "health" ? { value: { ok: true, data: {} }, at: fresh } : null));
     host.on("sidecar_call", () => ({ ok: true, data: {} }));
     host.on("portfolio_status", () => ({ apps: [], at: "2026-12-14T10:00:00Z" }));
-    await service.updateSettings(settings_with({ autoRead: true, everyMinutes: 0 }));
+    await service.lists.updateSettings(settings_with({ autoRead: true, everyMinutes: 0 }));
     const done = service.readAll(false);
     await clock.advance(60_000);
     await done;
@@ -248,23 +248,23 @@ describe("invalidation after a write", () => {
     await clock.settle();
     host.on("sidecar_call", () => ({ ok: true, data: {} }));
     const reads = ["apple.status", "play.status", "reviews.list"].map((method) =>
-      service.schedule("f0", method, method === "reviews.list" ? { days: 30 } : {}, 0, false),
+      service.reads.schedule("f0", method, method === "reviews.list" ? { days: 30 } : {}, 0, false),
     );
     await clock.advance(5_000);
     await Promise.all(reads);
     const seen: string[] = [];
-    service.onRead(read_key("f0", "apple.status"), (event) => seen.push(event.kind));
+    service.reads.onRead(read_key("f0", "apple.status"), (event) => seen.push(event.kind));
     host.calls.length = 0;
 
-    service.invalidate("f0", "owner.play_rollout");
+    service.reads.invalidate("f0", "owner.play_rollout");
     await clock.advance(5_000);
 
     expect(seen).toEqual(["invalidate"]);
     expect(sidecar_methods()).toEqual(["f0 play.status"]);
     expect(host.calls.find(({ name }) => name === "sidecar_call")?.args).toMatchObject({ method: "play.status" });
     // The reviews were not touched: their record still answers from memory.
-    expect(service.registry.state(read_key("f0", "reviews.list", { days: 30 })).lastAt).not.toBeNull();
-    expect(service.registry.state(LIVE_PORTFOLIO_KEY).lastAt).toBeNull();
+    expect(service.reads.registry.state(read_key("f0", "reviews.list", { days: 30 })).lastAt).not.toBeNull();
+    expect(service.reads.registry.state(LIVE_PORTFOLIO_KEY).lastAt).toBeNull();
   });
 });
 
@@ -274,23 +274,23 @@ describe("mute and the tray's actions", () => {
     start(workspace_folders(1), QUIET, storage);
     await clock.settle();
     host.emit("tray-action", "mute-toggle");
-    expect(service.state().muteUntil).toBe(clock.now() + 3_600_000);
+    expect(service.store.state().muteUntil).toBe(clock.now() + 3_600_000);
     expect(storage.getItem("ferroquill.muteUntil")).toBe(String(clock.now() + 3_600_000));
     const summary = host.calls.filter(({ name }) => name === "tray_update").at(-1)?.args["summary"];
     expect(summary).toMatchObject({ muted: true, tooltip: "ferroquill · muted" });
     host.emit("tray-action", "mute-toggle");
-    expect(service.state().muteUntil).toBe(0);
+    expect(service.store.state().muteUntil).toBe(0);
   });
 
   it("starts muted from storage and ends the mute half a second after its time", async () => {
     start(workspace_folders(1), QUIET, memory_storage({ "ferroquill.muteUntil": String(clock.now() + 60_000) }));
     await clock.settle();
-    service.notify("live", "t", "b");
+    service.notices.notify("live", "t", "b");
     await clock.advance(60_400);
-    expect(service.state().muteUntil).toBeGreaterThan(0);
+    expect(service.store.state().muteUntil).toBeGreaterThan(0);
     await clock.advance(200);
-    expect(service.state().muteUntil).toBe(0);
-    service.notify("live", "t", "b");
+    expect(service.store.state().muteUntil).toBe(0);
+    service.notices.notify("live", "t", "b");
     expect(host.calls.filter(({ name }) => name === "notify")).toHaveLength(1);
   });
 
@@ -324,17 +324,17 @@ describe("app imports and key checks", () => {
     const done = service.importApps();
     await clock.advance(1_000);
     await done;
-    expect(service.state().toasts.at(-1)).toMatchObject({ ...toast, progress: { done: 2, total: 2 } });
-    expect(service.state().importBusy).toBe(false);
+    expect(service.store.state().toasts.at(-1)).toMatchObject({ ...toast, progress: { done: 2, total: 2 } });
+    expect(service.store.state().importBusy).toBe(false);
     const read = Object.entries(answers).filter(([, answer]) => typeof answer !== "string").map(([id]) => id);
-    expect(Object.keys(service.state().storeApps).sort()).toEqual(read.sort());
+    expect(Object.keys(service.store.state().storeApps).sort()).toEqual(read.sort());
   });
 
   it("skips an ignored account and imports nothing when none is left", async () => {
     start();
     await clock.settle();
     host.on("overrides_set", (args) => args["overrides"]);
-    await service.updateOverrides((overrides) => ({ ...overrides, ignored: ["account:a000000000000001", "account:b000000000000001"] }));
+    await service.lists.updateOverrides((overrides) => ({ ...overrides, ignored: ["account:a000000000000001", "account:b000000000000001"] }));
     await service.importApps();
     expect(host.names()).not.toContain("store_apps_refresh");
   });
@@ -347,7 +347,7 @@ describe("app imports and key checks", () => {
       return { ok: true, status: "ok" };
     });
     await Promise.all([service.checkAccount("a000000000000001"), service.checkAccount("b000000000000001"), clock.advance(1_000)]);
-    expect(service.state().accountHealth).toEqual({
+    expect(service.store.state().accountHealth).toEqual({
       a000000000000001: { check: { ok: true, status: "ok" }, at: "2026-12-14T10:00:00Z" },
       b000000000000001: { error: "revoked", at: "2026-12-14T10:00:00Z" },
     });
@@ -361,24 +361,24 @@ describe("saving", () => {
     host.on("settings_set", () => {
       throw { code: -1, message: "bad value" };
     });
-    const saving = service.updateSettings(settings_with({ everyMinutes: 5 }));
-    expect(service.state().settings.refresh.everyMinutes).toBe(5);
+    const saving = service.lists.updateSettings(settings_with({ everyMinutes: 5 }));
+    expect(service.store.state().settings.refresh.everyMinutes).toBe(5);
     await saving;
-    expect(service.state().settings.refresh.everyMinutes).toBe(0);
-    expect(service.state().toasts.at(-1)).toMatchObject({ kind: "bad", title: "Not saved", detail: "bad value" });
+    expect(service.store.state().settings.refresh.everyMinutes).toBe(0);
+    expect(service.store.state().toasts.at(-1)).toMatchObject({ kind: "bad", title: "Not saved", detail: "bad value" });
   });
 
   it("tells the caller whether the overrides were kept, so that no success follows a refusal", async () => {
     start();
     await clock.settle();
-    const before = service.state().overrides;
+    const before = service.store.state().overrides;
     host.on("overrides_set", () => {
       throw { code: -1, message: "disk full" };
     });
-    await expect(service.updateOverrides((overrides) => ({ ...overrides, ignored: ["x"] }))).resolves.toBe(false);
-    expect(service.state().overrides).toEqual(before);
+    await expect(service.lists.updateOverrides((overrides) => ({ ...overrides, ignored: ["x"] }))).resolves.toBe(false);
+    expect(service.store.state().overrides).toEqual(before);
     host.on("overrides_set", (args) => args["overrides"]);
-    await expect(service.updateOverrides((overrides) => ({ ...overrides, ignored: ["x"] }))).resolves.toBe(true);
-    expect(service.state().overrides.ignored).toEqual(["x"]);
+    await expect(service.lists.updateOverrides((overrides) => ({ ...overrides, ignored: ["x"] }))).resolves.toBe(true);
+    expect(service.store.state().overrides.ignored).toEqual(["x"]);
   });
 });

@@ -1,20 +1,16 @@
 // The editor's save panel: the area's pending changes, undo and redo, and the review of all of
 // them as the tool's dry run before one confirmed write to the app folder.
-import { useEffect, useRef, useState } from "preact/hooks";
-import { call_tool } from "../../data/tool_calls";
 import type { EditArea, EditOp } from "../../data/unsaved_edits";
 import { useUnsavedEdits } from "../../data/use_unsaved_edits";
 import { useWrite } from "../../data/write_hook";
-import { error_text } from "../../host/error_text";
-import { read_error_text } from "../../host/tool_result";
-import { store_error_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
 import { Chip } from "../../ui/Chip";
 import { Icon } from "../../ui/Icon";
 import { Notice } from "../../ui/Notice";
 import { BusyIcon } from "../write/write_bits";
-import { EDIT_METHOD, edit_args, git_line, type EditableProject, type EditPlan } from "./editable_project";
+import { EDIT_METHOD, edit_args, git_line, type EditableProject } from "./editable_project";
 import { EditPlanView } from "./EditPlanView";
+import { useEditReview } from "./use_edit_review";
 
 export interface SavePanelProps {
   folder: string;
@@ -24,9 +20,6 @@ export interface SavePanelProps {
   git: EditableProject["git"] | undefined;
   after_save: () => void;
 }
-
-// A plan belongs to the operations it was made for: saving writes those, not whatever is pending now.
-type Review = { kind: "running" } | { kind: "plan"; plan: EditPlan; ops: readonly EditOp[] } | { kind: "failed"; error: string };
 
 function GitLine({ git, files }: { git: EditableProject["git"] | undefined; files: readonly string[] }) {
   const line = git_line(git, files);
@@ -38,34 +31,8 @@ function GitLine({ git, files }: { git: EditableProject["git"] | undefined; file
 export function SavePanel({ folder, area, files, git, after_save }: SavePanelProps) {
   const edits = useUnsavedEdits();
   const write = useWrite(folder);
-  const [review, set_review] = useState<Review | null>(null);
   const count = edits.count(folder, area);
-  const ops = edits.ops(folder, area);
-  const ops_text = edit_args(ops).ops;
-  const current_ops = useRef(ops_text);
-  current_ops.current = ops_text;
-
-  // A plan made for other edits would save something the user no longer sees.
-  useEffect(() => set_review(null), [ops_text]);
-
-  const start_review = async () => {
-    const reviewed = ops_text;
-    const reviewed_ops = ops;
-    const show = (next: Review) => {
-      if (current_ops.current === reviewed) set_review(next);
-    };
-    set_review({ kind: "running" });
-    try {
-      const result = await call_tool<EditPlan>(EDIT_METHOD, folder, { args: { ops: reviewed } });
-      show(
-        result.data
-          ? { kind: "plan", plan: result.data, ops: reviewed_ops }
-          : { kind: "failed", error: read_error_text(result, (raw) => store_error_text(raw)) },
-      );
-    } catch (failure) {
-      show({ kind: "failed", error: error_text(failure) });
-    }
-  };
+  const { review, start, close } = useEditReview(folder, edits.ops(folder, area));
 
   const save = (ops_saved: readonly EditOp[]) =>
     void write.run({
@@ -77,12 +44,11 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
       after: () => {
         // Edits typed while the write ran were not in it: they stay pending.
         edits.written(folder, ops_saved);
-        set_review(null);
+        close();
         after_save();
       },
     });
 
-  const running = review?.kind === "running";
   return (
     <section class="card ed-save" aria-label={page_text("ed.review")}>
       <div class="ed-save-bar">
@@ -94,29 +60,42 @@ export function SavePanel({ folder, area, files, git, after_save }: SavePanelPro
           )}
           <GitLine git={git} files={files} />
         </div>
-        <div class="ed-save-actions">
-          <button type="button" class="btn btn-sm" disabled={!edits.canUndo(folder)} onClick={() => edits.undo(folder)}>
-            <Icon name="arrowLeft" />
-            {page_text("ed.undo")}
-          </button>
-          <button type="button" class="btn btn-sm" disabled={!edits.canRedo(folder)} onClick={() => edits.redo(folder)}>
-            <Icon name="arrowRight" />
-            {page_text("ed.redo")}
-          </button>
-          <button type="button" class="btn btn-sm" disabled={count === 0} onClick={() => edits.clear(folder, area, { undoable: true })}>
-            <Icon name="trash" />
-            {page_text("ed.discard")}
-          </button>
-          <button type="button" class="btn btn-sm btn-primary" disabled={count === 0 || running} aria-busy={running ? "true" : undefined} onClick={() => void start_review()}>
-            <BusyIcon icon="check" busy={running} />
-            {page_text("ed.review")}
-          </button>
-        </div>
+        <SaveActions folder={folder} area={area} count={count} running={review?.kind === "running"} onReview={() => void start()} />
       </div>
       {review?.kind === "failed" && <Notice tone="bad" text={review.error} />}
-      {review?.kind === "plan" && (
-        <EditPlanView plan={review.plan} busy={write.busy !== null} onClose={() => set_review(null)} onSave={() => save(review.ops)} />
-      )}
+      {review?.kind === "plan" && <EditPlanView plan={review.plan} busy={write.busy !== null} onClose={close} onSave={() => save(review.ops)} />}
     </section>
+  );
+}
+
+interface SaveActionsProps {
+  folder: string;
+  area: EditArea;
+  count: number;
+  running: boolean;
+  onReview: () => void;
+}
+
+function SaveActions({ folder, area, count, running, onReview }: SaveActionsProps) {
+  const edits = useUnsavedEdits();
+  return (
+    <div class="ed-save-actions">
+      <button type="button" class="btn btn-sm" disabled={!edits.canUndo(folder)} onClick={() => edits.undo(folder)}>
+        <Icon name="arrowLeft" />
+        {page_text("ed.undo")}
+      </button>
+      <button type="button" class="btn btn-sm" disabled={!edits.canRedo(folder)} onClick={() => edits.redo(folder)}>
+        <Icon name="arrowRight" />
+        {page_text("ed.redo")}
+      </button>
+      <button type="button" class="btn btn-sm" disabled={count === 0} onClick={() => edits.clear(folder, area, { undoable: true })}>
+        <Icon name="trash" />
+        {page_text("ed.discard")}
+      </button>
+      <button type="button" class="btn btn-sm btn-primary" disabled={count === 0 || running} aria-busy={running ? "true" : undefined} onClick={onReview}>
+        <BusyIcon icon="check" busy={running} />
+        {page_text("ed.review")}
+      </button>
+    </div>
   );
 }

@@ -58,23 +58,9 @@ function AccountPicker(props: { label: string; none: string; value: string | nul
 }
 
 export function FolderCard({ folder, name, entry, ids, icon, home, accounts, busy, menu, act, chooseAccount, remove }: FolderCardProps) {
-  const badge = folder.missing ? { text: page_text("folder.missingShort"), tone: "bad" as const } : config_badge(entry);
   return (
     <article class="fo-card" style={{ "--tint-h": String(name_hue(name)) }} aria-label={name} data-folder={folder.id} {...menu}>
-      <div class="fo-card-head">
-        <AppIcon name={name} image={icon} class="fo-card-icon" />
-        <div class="fo-card-names">
-          <h3 class="fo-card-name">{name}</h3>
-          <span class="fo-card-path mono-id" title={folder.path}>
-            {shorten_home(folder.path, home)}
-          </span>
-        </div>
-        {/* The side bar's warnings of an app count its store reads too; this badge counts the config check's alone. */}
-        <span class="fo-card-check">
-          {!folder.missing && <span class="fo-card-check-label">{page_text("folders.checkTitle")}</span>}
-          <Chip tone={badge.tone} text={badge.text} />
-        </span>
-      </div>
+      <FolderHead folder={folder} name={name} entry={entry} icon={icon} home={home} />
       <div class="fo-card-stores">
         {ids.map(({ store, id, off }) => (
           <StoreBadge key={store} store={store} id={id} off={off} />
@@ -98,34 +84,65 @@ export function FolderCard({ folder, name, entry, ids, icon, home, accounts, bus
           onChange={(value) => chooseAccount("apple", value)}
         />
       </div>
-      <div class="fo-card-actions">
-        {card_actions(folder).map((action) => {
-          const look = ACTION_LOOK[action];
-          return (
-            <button
-              key={action}
-              type="button"
-              class={action === "locate" ? "btn btn-primary" : "btn"}
-              title={look.hint && page_text(look.hint)}
-              disabled={busy}
-              onClick={act[action]}
-            >
-              <Icon name={look.icon} />
-              {page_text(look.text)}
-            </button>
-          );
-        })}
-        <button
-          type="button"
-          class="btn btn-ghost btn-icon fo-card-remove"
-          aria-label={page_text("folders.remove", { name })}
-          title={page_text("folders.remove", { name })}
-          disabled={busy}
-          onClick={remove}
-        >
-          <Icon name="trash" />
-        </button>
-      </div>
+      <FolderActions folder={folder} name={name} busy={busy} act={act} remove={remove} />
     </article>
+  );
+}
+
+type HeadProps = Pick<FolderCardProps, "folder" | "name" | "entry" | "icon" | "home">;
+
+/** The folder's name, where it lives and what the config check found. */
+function FolderHead({ folder, name, entry, icon, home }: HeadProps) {
+  const badge = folder.missing ? { text: page_text("folder.missingShort"), tone: "bad" as const } : config_badge(entry);
+  return (
+    <div class="fo-card-head">
+      <AppIcon name={name} image={icon} class="fo-card-icon" />
+      <div class="fo-card-names">
+        <h3 class="fo-card-name">{name}</h3>
+        <span class="fo-card-path mono-id" title={folder.path}>
+          {shorten_home(folder.path, home)}
+        </span>
+      </div>
+      {/* The side bar's warnings of an app count its store reads too; this badge counts the config check's alone. */}
+      <span class="fo-card-check">
+        {!folder.missing && <span class="fo-card-check-label">{page_text("folders.checkTitle")}</span>}
+        <Chip tone={badge.tone} text={badge.text} />
+      </span>
+    </div>
+  );
+}
+
+type ActionsProps = Pick<FolderCardProps, "folder" | "name" | "busy" | "act" | "remove">;
+
+function FolderActions({ folder, name, busy, act, remove }: ActionsProps) {
+  return (
+    <div class="fo-card-actions">
+      {card_actions(folder).map((action) => {
+        const look = ACTION_LOOK[action];
+        return (
+          <button
+            key={action}
+            type="button"
+            class={action === "locate" ? "btn btn-primary" : "btn"}
+            title={look.hint && page_text(look.hint)}
+            disabled={busy}
+            onClick={act[action]}
+          >
+            <Icon name={look.icon} />
+            {page_text(look.text)}
+          </button>
+        );
+      })}
+      <button
+        type="button"
+        class="btn btn-ghost btn-icon fo-card-remove"
+        aria-label={page_text("folders.remove", { name })}
+        title={page_text("folders.remove", { name })}
+        disabled={busy}
+        onClick={remove}
+      >
+        <Icon name="trash" />
+      </button>
+    </div>
   );
 }

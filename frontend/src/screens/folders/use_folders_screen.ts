@@ -34,16 +34,11 @@ export interface FoldersScreenState {
   gallery(folder: ProjectView): void;
 }
 
-export function useFoldersScreen(): FoldersScreenState {
-  const data = useDataValue();
+/** One action at a time: each clears the error banner and puts its failure there. */
+function useOneAtATime() {
   const [busy, set_busy] = useState<string | null>(null);
   const [error, set_error] = useState<string | null>(null);
-  const [profile, setProfile] = useState<ProjectProfile>("app");
-  const [panel, set_panel] = useState<RunPanel | null>(null);
   const running = useRef(false);
-
-  useHostEvent("sidecar-progress", (progress) => set_panel((open) => open && with_progress(open, progress)));
-
   const run = (key: string, body: () => Promise<void>) => {
     if (running.current) return;
     running.current = true;
@@ -56,6 +51,28 @@ export function useFoldersScreen(): FoldersScreenState {
         set_busy(null);
       });
   };
+  return { busy, error, set_error, run };
+}
+
+/** The run panel that follows one job's progress lines to its end. */
+function useRunPanel() {
+  const [panel, set_panel] = useState<RunPanel | null>(null);
+  useHostEvent("sidecar-progress", (progress) => set_panel((open) => open && with_progress(open, progress)));
+  const follow_run = async (title: string, folder: ProjectView, kind: string, body: (job: string) => Promise<Partial<RunPanel>>) => {
+    const job = make_job_id(kind);
+    set_panel(open_run(page_text(title), folder.name, job));
+    const settle = (changes: Partial<RunPanel>) => set_panel((open) => (open?.job === job ? { ...open, ...changes } : open));
+    // The panel shows the run's failure itself; the screen's banner stays for the other actions.
+    await body(job).then(settle, (failure: unknown) => settle({ error: error_text(failure) }));
+  };
+  return { panel, closePanel: () => set_panel(null), follow_run };
+}
+
+export function useFoldersScreen(): FoldersScreenState {
+  const data = useDataValue();
+  const { busy, error, set_error, run } = useOneAtATime();
+  const [profile, setProfile] = useState<ProjectProfile>("app");
+  const { panel, closePanel, follow_run } = useRunPanel();
 
   /** A folder in the answer was added to the list: show it, and say so. */
   const added = async (folder: ProjectView | null, title: string, detail?: string) => {
@@ -64,21 +81,13 @@ export function useFoldersScreen(): FoldersScreenState {
     data.toast({ kind: "ok", title: page_text(title, { name: folder.name }), detail: detail && page_text(detail) });
   };
 
-  const follow_run = async (title: string, folder: ProjectView, kind: string, body: (job: string) => Promise<Partial<RunPanel>>) => {
-    const job = make_job_id(kind);
-    set_panel(open_run(page_text(title), folder.name, job));
-    const settle = (changes: Partial<RunPanel>) => set_panel((open) => (open?.job === job ? { ...open, ...changes } : open));
-    // The panel shows the run's failure itself; the screen's banner stays for the other actions.
-    await body(job).then(settle, (failure: unknown) => settle({ error: error_text(failure) }));
-  };
-
   return {
     busy,
     error,
     profile,
     setProfile,
     panel,
-    closePanel: () => set_panel(null),
+    closePanel,
     add: () => run("add", async () => added(await add_existing_folder(), "folders.added")),
     init: () => run("init", async () => added(await init_folder(profile), "folders.started", "folders.startedDetail")),
     fastlane: () =>

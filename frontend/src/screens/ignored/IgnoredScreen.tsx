@@ -1,6 +1,8 @@
 // Everything left out of the portfolio, the side bar and store reads, with the ways to bring it
 // back. Only the overrides' ignore list changes here; nothing on the stores does.
 import { useDataValue } from "../../data/data_provider";
+import type { Account } from "../../host/host_records";
+import type { AppRecord } from "../../lib/app_record";
 import { useNav } from "../../shell/nav_context";
 import { page_locale, page_text } from "../../texts/page_text";
 import { EmptyLine } from "../../ui/EmptyState";
@@ -34,46 +36,7 @@ export function IgnoredScreen() {
           )
         }
       />
-      {nothing ? (
-        <section class="ds-sec">
-          <div class="ds-sec-body">
-            <EmptyLine
-              icon="shield"
-              tone="ok"
-              text={
-                <>
-                  <strong>{page_text("ignored.emptyTitle")}</strong> {page_text("ignored.emptyText")}
-                </>
-              }
-            />
-          </div>
-        </section>
-      ) : (
-        <>
-          <Section title={page_text("ignored.apps")} icon="layers" sub={page_text("ignored.appsSub", { count: apps.length })}>
-            {apps.length === 0 ? (
-              <p class="muted">{page_text("ignored.noApps")}</p>
-            ) : (
-              <ul class="ig-list">
-                {apps.map((app) => (
-                  <IgnoredAppRow key={app.key} app={app} />
-                ))}
-              </ul>
-            )}
-          </Section>
-          <Section title={page_text("ignored.accounts")} icon="key" sub={page_text("ignored.accountsSub")}>
-            {accounts.length === 0 ? (
-              <p class="muted">{page_text("ignored.noAccounts")}</p>
-            ) : (
-              <ul class="ig-list">
-                {accounts.map((account) => (
-                  <IgnoredAccountRow key={account.id} account={account} />
-                ))}
-              </ul>
-            )}
-          </Section>
-        </>
-      )}
+      {nothing ? <NothingIgnored /> : <IgnoredSections apps={apps} accounts={accounts} />}
       <p class="ig-howto muted">
         {page_text("ignored.howTo")}{" "}
         <button type="button" class="link-btn" onClick={() => nav.go({ screen: "settings", section: "pairing" })}>
@@ -81,5 +44,57 @@ export function IgnoredScreen() {
         </button>
       </p>
     </div>
+  );
+}
+
+function NothingIgnored() {
+  return (
+    <section class="ds-sec">
+      <div class="ds-sec-body">
+        <EmptyLine
+          icon="shield"
+          tone="ok"
+          text={
+            <>
+              <strong>{page_text("ignored.emptyTitle")}</strong> {page_text("ignored.emptyText")}
+            </>
+          }
+        />
+      </div>
+    </section>
+  );
+}
+
+interface SectionsProps {
+  apps: readonly AppRecord[];
+  accounts: readonly Account[];
+}
+
+function IgnoredSections({ apps, accounts }: SectionsProps) {
+  return (
+    <>
+      <Section title={page_text("ignored.apps")} icon="layers" sub={page_text("ignored.appsSub", { count: apps.length })}>
+        {apps.length === 0 ? (
+          <p class="muted">{page_text("ignored.noApps")}</p>
+        ) : (
+          <ul class="ig-list">
+            {apps.map((app) => (
+              <IgnoredAppRow key={app.key} app={app} />
+            ))}
+          </ul>
+        )}
+      </Section>
+      <Section title={page_text("ignored.accounts")} icon="key" sub={page_text("ignored.accountsSub")}>
+        {accounts.length === 0 ? (
+          <p class="muted">{page_text("ignored.noAccounts")}</p>
+        ) : (
+          <ul class="ig-list">
+            {accounts.map((account) => (
+              <IgnoredAccountRow key={account.id} account={account} />
+            ))}
+          </ul>
+        )}
+      </Section>
+    </>
   );
 }

@@ -35,20 +35,9 @@ interface SectionParts {
   body: ComponentChildren;
 }
 
-export function SettingsScreen({ section }: ScreenProps) {
-  const data = useDataValue();
-  const nav = useNav();
-  const [search, set_search] = useState("");
+/** Runs a section's action; its failure shows above the sections until the next action. */
+function useActionError(): { error: string | null; run: RunAction } {
   const [error, set_error] = useState<string | null>(null);
-  const body = useRef<HTMLDivElement>(null);
-  const shown = useSearchMatches(body, search);
-  const spy = useScrollSpy(body, shown, is_section_id(section) ? section : FIRST_SECTION);
-
-  useEffect(() => {
-    if (is_section_id(section)) spy.jump(section, true);
-    // Only a new route section jumps; the spy's own changes must not.
-  }, [section]);
-
   const run: RunAction = useCallback(async (action) => {
     set_error(null);
     try {
@@ -59,13 +48,11 @@ export function SettingsScreen({ section }: ScreenProps) {
       return false;
     }
   }, []);
+  return { error, run };
+}
 
-  const manage = (screen: "accounts" | "dependencies") => (
-    <button type="button" class="btn btn-ghost" onClick={() => nav.go({ screen })}>
-      {page_text("set.manage")}
-    </button>
-  );
-  const parts: Record<SectionId, SectionParts> = {
+function section_parts(run: RunAction, manage: (screen: "accounts" | "dependencies") => ComponentChildren): Record<SectionId, SectionParts> {
+  return {
     studios: { sub: page_text("set.studiosSub"), actions: manage("accounts"), body: <StudiosSection /> },
     pairing: { sub: page_text("set.pairingSub"), body: <PairingSection /> },
     refresh: { sub: page_text("set.refreshSub"), body: <RefreshSection /> },
@@ -79,6 +66,28 @@ export function SettingsScreen({ section }: ScreenProps) {
     updates: { body: <UpdatesSection /> },
     reset: { body: <ResetSection run={run} /> },
   };
+}
+
+export function SettingsScreen({ section }: ScreenProps) {
+  const data = useDataValue();
+  const nav = useNav();
+  const [search, set_search] = useState("");
+  const { error, run } = useActionError();
+  const body = useRef<HTMLDivElement>(null);
+  const shown = useSearchMatches(body, search);
+  const spy = useScrollSpy(body, shown, is_section_id(section) ? section : FIRST_SECTION);
+
+  useEffect(() => {
+    if (is_section_id(section)) spy.jump(section, true);
+    // Only a new route section jumps; the spy's own changes must not.
+  }, [section]);
+
+  const manage = (screen: "accounts" | "dependencies") => (
+    <button type="button" class="btn btn-ghost" onClick={() => nav.go({ screen })}>
+      {page_text("set.manage")}
+    </button>
+  );
+  const parts = section_parts(run, manage);
 
   return (
     <div class="set-screen">

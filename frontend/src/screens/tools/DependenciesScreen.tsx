@@ -1,16 +1,11 @@
 // The local tools the command-line tool uses, the two the program downloads itself, and the
 // Android SDK: what this computer has, with downloads, removals and the ways to get the rest.
 import clsx from "clsx";
-import { useCallback, useEffect, useMemo, useRef, useState } from "preact/hooks";
+import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
-import { open_external } from "../../data/desktop";
 import { useReadState } from "../../data/read_hooks";
 import { SYSTEM_TOOLS_KEY } from "../../data/read_key";
 import { is_cancel_text } from "../../data/read_registry";
-import { uninstall_tool } from "../../data/tool_installs";
-import { error_text } from "../../host/error_text";
-import type { ToolName } from "../../host/host_records";
-import { copy_text } from "../../lib/copy_text";
 import { failure_text } from "../../lib/failure_text";
 import { useNav } from "../../shell/nav_context";
 import { page_text } from "../../texts/page_text";
@@ -18,15 +13,14 @@ import { Icon } from "../../ui/Icon";
 import { Notice } from "../../ui/Notice";
 import { PageHeader } from "../../ui/PageHeader";
 import { AndroidSdkSection } from "./AndroidSdkSection";
-import type { DepsActions } from "./deps_actions";
 import { DependencyFigures } from "./DependencyFigures";
 import { DownloadCards } from "./DownloadCards";
-import { download_tool } from "./download_store";
 import { read_local_tools } from "./local_tools";
 import { TerminalSection } from "./TerminalSection";
 import { tool_figures } from "./tool_rows";
 import { read_tools, type ToolsReading } from "./tools_read";
 import { ToolList } from "./ToolList";
+import { useDepsActions } from "./use_deps_actions";
 import { useRunningDownloads } from "./use_running_downloads";
 
 function useToolsReading() {
@@ -58,8 +52,6 @@ export function DependenciesScreen() {
   const { reading, error: read_error, read, mounted } = useToolsReading();
   const { busy } = useReadState(SYSTEM_TOOLS_KEY);
   const runs = useRunningDownloads();
-  const [action_error, set_action_error] = useState<string | null>(null);
-  const [removing, set_removing] = useState<ToolName | null>(null);
   const home = data.info?.home ?? null;
 
   // Until the first read answers, the report the tool gave when it started stands in.
@@ -71,40 +63,7 @@ export function DependenciesScreen() {
     if (section) document.getElementById(section)?.scrollIntoView({ block: "start" });
   }, [section, has_sdk]);
 
-  const actions = useMemo<DepsActions>(
-    () => ({
-      removing,
-      download: (tool) => {
-        void download_tool(tool, data).then(() => mounted.current && read());
-      },
-      cancel: (tool) => {
-        const job = runs[tool]?.job;
-        if (job) data.cancelJob(job);
-      },
-      remove: (tool) => {
-        set_action_error(null);
-        set_removing(tool);
-        uninstall_tool(tool)
-          .then(
-            () => void data.toast({ kind: "ok", title: page_text("deps.removed") }),
-            (failure) => mounted.current && set_action_error(error_text(failure)),
-          )
-          .finally(() => {
-            if (!mounted.current) return;
-            set_removing(null);
-            read();
-          });
-      },
-      open: (url) => {
-        set_action_error(null);
-        open_external(url).catch((failure) => mounted.current && set_action_error(error_text(failure)));
-      },
-      copy: (command) => {
-        void copy_text(command).then((copied) => copied && data.toast({ kind: "ok", title: page_text("deps.copied") }));
-      },
-    }),
-    [data, runs, removing, read, mounted],
-  );
+  const { actions, action_error } = useDepsActions(data, runs, { read, mounted });
 
   return (
     <div class="screen deps-screen">

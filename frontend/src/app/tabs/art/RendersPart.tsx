@@ -16,12 +16,12 @@ import { Icon } from "../../../ui/Icon";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { WriteButton } from "../../write/WriteButton";
-import { replace_with_file, reveal } from "./art_actions";
+import { replace_with_file, reveal, type Toast } from "./art_actions";
 import { read_renders, renders_dir, type RenderTile, type Renders } from "./art_data";
 import { ArtViewer } from "./ArtViewer";
 import { RenderBar } from "./RenderBar";
 import { RenderRows } from "./RenderRows";
-import { render_args, renders_shown, type RendersChoice } from "./renders_model";
+import { render_args, renders_shown, type RendersChoice, type RendersShown } from "./renders_model";
 import { render_file } from "./render_view";
 import type { RenderTileActions } from "./RenderTileView";
 import { wrap_index } from "./viewer_model";
@@ -70,6 +70,36 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
       replace: tile.kind === "image" ? () => replace(tile) : null,
     };
   };
+  const when = read.at ? format_ago(read.at, page_clock.now()) : "–";
+  const actions = <FolderActions folder={folder} dir={dir} shown={shown} hook={hook} toast={toast} />;
+  return (
+    <>
+      <Figures renders={renders} languages={shown.languages} />
+      {read.error && <ErrorNotice error={read.error} keep />}
+      <Card title={page_text("art.title")} icon="image" sub={<code>{dir}</code>} actions={actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
+        {shown.empty ? (
+          <EmptyState kind="cloud" title={page_text("art.emptyTitle")} text={page_text("art.emptyText")} compact />
+        ) : (
+          <RenderList folder={folder} generated={generated} shown={shown} choice={choice} onChoice={set_choice} actions_for={actions_for} />
+        )}
+      </Card>
+      {viewing !== null && (
+        <ArtViewer folder={folder} dir={dir} generated={generated} tiles={shown.tiles} index={viewing} onMove={move} onReplace={replace} onClose={() => set_viewing(null)} />
+      )}
+    </>
+  );
+}
+
+interface FolderActionsProps {
+  folder: string;
+  dir: string;
+  shown: RendersShown;
+  hook: WriteHook;
+  toast: Toast;
+}
+
+/** The folder's actions: open the art folder or its page, write the page, render the chosen art. */
+function FolderActions({ folder, dir, shown, hook, toast }: FolderActionsProps) {
   const lang_label = shown.lang ?? page_text("act.allLangs");
   const render_action = {
     method: "shots.render",
@@ -77,7 +107,7 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
     title: page_text("art.render", { lang: lang_label }),
     done: page_text("act.rendered"),
   };
-  const card_actions = (
+  return (
     <>
       <button type="button" class="btn btn-sm" onClick={() => void reveal(folder, dir, true, toast)}>
         <Icon name="folder" />
@@ -91,36 +121,35 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
       <WriteButton hook={hook} action={render_action} icon="image" label={render_action.title} hint={page_text("act.localHint")} />
     </>
   );
-  const when = read.at ? format_ago(read.at, page_clock.now()) : "–";
+}
+
+interface RenderListProps {
+  folder: string;
+  generated: string | null;
+  shown: RendersShown;
+  choice: RendersChoice;
+  onChoice: (choice: RendersChoice) => void;
+  actions_for: (tile: RenderTile) => RenderTileActions;
+}
+
+/** The choice of variant, language and issues, over the rows it leaves. */
+function RenderList({ folder, generated, shown, choice, onChoice, actions_for }: RenderListProps) {
   return (
     <>
-      <Figures renders={renders} languages={shown.languages} />
-      {read.error && <ErrorNotice error={read.error} keep />}
-      <Card title={page_text("art.title")} icon="image" sub={<code>{dir}</code>} actions={card_actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
-        {shown.empty ? (
-          <EmptyState kind="cloud" title={page_text("art.emptyTitle")} text={page_text("art.emptyText")} compact />
-        ) : (
-          <>
-            <RenderBar
-              variants={shown.variants}
-              variant={shown.variant}
-              langs={shown.langs}
-              lang={shown.lang}
-              only_issues={choice.onlyIssues}
-              onVariant={(variant) => set_choice({ ...choice, variant })}
-              onLang={(lang) => set_choice({ ...choice, lang })}
-              onOnlyIssues={(onlyIssues) => set_choice({ ...choice, onlyIssues })}
-            />
-            {shown.rows.length === 0 ? (
-              <EmptyState kind="shield" title={page_text("art.noIssues")} text={page_text("art.noIssuesText")} compact />
-            ) : (
-              <RenderRows folder={folder} generated={generated} lang={shown.lang ?? ""} rows={shown.rows} actions_for={actions_for} />
-            )}
-          </>
-        )}
-      </Card>
-      {viewing !== null && (
-        <ArtViewer folder={folder} dir={dir} generated={generated} tiles={shown.tiles} index={viewing} onMove={move} onReplace={replace} onClose={() => set_viewing(null)} />
+      <RenderBar
+        variants={shown.variants}
+        variant={shown.variant}
+        langs={shown.langs}
+        lang={shown.lang}
+        only_issues={choice.onlyIssues}
+        onVariant={(variant) => onChoice({ ...choice, variant })}
+        onLang={(lang) => onChoice({ ...choice, lang })}
+        onOnlyIssues={(onlyIssues) => onChoice({ ...choice, onlyIssues })}
+      />
+      {shown.rows.length === 0 ? (
+        <EmptyState kind="shield" title={page_text("art.noIssues")} text={page_text("art.noIssuesText")} compact />
+      ) : (
+        <RenderRows folder={folder} generated={generated} lang={shown.lang ?? ""} rows={shown.rows} actions_for={actions_for} />
       )}
     </>
   );

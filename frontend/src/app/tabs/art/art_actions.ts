@@ -6,7 +6,7 @@ import { error_text } from "../../../host/error_text";
 import { hostApi } from "../../../host/host_api";
 import { page_text } from "../../../texts/page_text";
 
-type Toast = (record: ToastRecord) => unknown;
+export type Toast = (record: ToastRecord) => unknown;
 
 /** Asks for an image, then replaces `to` with it through the confirmed write; cancelling does nothing. */
 export async function replace_with_file(folder: string, to: string, name: string, hook: WriteHook, toast: Toast): Promise<void> {

@@ -134,28 +134,7 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
     rescan();
   };
 
-  if (state.kind === "idle") {
-    if (claude === false)
-      return (
-        <div class="ai-fix">
-          <CopyButton copy={copy} />
-        </div>
-      );
-    return (
-      <div class="ai-fix">
-        <button
-          type="button"
-          class={button_class({ small: true })}
-          title={page_text("ai.runHint")}
-          disabled={claude === null || blocked}
-          onClick={() => void start()}
-        >
-          <Icon name="sparkle" />
-          {page_text("ai.run")}
-        </button>
-      </div>
-    );
-  }
+  if (state.kind === "idle") return <FixOffer claude={claude} blocked={blocked} copy={copy} start={() => void start()} />;
   return (
     <div class="ai-fix ai-fix-open" aria-live="polite">
       {state.kind === "failed" && (
@@ -164,27 +143,8 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
           <CloseButton close={idle} />
         </>
       )}
-      {state.kind === "dirty" && (
-        <>
-          <Notice tone="warn" text={page_text("ai.dirty", { count: state.files.length })} />
-          <pre class="ai-fix-lines" tabIndex={0}>
-            {dirty_lines(state.files).join("\n")}
-          </pre>
-          <CloseButton close={idle} />
-        </>
-      )}
-      {state.kind === "running" && (
-        <>
-          <p class="ai-fix-outcome">
-            <Icon name="refresh" class="read-spin" />
-            {page_text("ai.running")}
-          </p>
-          <Lines lines={state.lines} />
-          <button type="button" class={button_class({ danger: true, small: true })} onClick={() => cancel_job(state.job)}>
-            {page_text("common.cancel")}
-          </button>
-        </>
-      )}
+      {state.kind === "dirty" && <DirtyView files={state.files} close={idle} />}
+      {state.kind === "running" && <RunningView lines={state.lines} job={state.job} />}
       {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={() => void undo(state.run)} copy={copy} />}
       {state.kind === "undone" && (
         <>
@@ -193,5 +153,55 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
         </>
       )}
     </div>
+  );
+}
+
+interface OfferProps {
+  claude: boolean | null;
+  blocked: boolean;
+  copy: () => Promise<void>;
+  start: () => void;
+}
+
+/** Without the assistant, its prompt to copy; with it, the run, while no other run holds the card. */
+function FixOffer({ claude, blocked, copy, start }: OfferProps) {
+  return (
+    <div class="ai-fix">
+      {claude === false ? (
+        <CopyButton copy={copy} />
+      ) : (
+        <button type="button" class={button_class({ small: true })} title={page_text("ai.runHint")} disabled={claude === null || blocked} onClick={start}>
+          <Icon name="sparkle" />
+          {page_text("ai.run")}
+        </button>
+      )}
+    </div>
+  );
+}
+
+function DirtyView({ files, close }: { files: Extract<AiFixState, { kind: "dirty" }>["files"]; close: () => void }) {
+  return (
+    <>
+      <Notice tone="warn" text={page_text("ai.dirty", { count: files.length })} />
+      <pre class="ai-fix-lines" tabIndex={0}>
+        {dirty_lines(files).join("\n")}
+      </pre>
+      <CloseButton close={close} />
+    </>
+  );
+}
+
+function RunningView({ lines, job }: { lines: readonly string[]; job: string }) {
+  return (
+    <>
+      <p class="ai-fix-outcome">
+        <Icon name="refresh" class="read-spin" />
+        {page_text("ai.running")}
+      </p>
+      <Lines lines={lines} />
+      <button type="button" class={button_class({ danger: true, small: true })} onClick={() => cancel_job(job)}>
+        {page_text("common.cancel")}
+      </button>
+    </>
   );
 }

@@ -111,11 +111,21 @@ function Events({ geometry, events }: { geometry: LineGeometry; events: readonly
   );
 }
 
-export function LineChart(props: LineChartProps) {
-  const { label, shape, axis, tickText, dates, lines, downwards = false, baseline, area = false, dots = false, events = [], legendLead, eventsText } = props;
-  const [box, size] = useBoxSize<HTMLDivElement>();
+/** The day under the pointer or the keys, and the handlers that move it. */
+function useChartHover(geometry: LineGeometry | null, days: number) {
   const [hover, set_hover] = useState<number | null>(null);
-  const fade = useId();
+  const hovered = hover !== null && hover < days ? hover : null;
+  const on_pointer = (event: PointerEvent) => {
+    if (!geometry) return;
+    const left = (event.currentTarget as HTMLElement).getBoundingClientRect().left;
+    set_hover(nearest_index(event.clientX - left - geometry.left, geometry.right - geometry.left, days));
+  };
+  return { hovered, on_key: hover_keys(hovered, days, set_hover), on_pointer, clear: () => set_hover(null) };
+}
+
+export function LineChart(props: LineChartProps) {
+  const { label, shape, axis, dates, lines, downwards = false, events = [] } = props;
+  const [box, size] = useBoxSize<HTMLDivElement>();
   const width = size.width;
   const height = chart_height(shape, width);
   const days = dates.length;
@@ -124,15 +134,7 @@ export function LineChart(props: LineChartProps) {
     () => (width > 0 ? line_geometry({ width, height, shape, days, lines: lines.map((entry) => entry.values), axis, downwards }) : null),
     [width, height, shape, days, lines, axis, downwards],
   );
-  const hovered = hover !== null && hover < days ? hover : null;
-  const day_events = hovered === null ? [] : events.filter((event) => event.index === hovered);
-
-  const on_key = hover_keys(hovered, days, set_hover);
-  const on_pointer = (event: PointerEvent) => {
-    if (!geometry) return;
-    const left = (event.currentTarget as HTMLElement).getBoundingClientRect().left;
-    set_hover(nearest_index(event.clientX - left - geometry.left, geometry.right - geometry.left, days));
-  };
+  const { hovered, on_key, on_pointer, clear } = useChartHover(geometry, days);
 
   return (
     <div class="gr-chart">
@@ -145,66 +147,98 @@ export function LineChart(props: LineChartProps) {
         tabIndex={0}
         onKeyDown={on_key}
         onPointerMove={on_pointer}
-        onPointerLeave={() => set_hover(null)}
-        onBlur={() => set_hover(null)}
+        onPointerLeave={clear}
+        onBlur={clear}
       >
-        {geometry && (
-          <svg width={width} height={height} viewBox={`0 0 ${width} ${height}`}>
-            <defs>
-              <linearGradient id={fade} x1="0" y1="0" x2="0" y2="1">
-                <stop class="gr-fade-from" offset="0" />
-                <stop class="gr-fade-to" offset="1" />
-              </linearGradient>
-            </defs>
-            <Grid geometry={geometry} axis={axis} tickText={tickText} baseline={baseline} />
-            <DayLabels geometry={geometry} dates={dates} width={width} />
-            {area && <path class="gr-area" d={geometry.area} fill={`url(#${fade})`} />}
-            {geometry.paths.map((path, index) => (
-              <path key={lines[index]?.label} class={clsx("gr-line", `gr-line-${index}`)} d={path} />
-            ))}
-            {dots && <ValueDots geometry={geometry} lines={lines} />}
-            <Events geometry={geometry} events={events} />
-            {hovered !== null && (
-              <g class="gr-hover">
-                <line x1={geometry.x(hovered)} x2={geometry.x(hovered)} y1={geometry.top} y2={geometry.bottom} />
-                {lines.map((entry, index) => {
-                  const value = entry.values[hovered];
-                  return value === null || value === undefined ? null : (
-                    <circle key={entry.label} class={`gr-line-${index}`} cx={geometry.x(hovered)} cy={geometry.y(value)} r={HOVER_DOT} />
-                  );
-                })}
-              </g>
-            )}
-          </svg>
-        )}
-        {geometry && hovered !== null && (
-          <div class="gr-tip" aria-live="polite" style={{ left: `${Math.min(geometry.x(hovered) + TIP_RIGHT, Math.max(0, width - 200))}px`, top: `${geometry.top}px` }}>
-            <strong>{day_text(dates[hovered])}</strong>
-            {lines.map((entry, index) => (
-              <span key={entry.label} class={`gr-key-${index}`}>
-                {entry.label}: {entry.text(hovered)}
-              </span>
-            ))}
-            {day_events.map((event) => (
-              <span key={event.subject} class="gr-tip-event">
-                {event.subject}
-              </span>
-            ))}
-          </div>
-        )}
+        {geometry && <ChartDrawing {...props} geometry={geometry} width={width} height={height} hovered={hovered} />}
+        {geometry && hovered !== null && <HoverTip geometry={geometry} width={width} dates={dates} lines={lines} events={events} hovered={hovered} />}
       </div>
-      <ul class="gr-legend">
-        {legendLead && <li class="gr-legend-lead">{legendLead}</li>}
-        {hovered !== null && <li class="gr-legend-date">{day_text(dates[hovered])}</li>}
-        {lines.map((entry, index) => (
-          <li key={entry.label} class={`gr-key-${index}`}>
-            <span class="gr-swatch" aria-hidden="true" />
-            {entry.label}
-            {hovered !== null && <b>{entry.text(hovered)}</b>}
-          </li>
-        ))}
-        {events.length > 0 && eventsText && <li class="gr-legend-events">{eventsText}</li>}
-      </ul>
+      <Legend {...props} hovered={hovered} />
     </div>
+  );
+}
+
+interface DrawingProps extends LineChartProps {
+  geometry: LineGeometry;
+  width: number;
+  height: number;
+  hovered: number | null;
+}
+
+function ChartDrawing({ geometry, width, height, hovered, axis, tickText, baseline, dates, lines, area = false, dots = false, events = [] }: DrawingProps) {
+  const fade = useId();
+  return (
+    <svg width={width} height={height} viewBox={`0 0 ${width} ${height}`}>
+      <defs>
+        <linearGradient id={fade} x1="0" y1="0" x2="0" y2="1">
+          <stop class="gr-fade-from" offset="0" />
+          <stop class="gr-fade-to" offset="1" />
+        </linearGradient>
+      </defs>
+      <Grid geometry={geometry} axis={axis} tickText={tickText} baseline={baseline} />
+      <DayLabels geometry={geometry} dates={dates} width={width} />
+      {area && <path class="gr-area" d={geometry.area} fill={`url(#${fade})`} />}
+      {geometry.paths.map((path, index) => (
+        <path key={lines[index]?.label} class={clsx("gr-line", `gr-line-${index}`)} d={path} />
+      ))}
+      {dots && <ValueDots geometry={geometry} lines={lines} />}
+      <Events geometry={geometry} events={events} />
+      {hovered !== null && (
+        <g class="gr-hover">
+          <line x1={geometry.x(hovered)} x2={geometry.x(hovered)} y1={geometry.top} y2={geometry.bottom} />
+          {lines.map((entry, index) => {
+            const value = entry.values[hovered];
+            return value === null || value === undefined ? null : (
+              <circle key={entry.label} class={`gr-line-${index}`} cx={geometry.x(hovered)} cy={geometry.y(value)} r={HOVER_DOT} />
+            );
+          })}
+        </g>
+      )}
+    </svg>
+  );
+}
+
+interface HoverTipProps {
+  geometry: LineGeometry;
+  width: number;
+  dates: readonly string[];
+  lines: readonly ChartLine[];
+  events: readonly ChartEvent[];
+  hovered: number;
+}
+
+function HoverTip({ geometry, width, dates, lines, events, hovered }: HoverTipProps) {
+  const day_events = events.filter((event) => event.index === hovered);
+  return (
+    <div class="gr-tip" aria-live="polite" style={{ left: `${Math.min(geometry.x(hovered) + TIP_RIGHT, Math.max(0, width - 200))}px`, top: `${geometry.top}px` }}>
+      <strong>{day_text(dates[hovered])}</strong>
+      {lines.map((entry, index) => (
+        <span key={entry.label} class={`gr-key-${index}`}>
+          {entry.label}: {entry.text(hovered)}
+        </span>
+      ))}
+      {day_events.map((event) => (
+        <span key={event.subject} class="gr-tip-event">
+          {event.subject}
+        </span>
+      ))}
+    </div>
+  );
+}
+
+function Legend({ legendLead, dates, lines, events = [], eventsText, hovered }: LineChartProps & { hovered: number | null }) {
+  return (
+    <ul class="gr-legend">
+      {legendLead && <li class="gr-legend-lead">{legendLead}</li>}
+      {hovered !== null && <li class="gr-legend-date">{day_text(dates[hovered])}</li>}
+      {lines.map((entry, index) => (
+        <li key={entry.label} class={`gr-key-${index}`}>
+          <span class="gr-swatch" aria-hidden="true" />
+          {entry.label}
+          {hovered !== null && <b>{entry.text(hovered)}</b>}
+        </li>
+      ))}
+      {events.length > 0 && eventsText && <li class="gr-legend-events">{eventsText}</li>}
+    </ul>
   );
 }

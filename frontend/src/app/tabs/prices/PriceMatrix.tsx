@@ -4,9 +4,10 @@ import clsx from "clsx";
 import { useDataValue } from "../../../data/data_provider";
 import type { ReadView } from "../../../data/read_hooks";
 import { format_money, MISSING } from "../../../lib/format";
-import { price_grid, type CellPrice, type PriceCell } from "../../../lib/store_data/prices";
+import { price_grid, type CellPrice, type PriceCell, type PriceGrid } from "../../../lib/store_data/prices";
 import { copy_with_toast } from "../../../menus/app_actions";
-import { useContextMenu } from "../../../menus/use_context_menu";
+import type { MenuList } from "../../../menus/menu_entry";
+import { useContextMenu, type ContextMenuProps } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
@@ -48,6 +49,10 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
   const data = useDataValue();
   const attach = useContextMenu();
   const grid = price_grid(prices);
+  const menu_of = (product: string): MenuList => [
+    { label: page_text("cm.showPerRegion"), icon: "globe", onSelect: () => onPick(product) },
+    { label: page_text("cm.copyProductId"), icon: "copy", onSelect: () => void copy_with_toast(data, product) },
+  ];
   return (
     <Section
       title={page_text("prices.overview")}
@@ -78,30 +83,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
           </thead>
           <tbody>
             {drawn_rows(grid.rows).map((row) => (
-              <tr
-                key={row.product}
-                class="price-matrix-row"
-                onClick={() => onPick(row.product)}
-                {...attach(
-                  () => [
-                    { label: page_text("cm.showPerRegion"), icon: "globe", onSelect: () => onPick(row.product) },
-                    { label: page_text("cm.copyProductId"), icon: "copy", onSelect: () => void copy_with_toast(data, row.product) },
-                  ],
-                  `price-row:${row.product}`,
-                )}
-              >
-                <th scope="row">
-                  {/* The row's click chooses the product; the button lets the keyboard do the same. */}
-                  <button type="button" class="btn btn-ghost btn-sm mono-id">
-                    {row.product}
-                  </button>
-                </th>
-                {grid.regions.map((region) => (
-                  <td key={region} class="price-cell">
-                    <PriceLines cell={row.cells[region]} />
-                  </td>
-                ))}
-              </tr>
+              <ProductRow key={row.product} row={row} regions={grid.regions} onPick={onPick} menu={attach(() => menu_of(row.product), `price-row:${row.product}`)} />
             ))}
           </tbody>
         </table>
@@ -114,5 +96,31 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
         <span>{page_text("prices.gapLegend", { pct: GAP_SHOWN_PCT })}</span>
       </div>
     </Section>
+  );
+}
+
+interface ProductRowProps {
+  row: PriceGrid["rows"][number];
+  regions: PriceGrid["regions"];
+  onPick: (product: string) => void;
+  menu: ContextMenuProps;
+}
+
+/** One product's prices in the key territories; a click or its menu shows it per territory. */
+function ProductRow({ row, regions, onPick, menu }: ProductRowProps) {
+  return (
+    <tr class="price-matrix-row" onClick={() => onPick(row.product)} {...menu}>
+      <th scope="row">
+        {/* The row's click chooses the product; the button lets the keyboard do the same. */}
+        <button type="button" class="btn btn-ghost btn-sm mono-id">
+          {row.product}
+        </button>
+      </th>
+      {regions.map((region) => (
+        <td key={region} class="price-cell">
+          <PriceLines cell={row.cells[region]} />
+        </td>
+      ))}
+    </tr>
   );
 }

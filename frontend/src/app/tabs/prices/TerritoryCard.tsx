@@ -65,28 +65,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
       title={page_text("prices.perRegion", { product })}
       icon="globe"
       sub={page_text("prices.perRegionSub", { count: cells.length })}
-      actions={
-        <>
-          <label class="prices-field">
-            <span class="visually-hidden">{page_text("col.item")}</span>
-            <select value={product} onChange={(event) => onProduct(event.currentTarget.value)}>
-              {(prices.products ?? []).map((id) => (
-                <option key={id} value={id}>
-                  {id}
-                </option>
-              ))}
-            </select>
-          </label>
-          <input
-            type="search"
-            class="prices-search"
-            aria-label={page_text("prices.searchRegion")}
-            placeholder={page_text("prices.searchRegion")}
-            value={query}
-            onInput={(event) => setQuery(event.currentTarget.value)}
-          />
-        </>
-      }
+      actions={<TerritoryChoice products={prices.products ?? []} product={product} onProduct={onProduct} query={query} onQuery={setQuery} />}
       pad={false}
     >
       <div class="rev-table-wrap prices-territories">
@@ -103,26 +82,66 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
           <tbody>
             {shown.map((cell) => (
               <tr key={cell.region} {...attach(() => cell_menu(cell, copy), `territory:${product}:${cell.region}`)}>
-                <td>
-                  <code>{cell.region}</code>
-                </td>
-                {apple && (
-                  <td class="num">
-                    <AppleCell cell={cell} />
-                  </td>
-                )}
-                {apple && (
-                  <td>{cell.apple && <Chip tone="outline" text={page_text(cell.apple.kind === "auto" ? "prices.auto" : "prices.manual")} />}</td>
-                )}
-                {play && <td class="num">{price_text(cell.play)}</td>}
-                <td>
-                  <GapCell cell={cell} />
-                </td>
+                <TerritoryCells cell={cell} apple={apple} play={play} />
               </tr>
             ))}
           </tbody>
         </table>
       </div>
     </Card>
+  );
+}
+
+interface TerritoryChoiceProps {
+  products: readonly string[];
+  product: string;
+  onProduct: (product: string) => void;
+  query: string;
+  onQuery: (query: string) => void;
+}
+
+/** Which product, and the search of its territories. */
+function TerritoryChoice({ products, product, onProduct, query, onQuery }: TerritoryChoiceProps) {
+  return (
+    <>
+      <label class="prices-field">
+        <span class="visually-hidden">{page_text("col.item")}</span>
+        <select value={product} onChange={(event) => onProduct(event.currentTarget.value)}>
+          {products.map((id) => (
+            <option key={id} value={id}>
+              {id}
+            </option>
+          ))}
+        </select>
+      </label>
+      <input
+        type="search"
+        class="prices-search"
+        aria-label={page_text("prices.searchRegion")}
+        placeholder={page_text("prices.searchRegion")}
+        value={query}
+        onInput={(event) => onQuery(event.currentTarget.value)}
+      />
+    </>
+  );
+}
+
+function TerritoryCells({ cell, apple, play }: { cell: PriceCell; apple: boolean; play: boolean }) {
+  return (
+    <>
+      <td>
+        <code>{cell.region}</code>
+      </td>
+      {apple && (
+        <td class="num">
+          <AppleCell cell={cell} />
+        </td>
+      )}
+      {apple && <td>{cell.apple && <Chip tone="outline" text={page_text(cell.apple.kind === "auto" ? "prices.auto" : "prices.manual")} />}</td>}
+      {play && <td class="num">{price_text(cell.play)}</td>}
+      <td>
+        <GapCell cell={cell} />
+      </td>
+    </>
   );
 }

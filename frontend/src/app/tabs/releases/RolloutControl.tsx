@@ -7,7 +7,7 @@ import type { WriteHook } from "../../../data/write_hook";
 import type { ReleaseEntry } from "../../../lib/release_model";
 import { page_text } from "../../../texts/page_text";
 import { WriteButton } from "../../write/WriteButton";
-import { rollout_control } from "./rollout_control";
+import { rollout_control, type RolloutControl as RolloutControlState } from "./rollout_control";
 
 interface RolloutControlProps {
   release: ReleaseEntry | null;
@@ -46,50 +46,10 @@ export function RolloutControl({ release, hook }: RolloutControlProps) {
   const rollout: Action = (args, title, done) => ({ method: "owner.play_rollout", args, title, done, after });
   const phased: Action = (args, title, done) => ({ method: "owner.ios_phased", args, title, done, after });
   switch (control.kind) {
-    case "play": {
-      const { track } = control;
-      const everyone = page_text("roll.complete");
-      return (
-        <div class="roll-control" data-cta="rollout">
-          <span class="roll-now">{page_text("roll.playNow", { pct: control.percent ?? 0 })}</span>
-          {control.raiseTo.length > 0 && <RaiseControl key={track} track={track} steps={control.raiseTo} hook={hook} rollout={rollout} />}
-          {control.halted ? (
-            <WriteButton hook={hook} icon="play" label={page_text("roll.resume")} action={rollout({ action: "resume", track }, page_text("roll.resume"), page_text("roll.done"))} />
-          ) : (
-            <WriteButton
-              hook={hook}
-              icon="pause"
-              danger
-              label={page_text("roll.halt")}
-              hint={page_text("roll.haltHint")}
-              action={rollout({ action: "halt", track }, page_text("roll.halt"), page_text("roll.halted"))}
-            />
-          )}
-          <WriteButton hook={hook} icon="users" label={everyone} hint={page_text("roll.completeHint")} action={rollout({ action: "complete", track }, everyone, page_text("roll.done"))} />
-        </div>
-      );
-    }
-    case "phased": {
-      const { version } = control;
-      const everyone = page_text("roll.everyone");
-      return (
-        <div class="roll-control" data-cta="rollout">
-          <span class="roll-now">{page_text("roll.iosNow", { day: control.day })}</span>
-          {control.state === "ACTIVE" ? (
-            <WriteButton
-              hook={hook}
-              icon="pause"
-              label={page_text("roll.pause")}
-              hint={page_text("roll.pauseHint")}
-              action={phased({ action: "pause", version }, page_text("roll.pause"), page_text("roll.paused"))}
-            />
-          ) : (
-            <WriteButton hook={hook} icon="play" label={page_text("roll.resume")} action={phased({ action: "resume", version }, page_text("roll.resume"), page_text("roll.done"))} />
-          )}
-          <WriteButton hook={hook} icon="users" label={everyone} hint={page_text("roll.everyoneHint")} action={phased({ action: "complete", version }, everyone, page_text("roll.done"))} />
-        </div>
-      );
-    }
+    case "play":
+      return <PlayRollout control={control} hook={hook} rollout={rollout} />;
+    case "phased":
+      return <PhasedRelease control={control} hook={hook} phased={phased} />;
     case "phasedOn": {
       const label = page_text("roll.phasedOn");
       return (
@@ -107,4 +67,52 @@ export function RolloutControl({ release, hook }: RolloutControlProps) {
     default:
       return null;
   }
+}
+
+type Control<K extends RolloutControlState["kind"]> = Extract<RolloutControlState, { kind: K }>;
+
+function PlayRollout({ control, hook, rollout }: { control: Control<"play">; hook: WriteHook; rollout: Action }) {
+  const { track } = control;
+  const everyone = page_text("roll.complete");
+  return (
+    <div class="roll-control" data-cta="rollout">
+      <span class="roll-now">{page_text("roll.playNow", { pct: control.percent ?? 0 })}</span>
+      {control.raiseTo.length > 0 && <RaiseControl key={track} track={track} steps={control.raiseTo} hook={hook} rollout={rollout} />}
+      {control.halted ? (
+        <WriteButton hook={hook} icon="play" label={page_text("roll.resume")} action={rollout({ action: "resume", track }, page_text("roll.resume"), page_text("roll.done"))} />
+      ) : (
+        <WriteButton
+          hook={hook}
+          icon="pause"
+          danger
+          label={page_text("roll.halt")}
+          hint={page_text("roll.haltHint")}
+          action={rollout({ action: "halt", track }, page_text("roll.halt"), page_text("roll.halted"))}
+        />
+      )}
+      <WriteButton hook={hook} icon="users" label={everyone} hint={page_text("roll.completeHint")} action={rollout({ action: "complete", track }, everyone, page_text("roll.done"))} />
+    </div>
+  );
+}
+
+function PhasedRelease({ control, hook, phased }: { control: Control<"phased">; hook: WriteHook; phased: Action }) {
+  const { version } = control;
+  const everyone = page_text("roll.everyone");
+  return (
+    <div class="roll-control" data-cta="rollout">
+      <span class="roll-now">{page_text("roll.iosNow", { day: control.day })}</span>
+      {control.state === "ACTIVE" ? (
+        <WriteButton
+          hook={hook}
+          icon="pause"
+          label={page_text("roll.pause")}
+          hint={page_text("roll.pauseHint")}
+          action={phased({ action: "pause", version }, page_text("roll.pause"), page_text("roll.paused"))}
+        />
+      ) : (
+        <WriteButton hook={hook} icon="play" label={page_text("roll.resume")} action={phased({ action: "resume", version }, page_text("roll.resume"), page_text("roll.done"))} />
+      )}
+      <WriteButton hook={hook} icon="users" label={everyone} hint={page_text("roll.everyoneHint")} action={phased({ action: "complete", version }, everyone, page_text("roll.done"))} />
+    </div>
+  );
 }

@@ -10,7 +10,7 @@ import { Notice } from "../../../ui/Notice";
 import { Stars } from "../../../ui/Stars";
 import { WriteButton } from "../../write/WriteButton";
 import type { StoreReview } from "./inbox";
-import { reply_buttons, reply_length, reply_limit, reply_warning, type ReplyDraft } from "./reply_rules";
+import { reply_buttons, reply_length, reply_limit, reply_warning, type ReplyButtons, type ReplyDraft } from "./reply_rules";
 import { approve_action, save_draft_action, send_action } from "./review_writes";
 
 export const REPLY_FIELD_ID = "rv-reply-text";
@@ -48,22 +48,26 @@ function DraftChip({ draft }: { draft: ReplyDraft }) {
   return draft.approved ? <Chip tone="accent" text={page_text("reviews.approved")} /> : <Chip text={page_text("reviews.notApproved")} />;
 }
 
-function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyDraft; hook: WriteHook }) {
+/** The reply being typed; a new draft file or a reply changed by a write starts it over. */
+function useDraftText(draft: ReplyDraft): [string, (text: string) => void] {
   const [text, set_text] = useState(draft.reply ?? "");
-  // A new draft file or a reply changed by a write starts the editor over; the draft it started
-  // from does not, so text typed the moment the editor appears stays.
+  // The draft it started from does not start it over, so text typed the moment the editor appears stays.
   const started_from = useRef({ file: draft.file, reply: draft.reply });
   useEffect(() => {
     if (started_from.current.file === draft.file && started_from.current.reply === draft.reply) return;
     started_from.current = { file: draft.file, reply: draft.reply };
     set_text(draft.reply ?? "");
   }, [draft.file, draft.reply]);
+  return [text, set_text];
+}
+
+function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyDraft; hook: WriteHook }) {
+  const [text, set_text] = useDraftText(draft);
   const file = base_name(draft.file);
   const limit = reply_limit(review.store);
   const length = reply_length(text);
   const buttons = reply_buttons(draft, text);
   const warning = reply_warning(text, review.store);
-  const approved = draft.approved === true;
   return (
     <div class="rv-draft-form">
       <label for={REPLY_FIELD_ID}>{page_text("reviews.replyEditor")}</label>
@@ -91,30 +95,45 @@ function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyD
           ))}
         </ul>
       )}
-      <div class="rv-draft-actions">
-        <WriteButton action={save_draft_action(file, text)} hook={hook} icon="check" label={page_text("reviews.save")} primary={buttons.unsaved} disabled={!buttons.canSave} />
-        {approved ? (
-          <WriteButton action={approve_action(file, true)} hook={hook} icon="x" label={page_text("reviews.unapprove")} disabled={!buttons.canUnapprove} />
-        ) : (
-          <WriteButton
-            action={approve_action(file, false)}
-            hook={hook}
-            icon="check"
-            label={page_text("reviews.approve")}
-            disabled={!buttons.canApprove}
-            hint={page_text(buttons.errors ? "reviews.fixFirst" : "reviews.approveHint")}
-          />
-        )}
+      <DraftActions file={file} text={text} approved={draft.approved === true} buttons={buttons} hook={hook} />
+    </div>
+  );
+}
+
+interface DraftActionsProps {
+  file: string;
+  text: string;
+  approved: boolean;
+  buttons: ReplyButtons;
+  hook: WriteHook;
+}
+
+/** Save, approve or take the approval back, and send. */
+function DraftActions({ file, text, approved, buttons, hook }: DraftActionsProps) {
+  return (
+    <div class="rv-draft-actions">
+      <WriteButton action={save_draft_action(file, text)} hook={hook} icon="check" label={page_text("reviews.save")} primary={buttons.unsaved} disabled={!buttons.canSave} />
+      {approved ? (
+        <WriteButton action={approve_action(file, true)} hook={hook} icon="x" label={page_text("reviews.unapprove")} disabled={!buttons.canUnapprove} />
+      ) : (
         <WriteButton
-          action={send_action(file)}
+          action={approve_action(file, false)}
           hook={hook}
-          icon="send"
-          label={page_text("reviews.send")}
-          primary={approved && !buttons.unsaved}
-          disabled={!buttons.canSend}
-          hint={page_text("reviews.sendHint")}
+          icon="check"
+          label={page_text("reviews.approve")}
+          disabled={!buttons.canApprove}
+          hint={page_text(buttons.errors ? "reviews.fixFirst" : "reviews.approveHint")}
         />
-      </div>
+      )}
+      <WriteButton
+        action={send_action(file)}
+        hook={hook}
+        icon="send"
+        label={page_text("reviews.send")}
+        primary={approved && !buttons.unsaved}
+        disabled={!buttons.canSend}
+        hint={page_text("reviews.sendHint")}
+      />
     </div>
   );
 }
