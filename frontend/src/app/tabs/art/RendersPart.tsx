@@ -6,6 +6,7 @@ import { useRead } from "../../../data/read_hooks";
 import type { WriteHook } from "../../../data/write_hook";
 import type { AppRecord } from "../../../lib/app_record";
 import { copy_text } from "../../../lib/copy_text";
+import { display_cut } from "../../../lib/display_cut";
 import { format_ago, format_number } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
@@ -70,7 +71,7 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
       replace: tile.kind === "image" ? () => replace(tile) : null,
     };
   };
-  const lang_label = shown.lang ?? page_text("act.allLangs");
+  const lang_label = shown.lang === null ? page_text("act.allLangs") : display_cut(shown.lang);
   const render_action = {
     method: "shots.render",
     args: render_args(shown.lang, shown.variant),
@@ -96,7 +97,7 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
     <>
       <Figures renders={renders} languages={shown.languages} />
       {read.error && <ErrorNotice error={read.error} keep />}
-      <Card title={page_text("art.title")} icon="image" sub={<code>{dir}</code>} actions={card_actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
+      <Card title={page_text("art.title")} icon="image" sub={<code>{display_cut(dir)}</code>} actions={card_actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
         {shown.empty ? (
           <EmptyState kind="cloud" title={page_text("art.emptyTitle")} text={page_text("art.emptyText")} compact />
         ) : (

@@ -3,6 +3,7 @@
 import { clsx } from "clsx";
 import type { ComponentChildren } from "preact";
 import { useId, useMemo, useState } from "preact/hooks";
+import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { hover_keys } from "../../../ui/chart_hover_keys";
@@ -199,7 +200,7 @@ export function LineChart(props: LineChartProps) {
         {lines.map((entry, index) => (
           <li key={entry.label} class={`gr-key-${index}`}>
             <span class="gr-swatch" aria-hidden="true" />
-            {entry.label}
+            {display_cut(entry.label)}
             {hovered !== null && <b>{entry.text(hovered)}</b>}
           </li>
         ))}

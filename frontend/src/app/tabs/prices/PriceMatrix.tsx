@@ -3,6 +3,7 @@
 import clsx from "clsx";
 import { useDataValue } from "../../../data/data_provider";
 import type { ReadView } from "../../../data/read_hooks";
+import { display_cut } from "../../../lib/display_cut";
 import { format_money, MISSING } from "../../../lib/format";
 import { price_grid, type CellPrice, type PriceCell } from "../../../lib/store_data/prices";
 import { copy_with_toast } from "../../../menus/app_actions";
@@ -71,7 +72,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
               <th scope="col">{page_text("col.item")}</th>
               {grid.regions.map((region) => (
                 <th key={region} scope="col">
-                  <code>{region}</code>
+                  <code>{display_cut(region)}</code>
                 </th>
               ))}
             </tr>
@@ -93,7 +94,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
                 <th scope="row">
                   {/* The row's click chooses the product; the button lets the keyboard do the same. */}
                   <button type="button" class="btn btn-ghost btn-sm mono-id">
-                    {row.product}
+                    {display_cut(row.product)}
                   </button>
                 </th>
                 {grid.regions.map((region) => (

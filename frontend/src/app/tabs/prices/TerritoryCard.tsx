@@ -1,6 +1,7 @@
 // One product in every territory, searchable by region or currency.
 import { useState } from "preact/hooks";
 import { useDataValue } from "../../../data/data_provider";
+import { display_cut } from "../../../lib/display_cut";
 import { format_money } from "../../../lib/format";
 import { price_cells, type PriceCell } from "../../../lib/store_data/prices";
 import { copy_with_toast } from "../../../menus/app_actions";
@@ -62,7 +63,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
   const copy = (text: string) => void copy_with_toast(data, text);
   return (
     <Card
-      title={page_text("prices.perRegion", { product })}
+      title={page_text("prices.perRegion", { product: display_cut(product) })}
       icon="globe"
       sub={page_text("prices.perRegionSub", { count: cells.length })}
       actions={
@@ -72,7 +73,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
             <select value={product} onChange={(event) => onProduct(event.currentTarget.value)}>
               {(prices.products ?? []).map((id) => (
                 <option key={id} value={id}>
-                  {id}
+                  {display_cut(id)}
                 </option>
               ))}
             </select>
@@ -104,7 +105,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
             {shown.map((cell) => (
               <tr key={cell.region} {...attach(() => cell_menu(cell, copy), `territory:${product}:${cell.region}`)}>
                 <td>
-                  <code>{cell.region}</code>
+                  <code>{display_cut(cell.region)}</code>
                 </td>
                 {apple && (
                   <td class="num">
