@@ -50,6 +50,17 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     else expect(counted).toEqual([]);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
+
+  it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {
+    const page = await open_grown_tab("checks", "lists");
+    await page.waitForSelector(".check-finding", { timeout: DRAWN_WITHIN_MS });
+    // Fix first, the scan's open and accepted findings, warnings and passed checks: hundreds each.
+    const lists = ".checks-tab .check-findings";
+    await page.waitForFunction((selector) => document.querySelectorAll(selector).length === 5, lists, { timeout: DRAWN_WITHIN_MS });
+    expect(await page.locator(".check-finding").count()).toBe(DRAWN_ROWS);
+    expect(await page.locator(".checks-tab .more-rows").count()).toBe(5);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
 });
 
 describe("a folder app whose answers hold texts of a mebibyte", () => {
