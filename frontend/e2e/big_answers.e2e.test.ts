@@ -10,6 +10,8 @@ import { app_id, open_app_tab } from "./app_tab_page";
 import { grown_answers_script, type Damage } from "./damaged_answers";
 import { folder_editable } from "./folder_editable";
 import { use_page_suite } from "./page_suite";
+import type { Json } from "./sample_store";
+import type { ToolRunResult } from "./tool_runs";
 
 const suite = use_page_suite();
 const DRAWN_WITHIN_MS = 20_000;
@@ -17,14 +19,30 @@ const DRAWN_WITHIN_MS = 20_000;
 // grown text is a hundred times longer.
 const LONGEST_LABEL = 5 * DISPLAY_CUT;
 
-async function open_grown_tab(tab: string, kind: Damage): Promise<Page> {
+/** The folder's editable data with its first language's code grown far past a line, wherever the code is a value. */
+function long_language_editable(editable: ToolRunResult): ToolRunResult {
+  const data = editable["data"] as { languages: { id: string; apple?: string; play?: string[] }[] };
+  const first = data.languages[0];
+  if (!first) throw new Error("the fixture's folder has no listing language");
+  const codes = new Set([first.id, ...(first.apple ? [first.apple] : []), ...(first.play ?? [])]);
+  const long = "x".repeat(1 << 17);
+  const lengthen = (json: Json): Json => {
+    if (typeof json === "string") return codes.has(json) ? `${json}-${long}` : json;
+    if (Array.isArray(json)) return json.map(lengthen);
+    if (json === null || typeof json !== "object") return json;
+    return Object.fromEntries(Object.entries(json).map(([key, member]) => [key, lengthen(member)]));
+  };
+  return { ...editable, data: lengthen(editable["data"] as Json) };
+}
+
+async function open_grown_tab(tab: string, kind: Damage | null, edit = (editable: ToolRunResult) => editable): Promise<Page> {
   const folder = app_id(suite.fixture, "star-run", "folder");
   return open_app_tab(suite, {
     appId: folder,
     tab,
     ready: ".app-tabpanel",
-    calls: [{ match: [folder, "project.editable"], outcome: { value: folder_editable(suite.fixture, folder) } }],
-    init_scripts: [grown_answers_script({ target: folder, kinds: [kind] })],
+    calls: [{ match: [folder, "project.editable"], outcome: { value: edit(folder_editable(suite.fixture, folder)) } }],
+    init_scripts: kind === null ? [] : [grown_answers_script({ target: folder, kinds: [kind] })],
   });
 }
 
@@ -65,7 +83,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
 
 describe("a folder app whose answers hold texts of a mebibyte", () => {
   // Where each tab draws a label, code or name that the grown texts reach.
-  it.each<{ tab: string; labels: string[] }>([
+  it.each<{ tab: string; labels: string[]; editable?: (editable: ToolRunResult) => ToolRunResult }>([
     { tab: "releases", labels: [".sub-submission .mono-id", ".sub-field option"] },
     { tab: "testflight", labels: [".tf-group-head strong", ".tf-build-line strong", ".tf-testers option"] },
     { tab: "art", labels: [".art-chip", ".art-set-head h4", ".art-set-head code", ".art-name", ".art-bar option"] },
@@ -76,8 +94,10 @@ describe("a folder app whose answers hold texts of a mebibyte", () => {
     { tab: "games", labels: [".games-facts dt", ".games-facts code", ".games-changes"] },
     { tab: "growth", labels: [".gr-tiles .kpi-sub", ".gr-ppo td", ".gr-ppo .chip"] },
     { tab: "checks", labels: [".check-guideline", ".check-finding-title", ".check-evidence-place", ".check-skill"] },
-  ])("draws the $tab tab's labels cut to a line", async ({ tab, labels }) => {
-    const page = await open_grown_tab(tab, "texts");
+    // The grown texts reach only the editor's own fields here (drawn whole: they are written back).
+    { tab: "listings", labels: [".ls-lang", ".ls-column-head code"], editable: long_language_editable },
+  ])("draws the $tab tab's labels cut to a line", async ({ tab, labels, editable }) => {
+    const page = editable ? await open_grown_tab(tab, null, editable) : await open_grown_tab(tab, "texts");
     await page.waitForFunction((selectors) => selectors.every((selector) => document.querySelector(selector) !== null), labels, {
       timeout: DRAWN_WITHIN_MS,
     });
@@ -87,5 +107,6 @@ describe("a folder app whose answers hold texts of a mebibyte", () => {
     );
     expect(longest.filter(({ length }) => length > LONGEST_LABEL)).toEqual([]);
     expect(await page.locator(".crash-msg").count()).toBe(0);
-  });
+    // Opening the page and growing its answers takes most of this on a busy machine.
+  }, 60_000);
 });
