@@ -3,7 +3,7 @@
 // written back, compared, keyed or sent to the tool keeps the whole text.
 
 /** Longest label drawn: wider than any window, short enough to lay out at once. */
-export const DISPLAY_CUT = 200;
+export const DISPLAY_CUT = 300;
 
 const is_high_surrogate = (unit: number) => unit >= 0xd800 && unit <= 0xdbff;
 

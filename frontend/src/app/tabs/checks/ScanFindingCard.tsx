@@ -85,7 +85,7 @@ export function ScanFindingCard({ entry, project, hook, after, ai }: ScanFinding
         <p class="check-accepted">{page_text("checks.accepted", { reason: finding.accepted?.trim() ?? "" })}</p>
       ) : (
         <p class="check-fix-line">
-          {finding.fix && <span>{display_cut(finding.fix)}</span>}
+          {finding.fix && <span>{finding.fix}</span>}
           <SkillGuide skill={finding.skill} />
         </p>
       )}
