@@ -1,15 +1,50 @@
-// Tool answers of thousands of elements whose ids repeat: each tab that lists them draws a screenful
-// within seconds (it took from half a minute to several minutes when it drew every element), each
-// repeated thing once, and counts the rows it left out.
+// Tool answers of thousands of elements whose ids repeat, or with texts of a mebibyte: each tab that
+// lists them draws a screenful within seconds (it took from half a minute to several minutes when it
+// drew every element), each repeated thing once, and counts the rows it left out; a label, code or
+// name is drawn cut to a line (laying out a mebibyte of one held a tab for seconds).
+import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { DISPLAY_CUT } from "../src/lib/display_cut";
 import { DRAWN_ROWS } from "../src/ui/MoreRows";
 import { app_id, open_app_tab } from "./support/app_tab_page";
-import { grown_answers_script } from "./support/damaged_answers";
+import { grown_answers_script, type Damage } from "./support/damaged_answers";
 import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
+import type { Json } from "./support/sample_store";
+import type { ToolRunResult } from "./support/tool_runs";
 
 const suite = use_page_suite();
 const DRAWN_WITHIN_MS = 20_000;
+// A label may join a few cut parts (a build's number, version, state and date); the whole of one
+// grown text is a hundred times longer.
+const LONGEST_LABEL = 5 * DISPLAY_CUT;
+
+/** The folder's editable data with its first language's code grown far past a line, wherever the code is a value. */
+function long_language_editable(editable: ToolRunResult): ToolRunResult {
+  const data = editable["data"] as { languages: { id: string; apple?: string; play?: string[] }[] };
+  const first = data.languages[0];
+  if (!first) throw new Error("the fixture's folder has no listing language");
+  const codes = new Set([first.id, ...(first.apple ? [first.apple] : []), ...(first.play ?? [])]);
+  const long = "x".repeat(1 << 17);
+  const lengthen = (json: Json): Json => {
+    if (typeof json === "string") return codes.has(json) ? `${json}-${long}` : json;
+    if (Array.isArray(json)) return json.map(lengthen);
+    if (json === null || typeof json !== "object") return json;
+    return Object.fromEntries(Object.entries(json).map(([key, member]) => [key, lengthen(member)]));
+  };
+  return { ...editable, data: lengthen(editable["data"] as Json) };
+}
+
+async function open_grown_tab(tab: string, kind: Damage | null, edit = (editable: ToolRunResult) => editable): Promise<Page> {
+  const folder = app_id(suite.fixture, "star-run", "folder");
+  return open_app_tab(suite, {
+    appId: folder,
+    tab,
+    ready: ".app-tabpanel",
+    calls: [{ match: [folder, "project.editable"], outcome: { value: edit(folder_editable(suite.fixture, folder)) } }],
+    init_scripts: kind === null ? [] : [grown_answers_script({ target: folder, kinds: [kind] })],
+  });
+}
 
 describe("a folder app whose every answer holds lists of 5,000", () => {
   it.each<{ tab: string; rows: string; more: boolean }>([
@@ -22,14 +57,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "art", rows: ".shots-row", more: false },
     { tab: "growth", rows: ".gr-line", more: true },
   ])("draws the $tab tab's rows", async ({ tab, rows, more }) => {
-    const folder = app_id(suite.fixture, "star-run", "folder");
-    const page = await open_app_tab(suite, {
-      appId: folder,
-      tab,
-      ready: ".app-tabpanel",
-      calls: [{ match: [folder, "project.editable"], outcome: { value: folder_editable(suite.fixture, folder) } }],
-      init_scripts: [grown_answers_script({ target: folder, kinds: ["lists"] })],
-    });
+    const page = await open_grown_tab(tab, "lists");
     // Growing the answers inside the page takes its own time on a busy machine.
     await page.waitForSelector(rows, { timeout: DRAWN_WITHIN_MS });
     const drawn = await page.locator(rows).count();
@@ -40,4 +68,45 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     else expect(counted).toEqual([]);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
+
+  it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {
+    const page = await open_grown_tab("checks", "lists");
+    await page.waitForSelector(".check-finding", { timeout: DRAWN_WITHIN_MS });
+    // Fix first, the scan's open and accepted findings, warnings and passed checks: hundreds each.
+    const lists = ".checks-tab .check-findings";
+    await page.waitForFunction((selector) => document.querySelectorAll(selector).length === 5, lists, { timeout: DRAWN_WITHIN_MS });
+    expect(await page.locator(".check-finding").count()).toBe(DRAWN_ROWS);
+    expect(await page.locator(".checks-tab .more-rows").count()).toBe(5);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
+describe("a folder app whose answers hold texts of a mebibyte", () => {
+  // Where each tab draws a label, code or name that the grown texts reach.
+  it.each<{ tab: string; labels: string[]; editable?: (editable: ToolRunResult) => ToolRunResult }>([
+    { tab: "releases", labels: [".sub-submission .mono-id", ".sub-field option"] },
+    { tab: "testflight", labels: [".tf-group-head strong", ".tf-build-line strong", ".tf-testers option"] },
+    { tab: "art", labels: [".art-chip", ".art-set-head h4", ".art-set-head code", ".art-name", ".art-bar option"] },
+    { tab: "appinfo", labels: [".decl-facts dd", ".decl-question-text strong", ".decl-question-side .chip"] },
+    { tab: "catalog", labels: [".parity-id"] },
+    { tab: "prices", labels: [".price-matrix-row th button", ".prices-tab .card-title", ".prices-field option", ".rev-table td code"] },
+    { tab: "reviews", labels: [".rv-card-title", ".rv-card-foot span", ".rv-detail-head h3", ".rv-detail-meta"] },
+    { tab: "games", labels: [".games-facts dt", ".games-facts code", ".games-changes"] },
+    { tab: "growth", labels: [".gr-tiles .kpi-sub", ".gr-ppo td", ".gr-ppo .chip"] },
+    { tab: "checks", labels: [".check-guideline", ".check-finding-title", ".check-evidence-place", ".check-skill"] },
+    // The grown texts reach only the editor's own fields here (drawn whole: they are written back).
+    { tab: "listings", labels: [".ls-lang", ".ls-column-head code"], editable: long_language_editable },
+  ])("draws the $tab tab's labels cut to a line", async ({ tab, labels, editable }) => {
+    const page = editable ? await open_grown_tab(tab, null, editable) : await open_grown_tab(tab, "texts");
+    await page.waitForFunction((selectors) => selectors.every((selector) => document.querySelector(selector) !== null), labels, {
+      timeout: DRAWN_WITHIN_MS,
+    });
+    const longest = await page.evaluate(
+      (selectors) => selectors.map((selector) => ({ selector, length: Math.max(...[...document.querySelectorAll(selector)].map((element) => element.textContent?.length ?? 0)) })),
+      labels,
+    );
+    expect(longest.filter(({ length }) => length > LONGEST_LABEL)).toEqual([]);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+    // Opening the page and growing its answers takes most of this on a busy machine.
+  }, 60_000);
 });

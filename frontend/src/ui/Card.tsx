@@ -1,4 +1,5 @@
 import type { ComponentChildren } from "preact";
+import { display_cut } from "../lib/display_cut";
 import { Icon } from "./Icon";
 import type { IconName } from "./icon_names";
 
@@ -24,10 +25,10 @@ export function Card({ title, icon, sub, actions, foot, pad = true, id, children
             {title && (
               <h3 class="card-title">
                 {icon && <Icon name={icon} />}
-                {title}
+                {display_cut(title)}
               </h3>
             )}
-            {sub && <div class="card-sub">{sub}</div>}
+            {sub && <div class="card-sub">{display_cut(sub)}</div>}
           </div>
           {actions && <div class="card-actions">{actions}</div>}
         </div>

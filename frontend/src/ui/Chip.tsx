@@ -1,5 +1,6 @@
 import clsx from "clsx";
 import type { ComponentChildren } from "preact";
+import { display_cut } from "../lib/display_cut";
 import type { Tone } from "../lib/tone";
 import { page_text } from "../texts/page_text";
 import { Icon } from "./Icon";
@@ -20,7 +21,7 @@ export function Chip({ tone = "neutral", text, icon, dot = true, title }: ChipPr
   return (
     <span class={clsx("chip", tone)} title={title}>
       {icon ? <Icon name={icon} size={12} /> : dot && tone !== "outline" && <span class="chip-dot" />}
-      {text}
+      {display_cut(text)}
     </span>
   );
 }

@@ -1,5 +1,6 @@
 import clsx from "clsx";
 import type { ComponentChildren } from "preact";
+import { display_cut } from "../lib/display_cut";
 import type { Tone } from "../lib/tone";
 import { Icon } from "./Icon";
 import type { IconName } from "./icon_names";
@@ -26,7 +27,7 @@ export function Figure({ label, value, unit, sub, icon, tone }: FigureProps) {
         {value}
         {unit && <span class="kpi-unit"> {unit}</span>}
       </div>
-      {sub && <div class="kpi-sub">{sub}</div>}
+      {sub && <div class="kpi-sub">{display_cut(sub)}</div>}
     </div>
   );
 }

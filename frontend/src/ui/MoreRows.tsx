@@ -9,6 +9,19 @@ export function drawn_rows<T>(rows: readonly T[], limit = DRAWN_ROWS): readonly 
   return rows.length > limit ? rows.slice(0, limit) : rows;
 }
 
+/**
+ * Lists drawn one under another share one screenful: each, in order, draws at most what the lists
+ * above it left of `limit`. The rows each list may draw.
+ */
+export function shared_rows<const C extends readonly number[]>(counts: C, limit = DRAWN_ROWS): { -readonly [K in keyof C]: number } {
+  let left = limit;
+  return counts.map((count) => {
+    const drawn = Math.max(0, Math.min(count, left));
+    left -= drawn;
+    return drawn;
+  }) as { -readonly [K in keyof C]: number };
+}
+
 /** The line under a list cut by `drawn_rows`: how many rows were left out. */
 export function MoreRows({ total, limit = DRAWN_ROWS }: { total: number; limit?: number }) {
   if (total <= limit) return null;

@@ -1,6 +1,7 @@
 import clsx from "clsx";
 import type { ComponentChildren } from "preact";
 import { useId } from "preact/hooks";
+import { display_cut } from "../lib/display_cut";
 import { Icon } from "./Icon";
 import type { IconName } from "./icon_names";
 
@@ -25,9 +26,9 @@ export function Section({ title, icon, sub, actions, plain = false, pad = true, 
         <div class="ds-sec-titles">
           <h2 class="ds-sec-title" id={heading}>
             {icon && <Icon name={icon} />}
-            {title}
+            {display_cut(title)}
           </h2>
-          {sub && <p class="ds-sec-sub">{sub}</p>}
+          {sub && <p class="ds-sec-sub">{display_cut(sub)}</p>}
         </div>
         {actions && <div class="ds-sec-actions">{actions}</div>}
       </div>

@@ -1,5 +1,6 @@
 import { clsx } from "clsx";
 import { useLayoutEffect, useRef, useState } from "preact/hooks";
+import { display_cut } from "../lib/display_cut";
 import { useMenuButton } from "../menus/use_context_menu";
 import { page_text } from "../texts/page_text";
 import { Icon } from "./Icon";
@@ -114,7 +115,7 @@ function Tab({ item, position, selected, panel, onChange }: TabProps) {
       onClick={() => onChange(item.id)}
     >
       {item.icon ? <Icon name={item.icon} weight={selected ? "fill" : "regular"} /> : null}
-      <span class="tab-label">{item.label}</span>
+      <span class="tab-label">{display_cut(item.label)}</span>
       {item.count !== undefined && item.count > 0 ? <span class="tab-count">{item.count}</span> : null}
       {item.dot ? <span class="tab-dot" role="img" aria-label={item.dot} title={item.dot} /> : null}
       {item.hint ? <kbd class="kbd">{item.hint}</kbd> : null}
@@ -132,7 +133,7 @@ function MoreTabs({ hidden, more_menu, onChange }: { hidden: readonly TabItem[];
       aria-label={page_text("tabs.more", { count: hidden.length })}
       {...more_menu(() =>
         hidden.map((item) => ({
-          label: item.count ? `${item.label} (${item.count})` : item.label,
+          label: item.count ? `${display_cut(item.label)} (${item.count})` : display_cut(item.label),
           ...(item.icon ? { icon: item.icon } : {}),
           onSelect: () => onChange(item.id),
         })),

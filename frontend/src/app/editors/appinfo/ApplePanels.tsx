@@ -1,4 +1,5 @@
 // The App Store panels of the app information editor: app information, age rating, App Review.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { config_text, config_value } from "../field_rules";
@@ -149,7 +150,7 @@ export function ReviewPanel({ data }: { data: EditableProject }) {
           <div class="ed-head">
             <span class="ed-label">{page_text("ai.demo")}</span>
           </div>
-          <div class="ed-readonly">{data.demoAccount ? `${data.demoAccount} · ••••••••` : page_text("ed.notSet")}</div>
+          <div class="ed-readonly">{data.demoAccount ? `${display_cut(data.demoAccount)} · ••••••••` : page_text("ed.notSet")}</div>
           <div class="ed-hint">{page_text("ed.demoHint")}</div>
         </div>
       </div>

@@ -1,5 +1,6 @@
 // "Screenshot captions": per language and scene the four caption fields of the captions file.
 import { useState } from "preact/hooks";
+import { display_cut } from "../../../lib/display_cut";
 import { kept_choice } from "../../../lib/kept_choice";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
@@ -39,7 +40,7 @@ export function CaptionsPanel({ data }: { data: EditableProject }) {
       <div id={PANEL_ID} role="tabpanel" aria-labelledby={`tab-cap-${lang}`}>
         {scenes.map((scene) => (
           <fieldset key={scene.id} class="shots-captions-scene">
-            <legend>{scene.id}</legend>
+            <legend>{display_cut(scene.id)}</legend>
             <div class="shots-captions">
               {CAPTION_FIELDS.map((caption) => (
                 <TextField

@@ -3,6 +3,7 @@
 import { useState } from "preact/hooks";
 import { useData } from "../../../data/data_context";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { kept_choice } from "../../../lib/kept_choice";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
@@ -65,7 +66,7 @@ export function ScenesPanel({ folder, data, write }: ScenesPanelProps) {
           return (
             <li key={scene.id} class="shots-row" data-scene={scene.id}>
               <span class="muted">{index + 1}</span>
-              <strong>{scene.id}</strong>
+              <strong>{display_cut(scene.id)}</strong>
               <TextField label={page_text("ed.frame")} mono to_op={(text) => text_config_op(frame_path(scene.id), text)} saved={frame ?? ""} />
               <div class="shots-actions">
                 {target !== null && (

@@ -2,6 +2,7 @@
 // file; the stores get the saved catalogue through their own pushes, never a live price change.
 import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite, type WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { EmptyState } from "../../../ui/EmptyState";
@@ -26,7 +27,7 @@ function GroupPanel({ group, data }: { group: CatalogGroup; data: EditableProjec
       <div class="ed-grid">
         {languages.map((language) => (
           <fieldset key={language} class="ed-language">
-            <legend>{language}</legend>
+            <legend>{display_cut(language)}</legend>
             <TextField
               label={page_text("ed.groupName")}
               to_op={config_text(listing_path(path, language, "name"))}

@@ -1,6 +1,7 @@
 // A product or a subscription as a collapsible item: the head names it, the fields show on demand.
 import type { ComponentChildren } from "preact";
 import { useState } from "preact/hooks";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
@@ -32,7 +33,7 @@ export function CatalogItem({ id, path, icon, kind, usd, unsaved, children }: Ca
       <button type="button" class="ed-item-head" aria-expanded={open ? "true" : "false"} onClick={() => set_open(!open)}>
         <Icon name={open ? "chevronDown" : "chevronRight"} />
         <Icon name={icon} />
-        <code>{id}</code>
+        <code>{display_cut(id)}</code>
         {kind && <Chip tone="outline" text={kind} />}
         {price && <span class="ed-item-price">{price}</span>}
         {unsaved !== undefined && unsaved > 0 && <Chip tone="accent" text={page_text("ed.unsaved", { count: unsaved })} />}

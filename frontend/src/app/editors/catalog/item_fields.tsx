@@ -1,5 +1,6 @@
 // The fields that products and subscriptions share: price, reference name, review note, the texts
 // per language, and the offers kept as JSON.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { config_text } from "../field_rules";
 import { JsonField } from "../fields/JsonField";
@@ -39,7 +40,7 @@ export function LanguageTexts({ path, languages, listings, limits, benefits = fa
         const description_path = listing_path(path, language, "description");
         return (
           <fieldset key={language} class="ed-language">
-            <legend>{language}</legend>
+            <legend>{display_cut(language)}</legend>
             <div class="ed-grid">
               <TextField label={page_text("ed.itemName")} to_op={config_text(name_path)} saved={saved_name(entry)} limit={limits.name} />
               <TextField label={page_text("ed.itemDescription")} to_op={config_text(description_path)} saved={entry?.["description"]} limit={limits.description} />

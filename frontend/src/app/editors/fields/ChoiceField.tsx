@@ -1,4 +1,5 @@
 // A choice among fixed values; "Not set" removes the setting.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { useFieldEdit } from "../edit_scope";
 import { choice_config_op, choice_value, field_element_id, shown_value, with_current, type ChoiceOption } from "../field_rules";
@@ -32,7 +33,7 @@ export function ChoiceField({ label, path, saved, options, required = false, hin
       >
         {listed.map((option) => (
           <option key={option.value} value={option.value}>
-            {option.label}
+            {display_cut(option.label)}
           </option>
         ))}
       </select>

@@ -1,4 +1,5 @@
 // A row of language buttons; the chosen one is pressed, and one with unsaved edits carries a dot.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 
 export interface LanguageChoice {
@@ -22,7 +23,7 @@ export function LanguageButtons({ label, choices, chosen, onChoose }: LanguageBu
         const unsaved = choice.unsaved > 0 ? page_text("ed.unsaved", { count: choice.unsaved }) : null;
         return (
           <button key={choice.id} type="button" class="btn btn-sm ls-lang" aria-pressed={choice.id === chosen} onClick={() => onChoose(choice.id)}>
-            {choice.label}
+            {display_cut(choice.label)}
             {unsaved && <span class="ed-dot" title={unsaved} aria-label={unsaved} role="img" />}
           </button>
         );

@@ -4,6 +4,7 @@ import type { ComponentChildren } from "preact";
 import { useContext } from "preact/hooks";
 import { edit_key } from "../../../data/unsaved_edits";
 import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
+import { display_cut } from "../../../lib/display_cut";
 import { STORE_NAMES, type Finding, type ListingStore } from "../../../lib/listing_checks/finding";
 import type { AllowedMention } from "../../../lib/listing_checks/platform_mentions";
 import { page_text } from "../../../texts/page_text";
@@ -64,10 +65,10 @@ export function StoreColumn({ store, lang, fields, saved, limits, app_name, chec
       <header class="ls-column-head">
         <StoreMark store={store === "apple" ? "ios" : "android"} />
         <h4>{STORE_NAMES[store]}</h4>
-        <code>{lang}</code>
+        <code>{display_cut(lang)}</code>
         {chips}
       </header>
-      {unwritten && <Notice tone="info" text={page_text("ed.newSection", { lang })} />}
+      {unwritten && <Notice tone="info" text={page_text("ed.newSection", { lang: display_cut(lang) })} />}
       <StorePreview store={store} values={values} app_name={app_name} />
       {fields.map(({ field, label, rows, mono }) => (
         <TextField

@@ -1,4 +1,5 @@
 // What the store page would show for the texts in the column, as the user types them.
+import { display_cut } from "../../../lib/display_cut";
 import type { ListingStore } from "../../../lib/listing_checks/finding";
 import { MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
@@ -20,11 +21,11 @@ export function StorePreview({ store, values, app_name }: StorePreviewProps) {
           {card.initial}
         </span>
         <div class="ls-preview-titles">
-          <strong class="ls-preview-name">{card.name ?? MISSING}</strong>
-          {card.sub !== null ? <span class="ls-preview-sub">{card.sub}</span> : <span class="muted">{page_text("v2lst.noSub")}</span>}
+          <strong class="ls-preview-name">{card.name === null ? MISSING : display_cut(card.name)}</strong>
+          {card.sub !== null ? <span class="ls-preview-sub">{display_cut(card.sub)}</span> : <span class="muted">{page_text("v2lst.noSub")}</span>}
         </div>
       </div>
-      {card.promo !== null && <p class="ls-preview-promo">{card.promo}</p>}
+      {card.promo !== null && <p class="ls-preview-promo">{display_cut(card.promo)}</p>}
       {card.description !== null ? (
         <p class="ls-preview-desc">
           {card.description}

@@ -2,6 +2,7 @@
 // file, the description, review notes and groups to the config; two pushes send what is saved.
 import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import type { EditorProps } from "../editor_props";
@@ -27,7 +28,7 @@ function LocaleFields({ block, description }: { block: LocaleBlock; description:
   const path = `${DESCRIPTION_PATH}.${block.language}`;
   return (
     <fieldset class="ed-language">
-      <legend>{block.locale}</legend>
+      <legend>{display_cut(block.locale)}</legend>
       <div class="ed-grid">
         <TextField
           label={page_text("ed.whatToTest")}

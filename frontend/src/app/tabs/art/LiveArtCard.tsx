@@ -4,6 +4,7 @@ import { useState } from "preact/hooks";
 import { useRead, type ReadView } from "../../../data/read_hooks";
 import type { WriteHook } from "../../../data/write_hook";
 import type { AppRecord } from "../../../lib/app_record";
+import { display_cut } from "../../../lib/display_cut";
 import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
@@ -41,7 +42,7 @@ function ChoiceChips<V extends string>({ label, values, chosen, name, onPick }: 
     <div class="art-chips" role="group" aria-label={label}>
       {values.map((value) => (
         <button key={value} type="button" class="btn btn-sm art-chip" aria-pressed={value === chosen} onClick={() => onPick(value)}>
-          {name(value)}
+          {display_cut(name(value))}
         </button>
       ))}
     </div>
@@ -70,8 +71,8 @@ function SetSection({ target, set, read, hook }: SetSectionProps) {
   return (
     <section class="art-set" aria-label={set.label} {...attach(menu, `art-set:${set.store}:${set.lang}:${set.size}:${set.type ?? ""}`)}>
       <header class="art-set-head">
-        <h4>{set.label}</h4>
-        <code>{`${set.lang}/${set.size}`}</code>
+        <h4>{display_cut(set.label)}</h4>
+        <code>{`${display_cut(set.lang)}/${display_cut(set.size)}`}</code>
         <Chip text={store_display_name(set.store)} dot={false} />
         <span class="muted">{page_text("art.count", { count: set.tiles.length })}</span>
       </header>

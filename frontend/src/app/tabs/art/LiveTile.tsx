@@ -1,6 +1,7 @@
 // One live store image: its thumbnail through the live queue, framed at its own aspect ratio, with
 // how it compares with the app folder's file.
 import { call_tool } from "../../../data/tool_calls";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { live_thumb_key, live_thumbs } from "./image_queue";
@@ -34,7 +35,7 @@ export function LiveTile({ target, tile, name, width, square = false }: LiveTile
         <Thumb target={target} thumb={tile.thumb} />
       </div>
       <figcaption>
-        <span class="art-name">{name}</span>
+        <span class="art-name">{display_cut(name)}</span>
         {tile.w && tile.h ? <span class="muted">{`${tile.w}×${tile.h}`}</span> : null}
         {chip && <Chip tone={chip.tone} text={page_text(chip.key)} />}
       </figcaption>

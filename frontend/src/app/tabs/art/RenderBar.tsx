@@ -1,4 +1,5 @@
 // The choice above the renders: variant, language (with its counts) and "Only issues".
+import { display_cut } from "../../../lib/display_cut";
 import type { LanguageIssueCounts } from "../../../lib/store_data/screenshots";
 import { page_text } from "../../../texts/page_text";
 
@@ -29,7 +30,7 @@ export function RenderBar({ variants, variant, langs, lang, only_issues, onVaria
         <select class="select" aria-label={page_text("art.variant", { id: "" }).trim()} value={variant} onChange={(event) => onVariant((event.currentTarget as HTMLSelectElement).value)}>
           {variants.map((id) => (
             <option key={id} value={id}>
-              {variant_name(id)}
+              {display_cut(variant_name(id))}
             </option>
           ))}
         </select>
@@ -37,7 +38,7 @@ export function RenderBar({ variants, variant, langs, lang, only_issues, onVaria
       <div class="art-chips" role="group" aria-label={page_text("art.images")}>
         {langs.map((entry) => (
           <button key={entry.lang} type="button" class="btn btn-sm art-chip" aria-pressed={entry.lang === lang} onClick={() => onLang(entry.lang)}>
-            {entry.lang}
+            {display_cut(entry.lang)}
             <span class="art-chip-count">{entry.tiles}</span>
             <IssueCount errors={entry.errors} warnings={entry.warnings} />
           </button>

@@ -1,4 +1,5 @@
 // The rows of the chosen variant and language, each with its checks and its files.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { IssueList } from "../../editors/fields/IssueList";
@@ -26,8 +27,8 @@ export function RenderRows({ folder, generated, lang, rows, actions_for }: Rende
         return (
           <section key={`${row.store}:${row.size}:${index}`} class="art-set" aria-label={row.label}>
             <header class="art-set-head">
-              <h4>{row.label}</h4>
-              <code>{`${lang}/${row.size}`}</code>
+              <h4>{display_cut(row.label)}</h4>
+              <code>{`${display_cut(lang)}/${display_cut(row.size)}`}</code>
               <Chip text={store_display_name(row.store)} dot={false} />
               {issues && <Chip tone={issues.tone} text={page_text("art.issues", { count: issues.count })} />}
               <span class="muted">{page_text("art.count", { count: tiles.length })}</span>

@@ -2,6 +2,7 @@
 // issues, and a menu to preview, open, show, copy or replace it.
 import clsx from "clsx";
 import { call_tool } from "../../../data/tool_calls";
+import { display_cut } from "../../../lib/display_cut";
 import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
@@ -66,7 +67,7 @@ export function RenderTileView({ folder, generated, tile, width, actions }: Rend
         <button type="button" class="art-open" aria-label={page_text("art.open", { name: tile.name })} onClick={actions.preview} />
       </div>
       <figcaption>
-        <span class="art-name">{tile.name}</span>
+        <span class="art-name">{display_cut(tile.name)}</span>
         <span class="muted">{tile_facts(tile)}</span>
         {issues.slice(0, 2).map((issue, index) => (
           <span key={index} class={clsx("art-issue", issue.level)}>

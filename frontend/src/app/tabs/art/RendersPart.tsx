@@ -25,6 +25,7 @@ import { render_args, renders_shown, type RendersChoice, type RendersShown } fro
 import { render_file } from "./render_view";
 import type { RenderTileActions } from "./RenderTileView";
 import { wrap_index } from "./viewer_model";
+import { display_cut } from "../../../lib/display_cut";
 
 export const RENDERS_METHOD = "project.renders";
 
@@ -76,7 +77,7 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
     <>
       <Figures renders={renders} languages={shown.languages} />
       {read.error && <ErrorNotice error={read.error} keep />}
-      <Card title={page_text("art.title")} icon="image" sub={<code>{dir}</code>} actions={actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
+      <Card title={page_text("art.title")} icon="image" sub={<code>{display_cut(dir)}</code>} actions={actions} foot={<p class="card-foot muted">{page_text("art.foot", { when })}</p>}>
         {shown.empty ? (
           <EmptyState kind="cloud" title={page_text("art.emptyTitle")} text={page_text("art.emptyText")} compact />
         ) : (
@@ -100,7 +101,7 @@ interface FolderActionsProps {
 
 /** The folder's actions: open the art folder or its page, write the page, render the chosen art. */
 function FolderActions({ folder, dir, shown, hook, toast }: FolderActionsProps) {
-  const lang_label = shown.lang ?? page_text("act.allLangs");
+  const lang_label = shown.lang === null ? page_text("act.allLangs") : display_cut(shown.lang);
   const render_action = {
     method: "shots.render",
     args: render_args(shown.lang, shown.variant),

@@ -5,6 +5,7 @@ import { useDataValue } from "../../../data/data_provider";
 import type { ReadView } from "../../../data/read_hooks";
 import type { Store } from "../../../host/host_records";
 import type { AppRecord } from "../../../lib/app_record";
+import { display_cut } from "../../../lib/display_cut";
 import type { CatalogConfig, CatalogItem, CatalogStore, CatalogStoreState } from "../../../lib/store_data/catalog";
 import { copy_with_toast, open_in_console_item } from "../../../menus/app_actions";
 import type { MenuList } from "../../../menus/menu_entry";
@@ -100,7 +101,7 @@ export function ParityMatrix({ app, config, items, diff, when }: ParityMatrixPro
           <li key={item.id} class={`parity-item tone-${item_tone(item)}`} {...attach(() => item_menu(item, app, data, nav, stores), `parity:${item.id}`)}>
             <div class="parity-head">
               <Icon name={item.kind === "subscription" ? "refresh" : "tag"} />
-              <span class="parity-id mono-id selectable">{item.id}</span>
+              <span class="parity-id mono-id selectable">{display_cut(item.id)}</span>
               {kind_chip(item)}
               <span class="parity-config">{config_text(item, config)}</span>
               <GapChip item={item} compared={compared} />

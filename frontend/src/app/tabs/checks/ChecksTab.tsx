@@ -5,6 +5,7 @@ import { useWrite } from "../../../data/write_hook";
 import { readiness_export } from "../../../exports/export_items";
 import { register_exports } from "../../../exports/register_exports";
 import { page_clock } from "../../../lib/page_clock";
+import { shared_rows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import type { TabProps } from "../../tab_props";
@@ -34,14 +35,21 @@ export function ChecksTab({ app }: TabProps) {
   };
   const check_again = data.portfolioBusy === null ? () => void data.refreshPortfolio(false, false, true) : null;
   const lists: FindingListsProps = { score, project, hook, reading: validate.loading, after };
+  // The tab's lists share one screenful, top to bottom: five lists of hundreds each took seconds to draw.
+  const [fix_first, scanned, warnings, passed] = shared_rows([
+    score.offlineBlockers.length + score.blockerFindings.length,
+    scan.data?.findings?.length ?? 0,
+    score.offlineWarnings.length + score.warnFindings.length,
+    score.passedFindings.length,
+  ]);
   return (
     <div class="checks-tab">
       <ReadinessHead score={score} validate={validate} checkAgain={check_again} />
       {validate.error && <ErrorNotice error={validate.error} keep={validate.data !== null} />}
-      <FixFirst {...lists} />
-      <ScanCard project={project} scan={scan} hook={hook} after={after} />
-      <WarningList {...lists} />
-      <PassedList {...lists} />
+      <FixFirst {...lists} limit={fix_first} />
+      <ScanCard project={project} scan={scan} hook={hook} after={after} limit={scanned} />
+      <WarningList {...lists} limit={warnings} />
+      <PassedList {...lists} limit={passed} />
       <ReportButton project={project} />
     </div>
   );

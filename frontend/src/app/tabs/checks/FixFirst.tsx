@@ -2,7 +2,7 @@
 import type { WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
-import { drawn_rows, DRAWN_ROWS, MoreRows } from "../../../ui/MoreRows";
+import { drawn_rows, MoreRows, shared_rows } from "../../../ui/MoreRows";
 import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
 import { FindingCard } from "./FindingCard";
@@ -27,18 +27,24 @@ function OfflineCard({ text, bad }: { text: string; bad: boolean }) {
   );
 }
 
+/** One of the tab's lists, with the rows it may draw of the tab's shared screenful. */
+export interface FindingListPartProps extends FindingListsProps {
+  limit: number;
+}
+
 interface FindingListProps {
   /** The offline check's lines, drawn before the findings. */
   offline?: readonly string[];
   bad?: boolean;
   findings: readonly ReadinessFinding[];
-  lists: FindingListsProps;
+  lists: FindingListPartProps;
 }
 
-/** The offline lines and the findings as one list, drawn a screenful at most with the rest counted. */
+/** The offline lines and the findings as one list, drawn up to the list's share with the rest counted. */
 function FindingList({ offline = [], bad = false, findings, lists }: FindingListProps) {
-  const shown_offline = drawn_rows(offline);
-  const shown_findings = drawn_rows(findings, DRAWN_ROWS - shown_offline.length);
+  const [offline_rows, finding_rows] = shared_rows([offline.length, findings.length], lists.limit);
+  const shown_offline = drawn_rows(offline, offline_rows);
+  const shown_findings = drawn_rows(findings, finding_rows);
   return (
     <>
       <ul class="check-findings">
@@ -49,12 +55,12 @@ function FindingList({ offline = [], bad = false, findings, lists }: FindingList
           <ReadinessFindingCard key={`${finding.code ?? ""}#${n}`} finding={finding} project={lists.project} hook={lists.hook} after={lists.after} />
         ))}
       </ul>
-      <MoreRows total={offline.length + findings.length} />
+      <MoreRows total={offline.length + findings.length} limit={lists.limit} />
     </>
   );
 }
 
-export function FixFirst(props: FindingListsProps) {
+export function FixFirst(props: FindingListPartProps) {
   const { score, reading } = props;
   const has_any = score.offlineBlockers.length + score.blockerFindings.length > 0;
   return (
@@ -71,7 +77,7 @@ export function FixFirst(props: FindingListsProps) {
   );
 }
 
-export function WarningList(props: FindingListsProps) {
+export function WarningList(props: FindingListPartProps) {
   const { score } = props;
   if (score.offlineWarnings.length + score.warnFindings.length === 0) return null;
   return (
@@ -81,7 +87,7 @@ export function WarningList(props: FindingListsProps) {
   );
 }
 
-export function PassedList(props: FindingListsProps) {
+export function PassedList(props: FindingListPartProps) {
   const { score } = props;
   if (score.passedFindings.length === 0) return null;
   return (

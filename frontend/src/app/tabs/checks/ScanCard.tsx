@@ -7,7 +7,7 @@ import type { WriteHook } from "../../../data/write_hook";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { drawn_rows, MoreRows, shared_rows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
@@ -22,6 +22,8 @@ export interface ScanCardProps {
   hook: WriteHook;
   /** Reads the checks again after a quick fix. */
   after: () => void;
+  /** The rows its lists may draw of the tab's shared screenful. */
+  limit: number;
 }
 
 /** Whether the assistant is installed, asked once for the first finding it could fix. */
@@ -50,11 +52,12 @@ function ScanNotes({ scan }: { scan: ScanData }) {
   );
 }
 
-export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
+export function ScanCard({ project, scan, hook, after, limit }: ScanCardProps) {
   const [kept, set_kept] = useState<ReadonlyMap<string, ScanFinding>>(new Map());
   const [running, set_running] = useState<string | null>(null);
   const data = scan.data;
   const { open, accepted } = list_findings(data?.findings ?? [], kept);
+  const [open_rows, accepted_rows] = shared_rows([open.length, accepted.length], limit);
   const claude = useClaudeAvailable(project, open.find(offers_ai_fix));
   const rescan = () => void scan.refresh(true);
 
@@ -95,15 +98,15 @@ export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
         <>
           {open.length > 0 && (
             <>
-              <ul class="check-findings">{drawn_rows(open).map(card)}</ul>
-              <MoreRows total={open.length} />
+              <ul class="check-findings">{drawn_rows(open, open_rows).map(card)}</ul>
+              <MoreRows total={open.length} limit={open_rows} />
             </>
           )}
           {accepted.length > 0 && (
             <details class="check-fold">
               <summary>{page_text("v2ins.cAccepted", { count: accepted.length })}</summary>
-              <ul class="check-findings">{drawn_rows(accepted).map(card)}</ul>
-              <MoreRows total={accepted.length} />
+              <ul class="check-findings">{drawn_rows(accepted, accepted_rows).map(card)}</ul>
+              <MoreRows total={accepted.length} limit={accepted_rows} />
             </details>
           )}
         </>

@@ -2,6 +2,7 @@
 // the quick fix or the assistant's panel.
 import { useData } from "../../../data/data_context";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { open_link } from "../../../lib/open_link";
 import { useContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
@@ -26,8 +27,9 @@ export interface ScanFindingCardProps {
 
 function SkillGuide({ skill }: { skill: string | null | undefined }) {
   const { toast } = useData();
-  const name = skill_name(skill);
-  if (!name) return null;
+  const whole = skill_name(skill);
+  if (!whole) return null;
+  const name = display_cut(whole);
   const guide = skill_guide_url(skill);
   if (!guide) return <code class="check-skill">{name}</code>;
   return (
@@ -45,8 +47,8 @@ function EvidenceLines({ finding }: { finding: ScanFinding }) {
     <ul class="check-evidence">
       {shown.map((evidence, n) => (
         <li key={n}>
-          <code class="check-evidence-place">{evidence_place(evidence)}</code>
-          {evidence.text && <code class="check-evidence-text">{evidence.text}</code>}
+          <code class="check-evidence-place">{display_cut(evidence_place(evidence))}</code>
+          {evidence.text && <code class="check-evidence-text">{display_cut(evidence.text)}</code>}
         </li>
       ))}
     </ul>
@@ -65,8 +67,8 @@ export function ScanFindingCard({ entry, project, hook, after, ai }: ScanFinding
       tone={tone}
       title={
         <>
-          {finding.guideline && <span class="check-guideline">{finding.guideline}</span>}
-          {finding.title}
+          {finding.guideline && <span class="check-guideline">{display_cut(finding.guideline)}</span>}
+          {display_cut(finding.title)}
         </>
       }
       chips={

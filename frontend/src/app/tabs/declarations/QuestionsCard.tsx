@@ -1,4 +1,5 @@
 // The questions only the owner can answer: the tool found no proof of them in the config.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
@@ -17,7 +18,7 @@ export function QuestionsCard({ ask }: { ask: readonly AskItem[] }) {
           // An id the answer repeats would give two questions one key.
           <li key={`${item.id ?? ""}:${index}`} class="decl-question">
             <div class="decl-question-text">
-              <strong>{item.text}</strong>
+              <strong>{display_cut(item.text)}</strong>
               {item.fix && <span class="small muted selectable">{item.fix}</span>}
             </div>
             <div class="decl-question-side">

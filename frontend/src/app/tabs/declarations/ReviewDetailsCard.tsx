@@ -1,5 +1,6 @@
 // What App Review gets with every submission: contact, demo account (never its password) and notes.
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { format_number, MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
 import { BarMeter } from "../../../ui/BarMeter";
@@ -11,7 +12,7 @@ import { demo_account, notes_meter, review_contact, yes_no_answer, type ToneText
 import type { ReviewDetails } from "./declarations_data";
 
 function Value({ value }: { value: ToneText }) {
-  return value.tone === "bad" || value.tone === "warn" ? <Chip tone={value.tone} text={value.text} /> : <span class="selectable">{value.text}</span>;
+  return value.tone === "bad" || value.tone === "warn" ? <Chip tone={value.tone} text={value.text} /> : <span class="selectable">{display_cut(value.text)}</span>;
 }
 
 export function ReviewDetailsCard({ review, hook }: { review: ReviewDetails | null | undefined; hook: WriteHook }) {

@@ -1,5 +1,6 @@
 // "Leaderboards and achievements": the config's one list, with each store's plan for every item.
 import type { ReadView } from "../../../data/read_hooks";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
@@ -24,17 +25,17 @@ function ItemRow({ item, status }: { item: GameItem; status: GamesStatus }) {
       <td>
         <div class="games-item">
           <Icon name={leaderboard ? "chart" : "sparkle"} />
-          <span class="mono-id selectable">{item.id}</span>
+          <span class="mono-id selectable">{display_cut(item.id)}</span>
         </div>
         <div class="small muted">
           {page_text(leaderboard ? "games.leaderboard" : "games.achievement")}
           {item.hidden && ` · ${page_text("games.hidden")}`}
         </div>
       </td>
-      <td>{item.name}</td>
+      <td>{display_cut(item.name)}</td>
       <td class="num">{typeof item.points === "number" ? item.points : "–"}</td>
       <td>
-        {(item.locales ?? []).join(", ")}
+        {display_cut((item.locales ?? []).join(", "))}
         {locales && <div class="small muted">{page_text("games.localeChanges", { list: locales })}</div>}
       </td>
       <td>

@@ -3,6 +3,7 @@
 import type { ReadView } from "../../../data/read_hooks";
 import type { WriteAction } from "../../../data/write_action";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
@@ -66,7 +67,7 @@ function GameCenterColumn({ side, status, hook, after }: { side: AppleSide; stat
           <Fact label={page_text("gs.capability")}>
             <Switch value={side.capability} />
           </Fact>
-          <Fact label={page_text("gs.version", { v: side.version || "-" })}>
+          <Fact label={page_text("gs.version", { v: side.version ? display_cut(side.version) : "-" })}>
             <Switch value={side.versionEnabled} />
           </Fact>
           <Fact label={page_text("gs.items")}>{counts_line(side)}</Fact>
@@ -86,8 +87,8 @@ function PlayColumn({ side, status, project, hook, after }: { side: PlaySide; st
     <div class="games-column">
       <h4 class="games-column-title">{page_text("gs.playGames")}</h4>
       <dl class="games-facts">
-        <Fact label={page_text("gs.projectId")}>{side.appId ? <code class="selectable">{side.appId}</code> : <Chip tone="warn" text={page_text("gs.notSet")} />}</Fact>
-        <Fact label={page_text("gs.resource")}>{side.resource ? <code class="selectable">{side.resource}</code> : page_text("gs.notSet")}</Fact>
+        <Fact label={page_text("gs.projectId")}>{side.appId ? <code class="selectable">{display_cut(side.appId)}</code> : <Chip tone="warn" text={page_text("gs.notSet")} />}</Fact>
+        <Fact label={page_text("gs.resource")}>{side.resource ? <code class="selectable">{display_cut(side.resource)}</code> : page_text("gs.notSet")}</Fact>
         {!side.error && <Fact label={page_text("gs.items")}>{counts_line(side)}</Fact>}
       </dl>
       {side.error && <p class="small muted selectable">{side.error}</p>}
@@ -116,7 +117,7 @@ function Links({ links }: { links: GamesStatus["links"] }) {
       <ul class="games-links">
         {drawn_rows(shown).map((link, index) => (
           <li key={`${link.url}:${index}`}>
-            <span>{link.label}</span>
+            <span>{display_cut(link.label)}</span>
             <LinkButton url={link.url ?? ""} />
           </li>
         ))}

@@ -1,5 +1,6 @@
 // "Game Center locale map": which Game Center locale each config language goes to, and the ones
 // the tool suggests adding.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
@@ -19,7 +20,7 @@ export function LocaleMapCard({ status }: { status: GamesStatus }) {
         {configured.map(([language, locale]) => (
           <li key={`set:${language}`}>
             <span>
-              <code>{language}</code> → <code>{locale}</code>
+              <code>{display_cut(language)}</code> → <code>{display_cut(locale)}</code>
             </span>
             <Chip tone="ok" text={page_text("games.mapSet")} />
           </li>
@@ -27,9 +28,9 @@ export function LocaleMapCard({ status }: { status: GamesStatus }) {
         {suggested.map((entry, index) => (
           // An id the answer repeats would give two lines one key.
           <li key={`suggested:${entry.id}:${index}`}>
-            <code>{entry.id}</code>
+            <code>{display_cut(entry.id)}</code>
             <span>
-              <code>{entry.from}</code> → <code>{entry.to}</code>
+              <code>{display_cut(entry.from)}</code> → <code>{display_cut(entry.to)}</code>
             </span>
             <Chip tone="warn" text={page_text("games.mapSuggested")} />
           </li>

@@ -1,5 +1,6 @@
 // How the game services tab reads its status: chips and their tones, each item's cell per store,
 // the count and change lines, and the locale map's hint. No DOM, no host.
+import { display_cut } from "../../../lib/display_cut";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
 import type { AppleSide, GameItem, GamesStatus, PlaySide, StorePlan } from "./games_status";
@@ -75,7 +76,7 @@ export function counts_line(side: AppleSide | PlaySide): string {
 export function changes_line(changes: readonly string[] | null | undefined): string | null {
   const list = changes ?? [];
   if (list.length === 0) return null;
-  return `${page_text("gs.pending", { n: list.length })}: ${list.slice(0, 4).join("; ")}`;
+  return `${page_text("gs.pending", { n: list.length })}: ${list.slice(0, 4).map((change) => display_cut(change)).join("; ")}`;
 }
 
 /** The status card has nothing to say about a folder with neither store and no findings. */

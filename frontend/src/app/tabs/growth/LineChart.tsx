@@ -10,6 +10,7 @@ import { nearest_index } from "../../../ui/sparkline_geometry";
 import { useBoxSize } from "../../../ui/use_box_size";
 import { chart_height, date_labels, type Axis, type ChartShape } from "./chart_axes";
 import { line_geometry, type LineGeometry } from "./line_chart_geometry";
+import { display_cut } from "../../../lib/display_cut";
 
 export interface ChartLine {
   label: string;
@@ -234,7 +235,7 @@ function Legend({ legendLead, dates, lines, events = [], eventsText, hovered }: 
       {lines.map((entry, index) => (
         <li key={entry.label} class={`gr-key-${index}`}>
           <span class="gr-swatch" aria-hidden="true" />
-          {entry.label}
+          {display_cut(entry.label)}
           {hovered !== null && <b>{entry.text(hovered)}</b>}
         </li>
       ))}

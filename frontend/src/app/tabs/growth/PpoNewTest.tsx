@@ -2,6 +2,7 @@
 // screenshots into the test that can still be edited.
 import { useState } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Notice } from "../../../ui/Notice";
 import { WriteButton } from "../../write/WriteButton";
@@ -64,7 +65,7 @@ function Upload({ variants, editable, hook }: { variants: readonly string[]; edi
         disabled={editable === null}
         hint={page_text(editable ? "act.slowHint" : "gr.uploadNoTest")}
       />
-      <p class="muted small">{editable ? page_text("gr.uploadInto", { name: editable.name }) : page_text("gr.uploadNoTest")}</p>
+      <p class="muted small">{editable ? page_text("gr.uploadInto", { name: display_cut(editable.name) }) : page_text("gr.uploadNoTest")}</p>
     </fieldset>
   );
 }

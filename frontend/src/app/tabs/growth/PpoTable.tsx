@@ -1,5 +1,6 @@
 // The App Store's product page tests, with the owner's start or stop from an app folder.
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
@@ -17,7 +18,7 @@ function running_text(test: PpoTest): string {
 }
 
 function treatments_text(test: PpoTest): string {
-  return (test.treatments ?? []).map((entry) => page_text("gr.treatment", { name: entry.name, count: entry.locales ?? 0 })).join(" · ");
+  return (test.treatments ?? []).map((entry) => page_text("gr.treatment", { name: display_cut(entry.name), count: entry.locales ?? 0 })).join(" · ");
 }
 
 const OWNER_WRITES = {
@@ -31,7 +32,7 @@ function OwnerButton({ test, hook }: { test: PpoTest; hook: WriteHook }) {
   const write = OWNER_WRITES[action];
   return (
     <WriteButton
-      action={{ method: write.method, args: { experiment: test.name }, title: page_text(write.title, { name: test.name }), done: page_text(write.done) }}
+      action={{ method: write.method, args: { experiment: test.name }, title: page_text(write.title, { name: display_cut(test.name) }), done: page_text(write.done) }}
       hook={hook}
       icon={write.icon}
       label={page_text(write.label)}
@@ -60,7 +61,7 @@ export function PpoTable({ tests, hook }: { tests: readonly PpoTest[]; hook: Wri
             {drawn_rows(tests).map((test, index) => (
               // An id the answer repeats would give two rows one key.
               <tr key={`${test.id}:${index}`} data-running={is_running(test) ? "true" : undefined}>
-                <td>{test.name}</td>
+                <td>{display_cut(test.name)}</td>
                 <td>
                   <Chip tone={state_tone(test.state)} text={state_label(test.state)} />
                 </td>

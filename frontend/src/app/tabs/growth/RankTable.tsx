@@ -1,4 +1,5 @@
 // The keyword ranks of the latest snapshot and the audit's next steps.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { rank_move_text, rank_move_tone } from "./aso_view";
@@ -28,8 +29,8 @@ export function RankTable({ audit }: { audit: AsoAudit }) {
         <tbody>
           {rows.map((row) => (
             <tr key={`${row.keyword}\u001f${row.storefront}`}>
-              <td>{row.keyword}</td>
-              <td>{row.storefront}</td>
+              <td>{display_cut(row.keyword)}</td>
+              <td>{display_cut(row.storefront)}</td>
               <td>{rank_cell(row.rank)}</td>
               <td>
                 <Chip tone={rank_move_tone(row.arrow)} text={rank_move_text(row)} dot={false} />
@@ -56,12 +57,12 @@ export function NextActions({ audit }: { audit: AsoAudit }) {
               {index + 1}
             </span>
             <span>
-              <b>{action.what}</b>
+              <b>{display_cut(action.what)}</b>
               {action.why && <span class="muted"> {action.why}</span>}
               {action.command && (
                 <>
                   {" · "}
-                  <code>{action.command}</code>
+                  <code>{display_cut(action.command)}</code>
                 </>
               )}
             </span>

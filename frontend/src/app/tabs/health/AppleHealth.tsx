@@ -1,5 +1,6 @@
 // The App Store's side of the health tab: diagnostic signatures, performance metrics and the
 // TestFlight builds that crashed.
+import { display_cut } from "../../../lib/display_cut";
 import { format_number } from "../../../lib/format";
 import { is_error_part, type ReadPart } from "../../../lib/store_data/read_part";
 import { store_error_text } from "../../../lib/store_errors";
@@ -49,8 +50,8 @@ function Metrics({ diagnostics }: { diagnostics: AppleDiagnostics }) {
           {metrics.map((metric, index) => (
             <li key={`${metric.metric ?? ""}\u001f${index}`}>
               <span class="health-metric-name">
-                <strong>{metric.metric && metric_name_text(metric.metric)}</strong>
-                <span class="muted">{[metric.category, metric.version].filter(Boolean).join(" · ")}</span>
+                <strong>{metric.metric && display_cut(metric_name_text(metric.metric))}</strong>
+                <span class="muted">{[metric.category, metric.version].filter((part): part is string => Boolean(part)).map((part) => display_cut(part)).join(" · ")}</span>
               </span>
               <span class="health-metric-value">{metric_value_text(metric.value, metric.unit)}</span>
               {metric.goal ? <Chip tone={goal_tone(metric.goal)} text={goal_text(metric.goal)} /> : <span>–</span>}
@@ -74,7 +75,7 @@ function BetaCrashes({ diagnostics }: { diagnostics: AppleDiagnostics }) {
             const label = page_text("health.build", { build: bar.build });
             return (
               <li key={`${bar.build}\u001f${index}`} class="health-bar tone-warn">
-                <span class="health-bar-name">{label}</span>
+                <span class="health-bar-name">{display_cut(label)}</span>
                 <BarMeter value={bar.share} tone="warn" label={label} />
                 <span class="health-bar-figure">{format_number(bar.count)}</span>
               </li>

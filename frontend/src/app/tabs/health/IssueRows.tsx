@@ -1,6 +1,7 @@
 // Issues as rows that open one at a time, each open row with its detail.
 import type { ComponentChildren } from "preact";
 import { useState } from "preact/hooks";
+import { display_cut } from "../../../lib/display_cut";
 import type { Tone } from "../../../lib/tone";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
@@ -38,8 +39,8 @@ export function IssueRows({ rows, app, target, now }: IssueRowsProps) {
               <Icon name={opened ? "chevronDown" : "chevronRight"} />
               <Chip tone={row.tone} text={row.chip} />
               <span class="issue-row-text">
-                <span class="issue-row-title">{row.name}</span>
-                <span class="issue-row-line">{row.line}</span>
+                <span class="issue-row-title">{display_cut(row.name)}</span>
+                <span class="issue-row-line">{display_cut(row.line)}</span>
               </span>
               <span class="issue-row-figure">{row.figure}</span>
             </button>

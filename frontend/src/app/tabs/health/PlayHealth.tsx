@@ -1,4 +1,5 @@
 // Google Play's side of the health tab: its top issues and its worst devices.
+import { display_cut } from "../../../lib/display_cut";
 import { format_number } from "../../../lib/format";
 import { PLAY_THRESHOLDS } from "../../../lib/store_data/health";
 import { is_error_part, type ReadPart } from "../../../lib/store_data/read_part";
@@ -51,7 +52,7 @@ function Devices({ vitals }: { vitals: PlayVitals }) {
         <ul class="ds-stack-list health-bars">
           {bars.map((bar, index) => (
             <li key={`${bar.model}\u001f${index}`} class={`health-bar tone-${bar.tone}`}>
-              <span class="health-bar-name">{bar.model}</span>
+              <span class="health-bar-name">{display_cut(bar.model)}</span>
               <BarMeter value={bar.share} tone={bar.tone === "neutral" ? "accent" : bar.tone} label={bar.model} />
               <span class="health-bar-figure">{format_percent(bar.rate, 2)}</span>
             </li>

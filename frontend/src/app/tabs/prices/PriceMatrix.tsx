@@ -15,6 +15,7 @@ import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
 import type { CurrentPrices } from "./price_reads";
 import { GAP_SHOWN_PCT, matrix_gap } from "./price_view";
+import { display_cut } from "../../../lib/display_cut";
 
 interface PriceMatrixProps {
   prices: CurrentPrices;
@@ -76,7 +77,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
               <th scope="col">{page_text("col.item")}</th>
               {grid.regions.map((region) => (
                 <th key={region} scope="col">
-                  <code>{region}</code>
+                  <code>{display_cut(region)}</code>
                 </th>
               ))}
             </tr>
@@ -113,7 +114,7 @@ function ProductRow({ row, regions, onPick, menu }: ProductRowProps) {
       <th scope="row">
         {/* The row's click chooses the product; the button lets the keyboard do the same. */}
         <button type="button" class="btn btn-ghost btn-sm mono-id">
-          {row.product}
+          {display_cut(row.product)}
         </button>
       </th>
       {regions.map((region) => (

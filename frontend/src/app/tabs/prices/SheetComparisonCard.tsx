@@ -2,6 +2,7 @@
 // owner's button that applies it.
 import type { ReadView } from "../../../data/read_hooks";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { format_ago, format_money, MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
@@ -65,7 +66,7 @@ function Changes({ data }: { data: SheetDiff }) {
                 <td class="mono-id selectable">{row.product}</td>
                 <td>{row.store === "apple" ? "App Store" : "Google Play"}</td>
                 <td>
-                  <code>{row.region}</code>
+                  <code>{display_cut(row.region)}</code>
                 </td>
                 <td>{row.startDate || page_text("prices.now")}</td>
                 <td class="num">{amount(row.from, row.currency)}</td>

@@ -12,6 +12,7 @@ import { Chip } from "../../../ui/Chip";
 import type { CurrentPrices } from "./price_reads";
 import { price_text } from "./PriceMatrix";
 import { search_cells, territory_gap } from "./price_view";
+import { display_cut } from "../../../lib/display_cut";
 
 interface TerritoryCardProps {
   prices: CurrentPrices;
@@ -62,7 +63,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
   const copy = (text: string) => void copy_with_toast(data, text);
   return (
     <Card
-      title={page_text("prices.perRegion", { product })}
+      title={page_text("prices.perRegion", { product: display_cut(product) })}
       icon="globe"
       sub={page_text("prices.perRegionSub", { count: cells.length })}
       actions={<TerritoryChoice products={prices.products ?? []} product={product} onProduct={onProduct} query={query} onQuery={setQuery} />}
@@ -109,7 +110,7 @@ function TerritoryChoice({ products, product, onProduct, query, onQuery }: Terri
         <select value={product} onChange={(event) => onProduct(event.currentTarget.value)}>
           {products.map((id) => (
             <option key={id} value={id}>
-              {id}
+              {display_cut(id)}
             </option>
           ))}
         </select>
@@ -130,7 +131,7 @@ function TerritoryCells({ cell, apple, play }: { cell: PriceCell; apple: boolean
   return (
     <>
       <td>
-        <code>{cell.region}</code>
+        <code>{display_cut(cell.region)}</code>
       </td>
       {apple && (
         <td class="num">

@@ -2,6 +2,7 @@
 import clsx from "clsx";
 import { useEffect, useRef, useState } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
@@ -23,10 +24,10 @@ function ReviewText({ review }: { review: StoreReview }) {
     <>
       <div class="rv-detail-head">
         <Stars n={review.rating} />
-        <h3>{review.title || page_text("reviews.noTitle")}</h3>
+        <h3>{review.title ? display_cut(review.title) : page_text("reviews.noTitle")}</h3>
       </div>
       <p class="muted rv-detail-meta">
-        {[review.store === "play" ? "Google Play" : "App Store", review.where, date_of(review.date), review.appVersion && page_text("reviews.version", { v: review.appVersion })]
+        {[review.store === "play" ? "Google Play" : "App Store", review.where && display_cut(review.where), date_of(review.date), review.appVersion && page_text("reviews.version", { v: display_cut(review.appVersion) })]
           .filter(Boolean)
           .join(" · ")}
       </p>

@@ -1,5 +1,6 @@
 import { useDataValue } from "../../../data/data_provider";
 import type { AppRecord } from "../../../lib/app_record";
+import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { reply_file_name } from "../../../lib/store_data/reviews";
@@ -73,12 +74,12 @@ export function ReviewInbox({ app, shown, drafts, selected, onSelect, makeDrafts
                 <span class="muted">{format_date(review.date, page_clock.now())}</span>
                 <Chip tone={chip.tone} text={page_text(chip.key)} />
               </div>
-              {review.title && <strong class="rv-card-title">{review.title}</strong>}
+              {review.title && <strong class="rv-card-title">{display_cut(review.title)}</strong>}
               <p class="rv-card-body">{review.body}</p>
               <div class="rv-card-foot muted">
                 <span>{store_name(review.store)}</span>
-                {review.where && <span>{review.where}</span>}
-                {review.appVersion && <span>{page_text("reviews.version", { v: review.appVersion })}</span>}
+                {review.where && <span>{display_cut(review.where)}</span>}
+                {review.appVersion && <span>{page_text("reviews.version", { v: display_cut(review.appVersion) })}</span>}
               </div>
             </li>
           );

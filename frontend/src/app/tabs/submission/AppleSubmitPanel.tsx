@@ -4,6 +4,7 @@
 import { useState } from "preact/hooks";
 import { useRead } from "../../../data/read_hooks";
 import type { AppRecord } from "../../../lib/app_record";
+import { display_cut } from "../../../lib/display_cut";
 import { asc_app_link } from "../../../lib/console_links";
 import { format_date } from "../../../lib/format";
 import type { PortfolioSummary } from "../../../lib/portfolio_app";
@@ -22,7 +23,10 @@ const MAX_SUBMISSIONS = 6;
 
 function SubmissionRow({ submission }: { submission: Submission }) {
   const chip = submission_kind_chip(submission.kind);
-  const facts = [submission.id, submission.state, submission.submitted ? format_date(submission.submitted) : null].filter(Boolean).join(" · ");
+  const facts = [submission.id, submission.state, submission.submitted ? format_date(submission.submitted) : null]
+    .filter((part): part is string => Boolean(part))
+    .map((part) => display_cut(part))
+    .join(" · ");
   return (
     <li class="sub-submission">
       <div class="sub-row">
@@ -34,7 +38,7 @@ function SubmissionRow({ submission }: { submission: Submission }) {
         <ul class="sub-items">
           {submission.items.map((item) => (
             <li key={item.id}>
-              {`${item.label}: ${item.state}`}
+              {`${display_cut(item.label)}: ${display_cut(item.state)}`}
               {item.rejected && ` · ${page_text(item.kind === "appStoreVersion" ? "sub.markVersion" : "sub.markIap")}`}
             </li>
           ))}
@@ -79,7 +83,7 @@ function BuildPick({ status, picked, onPick }: { status: AppleStatus; picked: st
 function VersionToSend({ status }: { status: AppleStatus }) {
   const version = status.toSend;
   if (!version) return <Chip tone="bad" text={page_text("sub.noVersion")} />;
-  return <span class="mono-id">{`${version.version} (${platform_name(version.platform)}) · ${version.state}`}</span>;
+  return <span class="mono-id">{`${display_cut(version.version)} (${display_cut(platform_name(version.platform))}) · ${display_cut(version.state)}`}</span>;
 }
 
 interface SendProps {

@@ -1,13 +1,14 @@
 // How the Google Play panel writes releases, codes and the countries of the config.
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import type { ProductionRelease, VersionCode } from "./play_status";
 
 export function production_text(releases: readonly ProductionRelease[]): string {
   return releases
     .map((release) => {
-      const name = release.name || release.codes.join(", ");
+      const name = display_cut(release.name || release.codes.join(", "));
       const share = release.fraction === null ? "" : ` · ${Math.round(release.fraction * 100)} %`;
-      return `${name} · ${release.status}${share}`;
+      return `${name} · ${display_cut(release.status)}${share}`;
     })
     .join("; ");
 }
@@ -15,6 +16,7 @@ export function production_text(releases: readonly ProductionRelease[]): string 
 export function code_option_text(code: VersionCode): string {
   return [code.code, code.name, code.tracks.join(", "), code.inProduction ? page_text("sub.inProduction") : null]
     .filter((part): part is string => Boolean(part))
+    .map((part) => display_cut(part))
     .join(" · ");
 }
 

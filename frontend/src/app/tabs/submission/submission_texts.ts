@@ -1,4 +1,5 @@
 // How a submission and a build read in the App Store panel.
+import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
@@ -26,8 +27,9 @@ export function build_option_text(build: AppleBuild): string {
     build.version,
     build.state,
     build.uploaded ? format_date(build.uploaded) : null,
-    build.attachedTo ? page_text("sub.attachedTo", { version: build.attachedTo }) : null,
+    build.attachedTo ? page_text("sub.attachedTo", { version: display_cut(build.attachedTo) }) : null,
   ]
     .filter((part): part is string => Boolean(part))
+    .map((part) => display_cut(part))
     .join(" · ");
 }

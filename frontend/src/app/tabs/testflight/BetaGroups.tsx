@@ -1,3 +1,4 @@
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
@@ -9,7 +10,7 @@ function GroupTile({ group }: { group: BetaGroup }) {
   return (
     <li class="tf-group">
       <div class="tf-group-head">
-        <strong>{group.name}</strong>
+        <strong>{display_cut(group.name)}</strong>
         <Chip tone={group.internal ? "accent" : "info"} text={page_text(group.internal ? "tf.internal" : "tf.external")} />
       </div>
       <div class="tf-group-counts">

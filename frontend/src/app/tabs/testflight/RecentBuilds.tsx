@@ -1,5 +1,6 @@
 import { useState } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
@@ -46,9 +47,9 @@ function BuildRow({ build, groups, hook, open, onToggle, onClose }: BuildRowProp
   return (
     <li class="tf-build">
       <div class="tf-build-line">
-        <strong>{build.version ?? "–"}</strong>
+        <strong>{display_cut(build.version ?? "–")}</strong>
         <span>
-          {page_text("col.build")} {build.build ?? "–"}
+          {page_text("col.build")} {display_cut(build.build ?? "–")}
         </span>
         <span class="muted">{format_date(build.uploaded ?? null, page_clock.now())}</span>
         <StateChip label={page_text("tf.processing")} state={build.processing} />

@@ -1,5 +1,6 @@
 import { useState } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
+import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { WriteButton } from "../../write/WriteButton";
@@ -17,7 +18,7 @@ export function TestersCard({ groups, hook }: { groups: readonly BetaGroup[]; ho
             <option value="">{page_text("tf.testersAll")}</option>
             {groups.map((entry) => (
               <option key={entry.id} value={entry.name}>
-                {entry.name}
+                {display_cut(entry.name)}
               </option>
             ))}
           </select>
