@@ -14,7 +14,7 @@
 #include "ai_fix/fix_runs.hpp"
 #include "ai_fix/run_records.hpp"
 #include "cache/read_cache.hpp"
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "credentials/secret_store.hpp"
 #include "menu_panel/menu_panel.hpp"
 #include "platform/runtime.hpp"

@@ -8,7 +8,7 @@
 #include "commands/folders/app_folder_add.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/state_lock.hpp"
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_registry.hpp"

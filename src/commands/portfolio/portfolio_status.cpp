@@ -15,7 +15,7 @@
 #include "commands/portfolio/portfolio_tasks.hpp"
 #include "commands/state_lock.hpp"
 #include "commands/store_target_argument.hpp"
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "platform/bounded_tasks.hpp"
 #include "registry/virtual_project.hpp"
 #include "util/time_text.hpp"

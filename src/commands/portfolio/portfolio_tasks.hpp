@@ -8,7 +8,7 @@
 #include <string>
 
 #include "commands/command_error.hpp"
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "credentials/credential_entries.hpp"
 #include "platform/shell.hpp"
 

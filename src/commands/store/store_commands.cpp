@@ -10,7 +10,7 @@
 #include "commands/command_error.hpp"
 #include "commands/job_id.hpp"
 #include "commands/store_target_argument.hpp"
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "credentials/credential_entries.hpp"
 #include "registry/virtual_project.hpp"
 #include "tool/method_class.hpp"

@@ -12,7 +12,7 @@
 #include "commands/store/confirm_texts.hpp"
 #include "commands/store/store_commands.hpp"
 #include "commands/store_target_argument.hpp"
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "confirm/confirm_token.hpp"
 #include "credentials/credential_entries.hpp"
 #include "registry/virtual_project.hpp"

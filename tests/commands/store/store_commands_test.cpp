@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "support/headless_app.hpp"
 #include "support/store_program.hpp"
 #include "support/tool_launcher.hpp"

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 #include "confirm/canonical_json.hpp"
 #include "support/store_program.hpp"
 #include "tool/sidecar.hpp"

@@ -1,4 +1,4 @@
-#include "commands/tool_call.hpp"
+#include "commands/tool_session.hpp"
 
 #include "commands/app_state.hpp"
 #include "credentials/credential_entries.hpp"
