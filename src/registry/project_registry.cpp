@@ -74,8 +74,9 @@ FolderList entries_of(const Json& document) {
     std::string name = text_member(element, "name");
     if (util::is_blank(name)) name = state::name_from_path(path);
     std::string added = text_member(element, "added");
-    const RegistryEntry& entry =
-        entries.emplace_back(std::move(id), std::move(path), std::move(name), std::move(added));
+    // The sets look at the entries' own strings, which the reserved list never moves.
+    const RegistryEntry& entry = entries.emplace_back(
+        RegistryEntry{std::move(id), std::move(path), std::move(name), std::move(added)});
     paths.insert(entry.path);
     ids.insert(entry.id);
   }
