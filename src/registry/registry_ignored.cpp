@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 
 #include "registry/registry_document.hpp"
 #include "util/json_member.hpp"
@@ -82,8 +81,7 @@ void add_changes(const Json& document, const char* list, WantedMarks wanted,
 }
 
 std::vector<MarkChange> mark_changes(const Json& document, const state::SavedState& state) {
-  std::unordered_map<std::string_view, const state::Project*> by_path;
-  for (const state::Project& project : state.projects) by_path.emplace(project.path, &project);
+  const state::ProjectsByPath by_path = state::projects_by_path(state.projects);
   const auto& ignored = state.overrides.ignored;
 
   std::vector<MarkChange> changes;

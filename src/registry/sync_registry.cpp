@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -62,8 +61,7 @@ const json& array_member(const json& object, const char* name) {
 
 void take_folder_marks(const json& document, const std::vector<state::Project>& projects,
                        std::vector<std::string>& ignored) {
-  std::unordered_map<std::string_view, const state::Project*> by_path;
-  for (const state::Project& project : projects) by_path.emplace(project.path, &project);
+  const state::ProjectsByPath by_path = state::projects_by_path(projects);
   for (const json& folder : array_member(document, "projects")) {
     if (!folder.is_object()) continue;
     const std::string* path = util::text_member(folder, "path");
@@ -134,12 +132,9 @@ bool sync_projects_from_registry(state::SavedState& saved,
   }
 
   // Looked up by member rather than searched: lists of a thousand folders are usual.
-  std::unordered_map<std::string_view, const state::Project*> saved_by_path;
+  const state::ProjectsByPath saved_by_path = state::projects_by_path(saved.projects);
   std::unordered_set<std::string_view> saved_ids;
-  for (const state::Project& project : saved.projects) {
-    saved_by_path.emplace(project.path, &project);
-    saved_ids.insert(project.id);
-  }
+  for (const state::Project& project : saved.projects) saved_ids.insert(project.id);
   std::vector<state::Project> projects;
   projects.reserve(registry.entries.size() + saved.projects.size());
   bool rewrite = false;

@@ -4,6 +4,13 @@
 
 namespace fq::state {
 
+ProjectsByPath projects_by_path(const std::vector<Project>& projects) {
+  ProjectsByPath by_path;
+  by_path.reserve(projects.size());
+  for (const Project& project : projects) by_path.emplace(project.path, &project);
+  return by_path;
+}
+
 SavedState saved_state_default() {
   return {};
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "state/overrides.hpp"
@@ -26,6 +27,11 @@ struct Project {
 
   bool operator==(const Project&) const = default;
 };
+
+// The projects by folder path, for matching lists of a thousand folders without a search each;
+// the keys and values point into `projects`, which must outlive the map unchanged.
+using ProjectsByPath = std::unordered_map<std::string_view, const Project*>;
+ProjectsByPath projects_by_path(const std::vector<Project>& projects);
 
 enum class AccountKind { play, apple };
 
