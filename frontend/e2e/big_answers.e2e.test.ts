@@ -73,10 +73,11 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     const page = await open_grown_tab("checks", "lists");
     await page.waitForSelector(".check-finding", { timeout: DRAWN_WITHIN_MS });
     // Fix first, the scan's open and accepted findings, warnings and passed checks: hundreds each.
-    const lists = ".checks-tab .check-findings";
-    await page.waitForFunction((selector) => document.querySelectorAll(selector).length === 5, lists, { timeout: DRAWN_WITHIN_MS });
+    await page.waitForFunction(() => document.querySelectorAll(".checks-tab .more-rows").length === 5, null, { timeout: DRAWN_WITHIN_MS });
     expect(await page.locator(".check-finding").count()).toBe(DRAWN_ROWS);
-    expect(await page.locator(".checks-tab .more-rows").count()).toBe(5);
+    // The lists the screenful did not reach are counted only, with no empty list above the count.
+    const empty_lists = await page.locator(".checks-tab .check-findings").evaluateAll((lists) => lists.filter((list) => list.childElementCount === 0).length);
+    expect(empty_lists).toBe(0);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });

@@ -3,7 +3,7 @@
 import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, describe, expect, it } from "vitest";
-import { DRAWN_ROWS, drawn_rows, MoreRows, shared_rows } from "../../src/ui/MoreRows";
+import { CutList, DRAWN_ROWS, drawn_rows, MoreRows, shared_rows } from "../../src/ui/MoreRows";
 
 afterEach(() => act(() => render(null, document.body)));
 
@@ -34,5 +34,16 @@ describe("lists drawn one under another", () => {
   it("counts the rows of a list left without a share", () => {
     act(() => render(<MoreRows total={300} limit={0} />, document.body));
     expect(document.body.querySelector(".more-rows")?.textContent).toBe("+300 more");
+  });
+
+  it.each<[string, number, number, number, string | null]>([
+    ["a list with a share draws its rows and counts the rest", 5, 3, 3, "+2 more"],
+    ["a list left without a share draws no empty list above its count", 300, 0, 0, "+300 more"],
+  ])("%s", (_case, total, limit, items, more) => {
+    const rows = drawn_rows(Array.from({ length: total }, (_, n) => n), limit).map((n) => <li key={n}>{n}</li>);
+    act(() => render(<CutList class="findings" rows={rows} total={total} limit={limit} />, document.body));
+    expect(document.body.querySelectorAll("ul.findings")).toHaveLength(items > 0 ? 1 : 0);
+    expect(document.body.querySelectorAll("li")).toHaveLength(items);
+    expect(document.body.querySelector(".more-rows")?.textContent ?? null).toBe(more);
   });
 });

@@ -2,7 +2,7 @@
 import type { WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
-import { drawn_rows, MoreRows, shared_rows } from "../../../ui/MoreRows";
+import { CutList, drawn_rows, shared_rows } from "../../../ui/MoreRows";
 import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
 import { FindingCard } from "./FindingCard";
@@ -43,21 +43,13 @@ interface FindingListProps {
 /** The offline lines and the findings as one list, drawn up to the list's share with the rest counted. */
 function FindingList({ offline = [], bad = false, findings, lists }: FindingListProps) {
   const [offline_rows, finding_rows] = shared_rows([offline.length, findings.length], lists.limit);
-  const shown_offline = drawn_rows(offline, offline_rows);
-  const shown_findings = drawn_rows(findings, finding_rows);
-  return (
-    <>
-      <ul class="check-findings">
-        {shown_offline.map((text, n) => (
-          <OfflineCard key={`offline#${n}`} text={text} bad={bad} />
-        ))}
-        {shown_findings.map((finding, n) => (
-          <ReadinessFindingCard key={`${finding.code ?? ""}#${n}`} finding={finding} project={lists.project} hook={lists.hook} after={lists.after} />
-        ))}
-      </ul>
-      <MoreRows total={offline.length + findings.length} limit={lists.limit} />
-    </>
-  );
+  const rows = [
+    ...drawn_rows(offline, offline_rows).map((text, n) => <OfflineCard key={`offline#${n}`} text={text} bad={bad} />),
+    ...drawn_rows(findings, finding_rows).map((finding, n) => (
+      <ReadinessFindingCard key={`${finding.code ?? ""}#${n}`} finding={finding} project={lists.project} hook={lists.hook} after={lists.after} />
+    )),
+  ];
+  return <CutList class="check-findings" rows={rows} total={offline.length + findings.length} limit={lists.limit} />;
 }
 
 export function FixFirst(props: FindingListPartProps) {

@@ -7,7 +7,7 @@ import type { WriteHook } from "../../../data/write_hook";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
-import { drawn_rows, MoreRows, shared_rows } from "../../../ui/MoreRows";
+import { CutList, drawn_rows, shared_rows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
@@ -97,16 +97,12 @@ export function ScanCard({ project, scan, hook, after, limit }: ScanCardProps) {
       ) : (
         <>
           {open.length > 0 && (
-            <>
-              <ul class="check-findings">{drawn_rows(open, open_rows).map(card)}</ul>
-              <MoreRows total={open.length} limit={open_rows} />
-            </>
+            <CutList class="check-findings" rows={drawn_rows(open, open_rows).map(card)} total={open.length} limit={open_rows} />
           )}
           {accepted.length > 0 && (
             <details class="check-fold">
               <summary>{page_text("v2ins.cAccepted", { count: accepted.length })}</summary>
-              <ul class="check-findings">{drawn_rows(accepted, accepted_rows).map(card)}</ul>
-              <MoreRows total={accepted.length} limit={accepted_rows} />
+              <CutList class="check-findings" rows={drawn_rows(accepted, accepted_rows).map(card)} total={accepted.length} limit={accepted_rows} />
             </details>
           )}
         </>
