@@ -12,7 +12,8 @@
 // to it is what the program adds to drawing the same content.
 //
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
-// process was spawned. The program runs on the demo workspace, whose read cache holds the reads
+// process was spawned. The program runs on the demo workspace with its folders linked to the demo
+// accounts (as `make run` starts it, and as the static copy draws it), whose read cache holds the reads
 // of the runs before: the portfolio's first cards are timed from the first paint (polled, so a
 // few milliseconds late at most). Memory is read 2 s after the
 // portfolio drew its apps (the card window exists from the start): the resident set of the program
@@ -114,7 +115,7 @@ const yardsticks = [
 ];
 
 const profile = make_profile();
-use_demo_workspace(profile);
+use_demo_workspace(profile, { linked: true });
 const runs = [];
 try {
   console.log(`first start on a fresh profile: ${describe(await one_run(profile))}`);

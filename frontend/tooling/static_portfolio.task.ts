@@ -1,6 +1,6 @@
 // Writes the static copy of the portfolio that the window benchmark draws beside the program: the
-// built main page (dist/) in Debian's chromium under the page tests' host of the demo workspace,
-// with the reads in the cache as the program's start finds them, at the program's window size;
+// built main page (dist/) in Debian's chromium under the page tests' host of the demo workspace as
+// the benchmark starts the program on it, with the reads in the cache, at the program's window size;
 // once the cards are drawn and the page has gone quiet, its DOM becomes one file without scripts
 // (static_copy.ts). Not part of any test suite; `make bench-window` runs it, after `npm run build`:
 //   STATIC_PORTFOLIO=PATH npx vitest run --config tooling/static_portfolio.config.ts
@@ -8,7 +8,7 @@ import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, extname, resolve } from "node:path";
 import { it } from "vitest";
 import { CLOCK_START, calls_settled, launch_chromium, open_session } from "../e2e/support/browser";
-import { build_fixture, fixture_host } from "../e2e/support/fixtures";
+import { build_fixture, fixture_host, type Fixture } from "../e2e/support/fixtures";
 import { DIST, serve_dist } from "../e2e/support/static_server";
 import { static_copy, type PageFiles } from "./static_copy";
 
@@ -32,12 +32,22 @@ const dist_files: PageFiles = {
   },
 };
 
+/**
+ * The demo workspace as the program's first start on it has it: its folders linked to the demo
+ * accounts, no studio made yet and no store's app list imported.
+ */
+function first_start(): Fixture {
+  const fixture = build_fixture({ imported: false });
+  const accounts = fixture.accounts.map((account) => ({ ...account, studio: null }));
+  return { ...fixture, accounts, studios: [], workspace: { ...fixture.workspace, studios: [] } };
+}
+
 it("writes the static copy of the portfolio", async () => {
   if (!OUTPUT) throw new Error("STATIC_PORTFOLIO names no file to write");
   if (!existsSync(resolve(DIST, "index.html"))) throw new Error("dist/ holds no build: run `npm run build` first");
   const [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
   try {
-    const session = await open_session(browser, { host: fixture_host(build_fixture()) });
+    const session = await open_session(browser, { host: fixture_host(first_start()) });
     await session.context.clock.setFixedTime(CLOCK_START);
     await session.page.setViewportSize(VIEWPORT);
     const page_url = `${server.origin}/index.html`;
