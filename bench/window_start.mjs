@@ -12,12 +12,12 @@
 // to it is what the program adds to drawing the same content.
 //
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
-// process was spawned. The program runs on the demo workspace with its folders linked to the demo
-// accounts (as `make run` starts it, and as the static copy draws it), whose read cache holds the reads
-// of the runs before: the portfolio's first cards are timed from the first paint (polled, so a
-// few milliseconds late at most). Memory is read 2 s after the
-// portfolio drew its apps (the card window exists from the start): the resident set of the program
-// itself, and the proportional set of the program with the web view's processes.
+// process was spawned. The program runs on the demo workspace with its folders linked to the
+// demo accounts (as `make run` starts it, and as the static copy draws it), whose read cache holds
+// the reads of the runs before: the portfolio's first cards are timed from the first paint
+// (polled, so a few milliseconds late at most). Memory is read 2 s after the portfolio drew its
+// apps (the card window exists from the start): the resident set of the program itself, and the
+// proportional set of the program with the web view's processes.
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import {
