@@ -14,10 +14,10 @@ import { static_copy, type PageFiles } from "./static_copy";
 
 // The main window's default size (src/config/app_config.cpp), which the benchmark's windows share.
 const VIEWPORT = { width: 1200, height: 780 };
+// The kinds of file the built pages hold besides their scripts and style sheet.
 const MEDIA_TYPES: Record<string, string> = {
   ".svg": "image/svg+xml",
   ".png": "image/png",
-  ".woff2": "font/woff2",
 };
 
 const OUTPUT = process.env["STATIC_PORTFOLIO"];
