@@ -91,10 +91,13 @@ bench: deps frontend
 	build/bench/fq_bench
 	$(MAKE) bench-window
 
+# The second yardstick: the portfolio as the built pages draw it, copied without its scripts.
 bench-window:
+	cd frontend && STATIC_PORTFOLIO=$(CURDIR)/build/bench/static-portfolio.html \
+	  npx vitest run --config tooling/static_portfolio.config.ts
 	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/window_start.mjs \
 	  --program build/bench/ferroquill-desktop --bare build/bench/fq_bare_window \
-	  --driver /usr/bin/WebKitWebDriver --runs 7
+	  --static build/bench/static-portfolio.html --driver /usr/bin/WebKitWebDriver --runs 7
 
 format:
 	find src tests bench tools cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i

@@ -3,17 +3,21 @@
 // data, no window state, no shader cache) and is reported apart; the others are cold starts of a
 // program that is not running, as a user meets them.
 //
-//   xvfb-run -a node bench/window_start.mjs --program PATH --driver PATH [--bare PATH] [--runs N]
+//   xvfb-run -a node bench/window_start.mjs --program PATH --driver PATH [--bare PATH [--static PATH]] [--runs N]
 //
-// With --bare, a plain WebKitGTK window (bench/bare_window) is measured the same way in turns
-// with the program, so the difference is what the program adds on this machine.
+// With --bare, a plain WebKitGTK window (bench/bare_window) showing a line of text is measured the
+// same way in turns with the program, so the difference is what the program adds on this machine.
+// With --static too, the same window shows that HTML file as well, a static copy of the portfolio
+// as the page draws it on the demo workspace (its DOM and style rules, no script): the difference
+// to it is what the program adds to drawing the same content.
 //
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
-// process was spawned. The program runs on the demo workspace, whose read cache holds the reads
-// of the runs before: the portfolio's first cards are timed from the first paint (polled, so a
-// few milliseconds late at most). Memory is read 2 s after the
-// portfolio drew its apps (the card window exists from the start): the resident set of the program
-// itself, and the proportional set of the program with the web view's processes.
+// process was spawned. The program runs on the demo workspace with its folders linked to the
+// demo accounts (as `make run` starts it, and as the static copy draws it), whose read cache holds
+// the reads of the runs before: the portfolio's first cards are timed from the first paint
+// (polled, so a few milliseconds late at most). Memory is read 2 s after the portfolio drew its
+// apps (the card window exists from the start): the resident set of the program itself, and the
+// proportional set of the program with the web view's processes.
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import {
@@ -34,6 +38,7 @@ const { values: options } = parseArgs({
     program: { type: "string" },
     driver: { type: "string" },
     bare: { type: "string" },
+    static: { type: "string" },
     runs: { type: "string", default: "7" },
   },
 });
@@ -75,14 +80,14 @@ async function one_run(profile) {
   }
 }
 
-async function bare_run(profile) {
+async function yardstick_run(profile, yardstick) {
   try {
-    const bare = start_plain_program(options.bare, profile);
-    const painted_at = await wait_for("the bare window's first paint", () => {
+    const bare = start_plain_program(options.bare, profile, yardstick.args);
+    const painted_at = await wait_for(`the ${yardstick.name}'s first paint`, () => {
       const line = bare.output().match(/^first-paint (\d+(?:\.\d+)?)$/m);
       return line ? Number(line[1]) : undefined;
     }).catch((error) => {
-      throw new Error(`${error.message}; the bare window wrote:\n${bare.output()}`);
+      throw new Error(`${error.message}; the ${yardstick.name} wrote:\n${bare.output()}`);
     });
     await sleep(2000);
     const memory = memory_of_tree(bare.child.pid);
@@ -101,37 +106,46 @@ const describe = (run) =>
   `all ${run.processes} processes PSS ${mib(run.tree_pss_kib)} MiB ` +
   `(${run.per_process.map((each) => `${each.name} ${mib(each.pss_kib)}`).join(", ")})`;
 
+if (options.static && !options.bare) throw new Error("--static shows its file in the window --bare names");
+const yardsticks = [
+  ...(options.bare ? [{ name: "bare window", title: "bare WebKitGTK window", args: [], runs: [] }] : []),
+  ...(options.static
+    ? [{ name: "static-portfolio window", title: "static copy of the portfolio in the bare window", args: [options.static], runs: [] }]
+    : []),
+];
+
 const profile = make_profile();
-use_demo_workspace(profile);
+use_demo_workspace(profile, { linked: true });
 const runs = [];
-const bare_runs = [];
 try {
   console.log(`first start on a fresh profile: ${describe(await one_run(profile))}`);
   for (let i = 0; i < Number(options.runs); i += 1) {
     const run = await one_run(profile);
     runs.push(run);
     console.log(`cold start ${i + 1}: ${describe(run)}`);
-    if (options.bare) {
-      const bare = await bare_run(profile);
-      bare_runs.push(bare);
-      console.log(`bare window ${i + 1}: ${describe(bare)}`);
+    for (const yardstick of yardsticks) {
+      const measured = await yardstick_run(profile, yardstick);
+      yardstick.runs.push(measured);
+      console.log(`${yardstick.name} ${i + 1}: ${describe(measured)}`);
     }
   }
 } finally {
   profile.remove();
 }
+const program_paint = median(runs.map((r) => r.first_paint_ms));
+const program_pss = median(runs.map((r) => r.tree_pss_kib));
 console.log(
-  `median of ${runs.length}: first paint ${median(runs.map((r) => r.first_paint_ms)).toFixed(0)} ms, ` +
+  `median of ${runs.length}: first paint ${program_paint.toFixed(0)} ms, ` +
     `apps drawn ${median(runs.map((r) => r.apps_after_paint_ms)).toFixed(0)} ms after it, ` +
-    `host RSS ${(median(runs.map((r) => r.host_rss_kib)) / 1024).toFixed(1)} MiB, ` +
-    `program with web view processes PSS ${(median(runs.map((r) => r.tree_pss_kib)) / 1024).toFixed(1)} MiB`,
+    `host RSS ${mib(median(runs.map((r) => r.host_rss_kib)))} MiB, ` +
+    `program with web view processes PSS ${mib(program_pss)} MiB`,
 );
-if (bare_runs.length > 0) {
-  const paint = median(runs.map((r) => r.first_paint_ms)) - median(bare_runs.map((r) => r.first_paint_ms));
-  const pss = (median(runs.map((r) => r.tree_pss_kib)) - median(bare_runs.map((r) => r.tree_pss_kib))) / 1024;
+for (const { title, runs: measured } of yardsticks) {
+  const paint = median(measured.map((r) => r.first_paint_ms));
+  const pss = median(measured.map((r) => r.tree_pss_kib));
   console.log(
-    `bare WebKitGTK window, median of ${bare_runs.length}: first paint ${median(bare_runs.map((r) => r.first_paint_ms)).toFixed(0)} ms, ` +
-      `PSS ${(median(bare_runs.map((r) => r.tree_pss_kib)) / 1024).toFixed(1)} MiB; ` +
-      `the program adds ${paint.toFixed(0)} ms to the first paint and ${pss.toFixed(1)} MiB PSS`,
+    `${title}, median of ${measured.length}: first paint ${paint.toFixed(0)} ms, PSS ${mib(pss)} MiB; ` +
+      `the program adds ${(program_paint - paint).toFixed(0)} ms to the first paint (${(program_paint / paint).toFixed(2)}×) ` +
+      `and ${mib(program_pss - pss)} MiB PSS (${(program_pss / pss).toFixed(2)}×)`,
   );
 }

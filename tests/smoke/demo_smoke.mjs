@@ -5,7 +5,6 @@
 //
 //   xvfb-run -a node tests/smoke/demo_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { READ_LIMIT_MS, run_smoke, stop_cleanly, use_demo_workspace, wait_for } from "./program_harness.mjs";
@@ -14,13 +13,6 @@ import { READ_LIMIT_MS, run_smoke, stop_cleanly, use_demo_workspace, wait_for } 
 const LINKED_APPS = ["Star Run", "Pocket Ledger", "Tide Notes"];
 // A newcomer's portfolio fills within a minute on a quiet machine; the time it took is printed,
 // while the test itself waits as long as a busy machine needs.
-
-/** The demo workspace in the profile, and the program's first saved state with its links, as `make run` makes them. */
-function use_linked_demo_workspace(profile) {
-  use_demo_workspace(profile);
-  const script = new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname;
-  execFileSync("bash", [script, "--linked", join(profile.root, "demo")], { env: { ...process.env, ...profile.env } });
-}
 
 /** Per card of the portfolio: the app's name and the value of each store track it draws. */
 const portfolio_cards = (session) =>
@@ -37,7 +29,7 @@ const counter_text = (session, id) =>
 const VERSION = /\d+\.\d+(\.\d+)?/;
 
 await run_smoke("demo", { limit_ms: 480_000 }, async ({ options, profile, step, start }) => {
-  use_linked_demo_workspace(profile);
+  use_demo_workspace(profile, { linked: true });
   const { program, session } = await start();
 
   step("the first automatic read shows every linked app's versions and the rollout's share");

@@ -130,10 +130,16 @@ export function make_profile() {
   };
 }
 
-/** Copies the demo workspace into the profile and points the program (and its tool) at it. */
-export function use_demo_workspace(profile) {
+/**
+ * Copies the demo workspace into the profile and points the program (and its tool) at it; with
+ * `linked`, its folders are linked to the demo accounts in the profile's saved state, as
+ * `make run` has them.
+ */
+export function use_demo_workspace(profile, { linked = false } = {}) {
   const script = new URL("../../scripts/demo-workspace.sh", import.meta.url).pathname;
-  const exports = execFileSync("bash", [script, join(profile.root, "demo")], { encoding: "utf8" });
+  const args = [script, ...(linked ? ["--linked"] : []), join(profile.root, "demo")];
+  // The saved state goes where the profile's program looks for it.
+  const exports = execFileSync("bash", args, { encoding: "utf8", env: { ...process.env, ...profile.env } });
   // The script prints shell-quoted `export NAME=VALUE` lines; the shell itself unquotes them.
   const names = [...exports.matchAll(/^export (\w+)=/gm)].map((match) => match[1]);
   const values = execFileSync("bash", ["-c", `${exports}\nprintf '%s\\0' ${names.map((name) => `"$${name}"`).join(" ")}`], {
