@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { chmodSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
-import { click_when_there, READ_LIMIT_MS, run_smoke, stop_cleanly, wait_for, WAIT_LIMIT_MS } from "./program_harness.mjs";
+import { READ_LIMIT_MS, WAIT_LIMIT_MS, click_when_there, keep_screenshot, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
 
 const FINDING = "Interstitial after every second run";
 const EVIDENCE = "src/ads/interstitial.ts";
@@ -107,7 +107,7 @@ await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, p
   assert.equal(outcome, "Changed files: 2 · the scan still reports it");
   assert.notDeepEqual(snapshot(folder), before);
   await in_finding(session, `card.scrollIntoView({ block: "start" }); return true;`);
-  writeFileSync(join(options.artifacts, "checks-window.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "checks-window.png"));
 
   step("Undo gives the folder back byte for byte");
   await wait_for("Undo", async () => present(await click_in_finding(session, "Undo")));

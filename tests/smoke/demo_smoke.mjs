@@ -5,9 +5,8 @@
 //
 //   xvfb-run -a node tests/smoke/demo_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { READ_LIMIT_MS, run_smoke, stop_cleanly, use_demo_workspace, wait_for } from "./program_harness.mjs";
+import { READ_LIMIT_MS, keep_screenshot, run_smoke, stop_cleanly, use_demo_workspace, wait_for } from "./program_harness.mjs";
 
 // The demo's app folders that are on a store; Orbit Golf's folder is missing on purpose.
 const LINKED_APPS = ["Star Run", "Pocket Ledger", "Tide Notes"];
@@ -52,7 +51,7 @@ await run_smoke("demo", { limit_ms: 480_000 }, async ({ options, profile, step, 
     250,
   );
   // Kept before the checks, so a failing run leaves what it saw.
-  writeFileSync(join(options.artifacts, "demo-window.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "demo-window.png"));
 
   const live = await counter_text(session, "live");
   const counted = Number(/Live versions\s*(\d+)/.exec(live)?.[1] ?? 0);

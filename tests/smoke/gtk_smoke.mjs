@@ -13,6 +13,7 @@ import {
   connect_driver,
   free_port,
   invoke_in_page,
+  keep_screenshot,
   run_program_to_end,
   run_smoke,
   start_plain_program,
@@ -158,7 +159,7 @@ async function first_run({ options, profile, step }) {
   step("localStorage is written; screenshot");
   const token = `smoke-${Date.now()}`;
   await session.execute('localStorage.setItem("fq.smoke", arguments[0]);', [token]);
-  writeFileSync(join(options.artifacts, "main-window.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "main-window.png"));
 
   step("SIGTERM ends the program with exit code 0, leaving nothing in the temporary folder");
   await stop_cleanly(program, session);

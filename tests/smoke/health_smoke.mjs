@@ -4,9 +4,17 @@
 //
 //   xvfb-run -a node tests/smoke/health_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { click_text, click_when_there, READ_LIMIT_MS, run_smoke, stop_cleanly, texts_of, wait_for } from "./program_harness.mjs";
+import {
+  READ_LIMIT_MS,
+  click_text,
+  click_when_there,
+  keep_screenshot,
+  run_smoke,
+  stop_cleanly,
+  texts_of,
+  wait_for,
+} from "./program_harness.mjs";
 
 await run_smoke("health", { limit_ms: 480_000, demo: true }, async ({ options, step, start }) => {
   const { program, session } = await start();
@@ -35,6 +43,6 @@ await run_smoke("health", { limit_ms: 480_000, demo: true }, async ({ options, s
   assert.match(stack, /com\.getcapacitor\.Bridge\.getPermissionStates/);
   assert.match((await texts_of(session, ".issue-detail .notice-text")).join("\n"), /Likely cause:/);
 
-  writeFileSync(join(options.artifacts, "health-window.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "health-window.png"));
   await stop_cleanly(program, session);
 });

@@ -4,18 +4,19 @@
 //
 //   xvfb-run -a node tests/smoke/listing_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import {
+  READ_LIMIT_MS,
+  WAIT_LIMIT_MS,
   answer_native_dialog,
   click_text,
-  READ_LIMIT_MS,
+  keep_screenshot,
   record_toasts,
   run_smoke,
   stop_cleanly,
   wait_for,
   wait_for_toast,
-  WAIT_LIMIT_MS,
 } from "./program_harness.mjs";
 
 const SUBTITLE = "Run the stars, smoke";
@@ -71,6 +72,6 @@ await run_smoke("listing", { limit_ms: 480_000, demo: true }, async ({ options, 
   await answer_native_dialog(program, "^Apply: App Store listing$", CONFIRM);
   await wait_for_toast(session, "App Store version and text updated", toasts);
 
-  writeFileSync(join(options.artifacts, "listing-window.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "listing-window.png"));
   await stop_cleanly(program, session);
 });

@@ -4,9 +4,17 @@
 //
 //   xvfb-run -a node tests/smoke/portfolio_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { import_demo_store_apps, invoke_in_page, link_demo_accounts, read_all_stores, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
+import {
+  import_demo_store_apps,
+  invoke_in_page,
+  keep_screenshot,
+  link_demo_accounts,
+  read_all_stores,
+  run_smoke,
+  stop_cleanly,
+  wait_for,
+} from "./program_harness.mjs";
 
 const DEMO_FOLDER_APPS = ["Orbit Golf", "Pocket Ledger", "Star Run", "Tide Notes"];
 const STORE_ONLY_APPS = ["Moon Maps", "Word Garden"];
@@ -38,7 +46,7 @@ await run_smoke("portfolio", { limit_ms: 480_000, demo: true }, async ({ options
   await read_all_stores(session);
 
   // Kept before the checks, so a failing run leaves what it saw.
-  writeFileSync(join(options.artifacts, "portfolio-window.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "portfolio-window.png"));
   const rows = await side_rows(session);
   for (const name of [...DEMO_FOLDER_APPS, ...STORE_ONLY_APPS]) {
     const row = rows.find((each) => each.name === name);

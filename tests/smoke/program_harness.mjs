@@ -245,6 +245,20 @@ async function request(base, method, path, body, limit_ms = REQUEST_TIMEOUT_MS) 
   return answer.value;
 }
 
+/**
+ * Keeps a look of the window beside the test's other artifacts. The picture is not what a test
+ * checks: under load the driver has once left a screenshot unanswered past the request limit
+ * while the page answered every script, so a missing picture is noted and the test goes on to
+ * its own conditions, which still fail a page that stopped answering.
+ */
+export async function keep_screenshot(session, file) {
+  try {
+    writeFileSync(file, await session.screenshot());
+  } catch (error) {
+    console.log(`no screenshot kept as ${file}: ${error.message}`);
+  }
+}
+
 /** A WebDriver session on the program's main window (and its menu panels, as windows). */
 export class Session {
   constructor(base, id) {

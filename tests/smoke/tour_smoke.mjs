@@ -11,11 +11,21 @@
 //   xvfb-run -a node tests/smoke/tour_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --language en|tr --theme light|dark
 import assert from "node:assert/strict";
-import { copyFileSync, existsSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { first_frame_faults, layout_faults } from "./layout_checks.mjs";
-import { click_text, import_demo_store_apps, PageLog, read_all_stores, run_smoke, stop_program, wait_for, WAIT_LIMIT_MS } from "./program_harness.mjs";
+import {
+  PageLog,
+  WAIT_LIMIT_MS,
+  click_text,
+  import_demo_store_apps,
+  keep_screenshot,
+  read_all_stores,
+  run_smoke,
+  stop_program,
+  wait_for,
+} from "./program_harness.mjs";
 
 const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
 const THEME_ICONS = { light: "sun", dark: "moon" };
@@ -69,7 +79,7 @@ class Tour {
     for (const fault of await first_frame_faults(session)) this.faults.push(`${look.language} ${look.theme} ${name}: ${fault}`);
   }
   async visit(session, look, name, state) {
-    writeFileSync(join(this.artifacts, `${look.language}-${look.theme}-${name}.png`), await session.screenshot());
+    await keep_screenshot(session, join(this.artifacts, `${look.language}-${look.theme}-${name}.png`));
     const where = `${look.language} ${look.theme} ${name}`;
     for (const crash of state.crashes) this.faults.push(`${where}: crash panel ${crash}`);
     for (const entry of this.page_log.new_faults()) this.faults.push(`${where}: page log ${entry}`);

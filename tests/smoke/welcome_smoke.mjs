@@ -5,12 +5,13 @@
 //
 //   xvfb-run -a node tests/smoke/welcome_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { cpSync, writeFileSync } from "node:fs";
+import { cpSync } from "node:fs";
 import { join } from "node:path";
 import {
   choose_in_file_dialog,
   click_text,
   invoke_in_page,
+  keep_screenshot,
   read_all_stores,
   registered_folders,
   run_smoke,
@@ -103,7 +104,7 @@ await run_smoke("welcome", { limit_ms: 480_000 }, async ({ options, profile, ste
   step("the portfolio lists the app and reads it through the new key");
   await wait_for("Star Run in the side bar", async () => ((await texts_of(session, ".side-app-name")).includes("Star Run") ? true : undefined));
   await read_all_stores(session);
-  writeFileSync(join(options.artifacts, "welcome-portfolio.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "welcome-portfolio.png"));
   const state = await session.execute(
     `const row = [...document.querySelectorAll(".side-app")].find((each) => each.querySelector(".side-app-name")?.textContent === "Star Run");
      return row?.querySelector(".side-app-state")?.textContent ?? "";`,

@@ -6,16 +6,16 @@
 //
 //   xvfb-run -a node tests/smoke/writes_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import {
+  READ_LIMIT_MS,
   answer_native_dialog,
   click_text,
   click_when_there,
   invoke_in_page,
+  keep_screenshot,
   open_app_tab,
   read_all_stores,
-  READ_LIMIT_MS,
   record_toasts,
   registered_folders,
   run_smoke,
@@ -92,7 +92,7 @@ await run_smoke("writes", { limit_ms: 480_000, demo: true }, async ({ options, p
   });
   await wait_for_toast(session, "Rollout halted", toasts);
   assert.deepEqual(await production_rollout(session, star_run), { status: "halted", fraction: 0.5 });
-  writeFileSync(join(options.artifacts, "writes-releases.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "writes-releases.png"));
 
   step("a review reply is drafted, saved, approved and sent, each through its native confirmation");
   await open_app_tab(session, "Star Run", "Players", "reviews");
@@ -132,7 +132,7 @@ await run_smoke("writes", { limit_ms: 480_000, demo: true }, async ({ options, p
   });
   assert.deepEqual(await texts_of(session, `${selected_card} .rv-card-title`), ["Crashes on level 40"]);
   assert.deepEqual(await texts_of(session, ".rv-store-reply p"), [REPLY]);
-  writeFileSync(join(options.artifacts, "writes-reviews.png"), await session.screenshot());
+  await keep_screenshot(session, join(options.artifacts, "writes-reviews.png"));
 
   await stop_cleanly(program, session);
 });
