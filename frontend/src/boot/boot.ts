@@ -123,6 +123,7 @@ globalThis.__ferroquillBlank = (message, stack) => record(LIBRARY, message, stac
 // while the bundle loads; the bundle keeps the root in step with the preferences from then on.
 const prefs = load_prefs();
 apply_prefs(prefs, document.documentElement);
+// A page in Turkish fetches its texts beside the bundle rather than once the bundle asks for them.
 preload_language(resolve_language(prefs.lang, navigator.language), document);
 
 window.addEventListener("load", () => {
