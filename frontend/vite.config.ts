@@ -1,8 +1,10 @@
+import { fileURLToPath } from "node:url";
 import { defineConfig } from "vite";
 import { boot_script } from "./tooling/boot_script_plugin.ts";
 import { DEVELOPMENT_POLICY, policy_header } from "./tooling/csp.ts";
 import { csp_file } from "./tooling/csp_plugin.ts";
 import { DEV_HOST, DEV_PORT } from "./tooling/dev_server.ts";
+import { first_screen_preloads } from "./tooling/first_screen_preload_plugin.ts";
 import { icon_set } from "./tooling/icon_set_plugin.ts";
 
 // Shared modules get chunks of their own so each page preloads only what it uses; anything shared
@@ -36,8 +38,17 @@ const CHUNK_GROUPS = [
   { name: "screens", test: /[\\/]src[\\/](app|screens)[\\/]/, minShareCount: 2, priority: -1 },
 ];
 
+const source = (path: string) => fileURLToPath(new URL(`./src/${path}`, import.meta.url));
+
+// The main page draws the portfolio first, in the language its preferences name.
+const MAIN_PAGE_PRELOADS = {
+  page: "/index.html",
+  screen: [source("screens/portfolio/PortfolioScreen.tsx")],
+  languages: { tr: source("texts/turkish.ts") },
+};
+
 export default defineConfig({
-  plugins: [icon_set(), boot_script(), csp_file()],
+  plugins: [icon_set(), boot_script(), first_screen_preloads(MAIN_PAGE_PRELOADS), csp_file()],
   server: {
     host: DEV_HOST,
     port: DEV_PORT,

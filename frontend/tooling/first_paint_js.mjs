@@ -10,7 +10,9 @@ import { brotliCompressSync, constants } from "node:zlib";
 const DIST = fileURLToPath(new URL("../dist", import.meta.url));
 const BUDGET_BYTES = 150_000;
 
-const html = readFileSync(`${DIST}/index.html`, "utf8");
+// A language's preloads wait in a template until the page speaks that language: a page in English
+// fetches none of them.
+const html = readFileSync(`${DIST}/index.html`, "utf8").replace(/<template\b[\s\S]*?<\/template>/g, "");
 const entry_paths = [
   ...Array.from(html.matchAll(/<script\b[^>]*\bsrc="([^"]+)"/g), (match) => match[1]),
   ...Array.from(html.matchAll(/<link\b[^>]*\brel="modulepreload"[^>]*\bhref="([^"]+)"/g), (match) => match[1]),

@@ -8,6 +8,8 @@ import { attention_items, type HealthData } from "../src/lib/attention";
 import type { PortfolioApp } from "../src/lib/portfolio_app";
 import { current_and_next, type ReleaseEntry, type ReleasePhase } from "../src/lib/release_model";
 import { app_status_line } from "../src/lib/status_line";
+import { portfolio_feed } from "../src/screens/portfolio/portfolio_feed";
+import { portfolio_row } from "../src/screens/portfolio/portfolio_rows";
 import type { StoreAppEntry } from "../src/lib/store_apps";
 
 const APPS = 500;
@@ -154,5 +156,25 @@ const list_overrides: Overrides = {
 describe(`${FOLDERS} folders, ${STORE_APPS} store apps`, () => {
   bench("build_app_list", () => {
     build_app_list(folders, list_accounts, list_overrides, (folder) => summaries.get(folder.id), store_apps);
+  });
+});
+
+// The screen's feed of every app: each app's releases, all of them dated, and its folder's joining,
+// thousands of events made and sorted on every change of the rows.
+function dated_entry(index: number): PortfolioApp {
+  const entry = portfolio_entry(index);
+  const all = [...releases(index), ...releases(index + 1), ...releases(index + 2)].map((release, n) => ({
+    ...release,
+    date: `2026-${String((n % 12) + 1).padStart(2, "0")}-${String((index % 28) + 1).padStart(2, "0")}T10:00:00Z`,
+  }));
+  return { ...entry, release: { ...entry.release, source: "live", all } };
+}
+const feed_rows = build_app_list(folders, list_accounts, list_overrides, (folder) => summaries.get(folder.id), store_apps).map((app, n) =>
+  portfolio_row({ ...app, project: app.project && { ...app.project, added: "2026-11-02T08:00:00Z" } }, dated_entry(n), dated_entry(n), null),
+);
+
+describe(`the feed of ${feed_rows.length} apps`, () => {
+  bench("portfolio_feed", () => {
+    portfolio_feed(feed_rows, () => null);
   });
 });

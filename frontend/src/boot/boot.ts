@@ -5,6 +5,7 @@ import "../lib/crash/page_globals";
 import { copy_text } from "../lib/copy_text";
 import { describe_error, error_stack } from "../lib/crash/describe_error";
 import { is_notification_probe_refusal } from "../lib/crash/notification_probe";
+import { resolve_language } from "../texts/language_choice";
 import { apply_prefs, load_prefs } from "../texts/prefs";
 import {
   EMPTY_WINDOW_ENTRY,
@@ -17,6 +18,7 @@ import {
   type PanelKind,
 } from "./error_log";
 import { host_call } from "./host_call";
+import { preload_language } from "./language_preloads";
 import { render_panel, type PanelActions } from "./panel";
 import { NOTES, PANEL_TEXTS, reset_note } from "./panel_texts";
 
@@ -119,7 +121,10 @@ globalThis.__ferroquillBlank = (message, stack) => record(LIBRARY, message, stac
 
 // The saved theme is on the root before the first frame, so a window saved dark never paints light
 // while the bundle loads; the bundle keeps the root in step with the preferences from then on.
-apply_prefs(load_prefs(), document.documentElement);
+const prefs = load_prefs();
+apply_prefs(prefs, document.documentElement);
+// A page in Turkish fetches its texts beside the bundle rather than once the bundle asks for them.
+preload_language(resolve_language(prefs.lang, navigator.language), document);
 
 window.addEventListener("load", () => {
   setTimeout(() => {

@@ -2,6 +2,7 @@
 import { DICTIONARIES, type Language } from "./dictionaries";
 
 export type { Language } from "./dictionaries";
+export { resolve_language } from "./language_choice";
 export type TextValues = Readonly<Record<string, number | string>>;
 
 let current: Language = "en";
@@ -18,15 +19,6 @@ export function show_page_language(code: Language, root: Pick<Element, "setAttri
 
 export function page_language(): Language {
   return current;
-}
-
-/**
- * The page language for a language preference: the named one, or for "system" Turkish when the
- * browser's language is Turkish ("tr", "tr-TR", "TR"; not "trk"), else English.
- */
-export function resolve_language(preference: string, browser_language: string | undefined): Language {
-  if (preference === "en" || preference === "tr") return preference;
-  return /^tr\b/i.test(browser_language ?? "") ? "tr" : "en";
 }
 
 /** The locale tag every number and time formatter of the page uses. */

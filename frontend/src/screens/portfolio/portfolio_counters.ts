@@ -33,12 +33,27 @@ const MOVING_PHASES: ReadonlySet<string> = new Set(["rollout", "review"]);
 
 const platform = (entry: ReleaseEntry) => (entry.store === "ios" ? "iOS" : "Android");
 
-export function has_ios(row: PortfolioRow): boolean {
+function has_ios(row: PortfolioRow): boolean {
   return row.app.ios !== null || Boolean(row.e?.app?.platforms?.ios);
 }
 
-export function has_android(row: PortfolioRow): boolean {
+function has_android(row: PortfolioRow): boolean {
   return row.app.android !== null || Boolean(row.e?.app?.platforms?.android);
+}
+
+interface SideCounts {
+  ios: number;
+  android: number;
+}
+
+// Counted once for the figures that share them: the figures are made again for every read.
+function side_counts(rows: readonly PortfolioRow[]): SideCounts {
+  const counts = { ios: 0, android: 0 };
+  for (const row of rows) {
+    if (has_ios(row)) counts.ios++;
+    if (has_android(row)) counts.android++;
+  }
+  return counts;
 }
 
 export const is_store_only = (app: AppRecord) => app.project === null;
@@ -51,12 +66,13 @@ function releases_in(rows: readonly PortfolioRow[], phase: string): ReleaseEntry
 
 /** Store listings: the App Store and Google Play sides of all rows. */
 export function store_listings(rows: readonly PortfolioRow[]): number {
-  return rows.filter(has_ios).length + rows.filter(has_android).length;
+  const { ios, android } = side_counts(rows);
+  return ios + android;
 }
 
-function apps_counter(rows: readonly PortfolioRow[]): Counter {
+function apps_counter(rows: readonly PortfolioRow[], sides: SideCounts): Counter {
   const text = [
-    page_text("kpi.appsSub", { ios: format_number(rows.filter(has_ios).length), android: format_number(rows.filter(has_android).length) }),
+    page_text("kpi.appsSub", { ios: format_number(sides.ios), android: format_number(sides.android) }),
     page_text("kpi.appsSubStore", { store: format_number(rows.filter((row) => is_store_only(row.app)).length) }),
   ].join(" · ");
   return { id: "apps", label: page_text("kpi.apps"), value: format_number(rows.length), lines: [{ text }] };
@@ -67,7 +83,9 @@ function rollout_lines(rollouts: readonly ReleaseEntry[]): { lines: CounterLine[
   for (const entry of rollouts) {
     const version = entry.version?.trim() || "?";
     const share = typeof entry.fraction === "number" ? ` ${format_share(entry.fraction)}` : "";
-    by_version.set(version, [...(by_version.get(version) ?? []), `${platform(entry)}${share}`]);
+    const parts = by_version.get(version) ?? [];
+    parts.push(`${platform(entry)}${share}`);
+    by_version.set(version, parts);
   }
   const all = [...by_version].map(([strong, parts]) => ({ strong, text: parts.join(" · ") }));
   const lines: CounterLine[] = all.slice(0, SHOWN_ROLLOUT_VERSIONS);
@@ -75,7 +93,7 @@ function rollout_lines(rollouts: readonly ReleaseEntry[]): { lines: CounterLine[
   return { lines, title: all.map(({ strong, text }) => `${strong} ${text}`).join("\n") };
 }
 
-function store_counters(rows: readonly PortfolioRow[]): Counter[] {
+function store_counters(rows: readonly PortfolioRow[], sides: SideCounts): Counter[] {
   const live = live_rows(rows);
   const current = live.reduce((sum, { l }) => sum + (l?.release?.current?.ios ? 1 : 0) + (l?.release?.current?.android ? 1 : 0), 0);
   const rollouts = releases_in(rows, "rollout");
@@ -87,7 +105,7 @@ function store_counters(rows: readonly PortfolioRow[]): Counter[] {
       id: "live",
       label: page_text("kpi.live"),
       value: format_number(current),
-      lines: [{ text: page_text("kpi.liveSub", { count: format_number(store_listings(rows)) }) }],
+      lines: [{ text: page_text("kpi.liveSub", { count: format_number(sides.ios + sides.android) }) }],
     },
     {
       id: "rolling",
@@ -124,10 +142,11 @@ function attention_counter(rows: readonly PortfolioRow[]): Counter {
 /** `reading`: a live portfolio read is in flight, which is what fills the store figures. */
 export function portfolio_counters(rows: readonly PortfolioRow[], reading: boolean): Counter[] {
   const unread = live_rows(rows).length === 0;
-  const stores = store_counters(rows).map((counter) =>
+  const sides = side_counts(rows);
+  const stores = store_counters(rows, sides).map((counter) =>
     unread ? { id: counter.id, label: counter.label, value: MISSING, lines: [{ text: page_text(reading ? "read.waiting" : "kpi.notRead") }] } : counter,
   );
-  return [apps_counter(rows), ...stores, attention_counter(rows)];
+  return [apps_counter(rows, sides), ...stores, attention_counter(rows)];
 }
 
 export function greeting(hour: number): string {

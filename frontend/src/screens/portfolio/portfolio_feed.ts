@@ -40,25 +40,38 @@ const time_of = (at: string) => {
   return Number.isNaN(millis) ? -Infinity : millis;
 };
 
-// The texts are worded when read: the feed has thousands of events for hundreds of apps and
-// shows eight of them.
+// The texts are worded when read: the feed has thousands of events for hundreds of apps and shows
+// eight of them. One class for every event, its wording passed in: an object literal with a getter
+// of its own gives each of thousands of events a shape of its own, which made the feed a fifth of
+// the portfolio's first render.
+class WordedLater implements FeedEvent {
+  readonly time: number;
+
+  constructor(
+    readonly app: AppRecord,
+    readonly at: string,
+    readonly tone: Tone,
+    readonly tab: FeedEvent["tab"],
+    private readonly word: () => string,
+  ) {
+    this.time = time_of(at);
+  }
+
+  get text(): string {
+    return this.word();
+  }
+}
+
 function release_event(app: AppRecord, entry: ReleaseEntry): FeedEvent | null {
   const kind = Object.prototype.hasOwnProperty.call(RELEASE_EVENTS, entry.phase) ? RELEASE_EVENTS[entry.phase] : undefined;
   if (!kind || !entry.date) return null;
-  return {
-    app,
-    at: entry.date,
-    get text() {
-      return page_text(kind.key, {
-        version: entry.version?.trim() || "?",
-        store: store_name(entry.store),
-        share: format_share(entry.fraction ?? 1),
-      });
-    },
-    tone: kind.tone,
-    tab: "releases",
-    time: time_of(entry.date),
-  };
+  const word = () =>
+    page_text(kind.key, {
+      version: entry.version?.trim() || "?",
+      store: store_name(entry.store),
+      share: format_share(entry.fraction ?? 1),
+    });
+  return new WordedLater(app, entry.date, kind.tone, "releases", word);
 }
 
 function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | null {
@@ -67,17 +80,10 @@ function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | n
   const series = health_series(play.crash, "userPerceivedCrashRate", PLAY_THRESHOLDS.crashRate);
   if (series.current === null) return null;
   const rate = series.current;
-  return {
-    app,
-    at: health.at,
-    get text() {
-      return page_text("pf.evCrash", { rate: format_percent(rate, 2) });
-    },
-    tone: series.tone,
-    tab: "health",
-    time: time_of(health.at),
-  };
+  return new WordedLater(app, health.at, series.tone, "health", () => page_text("pf.evCrash", { rate: format_percent(rate, 2) }));
 }
+
+const word_added = () => page_text("pf.evAdded");
 
 export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: AppRecord) => CachedHealth | null): FeedEvent[] {
   const events: FeedEvent[] = [];
@@ -88,19 +94,7 @@ export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: Ap
     }
     const crash = crash_event(app, healthOf(app));
     if (crash) events.push(crash);
-    if (app.project?.added) {
-      const at = app.project.added;
-      events.push({
-        app,
-        at,
-        get text() {
-          return page_text("pf.evAdded");
-        },
-        tone: "neutral",
-        tab: "releases",
-        time: time_of(at),
-      });
-    }
+    if (app.project?.added) events.push(new WordedLater(app, app.project.added, "neutral", "releases", word_added));
   }
   // Each time is parsed once, not in the comparison: a portfolio of hundreds of apps has thousands
   // of events, and a sort compares each of them a dozen times.

@@ -39,7 +39,8 @@ export function usePortfolioPanels(data: DataValue, health: CachedHealthView, ro
   // apps it leaves is the whole feed's events of those apps, already in the same order.
   const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
   const whole_feed = useMemo(() => portfolio_feed(sorted, health.healthOf), [sorted, health.healthOf]);
-  const feed = useMemo(() => feed_of(whole_feed, filtered), [whole_feed, filtered]);
+  // Without a search the shown apps are the very rows the whole feed was made from.
+  const feed = useMemo(() => (filtered === sorted ? whole_feed : feed_of(whole_feed, filtered)), [whole_feed, sorted, filtered]);
   const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live"), [filtered, data.portfolioBusy]);
   const fix_items = useMemo(() => fix_first(filtered), [filtered]);
   const headline = useMemo(() => moving_headline(rows), [rows]);
