@@ -33,18 +33,14 @@ function live_answer(): { apps: JsonEntry[]; at: string } {
 }
 
 describe("the data provider on the main page", () => {
-  it("asks the host at start, in order, for who it is, the lists, the tool and the saved live read, then checks the folders", async () => {
+  it("asks the host at start for its one start-up answer and the tool's status, then checks the folders", async () => {
     const calls = (await session.calls()).filter((call) => !call.name.startsWith("plugin:"));
-    expect(calls.slice(0, 7).map((call) => call.name)).toEqual([
-      "app_info",
-      "projects_list",
-      "accounts_list",
-      "workspace_get",
-      "store_apps_cached",
-      "sidecar_status",
-      "cache_get",
-    ]);
-    expect(args_of(calls[6]!)).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
+    expect(calls[0]?.name).toBe("page_start");
+    expect(named(calls, "page_start")).toHaveLength(1);
+    expect(named(calls, "sidecar_status")).toHaveLength(1);
+    // Everything else the first frame shows came in the start-up answer.
+    for (const single of ["app_info", "projects_list", "accounts_list", "workspace_get", "store_apps_cached"]) expect(named(calls, single)).toEqual([]);
+    expect(named(calls, "cache_get").map(args_of)).not.toContainEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
     const listened = named(await session.calls(), "plugin:event|listen").map((call) => args_of(call)["event"]);
     // Each once: the data layer's events, the shell's routes and the card feeder's requests.
     expect(listened.sort()).toEqual([
@@ -114,5 +110,44 @@ describe("the data provider on the main page", () => {
     before = (await session.calls()).length;
     await session.emit("tray-action", "read");
     expect(named((await calls_settled(session)).slice(before), "notify")).toEqual([]);
+  });
+});
+
+describe("the first render of the main page", () => {
+  // The number of cards drawn when the page marks that it drew for the first time.
+  const COUNT_FIRST_CARDS = `new MutationObserver((_changes, observer) => {
+    if (document.documentElement.getAttribute("data-booted") !== "1") return;
+    observer.disconnect();
+    globalThis.__FIRST_CARDS__ = document.querySelectorAll(".pf-card").length;
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-booted"] });`;
+  const first_cards = (page: PageSession["page"]) => page.evaluate(() => (globalThis as { __FIRST_CARDS__?: number }).__FIRST_CARDS__);
+
+  it("already draws the folders' cards with the start-up answer", async () => {
+    const first = await open_session(suite.browser, { host: fixture_host(suite.fixture, { quiet: true }), init_scripts: [COUNT_FIRST_CARDS] });
+    try {
+      await first.page.goto(`${suite.server.origin}/index.html`);
+      await first.page.waitForSelector("html[data-booted='1']");
+      expect(await first_cards(first.page)).toBeGreaterThan(0);
+    } finally {
+      await first.close();
+    }
+  });
+
+  it("draws without a start-up answer that does not come, and shows the cards once it does", async () => {
+    const { fixture } = suite;
+    const held_host = fixture_host(fixture, { quiet: true });
+    held_host.answers = { ...held_host.answers, page_start: { held: true } };
+    const slow = await open_session(suite.browser, { host: held_host, init_scripts: [COUNT_FIRST_CARDS] });
+    try {
+      await slow.page.goto(`${suite.server.origin}/index.html`);
+      await slow.page.waitForSelector("html[data-booted='1']");
+      expect(await first_cards(slow.page)).toBe(0);
+      const start = { info: fixture.appInfo, projects: fixture.projects, accounts: fixture.accounts, workspace: fixture.workspace, storeApps: fixture.storeApps, live: null, sidecar: null };
+      expect(await slow.settle("page_start", { value: start })).toBe(true);
+      await slow.page.waitForSelector(".pf-card");
+      expect(await slow.args_of("projects_list")).toEqual([]);
+    } finally {
+      await slow.close();
+    }
   });
 });

@@ -3,6 +3,7 @@
 #include "commands/accounts/account_commands.hpp"
 #include "commands/cache/cache_commands.hpp"
 #include "commands/core/core_commands.hpp"
+#include "commands/core/page_start.hpp"
 #include "commands/fixes/fix_commands.hpp"
 #include "commands/folders/folder_commands.hpp"
 #include "commands/menu/menu_commands.hpp"
@@ -64,6 +65,7 @@ constexpr CommandSpec kProgramCommands[] = {
     {"notify", kSync, kMain, kOwnPage, notify},
     {"open_external", kSync, kMain, kOwnPage, open_external},
     {"overrides_set", kSync, kMain, kOwnPage, overrides_set},
+    {"page_start", kSync, kMain, kOwnPage, without_arguments<page_start>},
     {"portfolio_status", kAsync, kMain, kOwnPage, portfolio_status},
     {"price_sheet_pick", kAsync, kMain, kOwnPage, price_sheet_pick},
     {"project_add", kAsync, kMain, kOwnPage, without_arguments<project_add>},

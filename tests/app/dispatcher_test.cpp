@@ -154,6 +154,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "a string"},
       {"overrides_set", "overrides", json{{"overrides", {{"pairs", {{{"ios", "x"}}}}}}},
        "invalid args `overrides` for command `overrides_set`: missing member `pairs[0].android`"},
+      {"page_start", nullptr, json(), nullptr},
       {"portfolio_status", "live", json{{"live", true}, {"stores", {"store:", 1}}},
        "invalid args `stores` for command `portfolio_status`: invalid type: found a number, "
        "expected a string",

@@ -1,5 +1,6 @@
 // Debian's chromium driven by playwright-core: no browser download, no network beyond loopback.
 import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { START_MEMBER_CALLS } from "../../src/host/start_members";
 import {
   install_scripted_host,
   type HostCall,
@@ -52,7 +53,7 @@ export const CLOCK_START = new Date("2025-03-14T09:00:00.000Z");
 
 export async function open_session(browser: Browser, options: SessionOptions): Promise<PageSession> {
   const context = await browser.newContext();
-  if (options.host) await context.addInitScript(install_scripted_host, options.host);
+  if (options.host) await context.addInitScript(install_scripted_host, { startMembers: START_MEMBER_CALLS, ...options.host });
   for (const content of options.init_scripts ?? []) await context.addInitScript({ content });
   if (options.paused_clock) {
     await context.clock.install({ time: CLOCK_START });

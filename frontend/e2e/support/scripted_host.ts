@@ -41,6 +41,12 @@ export interface ScriptedHostConfig {
    * benchmark of a page that makes thousands.
    */
   persistLog?: boolean;
+  /**
+   * The single command (with its arguments) that answers each member of the start-up answer
+   * (`page_start`): unless the test answers it, that answer is made of theirs, a held or failing one
+   * left out, so that the page asks for it alone. The tool never runs yet ("sidecar" null).
+   */
+  startMembers?: Record<string, { command: string; args: Record<string, unknown> }>;
 }
 
 export interface HostCall {
@@ -137,11 +143,30 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
     if (config.persistLog === false) memory_log.push(entry);
     else write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), entry]);
   };
+  // Looked up at each call: the order in which init scripts run is not defined.
+  const reshaped = (name: string, args: unknown, value: unknown) =>
+    globalThis.__FQ_TEST_RESHAPE__ ? globalThis.__FQ_TEST_RESHAPE__(name, args, value) : value;
+  const start_answer = (members: NonNullable<ScriptedHostConfig["startMembers"]>): Record<string, unknown> => {
+    const start: Record<string, unknown> = { sidecar: null };
+    const errors: Record<string, string> = {};
+    for (const [member, { command, args }] of Object.entries(members)) {
+      const outcome = answers[command] ?? keyed_outcome(command, args);
+      if (outcome && "held" in outcome) continue;
+      if (outcome && "error" in outcome) {
+        const { error } = outcome;
+        errors[member] = typeof error === "object" && error !== null && "message" in error ? String(error.message) : String(error);
+        continue;
+      }
+      start[member] = reshaped(command, args, outcome ? outcome.value : null);
+    }
+    return Object.keys(errors).length > 0 ? { ...start, errors } : start;
+  };
   const call = (name: string, args: unknown): Promise<unknown> => {
     const refused = !allowed(name);
     log_call({ name, args, refused });
     if (refused) return Promise.reject(`Command ${name} not allowed by ACL`);
     const outcome = answers[name] ?? keyed_outcome(name, args);
+    if (!outcome && name === "page_start" && config.startMembers) return Promise.resolve(start_answer(config.startMembers));
     if (outcome && "held" in outcome) {
       return new Promise((resolve, reject) => {
         const waiting = held.get(name) ?? [];
@@ -150,9 +175,7 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
       });
     }
     if (outcome && "error" in outcome) return Promise.reject(outcome.error);
-    const value = outcome ? outcome.value : null;
-    // Looked up at each call: the order in which init scripts run is not defined.
-    return Promise.resolve(globalThis.__FQ_TEST_RESHAPE__ ? globalThis.__FQ_TEST_RESHAPE__(name, args, value) : value);
+    return Promise.resolve(reshaped(name, args, outcome ? outcome.value : null));
   };
 
   const host = Object.freeze({

@@ -4,6 +4,7 @@
 // and lists, in order, what follows a change of the state. Members are camelCase, as the screens
 // call them through the data provider.
 import { listen_host_event } from "../host/host_events";
+import type { PageStart } from "../host/host_records";
 import type { Unlisten } from "../host/page_host";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import { check_account, import_apps } from "./account_reads";
@@ -21,10 +22,13 @@ import type { AccountReadService, PortfolioReadService, ReadAllService } from ".
 import { ServiceNotices, type MuteStorage } from "./service_notices";
 import { ServiceReads } from "./service_reads";
 import { ServiceStore } from "./service_store";
+import { request_page_start, take_early_page_start, type StartRequest } from "./start_request";
 
 export interface DataServiceOptions {
   clock?: PageClock;
   storage?: MuteStorage;
+  /** The start-up answer already asked for; without, the page script's early request, or a new one at start. */
+  startRequest?: StartRequest;
 }
 
 export class DataService implements AccountReadService, PortfolioReadService, ReadAllService {
@@ -38,6 +42,10 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
   private readonly unlisten: Promise<Unlisten | null>[] = [];
   private started = false;
   private firstReadDone = false;
+  private readonly blank: DataState;
+  private readonly startRequest: StartRequest | null;
+  /** The start-up answer that came before the service was made, already in its first state. */
+  private readonly seeded: PageStart | null = null;
 
   constructor(options: DataServiceOptions = {}) {
     this.clock = options.clock ?? page_clock;
@@ -49,21 +57,42 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     this.lists = new HostLists(this.store, this.clock, this.notices);
     this.busy = new BusyCounts(this.store);
     this.auto = new AutoSchedule(this.clock, () => this.readAll(false));
+    this.blank = this.store.state();
+    this.startRequest = options.startRequest ?? take_early_page_start();
+    const early = this.startRequest?.settled();
+    if (early) {
+      // Before anyone follows the state: the first render already draws it.
+      this.store.set(this.lists.startPatch(early));
+      this.seeded = early;
+    }
     this.store.react((before, next) => this.follow(before, next));
   }
 
-  /** The start-up loads, in this order: who the host is, the lists, the tool, the last live read. */
+  /**
+   * The start-up answer in one patch, then what it lacked and the tool's status; when the host
+   * gives no start-up answer, the loads one by one: who the host is, the lists, the tool, the last
+   * live read.
+   */
   start(): void {
     if (this.started) return;
     this.started = true;
-    this.lists.loadInfo();
-    void this.lists.reload().finally(() => this.store.set({ ready: true }));
-    void this.lists.readSidecar();
-    this.lists.loadSavedLive();
+    if (this.seeded) {
+      // What the answer would have set off, had it come as a change.
+      this.follow(this.blank, this.store.state());
+      this.lists.followStart(this.seeded);
+    } else {
+      void (this.startRequest ?? request_page_start()).answer.then((answer) => this.takeStart(answer));
+    }
     this.listenToHost();
     const { settings, muteUntil } = this.store.state();
     this.auto.configure(settings.refresh.autoRead, settings.refresh.everyMinutes);
     this.notices.armMuteClear(muteUntil);
+  }
+
+  private takeStart(answer: PageStart | null): void {
+    if (!answer) return this.lists.loadEach();
+    this.store.set(this.lists.startPatch(answer));
+    this.lists.followStart(answer);
   }
 
   stop(): void {

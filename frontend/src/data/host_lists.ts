@@ -1,18 +1,20 @@
 // What the page loads from the host — who the host is, the folders, accounts, workspace, the saved
 // store app lists, the tool's status, the last live portfolio read — and the saved lists it writes
-// back: a new value shows at once and is undone with a toast when the host refuses it.
+// back: a new value shows at once and is undone with a toast when the host refuses it. At start
+// all but the tool's status come in one answer; what it lacks is asked for on its own.
 import { error_text } from "../host/error_text";
 import { hostApi } from "../host/host_api";
-import type { Overrides, Settings } from "../host/host_records";
+import type { AppInfo, Overrides, PageStart, Settings } from "../host/host_records";
+import { ask_start_member } from "../host/start_members";
 import { set_crash_context } from "../lib/crash/crash_report";
 import type { PageClock } from "../lib/page_clock";
 import { text_member } from "../lib/text_member";
 import { page_text } from "../texts/page_text";
 import type { DataState } from "./data_state";
 import { interrupted_fix_toasts } from "./interrupted_fix_toasts";
-import { normalize_portfolio } from "./portfolio_answer";
-import { normalize_accounts, normalize_overrides, normalize_projects, normalize_settings, normalize_studios } from "./saved_lists";
+import { normalize_overrides, normalize_settings } from "./saved_lists";
 import type { ServiceState, ServiceToasts } from "./service_parts";
+import { lacking_members, LIST_MEMBERS, member_patch, start_patch, type ListMember } from "./start_answer";
 
 export class HostLists {
   constructor(
@@ -21,13 +23,40 @@ export class HostLists {
     private readonly toasts: ServiceToasts,
   ) {}
 
+  /** The start-up answer as one patch of the state, ready with it. */
+  startPatch(answer: PageStart): Partial<DataState> {
+    return start_patch(answer, this.store.state());
+  }
+
+  /**
+   * What follows the start-up answer once it is in the state: who the host is told to the crash
+   * reports, each member it lacked asked for on its own, and the tool's status, which also holds
+   * the list of local tools that the start-up answer never has.
+   */
+  followStart(answer: PageStart): void {
+    if (answer.info) this.tellInfo(answer.info);
+    const lacking = lacking_members(answer);
+    if (lacking.includes("info")) this.loadInfo();
+    const lists = LIST_MEMBERS.filter((member) => lacking.includes(member));
+    if (lists.length > 0) void this.reload(lists);
+    void this.readSidecar();
+    if (lacking.includes("live")) this.loadSavedLive();
+  }
+
+  /** The start-up loads one by one, for a host that gave no start-up answer. */
+  loadEach(): void {
+    this.loadInfo();
+    void this.reload().finally(() => this.store.set({ ready: true }));
+    void this.readSidecar();
+    this.loadSavedLive();
+  }
+
   /** Who the host is, for the crash reports, and the fixes its last run cut short. */
   loadInfo(): void {
-    hostApi.appInfo().then(
+    ask_start_member("info").then(
       (info) => {
-        this.store.set({ info });
-        set_crash_context(text_member(info, "home"), text_member(info, "version"));
-        for (const toast of interrupted_fix_toasts(info, this.clock.now())) this.toasts.toast(toast);
+        this.store.set(member_patch("info", info, this.store.state()));
+        this.tellInfo(info as AppInfo);
       },
       () => {},
     );
@@ -35,12 +64,10 @@ export class HostLists {
 
   /** The last live portfolio read the host kept, unless a live read of this page finished first. */
   loadSavedLive(): void {
-    hostApi.cached("portfolio.status", "*", { live: true }).then(
+    ask_start_member("live").then(
       (answer) => {
-        if (answer?.value && this.store.state().live === null) {
-          const value = normalize_portfolio(answer.value);
-          this.store.set({ live: { value, at: typeof answer.at === "string" ? answer.at : value.at } });
-        }
+        const patch = member_patch("live", answer, this.store.state());
+        if (Object.keys(patch).length > 0) this.store.set(patch);
       },
       () => {},
     );
@@ -54,19 +81,14 @@ export class HostLists {
     );
   }
 
-  /** The saved lists; a list the host could not give keeps what the page had. */
-  async reload(): Promise<void> {
-    const [projects, accounts, workspace, store_apps] = await Promise.allSettled([
-      hostApi.projects(),
-      hostApi.accounts(),
-      hostApi.workspace(),
-      hostApi.storeAppsCached(),
-    ]);
+  /** The saved lists, in one patch; a list the host could not give keeps what the page had. */
+  async reload(members: readonly ListMember[] = LIST_MEMBERS): Promise<void> {
+    const answers = await Promise.allSettled(members.map((member) => ask_start_member(member)));
     const patch: Partial<DataState> = {};
-    if (projects.status === "fulfilled") patch.projects = normalize_projects(projects.value);
-    if (accounts.status === "fulfilled") patch.accounts = normalize_accounts(accounts.value);
-    if (workspace.status === "fulfilled") Object.assign(patch, workspace_lists(workspace.value));
-    if (store_apps.status === "fulfilled") patch.storeApps = store_apps_of(store_apps.value);
+    answers.forEach((answer, n) => {
+      const member = members[n];
+      if (answer.status === "fulfilled" && member) Object.assign(patch, member_patch(member, answer.value, this.store.state()));
+    });
     this.store.set(patch);
   }
 
@@ -92,25 +114,9 @@ export class HostLists {
       return false;
     }
   }
-}
 
-function workspace_lists(answer: unknown): Pick<DataState, "studios" | "overrides" | "settings"> {
-  const record = (typeof answer === "object" && answer !== null ? answer : {}) as Record<string, unknown>;
-  return {
-    studios: normalize_studios(record["studios"]),
-    overrides: normalize_overrides(record["overrides"]),
-    settings: normalize_settings(record["settings"]),
-  };
-}
-
-function store_apps_of(answer: unknown): DataState["storeApps"] {
-  const by_account: DataState["storeApps"] = {};
-  if (!Array.isArray(answer)) return by_account;
-  for (const element of answer) {
-    const item = typeof element === "object" && element !== null ? (element as Record<string, unknown>) : null;
-    if (!item || typeof item["account"] !== "string") continue;
-    const entry = item["entry"];
-    by_account[item["account"]] = typeof entry === "object" && entry !== null ? (entry as DataState["storeApps"][string]) : null;
+  private tellInfo(info: AppInfo): void {
+    set_crash_context(text_member(info, "home"), text_member(info, "version"));
+    for (const toast of interrupted_fix_toasts(info, this.clock.now())) this.toasts.toast(toast);
   }
-  return by_account;
 }

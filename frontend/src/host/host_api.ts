@@ -13,6 +13,7 @@ import type {
   ExportKind,
   LogLevel,
   Overrides,
+  PageStart,
   PortfolioAnswer,
   ProjectProfile,
   ProjectView,
@@ -48,6 +49,7 @@ function run<T>(command: string, args: Args = {}): Promise<T> {
 }
 
 export const hostApi = {
+  pageStart: () => run<PageStart>("page_start"),
   appInfo: () => run<AppInfo>("app_info"),
   sidecarStatus: () => run<SidecarStatus>("sidecar_status"),
   call: <D = unknown>(method: string, projectId: string | null = null, params: SidecarParams | null = null, job: string | null = null) =>

@@ -112,6 +112,22 @@ export interface CachedRead<T = ToolResult> {
   at: string;
 }
 
+/**
+ * `page_start`: what the first frame shows, in one answer. A member the host could not read is
+ * absent and its text is under `errors`; `sidecar` is null until the tool runs and never holds
+ * its tool list.
+ */
+export interface PageStart {
+  info?: AppInfo;
+  projects?: ProjectView[];
+  accounts?: Account[];
+  workspace?: Workspace;
+  storeApps?: StoreAppsEntry[];
+  live?: CachedRead<PortfolioAnswer> | null;
+  sidecar?: SidecarStatus | null;
+  errors?: Record<string, string>;
+}
+
 export interface CacheInfo {
   rows: number;
   bytes: number;

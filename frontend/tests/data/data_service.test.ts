@@ -1,9 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { DataService } from "../../src/data/data_service";
+import type { DataState } from "../../src/data/data_state";
+import { request_page_start } from "../../src/data/start_request";
 import { MAX_CHANGE_NOTIFICATIONS } from "../../src/data/portfolio_read";
 import { LIVE_PORTFOLIO_KEY, read_key } from "../../src/data/read_key";
 import { build_crash_report, set_crash_context } from "../../src/lib/crash/crash_report";
-import { install_answering_host, memory_storage, type AnsweringHost } from "../support/answering_host";
+import { held, install_answering_host, memory_storage, start_answer_of, type AnsweringHost, type Handler } from "../support/answering_host";
+import { APPLE, PLAY } from "../support/app_list_inputs";
 import { live_entry, settings_with, startup_answers, workspace_folders } from "../support/data_workspace";
 import { fake_clock, type FakeClock } from "../support/fake_clock";
 import { ios, play } from "../support/release_entries";
@@ -34,10 +37,29 @@ const portfolio_calls = () => host.calls.filter(({ name }) => name === "portfoli
 const sidecar_methods = () => host.calls.filter(({ name }) => name === "sidecar_call").map(({ args }) => `${args["projectId"]} ${args["method"]}`);
 
 describe("start-up", () => {
-  it("asks the host in order: who it is, the lists, the tool, the saved live read; then checks the folders", async () => {
+  it("asks the host for its start-up answer, then the tool's status; then checks the folders", async () => {
     start();
     await clock.settle();
-    expect(host.names().slice(0, 7)).toEqual([
+    expect(host.names()[0]).toBe("page_start");
+    expect(host.names()).toEqual(expect.arrayContaining(["sidecar_status", "portfolio_status"]));
+    expect(host.names()).not.toContain("projects_list");
+    expect(portfolio_calls()).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
+    expect(service.store.state()).toMatchObject({ ready: true, sidecar: { running: true }, sidecarError: null });
+    expect(build_crash_report("here", new Error("x")).detail).toContain("ferroquill desktop 0.8.77 · here");
+  });
+
+  it.each<[string, Handler]>([
+    ["fails", () => {
+      throw { code: -1, message: "Command page_start not found" };
+    }],
+    ["answers no record", () => null],
+  ])("asks in order, one by one, when the start-up answer %s: who it is, the lists, the tool, the saved live read", async (_case, page_start) => {
+    host = install_answering_host({ ...startup_answers(workspace_folders(1), QUIET), page_start });
+    service = new DataService({ clock, storage: memory_storage() });
+    service.start();
+    await clock.settle();
+    expect(host.names().slice(0, 8)).toEqual([
+      "page_start",
       "app_info",
       "projects_list",
       "accounts_list",
@@ -46,9 +68,8 @@ describe("start-up", () => {
       "sidecar_status",
       "cache_get",
     ]);
-    expect(host.calls[6]?.args).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
-    expect(portfolio_calls()).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
-    expect(service.store.state()).toMatchObject({ ready: true, sidecar: { running: true }, sidecarError: null });
+    expect(host.calls[7]?.args).toEqual({ method: "portfolio.status", projectId: "*", args: { live: true } });
+    expect(service.store.state()).toMatchObject({ ready: true, projects: [{ id: "f0" }], sidecar: { running: true } });
     expect(build_crash_report("here", new Error("x")).detail).toContain("ferroquill desktop 0.8.77 · here");
   });
 
@@ -102,6 +123,118 @@ describe("start-up", () => {
     await service.lists.reload();
     await clock.advance(1000);
     expect(portfolio_calls().filter((args) => args["live"] === true)).toHaveLength(live_reads);
+  });
+});
+
+describe("the start-up answer", () => {
+  const SAVED_LIVE = { value: { apps: [], at: "2026-12-14T09:00:00Z" }, at: "2026-12-14T09:00:00Z" };
+  const STORE_APPS = [{ account: APPLE, entry: { value: { apps: [] }, at: "2026-12-14T08:00:00Z" } }];
+  const answers = (): Record<string, Handler> => ({
+    ...startup_answers(workspace_folders(1), QUIET),
+    store_apps_cached: () => STORE_APPS,
+    cache_get: (args) => (args["method"] === "portfolio.status" ? SAVED_LIVE : null),
+  });
+  const saved_live_read = ({ name, args }: { name: string; args: Record<string, unknown> }) => name === "cache_get" && args["projectId"] === "*";
+  const singles = () =>
+    host.calls
+      .filter((call) => ["app_info", "projects_list", "accounts_list", "workspace_get", "store_apps_cached"].includes(call.name) || saved_live_read(call))
+      .map(({ name }) => name);
+  const asked = (command: string) => (command === "cache_get" ? host.calls.filter(saved_live_read) : host.calls.filter(({ name }) => name === command));
+
+  it("comes in as one patch: the first change the page is told of holds all of it", async () => {
+    host = install_answering_host({ ...answers(), sidecar_status: () => held().promise, portfolio_status: () => held().promise });
+    service = new DataService({ clock, storage: memory_storage() });
+    const seen: DataState[] = [];
+    service.store.subscribe(() => seen.push(service.store.state()));
+    service.start();
+    await clock.settle();
+    expect(seen[0]).toMatchObject({
+      ready: true,
+      info: { version: "0.8.77" },
+      projects: [{ id: "f0" }],
+      accounts: [{ id: APPLE }, { id: PLAY }],
+      settings: { refresh: { autoRead: false, everyMinutes: 0 } },
+      storeApps: { [APPLE]: STORE_APPS[0]!.entry },
+      live: { at: "2026-12-14T09:00:00Z" },
+      sidecar: null,
+    });
+    expect(seen[0]!.apps).toHaveLength(1);
+    expect(singles()).toEqual([]);
+    expect(host.names().filter((name) => name === "page_start")).toHaveLength(1);
+  });
+
+  it.each<[string, string, (state: DataState) => unknown, unknown, unknown]>([
+    ["info", "app_info", (state) => state.info?.version ?? null, "0.8.77", null],
+    ["projects", "projects_list", (state) => state.projects.map(({ id }) => id), ["f0"], []],
+    ["accounts", "accounts_list", (state) => state.accounts.length, 2, 0],
+    ["workspace", "workspace_get", (state) => state.settings.refresh.everyMinutes, 0, 15],
+    ["storeApps", "store_apps_cached", (state) => Object.keys(state.storeApps), [APPLE], []],
+    ["live", "cache_get", (state) => state.live?.at ?? null, "2026-12-14T09:00:00Z", null],
+  ])("lacking %s, asks %s alone: its later answer shows, its failure keeps what the page had", async (member, command, shown, answered, kept) => {
+    // Held back, the list is not in the start-up answer; the page asks for it and waits.
+    const later = held<unknown>();
+    host = install_answering_host({ ...answers(), [command]: () => later.promise });
+    service = new DataService({ clock, storage: memory_storage() });
+    service.start();
+    await clock.settle();
+    expect(asked(command)).toHaveLength(1);
+    expect(service.store.state().ready).toBe(true);
+    expect(shown(service.store.state())).toEqual(kept);
+    later.release(answers()[command]!(member === "live" ? { method: "portfolio.status" } : {}));
+    await clock.settle();
+    expect(shown(service.store.state())).toEqual(answered);
+    service.stop();
+
+    // Failing, it is left out of the start-up answer with its error, and fails again alone.
+    host = install_answering_host({
+      ...answers(),
+      [command]: () => {
+        throw "database is locked";
+      },
+    });
+    service = new DataService({ clock, storage: memory_storage() });
+    service.start();
+    await clock.settle();
+    expect(asked(command)).toHaveLength(1);
+    expect(service.store.state()).toMatchObject({ ready: true, sidecar: { running: true } });
+    expect(shown(service.store.state())).toEqual(kept);
+    if (member !== "projects") expect(service.store.state().projects).toHaveLength(1);
+  });
+
+  it.each([
+    ["no tool runs yet", null],
+    ["the tool already runs", { running: true, version: "0.9.0", protocol: "ferroquill-desktop/1", methods: [], tool: null }],
+  ])("asks the tool's status, for its list of local tools, when %s", async (_case, sidecar) => {
+    const status = held<unknown>();
+    const base = answers();
+    host = install_answering_host({ ...base, sidecar_status: () => status.promise });
+    host.on("page_start", async () => ({ ...(await start_answer_of(new Map(Object.entries(base)))), sidecar }));
+    service = new DataService({ clock, storage: memory_storage() });
+    service.start();
+    await clock.settle();
+    expect(host.names().filter((name) => name === "sidecar_status")).toHaveLength(1);
+    expect(service.store.state().sidecar).toEqual(sidecar);
+    const with_tools = { running: true, version: "0.9.0", protocol: "ferroquill-desktop/1", methods: [], tool: { tools: [] } };
+    status.release(with_tools);
+    await clock.settle();
+    expect(service.store.state().sidecar).toEqual(with_tools);
+  });
+
+  it("is in the first state of a service made after it came, and what it sets off runs at start", async () => {
+    host = install_answering_host(answers());
+    const request = request_page_start();
+    await request.answer;
+    service = new DataService({ clock, storage: memory_storage(), startRequest: request });
+    expect(service.store.state()).toMatchObject({ ready: true, projects: [{ id: "f0" }], live: { at: "2026-12-14T09:00:00Z" } });
+    expect(service.store.state().apps).toHaveLength(1);
+    expect(host.names()).toEqual(["page_start"]);
+    service.start();
+    await clock.settle();
+    expect(host.names().filter((name) => name === "page_start")).toHaveLength(1);
+    expect(singles()).toEqual([]);
+    expect(host.names()).toContain("sidecar_status");
+    expect(portfolio_calls()).toEqual([{ live: false, stores: [], job: expect.stringMatching(/^portfolio-/) }]);
+    expect(build_crash_report("here", new Error("x")).detail).toContain("ferroquill desktop 0.8.77 · here");
   });
 });
 

@@ -13,12 +13,17 @@ CommandWork cache_get(const Args& args) {
   const std::string project = args.text("projectId");
   // A read stored without parameters is stored under {}: a missing "args" must find it.
   const nlohmann::json params = args.optional_value("args").value_or(nlohmann::json::object());
-  return [=](AppState& state, const platform::Caller&) -> ordered_json {
-    auto answer = cache::cache_get_read(state.reads_cache, project, method, params);
-    if (answer.error) throw command_error(*answer.error);
-    if (!answer.found) return nullptr;
-    return cache::write_timestamped_value(answer.found->value, answer.found->at);
+  return [=](AppState& state, const platform::Caller&) {
+    return cached_read(state, project, method, params);
   };
+}
+
+ordered_json cached_read(AppState& state, const std::string& project, const std::string& method,
+                         const nlohmann::json& params) {
+  auto answer = cache::cache_get_read(state.reads_cache, project, method, params);
+  if (answer.error) throw command_error(*answer.error);
+  if (!answer.found) return nullptr;
+  return cache::write_timestamped_value(answer.found->value, answer.found->at);
 }
 
 ordered_json cache_info(AppState& state, const platform::Caller&) {

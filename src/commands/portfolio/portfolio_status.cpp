@@ -9,6 +9,7 @@
 #include "cache/read_cache.hpp"
 #include "commands/app_credentials.hpp"
 #include "commands/app_state.hpp"
+#include "commands/cache/cache_commands.hpp"
 #include "commands/command_error.hpp"
 #include "commands/job_id.hpp"
 #include "commands/portfolio/portfolio_inputs.hpp"
@@ -26,6 +27,14 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 namespace {
+
+// Where the last live read is kept, so that the next start shows it at once.
+constexpr auto kLiveReadProject = "*";
+constexpr auto kPortfolioMethod = "portfolio.status";
+const json& live_read_params() {
+  static const json params = {{"live", true}};
+  return params;
+}
 
 struct PortfolioInputs {
   std::vector<state::Project> projects;
@@ -109,11 +118,15 @@ ordered_json read_live(AppState& state, ToolSession tool, const PortfolioInputs&
   }
   ordered_json answer = {{"apps", std::move(apps)}, {"at", at}};
   [[maybe_unused]] const auto ignored = cache::cache_put_read(
-      state.reads_cache, "*", "portfolio.status", {{"live", true}}, answer, at);
+      state.reads_cache, kLiveReadProject, kPortfolioMethod, live_read_params(), answer, at);
   return answer;
 }
 
 }  // namespace
+
+ordered_json saved_live_portfolio(AppState& state) {
+  return cached_read(state, kLiveReadProject, kPortfolioMethod, live_read_params());
+}
 
 CommandWork portfolio_status(const Args& args) {
   const bool live = args.optional_boolean("live").value_or(false);

@@ -154,11 +154,20 @@ bool cancel_sidecar_requests(AppState& state, const std::string& job) {
   return own || portfolio;
 }
 
+ordered_json sidecar_record(const tool::Sidecar& sidecar, ordered_json tool) {
+  ordered_json methods = ordered_json::array();
+  for (const tool::MethodInfo& info : sidecar.methods()) methods.push_back(method_json(info));
+  return {{"methods", std::move(methods)},
+          {"protocol", sidecar.protocol()},
+          {"running", sidecar.alive()},
+          {"tool", std::move(tool)},
+          {"version", sidecar.version()}};
+}
+
 }  // namespace
 
 ordered_json sidecar_status(AppState& state, const Caller&) {
   const ToolSession session = ToolSession::open(state);
-  const tool::Sidecar& sidecar = session.sidecar();
   ordered_json tool = nullptr;
   try {
     tool =
@@ -167,13 +176,18 @@ ordered_json sidecar_status(AppState& state, const Caller&) {
   } catch (const CommandError&) {
     // The page shows the sidecar without the tool list; the reason is the tool's to log.
   }
-  ordered_json methods = ordered_json::array();
-  for (const tool::MethodInfo& info : sidecar.methods()) methods.push_back(method_json(info));
-  return {{"methods", std::move(methods)},
-          {"protocol", sidecar.protocol()},
-          {"running", sidecar.alive()},
-          {"tool", std::move(tool)},
-          {"version", sidecar.version()}};
+  return sidecar_record(session.sidecar(), std::move(tool));
+}
+
+ordered_json running_sidecar_status(AppState& state) {
+  std::shared_ptr<tool::Sidecar> sidecar;
+  {
+    // A start holds the slot through the greeting; that tool is not known yet.
+    const auto slot = state.sidecar_slot.try_lock();
+    if (slot && **slot && (**slot)->alive()) sidecar = **slot;
+  }
+  if (!sidecar) return nullptr;
+  return sidecar_record(*sidecar, nullptr);
 }
 
 CommandWork job_cancel(const Args& args) {
