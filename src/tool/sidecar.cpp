@@ -1,5 +1,6 @@
 #include "tool/sidecar.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -18,12 +19,24 @@ ToolError stopped_error() {
   return ToolError(std::string(kStoppedMessage));
 }
 
-// Keeps the request's job name reachable for cancellation while the request is open.
+// The code and text the tool answers a cancelled request with.
+constexpr std::int64_t kCancelledCode = -32800;
+constexpr const char* kCancelledMessage = "request cancelled";
+constexpr std::size_t kCancelledJobsKept = 64;
+
+// Keeps the request's job name reachable for cancellation while the request is open. A job whose
+// requests were cancelled fails the request at once; the mark is read and the entry made under
+// the lock a cancellation holds while it looks for entries, so no request slips in between.
 class JobEntry {
  public:
   JobEntry(Wire& wire, std::uint64_t id, const std::optional<std::string>& job)
       : wire_(job ? &wire : nullptr), id_(id) {
-    if (job) wire.jobs.lock()->emplace(id, *job);
+    if (!job) return;
+    const auto cancelled = wire.cancelled_jobs.lock();
+    if (std::find(cancelled->begin(), cancelled->end(), *job) != cancelled->end()) {
+      throw ToolError(kCancelledMessage, kCancelledCode);
+    }
+    wire.jobs.lock()->emplace(id, *job);
   }
   ~JobEntry() {
     if (wire_) wire_->jobs.lock()->erase(id_);
@@ -46,10 +59,6 @@ void fail_pending(Wire& wire, std::uint64_t id, const ToolError& error) {
   if (!waiting) return;
   waiting->set_exception(std::make_exception_ptr(error));
 }
-
-// The code and text the tool answers a cancelled request with.
-constexpr std::int64_t kCancelledCode = -32800;
-constexpr const char* kCancelledMessage = "request cancelled";
 
 // The tool reads strict UTF-8; a text that is not is sent with U+FFFD in place of the bad bytes
 // rather than failing the program.
@@ -176,8 +185,16 @@ json sidecar_request(Sidecar& sidecar, std::string_view method, const json& para
 
 std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job) {
   std::vector<std::uint64_t> ids;
-  for (const auto& [id, name] : *sidecar.wire_->jobs.lock()) {
-    if (name == job) ids.push_back(id);
+  {
+    const auto cancelled = sidecar.wire_->cancelled_jobs.lock();
+    for (const auto& [id, name] : *sidecar.wire_->jobs.lock()) {
+      if (name == job) ids.push_back(id);
+    }
+    // Only a job that was under way is marked: a cancel that found nothing changes nothing.
+    if (!ids.empty()) {
+      cancelled->emplace_back(job);
+      if (cancelled->size() > kCancelledJobsKept) cancelled->pop_front();
+    }
   }
   for (const std::uint64_t id : ids) {
     fail_pending(*sidecar.wire_, id, ToolError(kCancelledMessage, kCancelledCode));

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -33,6 +34,10 @@ struct Wire {
   util::Locked<std::map<std::uint64_t, PendingRequest>> pending;
   // The job name of every open request that has one.
   util::Locked<std::map<std::uint64_t, std::string>> jobs;
+  // The jobs whose requests were cancelled lately, newest last: a job's requests made after its
+  // cancellation (the reads of a portfolio run still waiting for their turn) fail at once
+  // instead of running. Job names are made anew for every run, so a short memory is enough.
+  util::Locked<std::deque<std::string>> cancelled_jobs;
   // The key texts sent to this child: cut out of every reply, progress notice and log line its
   // output turns into, since a tool may echo what it was given.
   util::Locked<util::SecretTexts> secrets;

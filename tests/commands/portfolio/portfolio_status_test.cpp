@@ -80,6 +80,16 @@ class PortfolioStatus : public ::testing::Test {
   }
 
   platform::Answer call(json args) { return p_.call("portfolio_status", std::move(args)); }
+
+  // Starts a live run whose reads the tool holds (its gate never opens), cancels the run's job
+  // once a read of it is open, and answers what the run answered.
+  platform::Answer cancel_held_run() {
+    auto& shell = *p_.program.app.shell;
+    auto status = shell.invoke("main", "portfolio_status", json{{"live", true}, {"job", "r"}});
+    EXPECT_TRUE(wait_until([&] { return p_.call("job_cancel", {{"job", "r"}}).value == true; }));
+    if (!shell.run_until_ready(status)) return {false, "no answer"};
+    return status.get();
+  }
   json ok_call(json args) {
     const auto answer = call(std::move(args));
     EXPECT_TRUE(answer.ok) << answer.value;
@@ -330,15 +340,27 @@ TEST_F(PortfolioStatus, OneFailingAppFailsTheCallAndKeepsWhatWasRead) {
 TEST_F(PortfolioStatus, CancellingTheJobEndsItsReads) {
   add_folder();
   add_folder();
-  // The gate never opens: the reads are held until they are cancelled.
   use_tool({{"FERROQUILL_SIM_PORTFOLIO_GATE", gate().string()}});
-  auto& shell = *p_.program.app.shell;
-  auto status = shell.invoke("main", "portfolio_status", json{{"live", true}, {"job", "r"}});
-  EXPECT_TRUE(wait_until([&] { return p_.call("job_cancel", {{"job", "r"}}).value == true; }));
-  ASSERT_TRUE(shell.run_until_ready(status));
-  const auto answer = status.get();
+  const auto answer = cancel_held_run();
   EXPECT_FALSE(answer.ok);
+  ASSERT_TRUE(answer.value.is_object()) << answer.value;
   EXPECT_EQ(answer.value.at("code"), -32800);
+}
+
+TEST_F(PortfolioStatus, CancellingTheJobEndsTheReadsStillWaitingForTheirTurn) {
+  add_folder();
+  add_folder();
+  add_folder();
+  use_tool({{"FERROQUILL_SIM_PORTFOLIO_GATE", gate().string()}});
+  // One read at a time: when the job is cancelled, two reads have not started yet.
+  state().saved_state.lock()->settings.refresh.parallel = 1;
+  const auto answer = cancel_held_run();
+  EXPECT_FALSE(answer.ok);
+  ASSERT_TRUE(answer.value.is_object()) << answer.value;
+  EXPECT_EQ(answer.value.at("code"), -32800);
+  // The gate stays shut: the two reads end at once, without going to the tool. Sent after the
+  // cancel, they would wait at the gate until the tool's answer limit stops it.
+  EXPECT_TRUE(wait_for_own_progress(3));
 }
 
 }  // namespace
