@@ -3,7 +3,7 @@
 
 export const START_ANSWER_GRACE_MS = 300;
 
-export function delay(ms: number): Promise<void> {
+function delay(ms: number): Promise<void> {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
