@@ -99,6 +99,14 @@ void Shell::create_window(const WindowOptions& options) {
   // Checked again as the window is entered; asking first spares building one in vain.
   if (window(options.label)) throw label_taken(options.label);
   create_window_impl(options);
+  if (!options.page_later) load_page(options.label);
+}
+
+void Shell::load_page(const std::string& label) {
+  bool ask = false;
+  change_window(label,
+                [&ask](WindowRecord& window) { ask = !std::exchange(window.page_asked, true); });
+  if (ask) load_page_impl(label);
 }
 
 std::optional<WindowRecord> Shell::window(const std::string& label) const {
@@ -123,7 +131,7 @@ std::string Shell::window_url(const std::string& label) const {
 }
 
 void Shell::show_window(const std::string& label) {
-  require_window(label);
+  load_page(label);
   show_window_impl(label);
 }
 

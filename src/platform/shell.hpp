@@ -60,6 +60,10 @@ class Shell {
   std::vector<std::string> window_labels() const;
   // The address the window's web view shows now; throws ShellError for a window that is gone.
   std::string window_url(const std::string& label) const;
+  // Sends the window's web view to its page, once: a window made with `page_later` waits for
+  // this or its first show.
+  void load_page(const std::string& label);
+  // Loads the window's page first if it waits for it.
   void show_window(const std::string& label);
   void hide_window(const std::string& label);
   void focus_window(const std::string& label);
@@ -166,9 +170,11 @@ class Shell {
   // Shell commands beyond the event subscriptions, for a window that exists.
   virtual nlohmann::json window_command_impl(const std::string& label, std::string_view command,
                                              const Payload& args) = 0;
-  // Builds the window and enters it with `add_window`; the label is still free when asked.
+  // Builds the window and enters it with `add_window`, its page not yet asked for; the label is
+  // still free when asked.
   virtual void create_window_impl(const WindowOptions& options) = 0;
   // For a window that exists when asked.
+  virtual void load_page_impl(const std::string& label) = 0;
   virtual void show_window_impl(const std::string& label) = 0;
   virtual void hide_window_impl(const std::string& label) = 0;
   virtual void focus_window_impl(const std::string& label) = 0;

@@ -44,13 +44,18 @@ struct WindowOptions {
   bool shadow = true;
   // The web view's own context menu and browser shortcuts; off where the page has its own.
   bool browser_menus = true;
+  // The page is asked for only by `Shell::load_page` or the window's first show. The pages share
+  // one web process: a hidden window's page loaded at start would be parsed and drawn while the
+  // first window's page waits for the same thread.
+  bool page_later = false;
   bool operator==(const WindowOptions&) const = default;
 };
 
 // What the shell knows about one window now.
 struct WindowRecord {
   WindowOptions options;
-  std::string url;  // the address the web view shows
+  std::string url;          // the address the web view shows
+  bool page_asked = false;  // the web view was sent to `url`
   bool visible = false;
   bool focused = false;
   bool minimized = false;

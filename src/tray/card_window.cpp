@@ -21,6 +21,9 @@ platform::WindowOptions card_window_options() {
   options.always_on_top = true;
   options.skip_taskbar = true;
   options.browser_menus = false;
+  // Loaded once the main page has sent its first snapshot (or at the first show), so that the
+  // card's page does not hold up the main page's first paint.
+  options.page_later = true;
   return options;
 }
 

@@ -116,6 +116,9 @@ TEST(Setup, BringsUpTrayCardAndMainWindowThenListensForLinks) {
   EXPECT_EQ(card->options.title, "ferroquill");
   EXPECT_EQ(card->rect.width, 360u);
   EXPECT_EQ(card->rect.height, 480u);
+  // The card's page waits, so that it does not hold up the main page's first paint.
+  EXPECT_FALSE(card->page_asked);
+  EXPECT_TRUE(start.shell->window("main")->page_asked);
   EXPECT_TRUE(start.shell->window("main")->visible);
   EXPECT_TRUE(start.shell->events().empty());
 

@@ -11,11 +11,13 @@
 #include "commands/program_commands.hpp"
 #include "platform/headless/headless_shell.hpp"
 #include "tool/sidecar.hpp"
+#include "tray/card_window.hpp"
 
 namespace fq::testing {
 
-// The program on the headless shell: the windows "main", "card" and "menu-1" showing their
-// pages, and every page call taking the road a real one takes.
+// The program on the headless shell: the windows "main", "card" (as the program makes it, its page
+// loaded later) and "menu-1" showing their pages, and every page call taking the road a real one
+// takes.
 class HeadlessApp {
  public:
   explicit HeadlessApp(commands::CommandTable commands = commands::program_commands())
@@ -24,7 +26,7 @@ class HeadlessApp {
     shell->set_page_call_handler(
         [this](platform::PageCall call) { app::handle_page_call(table, state, std::move(call)); });
     shell->create_window(page_window("main", "index.html", true));
-    shell->create_window(page_window("card", "card.html", false));
+    shell->create_window(tray::card_window_options());
     shell->create_window(page_window("menu-1", "tray-menu.html", false));
   }
 

@@ -171,6 +171,20 @@ TEST_F(Card, SnapshotsAreObjectsOfAtMost64KiB) {
   EXPECT_FALSE(app.call("card", "card_snapshot", json{{"snapshot", json::object()}}).ok);
 }
 
+TEST_F(Card, ItsPageLoadsWithTheFirstSnapshotOrTheFirstShow) {
+  const auto page_asked = [](const testing::HeadlessApp& of) {
+    return of.shell->window("card")->page_asked;
+  };
+  EXPECT_FALSE(page_asked(app));
+  ASSERT_TRUE(app.call("main", "card_snapshot", json{{"snapshot", json::object()}}).ok);
+  EXPECT_TRUE(page_asked(app));
+
+  testing::HeadlessApp clicked_first;
+  EXPECT_FALSE(page_asked(clicked_first));
+  clicked_first.shell->show_window("card");
+  EXPECT_TRUE(page_asked(clicked_first));
+}
+
 TEST_F(Card, ActionsLeadOutOfTheCard) {
   const std::string route = R"({"screen":"settings"})";
   *app.state.tray.pending_tray_route.lock() = PendingRoute{R"({"screen":"apps"})", Clock::now()};

@@ -17,11 +17,15 @@ using nlohmann::ordered_json;
 
 constexpr std::size_t kMaxSnapshotBytes = 65536;
 
-void emit_to_card(platform::Shell& shell, const std::string& event, const ordered_json& payload) {
+// The card's page loads with the first snapshot: it draws from it at once, and it loaded after
+// the main page's first paint. The page asks for the snapshot again when it loads.
+void hand_to_card(platform::Shell& shell, const ordered_json& snapshot) {
+  const std::string card(config::kCardWindow);
   try {
-    shell.emit_to(std::string(config::kCardWindow), event, payload);
+    shell.load_page(card);
+    shell.emit_to(card, "card-snapshot", snapshot);
   } catch (const platform::ShellError&) {
-    // The card page asks for the snapshot again when it loads.
+    // No card window: the start went on without one.
   }
 }
 
@@ -129,7 +133,7 @@ CommandWork card_snapshot(const Args& args) {
     if (text.size() > kMaxSnapshotBytes) throw command_error("card snapshot refused");
     const ordered_json kept = ordered_json::parse(text);
     *state.card.snapshot.lock() = kept;
-    emit_to_card(*state.shell, "card-snapshot", kept);
+    hand_to_card(*state.shell, kept);
     return ordered_json();
   };
 }

@@ -214,12 +214,15 @@ void GtkShell::create_window_impl(const WindowOptions& options) {
     gtk_container_add(GTK_CONTAINER(window->window), GTK_WIDGET(window->view));
     gtk_widget_show(GTK_WIDGET(window->view));
     Window& added = *window;
-    const std::string url = record.url;
     add_window(std::move(record), std::move(window));
     connect_window_signals(added);
-    webkit_web_view_load_uri(added.view, url.c_str());
     if (options.visible) gtk_widget_show(GTK_WIDGET(added.window));
   });
+}
+
+void GtkShell::load_page_impl(const std::string& label) {
+  const std::string url = own_page_url(window(label)->options.page);
+  on_main([&] { webkit_web_view_load_uri(require_native<Window>(label).view, url.c_str()); });
 }
 
 std::unique_ptr<GtkShell::Window> GtkShell::build_window(const WindowOptions& options) {
@@ -500,12 +503,15 @@ void GtkShell::on_load(WebKitWebView*, WebKitLoadEvent event, gpointer data) noe
 void GtkShell::on_web_process_ended(WebKitWebView*, WebKitWebProcessTerminationReason reason,
                                     gpointer data) noexcept {
   auto& window = *static_cast<Window*>(data);
+  const auto record = window.shell->window(window.label);
+  // A page not asked for yet lost nothing: it loads when it is asked for.
+  if (!record || !record->page_asked) return;
   const std::string ended =
       "the page of window '" + window.label + "' ended (" + web_process_end_reason(reason) + ")";
   switch (window.restarts.page_ended(PageRestarts::Clock::now())) {
     case PageRestarts::Next::reload: {
       logs::host_log("warn", ended + ": loading it again");
-      const std::string page = own_page_url(window.shell->window(window.label)->options.page);
+      const std::string page = own_page_url(record->options.page);
       // The page starts afresh: whatever it showed lived in the process that ended.
       webkit_web_view_load_uri(window.view, page.c_str());
       return;

@@ -96,6 +96,9 @@ void HeadlessShell::create_window_impl(const WindowOptions& options) {
   }
 }
 
+// Without web views there is no page to load; the record says it was asked for.
+void HeadlessShell::load_page_impl(const std::string&) {}
+
 void HeadlessShell::show_window_impl(const std::string& label) {
   const std::scoped_lock lock(mutex_);
   change_window(label, [](WindowRecord& window) { window.visible = true; });

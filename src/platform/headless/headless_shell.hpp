@@ -146,6 +146,7 @@ class HeadlessShell final : public Shell {
   nlohmann::json window_command_impl(const std::string& label, std::string_view command,
                                      const Payload& args) override;
   void create_window_impl(const WindowOptions& options) override;
+  void load_page_impl(const std::string& label) override;
   void show_window_impl(const std::string& label) override;
   void hide_window_impl(const std::string& label) override;
   void focus_window_impl(const std::string& label) override;
