@@ -14,10 +14,11 @@
 // First paint is the page's own first-contentful-paint entry, on the same clock as the moment the
 // process was spawned. The program runs on the demo workspace with its folders linked to the
 // demo accounts (as `make run` starts it, and as the static copy draws it), whose read cache holds
-// the reads of the runs before: the portfolio's first cards are timed from the first paint
-// (polled, so a few milliseconds late at most). Memory is read 2 s after the portfolio drew its
-// apps (the card window exists from the start): the resident set of the program itself, and the
-// proportional set of the program with the web view's processes.
+// the reads of the runs before: the portfolio's first cards are timed from the first paint by the
+// page's own mark of the moment it first held apps (0 when they came with the first paint). Memory
+// is read 2 s after that (the card window exists from the start and loads its page once the main
+// page sent its first snapshot): the resident set of the program itself, and the proportional set
+// of the program with the web view's processes.
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import {
@@ -60,21 +61,20 @@ async function one_run(profile) {
          return paint ? performance.timeOrigin + paint.startTime : undefined;`,
       ).then((value) => value ?? undefined),
     );
-    // Polled often, on the page's own clock: the apps' cards drawn from the read cache.
-    const apps_at = await wait_for(
-      "the portfolio's apps",
-      () =>
-        session
-          .execute('return document.querySelector(".pf-card") ? performance.timeOrigin + performance.now() : null;')
-          .then((value) => value ?? undefined),
-      30_000,
-      10,
+    // The page marks the moment its portfolio first held apps, on its own clock: a poll of the
+    // cards from here would time the driver's connection instead, which comes after them.
+    const apps_at = await wait_for("the portfolio's apps-drawn mark", () =>
+      session.execute(
+        `const mark = performance.getEntriesByName("portfolio-apps-drawn", "mark")[0];
+         return mark ? performance.timeOrigin + mark.startTime : undefined;`,
+      ).then((value) => value ?? undefined),
     );
     await sleep(2000);
     const memory = memory_of_tree(program.child.pid);
     await session.close();
     await stop_program(program);
-    return { first_paint_ms: painted_at - program.started_at, apps_after_paint_ms: apps_at - painted_at, ...memory };
+    // Apps committed before the first paint are in it.
+    return { first_paint_ms: painted_at - program.started_at, apps_after_paint_ms: Math.max(0, apps_at - painted_at), ...memory };
   } finally {
     stop_all();
   }

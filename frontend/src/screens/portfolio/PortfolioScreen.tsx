@@ -1,7 +1,7 @@
 // The first screen: every app of the workspace with its state on both stores, what changed, what
 // to fix first, and the workspace in short. It shows what the data provider holds plus each app's
 // saved health, and reads the stores only when asked.
-import { useMemo, useState } from "preact/hooks";
+import { useLayoutEffect, useMemo, useState } from "preact/hooks";
 import { useDataValue, type DataValue } from "../../data/data_provider";
 import { useCachedHealth, type CachedHealthView } from "../../data/use_cached_health";
 import { portfolio_export } from "../../exports/export_items";
@@ -14,6 +14,7 @@ import { EmptyLine } from "../../ui/EmptyState";
 import { PageHeader } from "../../ui/PageHeader";
 import { ImportAppsButton } from "../../ui/ReadButtons";
 import type { BlockedReads } from "./blocked_reads";
+import { mark_apps_drawn } from "./apps_drawn_mark";
 import { EmptyWorkspace } from "./EmptyWorkspace";
 import { FeedPanel } from "./FeedPanel";
 import { FixFirstPanel } from "./FixFirstPanel";
@@ -51,6 +52,10 @@ export function PortfolioScreen() {
   const exported = useMemo(() => export_rows(filtered, data.studios), [filtered, data.studios]);
   register_exports("portfolio", [portfolio_export(exported, now)]);
   const { grouped, groups } = usePortfolioGroups(data, prefs, filtered);
+  // The layout's first lines are in the document by now, before the frame that shows them.
+  useLayoutEffect(() => {
+    if (filtered.length > 0) mark_apps_drawn();
+  });
 
   if (data.ready && rows.length === 0) return <EmptyWorkspace />;
 
