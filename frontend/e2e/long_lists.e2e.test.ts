@@ -84,6 +84,15 @@ describe("the side bar of many apps", () => {
     await expect.poll(() => page.locator(".side-app").count()).toBeGreaterThan(3);
     const first = await page.locator(".side-app").count();
     expect(first).toBeLessThan(APPS);
+    // The rows just below the side bar's view come a frame after those in it, out of sight but there
+    // for a quick scroll (the list's last row, always drawn, makes at most one of them).
+    const below_view = () =>
+      page.locator(".side-app").evaluateAll((rows) => {
+        const view = document.querySelector(".side-list")?.getBoundingClientRect();
+        const below = (top: number) => view !== undefined && top >= view.bottom && top < view.bottom + view.height;
+        return rows.filter((row) => below(row.getBoundingClientRect().top)).length;
+      });
+    await expect.poll(below_view).toBeGreaterThan(1);
     const drawn = () => page.locator(".side-app").evaluateAll((rows) => rows.map((row) => row.getAttribute("data-key")));
     const before = new Set(await drawn());
     await page.locator(".side-list").evaluate((box) => box.scrollTo({ top: box.scrollHeight / 2, behavior: "instant" }));

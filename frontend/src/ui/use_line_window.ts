@@ -83,11 +83,12 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   const metrics = useRef(estimate);
   const keep = useRef<number | null>(null);
   const drawn = useRef<WindowPart[]>([]);
-  // When the items change (a keystroke in a search), the lines in view are drawn at once and those in
-  // the margins once that frame is painted: they are out of sight, and building them with the rest
-  // would double the keystroke's work.
+  // When the list first shows or its items change (a keystroke in a search), the lines in view are
+  // drawn at once and those in the margins once that frame is painted: they are out of sight, and
+  // building them with the rest would double the work before the frame (a hand-over of hundreds of
+  // apps, a keystroke).
   const shown_items = useRef(items);
-  const narrow = useRef(false);
+  const narrow = useRef(true);
   if (!same_items(shown_items.current, items)) narrow.current = true;
   shown_items.current = items;
 
@@ -110,12 +111,26 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   };
 
   useLayoutEffect(() => follow.current());
-  // Effects run after the frame is painted.
+  // The margins come in the frame after the one that draws the lines in view. Not from an effect
+  // alone: Preact runs a component's pending effects early when it draws again before the frame,
+  // as the list does once placed, which would build the margins with the rest.
+  const widening = useRef<number | null>(null);
   useEffect(() => {
-    if (!narrow.current) return;
-    narrow.current = false;
-    follow.current();
+    if (!narrow.current || widening.current !== null) return;
+    widening.current = requestAnimationFrame(() => {
+      widening.current = requestAnimationFrame(() => {
+        widening.current = null;
+        narrow.current = false;
+        follow.current();
+      });
+    });
   });
+  useEffect(
+    () => () => {
+      if (widening.current !== null) cancelAnimationFrame(widening.current);
+    },
+    [],
+  );
   useViewChanges(listRef, follow);
 
   const onFocusIn = (event: FocusEvent) => {
