@@ -75,10 +75,11 @@ async function next_panel(session, known, profile) {
   return { handle, state };
 }
 
-const heard_events = async (session, count) =>
-  wait_for(`${count} events in the page`, async () => {
+/** The first event of that name the page heard, once it came. */
+const heard_event = (session, name) =>
+  wait_for(`the event "${name}" in the page`, async () => {
     const heard = await session.execute("return window.__fq_heard;");
-    return heard.length >= count ? heard : undefined;
+    return heard.find(([event]) => event === name);
   });
 
 // A panel's window once its page has reported its size: the same rectangle twice in a row.
@@ -150,7 +151,9 @@ await run_smoke("tray", { limit_ms: 480_000 }, async (run) => {
   step("a left click on the icon shows the card beside it");
   const left_at = await embedded_icon(first.program, tray);
   xdotool("mousemove", String(left_at.x), String(left_at.y), "click", "1");
-  assert.deepEqual(await heard_events(first.session, 1), [["card-request", null]]);
+  // The card asks the main page for the newest snapshot. (Its page, loaded with the first snapshot,
+  // asks the same as it starts, so the click's own request is checked by the unit tests.)
+  assert.deepEqual(await heard_event(first.session, "card-request"), ["card-request", null]);
   const card = await wait_for("the card on screen", async () => geometry("^ferroquill$"));
   assert.ok(card.Y + card.HEIGHT <= tray.Y, `the card (${JSON.stringify(card)}) is not above the tray`);
   assert.ok(card.X + card.WIDTH >= tray.X - 400, "the card is not beside the tray");
@@ -164,7 +167,7 @@ await run_smoke("tray", { limit_ms: 480_000 }, async (run) => {
   await wait_for("the notification on screen", async () =>
     Number(execFileSync("dunstctl", ["count", "displayed"], { encoding: "utf8" })) > 0 ? true : undefined);
   execFileSync("dunstctl", ["action", "0"]);
-  assert.deepEqual((await heard_events(first.session, 2))[1], ["tray-route", target]);
+  assert.deepEqual(await heard_event(first.session, "tray-route"), ["tray-route", target]);
   execFileSync("dunstctl", ["close-all"]);
   const received = await wait_for("the notification in dunst's history", async () => {
     const history = JSON.parse(execFileSync("dunstctl", ["history"], { encoding: "utf8" }));
