@@ -119,6 +119,10 @@ window.addEventListener("unhandledrejection", (event) => {
 
 globalThis.__ferroquillBlank = (message, stack) => record(LIBRARY, message, stack ?? null);
 
+// Asked before anything else: the host answers while the bundle's modules load and run, which
+// keeps the page's own thread busy for a good while, so the first frame no longer waits for it.
+globalThis.__ferroquillPageStart = host_call("page_start");
+
 // The saved theme is on the root before the first frame, so a window saved dark never paints light
 // while the bundle loads; the bundle keeps the root in step with the preferences from then on.
 const prefs = load_prefs();

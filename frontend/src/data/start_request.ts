@@ -1,5 +1,6 @@
-// The start-up answer asked for as soon as the page's script runs: it travels while the dictionary
-// loads, so that the first render can already hold what it gave.
+// The start-up answer asked for as soon as the page starts: the boot script asks while the bundle's
+// modules still load, so that the first render can already hold what it gave.
+import "../lib/crash/page_globals";
 import { hostApi } from "../host/host_api";
 import type { PageStart } from "../host/host_records";
 import { start_answer_of } from "./start_answer";
@@ -11,18 +12,30 @@ export interface StartRequest {
   settled(): PageStart | null | undefined;
 }
 
-export function request_page_start(): StartRequest {
+function start_request(asked: Promise<unknown>): StartRequest {
   let settled: PageStart | null | undefined;
-  const answer = hostApi.pageStart().then(start_answer_of, () => null);
+  const answer = asked.then(start_answer_of, () => null);
   void answer.then((value) => (settled = value));
   return { answer, settled: () => settled };
 }
 
+export function request_page_start(): StartRequest {
+  return start_request(hostApi.pageStart());
+}
+
+/** The boot script's request, once: a page started again asks anew. */
+function take_boot_request(): Promise<unknown> | undefined {
+  const asked = globalThis.__ferroquillPageStart;
+  globalThis.__ferroquillPageStart = undefined;
+  return asked;
+}
+
 let early: StartRequest | null = null;
 
-/** Asks now, for the data service made later to take. */
+/** Takes the boot script's request, or asks now, for the data service made later to take. */
 export function request_page_start_early(): StartRequest {
-  early = request_page_start();
+  const asked = take_boot_request();
+  early = asked ? start_request(asked) : request_page_start();
   return early;
 }
 

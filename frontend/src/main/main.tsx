@@ -10,7 +10,7 @@ import { PageRoot } from "./PageRoot";
 
 install_crash_handlers();
 const root = document.getElementById("root");
-// Asked before anything else, so that the first paint can already show the cards.
+// Asked before anything else (by the boot script, as a rule), so that the first paint can already show the cards.
 const start = request_page_start_early();
 // The first paint already speaks the chosen language; without its dictionary it speaks English.
 const dictionary = load_dictionary(resolve_language(load_prefs().lang, navigator.language));
