@@ -92,8 +92,11 @@ GObjectPtr<WebKitWebContext> make_web_context(const WebContextOptions& options) 
       options.cache_folder.c_str(), nullptr));
   GObjectPtr<WebKitWebContext> context(WEBKIT_WEB_CONTEXT(
       g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data.get(), nullptr)));
-  // Our pages come from memory: caching them again would only cost memory.
-  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // A moderate memory cache for our own files: without one, the module files a page preloads are
+  // asked for again when imported, each level of imports waiting on its own round trip through this
+  // process, which put the main window's first paint about a tenth of a second later and held more
+  // memory, not less.
+  webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 
   const std::string scheme(config::kPageScheme);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context.get());
