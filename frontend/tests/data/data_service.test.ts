@@ -100,6 +100,23 @@ describe("start-up", () => {
     expect(portfolio_calls()).toHaveLength(1);
   });
 
+  it("asks for the folders' icons in a task after the one that brought the folders, each new folder's once", async () => {
+    const icon_asks = () =>
+      host.calls.filter(({ name, args }) => name === "cache_get" && args["method"] === "project.icon").map(({ args }) => args["projectId"]);
+    start(workspace_folders(2));
+    await clock.settle();
+    expect(icon_asks()).toEqual([]);
+    await clock.advance(0);
+    expect(icon_asks()).toEqual(["f0", "f1"]);
+    // Two changes of the list before the frame: one round of asks, for the folder that is new.
+    host.on("projects_list", () => workspace_folders(3));
+    await service.lists.reload();
+    await service.lists.reload();
+    expect(icon_asks()).toEqual(["f0", "f1"]);
+    await clock.advance(0);
+    expect(icon_asks()).toEqual(["f0", "f1", "f2"]);
+  });
+
   it("shows the saved live read at once", async () => {
     const [first] = workspace_folders(1);
     host = install_answering_host(startup_answers([first!], QUIET));
