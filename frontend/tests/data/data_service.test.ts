@@ -432,6 +432,25 @@ describe("mute and the tray's actions", () => {
     expect(service.store.state().muteUntil).toBe(0);
   });
 
+  it("sends the tray one summary of the apps once the frame after their change is drawn, a mute at once", async () => {
+    const summaries = () => host.calls.filter(({ name }) => name === "tray_update").map(({ args }) => args["summary"] as { apps: unknown[]; muted: boolean });
+    start(workspace_folders(1));
+    await clock.advance(0);
+    const sent = summaries().length;
+    expect(summaries().at(-1)?.apps).toHaveLength(1);
+    host.on("projects_list", () => workspace_folders(3));
+    await service.lists.reload();
+    host.on("projects_list", () => workspace_folders(2));
+    await service.lists.reload();
+    expect(summaries()).toHaveLength(sent);
+    await clock.advance(0);
+    expect(summaries()).toHaveLength(sent + 1);
+    expect(summaries().at(-1)?.apps).toHaveLength(2);
+    host.emit("tray-action", "mute-toggle");
+    expect(summaries()).toHaveLength(sent + 2);
+    expect(summaries().at(-1)?.muted).toBe(true);
+  });
+
   it("starts muted from storage and ends the mute half a second after its time", async () => {
     start(workspace_folders(1), QUIET, memory_storage({ "ferroquill.muteUntil": String(clock.now() + 60_000) }));
     await clock.settle();
