@@ -175,6 +175,6 @@ const feed_rows = build_app_list(folders, list_accounts, list_overrides, (folder
 
 describe(`the feed of ${feed_rows.length} apps`, () => {
   bench("portfolio_feed", () => {
-    portfolio_feed(feed_rows, () => null);
+    portfolio_feed(feed_rows, () => null).newest(8);
   });
 });

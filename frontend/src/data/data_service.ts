@@ -6,6 +6,7 @@
 import { listen_host_event } from "../host/host_events";
 import type { PageStart } from "../host/host_records";
 import type { Unlisten } from "../host/page_host";
+import { after_next_frame } from "../lib/after_next_frame";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import { check_account, import_apps } from "./account_reads";
 import { AutoSchedule } from "./auto_schedule";
@@ -41,6 +42,8 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
   private readonly auto: AutoSchedule;
   private readonly unlisten: Promise<Unlisten | null>[] = [];
   private started = false;
+  private stopped = false;
+  private iconsQueued = false;
   private firstReadDone = false;
   private readonly blank: DataState;
   private readonly startRequest: StartRequest | null;
@@ -96,6 +99,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
   }
 
   stop(): void {
+    this.stopped = true;
     this.auto.stop();
     this.reads.stop();
     this.notices.stop();
@@ -145,10 +149,20 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     this.notices.followTray(before, next);
   }
 
-  /** New folders are checked against their configs and show their icons. */
+  /**
+   * New folders are checked against their configs and show their icons. The icons are asked for
+   * once the frame that shows the folders is drawn: their answers come later than that frame in
+   * any case, and asking for hundreds of them in its task would only hold the frame back.
+   */
   private followFolders(before: DataState, next: DataState): void {
     if (next.projects.length !== before.projects.length && next.projects.length > 0) void this.refreshPortfolio(false);
-    if (next.projects !== before.projects) load_folder_icons(this.store, next.projects);
+    if (next.projects !== before.projects && !this.iconsQueued) {
+      this.iconsQueued = true;
+      after_next_frame(this.clock, () => {
+        this.iconsQueued = false;
+        if (!this.stopped) load_folder_icons(this.store, this.store.state().projects);
+      });
+    }
   }
 
   /** With automatic reading on, everything is read once the lists have given the first apps. */

@@ -2,6 +2,7 @@
 // notifications (behind the user's switches, quiet hours and mute) and the tray's summary.
 import { hostApi } from "../host/host_api";
 import { make_job_id } from "../host/job_id";
+import { after_next_frame } from "../lib/after_next_frame";
 import type { PageClock } from "../lib/page_clock";
 import { build_tray_summary } from "../lib/tray_summary";
 import type { DataState } from "./data_state";
@@ -13,11 +14,12 @@ import { ToastStore, type ToastInput } from "./toasts";
 export type MuteStorage = Pick<Storage, "getItem" | "setItem"> | null | undefined;
 
 const MUTE_CLEAR_SLACK_MS = 500;
-const TRAY_INPUTS = ["apps", "portfolio", "live", "muteUntil", "ready"] as const;
+const TRAY_APP_INPUTS = ["apps", "portfolio", "live"] as const;
 
 export class ServiceNotices {
   readonly toasts: ToastStore;
   private muteTimer: unknown = undefined;
+  private trayDue = false;
 
   constructor(
     private readonly store: ServiceStateLookup,
@@ -30,6 +32,7 @@ export class ServiceNotices {
 
   stop(): void {
     if (this.muteTimer !== undefined) this.clock.clearTimeout(this.muteTimer);
+    this.trayDue = false;
   }
 
   toast(record: ToastInput): string {
@@ -66,9 +69,15 @@ export class ServiceNotices {
     if (next.muteUntil !== before.muteUntil) this.armMuteClear(next.muteUntil);
   }
 
-  /** The tray shows the apps' state and the mute once the lists are loaded. */
+  /**
+   * The tray shows the apps' state and the mute once the lists are loaded: the mute at once, a
+   * change of the apps once the frame that shows it is drawn, as one summary of hundreds of apps
+   * built and sent in that frame's task would hold the frame back.
+   */
   followTray(before: DataState, next: DataState): void {
-    if (next.ready && TRAY_INPUTS.some((name) => next[name] !== before[name])) this.pushTray();
+    if (!next.ready) return;
+    if (next.ready !== before.ready || next.muteUntil !== before.muteUntil) this.pushTray();
+    else if (TRAY_APP_INPUTS.some((name) => next[name] !== before[name])) this.pushTrayLater();
   }
 
   armMuteClear(until: number): void {
@@ -84,7 +93,16 @@ export class ServiceNotices {
     );
   }
 
+  private pushTrayLater(): void {
+    if (this.trayDue) return;
+    this.trayDue = true;
+    after_next_frame(this.clock, () => {
+      if (this.trayDue) this.pushTray();
+    });
+  }
+
   private pushTray(): void {
+    this.trayDue = false;
     const lookup = this.store.lookup();
     const apps = this.store
       .state()

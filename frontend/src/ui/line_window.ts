@@ -18,6 +18,8 @@ export interface LineWindowInput {
   margin: number;
   /** The line with the focus, drawn with its neighbours even out of view; or null. */
   keep: number | null;
+  /** Whether the list's first and last items are drawn wherever they are; true unless said. */
+  edges?: boolean;
 }
 
 /** `edge`: of this one line only its first item (the list's first line) or its last (the list's last line). */
@@ -29,12 +31,12 @@ function clamp(value: number, lines: number): number {
 }
 
 /** The list from top to bottom as drawn runs of lines (`to` excluded) and the gaps between them. */
-export function line_window({ lines, lineHeight, top, viewHeight, margin, keep }: LineWindowInput): WindowPart[] {
+export function line_window({ lines, lineHeight, top, viewHeight, margin, keep, edges = true }: LineWindowInput): WindowPart[] {
   const from = clamp(Math.floor((-top - margin) / lineHeight), lines);
   const to = clamp(Math.ceil((-top + viewHeight + margin) / lineHeight), lines);
   const runs: [number, number, Edge?][] = from < to ? [[from, to]] : [];
   if (keep !== null && keep >= 0 && keep < lines) runs.push([Math.max(0, keep - 1), Math.min(lines, keep + 2)]);
-  if (lines > 0) runs.push([0, 1, "first"], [lines - 1, lines, "last"]);
+  if (lines > 0 && edges) runs.push([0, 1, "first"], [lines - 1, lines, "last"]);
   runs.sort((a, b) => a[0] - b[0]);
   const parts: WindowPart[] = [];
   let next = 0;

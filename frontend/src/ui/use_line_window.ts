@@ -72,33 +72,66 @@ function useViewChanges(listRef: RefObject<HTMLElement>, follow: { readonly curr
   }, []);
 }
 
+/**
+ * When the list first shows or its items change (a keystroke in a search), the lines in view are
+ * drawn at once and those in the margins once that frame is painted (`narrow` until then): they are
+ * out of sight, and building them with the rest would double the work before the frame (a hand-over
+ * of hundreds of apps, a keystroke). When the list first shows, its first and last items far from
+ * the view come with the margins too (`first_showing`): a list handed over with hundreds of apps
+ * would otherwise build cards out of sight in the frame that shows it. Not after its items change:
+ * Tab from the search box must find the first item at once.
+ */
+function useNarrowing(items: readonly unknown[], follow: { readonly current: () => void }) {
+  const shown_items = useRef(items);
+  const narrow = useRef(true);
+  if (!same_items(shown_items.current, items)) narrow.current = true;
+  shown_items.current = items;
+  const first_showing = useRef(true);
+  // The margins come in the frame after the one that draws the lines in view. Not from an effect
+  // alone: Preact runs a component's pending effects early when it draws again before the frame,
+  // as the list does once placed, which would build the margins with the rest.
+  const widening = useRef<number | null>(null);
+  useEffect(() => {
+    if (!narrow.current || widening.current !== null) return;
+    widening.current = requestAnimationFrame(() => {
+      widening.current = requestAnimationFrame(() => {
+        widening.current = null;
+        narrow.current = false;
+        first_showing.current = false;
+        follow.current();
+      });
+    });
+  });
+  useEffect(
+    () => () => {
+      if (widening.current !== null) cancelAnimationFrame(widening.current);
+    },
+    [],
+  );
+  return { narrow, first_showing };
+}
+
 /** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
 export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
   const count = items.length;
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
-  // Only the edge lines are drawn before the list is placed: a guess would make items only to take
-  // them away (the list is drawn again, before the frame is painted, once placed).
+  // Nothing but the lines with the focus is drawn before the list is placed: a guess would make
+  // items only to take them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const metrics = useRef(estimate);
   const keep = useRef<number | null>(null);
   const drawn = useRef<WindowPart[]>([]);
-  // When the list first shows or its items change (a keystroke in a search), the lines in view are
-  // drawn at once and those in the margins once that frame is painted: they are out of sight, and
-  // building them with the rest would double the work before the frame (a hand-over of hundreds of
-  // apps, a keystroke).
-  const shown_items = useRef(items);
-  const narrow = useRef(true);
-  if (!same_items(shown_items.current, items)) narrow.current = true;
-  shown_items.current = items;
+  const follow = useRef(() => {});
+  const { narrow, first_showing } = useNarrowing(items, follow);
 
   const window_now = () => {
     const { height, perLine } = metrics.current;
     const lines = Math.ceil(count / Math.max(1, perLine));
     const { top, height: viewHeight } = view.current;
-    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: narrow.current ? 0 : viewHeight, keep: keep.current });
+    const margin = narrow.current ? 0 : viewHeight;
+    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin, keep: keep.current, edges: !first_showing.current });
   };
-  const follow = useRef(() => {});
   follow.current = () => {
     const list = listRef.current;
     if (!list) return;
@@ -111,26 +144,6 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   };
 
   useLayoutEffect(() => follow.current());
-  // The margins come in the frame after the one that draws the lines in view. Not from an effect
-  // alone: Preact runs a component's pending effects early when it draws again before the frame,
-  // as the list does once placed, which would build the margins with the rest.
-  const widening = useRef<number | null>(null);
-  useEffect(() => {
-    if (!narrow.current || widening.current !== null) return;
-    widening.current = requestAnimationFrame(() => {
-      widening.current = requestAnimationFrame(() => {
-        widening.current = null;
-        narrow.current = false;
-        follow.current();
-      });
-    });
-  });
-  useEffect(
-    () => () => {
-      if (widening.current !== null) cancelAnimationFrame(widening.current);
-    },
-    [],
-  );
   useViewChanges(listRef, follow);
 
   const onFocusIn = (event: FocusEvent) => {

@@ -100,6 +100,23 @@ describe("start-up", () => {
     expect(portfolio_calls()).toHaveLength(1);
   });
 
+  it("asks for the folders' icons in a task after the one that brought the folders, each new folder's once", async () => {
+    const icon_asks = () =>
+      host.calls.filter(({ name, args }) => name === "cache_get" && args["method"] === "project.icon").map(({ args }) => args["projectId"]);
+    start(workspace_folders(2));
+    await clock.settle();
+    expect(icon_asks()).toEqual([]);
+    await clock.advance(0);
+    expect(icon_asks()).toEqual(["f0", "f1"]);
+    // Two changes of the list before the frame: one round of asks, for the folder that is new.
+    host.on("projects_list", () => workspace_folders(3));
+    await service.lists.reload();
+    await service.lists.reload();
+    expect(icon_asks()).toEqual(["f0", "f1"]);
+    await clock.advance(0);
+    expect(icon_asks()).toEqual(["f0", "f1", "f2"]);
+  });
+
   it("shows the saved live read at once", async () => {
     const [first] = workspace_folders(1);
     host = install_answering_host(startup_answers([first!], QUIET));
@@ -413,6 +430,25 @@ describe("mute and the tray's actions", () => {
     expect(summary).toMatchObject({ muted: true, tooltip: "ferroquill · muted" });
     host.emit("tray-action", "mute-toggle");
     expect(service.store.state().muteUntil).toBe(0);
+  });
+
+  it("sends the tray one summary of the apps once the frame after their change is drawn, a mute at once", async () => {
+    const summaries = () => host.calls.filter(({ name }) => name === "tray_update").map(({ args }) => args["summary"] as { apps: unknown[]; muted: boolean });
+    start(workspace_folders(1));
+    await clock.advance(0);
+    const sent = summaries().length;
+    expect(summaries().at(-1)?.apps).toHaveLength(1);
+    host.on("projects_list", () => workspace_folders(3));
+    await service.lists.reload();
+    host.on("projects_list", () => workspace_folders(2));
+    await service.lists.reload();
+    expect(summaries()).toHaveLength(sent);
+    await clock.advance(0);
+    expect(summaries()).toHaveLength(sent + 1);
+    expect(summaries().at(-1)?.apps).toHaveLength(2);
+    host.emit("tray-action", "mute-toggle");
+    expect(summaries()).toHaveLength(sent + 2);
+    expect(summaries().at(-1)?.muted).toBe(true);
   });
 
   it("starts muted from storage and ends the mute half a second after its time", async () => {

@@ -30,6 +30,10 @@ describe("the lines in view", () => {
     ["the focused last line", { top: -1000, keep: 99 }, [first_item, gap(17), lines(18, 26), gap(72), lines(98, 100)]],
     ["a focused line next to the drawn ones merges with them", { top: -1000, keep: 27 }, [first_item, gap(17), lines(18, 29), gap(70), last_item(99)]],
     ["a focused line past the end is ignored", { lines: 3, keep: 7 }, [lines(0, 3)]],
+    ["without its edge items, a list far below the view draws nothing", { top: 2000, edges: false }, [gap(100)]],
+    ["without its edge items, scrolled into the list", { top: -1000, edges: false }, [gap(18), lines(18, 26), gap(74)]],
+    ["without its edge items, still the focused line", { top: 2000, keep: 50, edges: false }, [gap(49), lines(49, 52), gap(48)]],
+    ["without its edge items, a list not placed yet", { top: Number.POSITIVE_INFINITY, viewHeight: 0, margin: 0, edges: false }, [gap(100)]],
   ])("%s", (_case, change, expected) => {
     expect(line_window({ ...BASE, ...change })).toEqual(expected);
   });

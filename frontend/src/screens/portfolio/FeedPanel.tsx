@@ -7,8 +7,7 @@ import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
 import { EmptyLine } from "../../ui/EmptyState";
 import { Section } from "../../ui/Section";
-import type { FeedEvent } from "./portfolio_feed";
-import { list_window } from "./show_more";
+import type { FeedEvent, PortfolioFeed } from "./portfolio_feed";
 import { ShowMoreButton } from "./ShowMoreButton";
 
 const SHOWN_EVENTS = 8;
@@ -33,12 +32,13 @@ function FeedItem({ event, now }: { event: FeedEvent; now: number }) {
   );
 }
 
-export function FeedPanel({ events, now }: { events: readonly FeedEvent[]; now: number }) {
+export function FeedPanel({ feed, now }: { feed: PortfolioFeed; now: number }) {
   const [open, set_open] = useState(false);
-  const { shown, hidden } = list_window(events, SHOWN_EVENTS, open);
+  const shown = open ? feed.all() : feed.newest(SHOWN_EVENTS);
+  const hidden = feed.count - shown.length;
   return (
     <Section title={page_text("pf.feed")} icon="activity" sub={page_text("pf.feedSub")}>
-      {events.length === 0 ? (
+      {feed.count === 0 ? (
         <EmptyLine icon="activity" text={<><strong>{page_text("pf.feedEmpty")}</strong> {page_text("pf.feedEmptyText")}</>} />
       ) : (
         <>

@@ -14,7 +14,7 @@ function group_key(group: PortfolioGroup): string {
 }
 
 // A card of two store lines at a wide window's three columns, until one is drawn and measured.
-const CARD_ESTIMATE: LineMetrics = { height: 290, perLine: 3, gap: 16 };
+const CARD_ESTIMATE: LineMetrics = { height: 318, perLine: 3, gap: 16 };
 
 function card_metrics(grid: HTMLDivElement): LineMetrics | null {
   const card = grid.querySelector<HTMLElement>(".pf-card");

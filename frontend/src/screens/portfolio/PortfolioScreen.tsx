@@ -80,7 +80,7 @@ export function PortfolioScreen() {
         <Layout groups={groups} grouped={grouped} healthOf={health.healthOf} />
       )}
       <div class="pf-panels">
-        <FeedPanel events={panels.feed} now={now} />
+        <FeedPanel feed={panels.feed} now={now} />
         <FixFirstPanel items={panels.fix_items} />
         <WorkspacePanel now={now} />
       </div>

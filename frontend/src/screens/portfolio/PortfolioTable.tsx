@@ -27,7 +27,7 @@ function column_titles(): string[] {
 }
 
 // A row with a version, a phase and its pips, until one is drawn and measured.
-const ROW_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
+const ROW_ESTIMATE: LineMetrics = { height: 61, perLine: 1, gap: 0 };
 
 function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
   const row = body.querySelector<HTMLElement>(".pf-row");

@@ -85,42 +85,85 @@ function crash_event(app: AppRecord, health: CachedHealth | null): FeedEvent | n
 
 const word_added = () => page_text("pf.evAdded");
 
-export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: AppRecord) => CachedHealth | null): FeedEvent[] {
+function app_events(app: AppRecord, l: PortfolioRow["l"], health: CachedHealth | null): FeedEvent[] {
   const events: FeedEvent[] = [];
-  for (const { app, l } of rows) {
-    for (const entry of live_releases(l)) {
-      const event = release_event(app, entry);
-      if (event) events.push(event);
-    }
-    const crash = crash_event(app, healthOf(app));
-    if (crash) events.push(crash);
-    if (app.project?.added) events.push(new WordedLater(app, app.project.added, "neutral", "releases", word_added));
+  for (const entry of live_releases(l)) {
+    const event = release_event(app, entry);
+    if (event) events.push(event);
   }
-  // Each time is parsed once, not in the comparison: a portfolio of hundreds of apps has thousands
-  // of events, and a sort compares each of them a dozen times.
-  return events.sort((a, b) => b.time - a.time);
+  const crash = crash_event(app, health);
+  if (crash) events.push(crash);
+  if (app.project?.added) events.push(new WordedLater(app, app.project.added, "neutral", "releases", word_added));
+  return events;
 }
 
+/** Newer first; of one time, the one made first. */
+const feed_order = (a: FeedEvent, b: FeedEvent) => b.time - a.time;
+
 /**
- * The feed of the shown apps, taken from the feed of all of them (made once per change of the data,
- * not per keystroke): the same events in the order `portfolio_feed(shown)` gives, where events of
- * one time follow the order the apps are shown in.
+ * What changed among some apps, newest first, events of one time in the order of the apps and then
+ * in each app's own order. The panel shows the newest few of thousands: those are picked without
+ * sorting the rest, and the whole feed is sorted only when it is opened.
  */
-export function feed_of(events: readonly FeedEvent[], shown: readonly PortfolioRow[]): FeedEvent[] {
-  const position = new Map(shown.map((row, at) => [row.app.key, at]));
-  const place = (event: FeedEvent) => position.get(event.app.key) ?? 0;
-  const kept = events.filter((event) => position.has(event.app.key));
-  // The whole feed is in time order already: only the events of one time need the shown order, and
-  // they have it when the whole feed was made from the shown apps' order without the search.
-  for (let start = 0; start < kept.length; ) {
-    const time = (kept[start] as FeedEvent).time;
-    let end = start + 1;
-    let in_order = true;
-    for (; end < kept.length && (kept[end] as FeedEvent).time === time; end++) {
-      in_order &&= place(kept[end - 1] as FeedEvent) <= place(kept[end] as FeedEvent);
-    }
-    if (!in_order) kept.splice(start, end - start, ...kept.slice(start, end).sort((a, b) => place(a) - place(b)));
-    start = end;
+export class PortfolioFeed {
+  private sorted: readonly FeedEvent[] | null = null;
+  // The panel draws again on every change of the data; the feed it shows changes with the rows.
+  private head: { limit: number; events: FeedEvent[] } | null = null;
+  readonly count: number;
+
+  constructor(private readonly by_app: ReadonlyMap<string, readonly FeedEvent[]>) {
+    let count = 0;
+    for (const events of by_app.values()) count += events.length;
+    this.count = count;
   }
-  return kept;
+
+  /** The newest `limit` events, in feed order. */
+  newest(limit: number): readonly FeedEvent[] {
+    if (this.head?.limit !== limit) this.head = { limit, events: this.sorted ? this.sorted.slice(0, limit) : this.pick_newest(limit) };
+    return this.head.events;
+  }
+
+  private pick_newest(limit: number): FeedEvent[] {
+    const best: FeedEvent[] = [];
+    for (const events of this.by_app.values()) {
+      for (const event of events) {
+        // An event of the same time as the last kept one came after it, so it stays out too.
+        const last = best.length === limit ? best[limit - 1] : undefined;
+        if (last && !(event.time > last.time)) continue;
+        let at = best.length;
+        while (at > 0 && (best[at - 1] as FeedEvent).time < event.time) at--;
+        best.splice(at, 0, event);
+        if (best.length > limit) best.pop();
+      }
+    }
+    return best;
+  }
+
+  /** Every event, in feed order. */
+  all(): readonly FeedEvent[] {
+    this.sorted ??= [...this.by_app.values()].flat().sort(feed_order);
+    return this.sorted;
+  }
+
+  /**
+   * The feed of the shown apps, as `portfolio_feed` would make it of them: taken from this one (made
+   * once per change of the data, not per keystroke).
+   */
+  of(shown: readonly PortfolioRow[]): PortfolioFeed {
+    const by_app = new Map<string, readonly FeedEvent[]>();
+    for (const { app } of shown) {
+      const events = this.by_app.get(app.key);
+      if (events) by_app.set(app.key, events);
+    }
+    return new PortfolioFeed(by_app);
+  }
+}
+
+export function portfolio_feed(rows: readonly PortfolioRow[], healthOf: (app: AppRecord) => CachedHealth | null): PortfolioFeed {
+  const by_app = new Map<string, readonly FeedEvent[]>();
+  for (const { app, l } of rows) {
+    const events = app_events(app, l, healthOf(app));
+    if (events.length > 0) by_app.set(app.key, events);
+  }
+  return new PortfolioFeed(by_app);
 }

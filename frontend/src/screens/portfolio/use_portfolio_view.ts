@@ -8,7 +8,7 @@ import { useSettledValue } from "../../ui/use_settled_value";
 import { blocked_reads } from "./blocked_reads";
 import { fix_first } from "./fix_first";
 import { moving_headline, portfolio_counters } from "./portfolio_counters";
-import { feed_of, portfolio_feed } from "./portfolio_feed";
+import { portfolio_feed } from "./portfolio_feed";
 import type { PortfolioPrefs } from "./portfolio_prefs";
 import type { PortfolioGroup, PortfolioRow } from "./portfolio_row";
 import { build_portfolio_rows, group_by_studio, kept_portfolio_rows, search_portfolio_rows, sorted_portfolio_rows } from "./portfolio_rows";
@@ -40,7 +40,7 @@ export function usePortfolioPanels(data: DataValue, health: CachedHealthView, ro
   const blocked = useMemo(() => blocked_reads(rows, health.healthOf), [rows, health.healthOf]);
   const whole_feed = useMemo(() => portfolio_feed(sorted, health.healthOf), [sorted, health.healthOf]);
   // Without a search the shown apps are the very rows the whole feed was made from.
-  const feed = useMemo(() => (filtered === sorted ? whole_feed : feed_of(whole_feed, filtered)), [whole_feed, sorted, filtered]);
+  const feed = useMemo(() => (filtered === sorted ? whole_feed : whole_feed.of(filtered)), [whole_feed, sorted, filtered]);
   const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live"), [filtered, data.portfolioBusy]);
   const fix_items = useMemo(() => fix_first(filtered), [filtered]);
   const headline = useMemo(() => moving_headline(rows), [rows]);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { fix_first } from "../../../src/screens/portfolio/fix_first";
-import { feed_of, portfolio_feed } from "../../../src/screens/portfolio/portfolio_feed";
+import { portfolio_feed, type FeedEvent } from "../../../src/screens/portfolio/portfolio_feed";
 import type { CachedHealth } from "../../../src/data/use_cached_health";
 import { list_window } from "../../../src/screens/portfolio/show_more";
 import { ios, play } from "../../support/release_entries";
@@ -23,12 +23,12 @@ describe("what changed", () => {
     ["draft", ["1.5", "draft"], "1.5 draft on App Store", "neutral"],
   ])("tells of a dated release: %s", (_case, [version, phase, more], text, tone) => {
     const rows = [row(app("A", { folder: null }), { l: live(ios(version, phase, { date: "2025-03-01", ...more })) })];
-    expect(portfolio_feed(rows, () => null).map(({ text: said, tone: shown, tab }) => [said, shown, tab])).toEqual([[text, tone, "releases"]]);
+    expect(portfolio_feed(rows, () => null).all().map(({ text: said, tone: shown, tab }) => [said, shown, tab])).toEqual([[text, tone, "releases"]]);
   });
 
   it("skips undated releases and phases without an event", () => {
     const rows = [row(app("A", { folder: null }), { l: live(ios("1.0", "live"), play("1.0", "other", { date: "2025-03-01" })) })];
-    expect(portfolio_feed(rows, () => null)).toEqual([]);
+    expect(portfolio_feed(rows, () => null).all()).toEqual([]);
   });
 
   it("puts releases, crash rates and added folders newest first, health events opening the health tab", () => {
@@ -37,7 +37,7 @@ describe("what changed", () => {
       row(app("A", { added: "2025-01-01T00:00:00Z" }), { l: live(play("2.0", "live", { date: "2025-03-04" })) }),
       row(app("B", { folder: null }), { l: live(ios("3.0", "review", { date: "2025-03-06" })) }),
     ];
-    const feed = portfolio_feed(rows, (record) => (record.name === "A" ? health : null));
+    const feed = portfolio_feed(rows, (record) => (record.name === "A" ? health : null)).all();
     expect(feed.map(({ app: record, text, tone, tab }) => [record.name, text, tone, tab])).toEqual([
       ["B", "3.0 went into review on App Store", "warn", "releases"],
       ["A", "crash rate 2.15% on Google Play", "bad", "health"],
@@ -50,7 +50,7 @@ describe("what changed", () => {
     const failed: CachedHealth = { h: { play: { error: "boom" } }, at: "2025-03-05T12:00:00Z" };
     const empty: CachedHealth = { h: { play: { crash: [] } }, at: "2025-03-05T12:00:00Z" };
     const rows = [row(app("A", { folder: null })), row(app("B", { folder: null }))];
-    expect(portfolio_feed(rows, (record) => (record.name === "A" ? failed : empty))).toEqual([]);
+    expect(portfolio_feed(rows, (record) => (record.name === "A" ? failed : empty)).all()).toEqual([]);
   });
 });
 
@@ -63,10 +63,39 @@ describe("what changed among the shown apps", () => {
       row(app("C", { added: "2025-02-01" }), { l: live(play("3.0", "review", { date: "2025-03-02" }), ios("3.0", "live", { date: "2025-03-01" })) }),
     ] as const;
     const whole = portfolio_feed([a, b, c], () => null);
-    const said = (events: ReturnType<typeof portfolio_feed>) => events.map(({ app: record, text }) => `${record.name}: ${text}`);
+    const said = (events: readonly FeedEvent[]) => events.map(({ app: record, text }) => `${record.name}: ${text}`);
     for (const shown of [[c, a], [b, a, c], [a], []]) {
-      expect(said(feed_of(whole, shown))).toEqual(said(portfolio_feed(shown, () => null)));
+      expect(said(whole.of(shown).all())).toEqual(said(portfolio_feed(shown, () => null).all()));
     }
+  });
+});
+
+describe("the newest events of the feed", () => {
+  const dated = (version: string, date: string) => ios(version, "live", { date });
+  // Events of one time, an undated folder and an unreadable date among them: picking the newest
+  // few must give the head of the sorted feed, with the same events first among equal times.
+  const rows = [
+    row(app("A", { added: "2025-03-01T00:00:00Z" }), { l: live(dated("1.0", "2025-03-01T00:00:00Z"), dated("1.1", "2025-03-03T00:00:00Z")) }),
+    row(app("B", { folder: null }), { l: live(dated("2.0", "2025-03-01T00:00:00Z"), dated("2.1", "not a date")) }),
+    row(app("C", { added: "2025-03-03T00:00:00Z" }), { l: live(dated("3.0", "2025-03-02T00:00:00Z"), dated("3.1", "2025-02-28T00:00:00Z")) }),
+    row(app("D", { added: "not a date either" }), { l: live(dated("4.0", "2025-03-01T00:00:00Z")) }),
+  ];
+  const said = (events: readonly FeedEvent[]) => events.map(({ app: record, text }) => `${record.name}: ${text}`);
+
+  it.each([0, 1, 2, 3, 4, 5, 8, 10, 20])("are the first %i of the whole feed in its order", (limit) => {
+    const whole = portfolio_feed(rows, () => null).all();
+    expect(whole).toHaveLength(10);
+    expect(said(portfolio_feed(rows, () => null).newest(limit))).toEqual(said(whole.slice(0, limit)));
+    expect(said(portfolio_feed(rows, () => null).of([rows[2]!, rows[0]!]).newest(limit))).toEqual(said(portfolio_feed([rows[2]!, rows[0]!], () => null).all().slice(0, limit)));
+  });
+
+  it("are counted in full and follow the shown apps' order among equal times", () => {
+    const feed = portfolio_feed(rows, () => null);
+    expect(feed.count).toBe(10);
+    expect(said(feed.newest(3))).toEqual(["A: 1.1 is live on App Store", "C: folder added to the workspace", "C: 3.0 is live on App Store"]);
+    const shown = feed.of([rows[3]!, rows[1]!, rows[0]!]);
+    expect(shown.count).toBe(7);
+    expect(said(shown.newest(7).slice(1, 5))).toEqual(["D: 4.0 is live on App Store", "B: 2.0 is live on App Store", "A: 1.0 is live on App Store", "A: folder added to the workspace"]);
   });
 });
 
