@@ -6,7 +6,7 @@
 import { listen_host_event } from "../host/host_events";
 import type { PageStart } from "../host/host_records";
 import type { Unlisten } from "../host/page_host";
-import { after_next_frame } from "../lib/after_next_frame";
+import { AfterFrameTask } from "../lib/after_next_frame";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import { check_account, import_apps } from "./account_reads";
 import { AutoSchedule } from "./auto_schedule";
@@ -42,8 +42,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
   private readonly auto: AutoSchedule;
   private readonly unlisten: Promise<Unlisten | null>[] = [];
   private started = false;
-  private stopped = false;
-  private iconsQueued = false;
+  private readonly icons: AfterFrameTask;
   private firstReadDone = false;
   private readonly blank: DataState;
   private readonly startRequest: StartRequest | null;
@@ -60,6 +59,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     this.lists = new HostLists(this.store, this.clock, this.notices);
     this.busy = new BusyCounts(this.store);
     this.auto = new AutoSchedule(this.clock, () => this.readAll(false));
+    this.icons = new AfterFrameTask(this.clock, () => load_folder_icons(this.store, this.store.state().projects));
     this.blank = this.store.state();
     this.startRequest = options.startRequest ?? take_early_page_start();
     const early = this.startRequest?.settled();
@@ -99,7 +99,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
   }
 
   stop(): void {
-    this.stopped = true;
+    this.icons.cancel();
     this.auto.stop();
     this.reads.stop();
     this.notices.stop();
@@ -156,13 +156,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
    */
   private followFolders(before: DataState, next: DataState): void {
     if (next.projects.length !== before.projects.length && next.projects.length > 0) void this.refreshPortfolio(false);
-    if (next.projects !== before.projects && !this.iconsQueued) {
-      this.iconsQueued = true;
-      after_next_frame(this.clock, () => {
-        this.iconsQueued = false;
-        if (!this.stopped) load_folder_icons(this.store, this.store.state().projects);
-      });
-    }
+    if (next.projects !== before.projects) this.icons.ask();
   }
 
   /** With automatic reading on, everything is read once the lists have given the first apps. */

@@ -2,7 +2,7 @@
 // notifications (behind the user's switches, quiet hours and mute) and the tray's summary.
 import { hostApi } from "../host/host_api";
 import { make_job_id } from "../host/job_id";
-import { after_next_frame } from "../lib/after_next_frame";
+import { AfterFrameTask } from "../lib/after_next_frame";
 import type { PageClock } from "../lib/page_clock";
 import { build_tray_summary } from "../lib/tray_summary";
 import type { DataState } from "./data_state";
@@ -19,7 +19,7 @@ const TRAY_APP_INPUTS = ["apps", "portfolio", "live"] as const;
 export class ServiceNotices {
   readonly toasts: ToastStore;
   private muteTimer: unknown = undefined;
-  private trayDue = false;
+  private readonly trayLater: AfterFrameTask;
 
   constructor(
     private readonly store: ServiceStateLookup,
@@ -28,11 +28,12 @@ export class ServiceNotices {
   ) {
     this.toasts = new ToastStore(clock, () => make_job_id("toast"));
     this.toasts.subscribe(() => store.set({ toasts: this.toasts.list() }));
+    this.trayLater = new AfterFrameTask(clock, () => this.pushTray());
   }
 
   stop(): void {
     if (this.muteTimer !== undefined) this.clock.clearTimeout(this.muteTimer);
-    this.trayDue = false;
+    this.trayLater.cancel();
   }
 
   toast(record: ToastInput): string {
@@ -77,7 +78,7 @@ export class ServiceNotices {
   followTray(before: DataState, next: DataState): void {
     if (!next.ready) return;
     if (next.ready !== before.ready || next.muteUntil !== before.muteUntil) this.pushTray();
-    else if (TRAY_APP_INPUTS.some((name) => next[name] !== before[name])) this.pushTrayLater();
+    else if (TRAY_APP_INPUTS.some((name) => next[name] !== before[name])) this.trayLater.ask();
   }
 
   armMuteClear(until: number): void {
@@ -93,16 +94,8 @@ export class ServiceNotices {
     );
   }
 
-  private pushTrayLater(): void {
-    if (this.trayDue) return;
-    this.trayDue = true;
-    after_next_frame(this.clock, () => {
-      if (this.trayDue) this.pushTray();
-    });
-  }
-
   private pushTray(): void {
-    this.trayDue = false;
+    this.trayLater.cancel();
     const lookup = this.store.lookup();
     const apps = this.store
       .state()

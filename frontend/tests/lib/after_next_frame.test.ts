@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { after_next_frame, FRAMELESS_WAIT_MS } from "../../src/lib/after_next_frame";
+import { AfterFrameTask, after_next_frame, FRAMELESS_WAIT_MS } from "../../src/lib/after_next_frame";
 import { fake_clock } from "../support/fake_clock";
 
 /** Animation frames drawn only when the test says so, as a browser does once a task has ended. */
@@ -50,5 +50,50 @@ describe("work after the next frame", () => {
     expect(ran).toEqual(["ran"]);
     await clock.advance(FRAMELESS_WAIT_MS * 2);
     expect(ran).toEqual(["ran"]);
+  });
+
+  it("is cancelled before it ran, by the frame's way or the wait's", async () => {
+    const clock = fake_clock();
+    const page = frames();
+    const ran: string[] = [];
+    const cancel = after_next_frame(clock, () => ran.push("ran"));
+    cancel();
+    page.draw();
+    await clock.advance(FRAMELESS_WAIT_MS * 2);
+    expect(ran).toEqual([]);
+  });
+});
+
+describe("a task done after the next frame", () => {
+  it("is done once however often it was asked for before the frame, and again when asked after", async () => {
+    const clock = fake_clock();
+    const page = frames();
+    let done = 0;
+    const task = new AfterFrameTask(clock, () => done++);
+    task.ask();
+    task.ask();
+    page.draw();
+    task.ask();
+    await clock.advance(0);
+    expect(done).toBe(1);
+    task.ask();
+    page.draw();
+    await clock.advance(0);
+    expect(done).toBe(2);
+  });
+
+  it("is not done once cancelled, and can be asked for again", async () => {
+    const clock = fake_clock();
+    const page = frames();
+    let done = 0;
+    const task = new AfterFrameTask(clock, () => done++);
+    task.ask();
+    task.cancel();
+    page.draw();
+    await clock.advance(FRAMELESS_WAIT_MS * 2);
+    expect(done).toBe(0);
+    task.ask();
+    await clock.advance(FRAMELESS_WAIT_MS);
+    expect(done).toBe(1);
   });
 });
