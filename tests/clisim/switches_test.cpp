@@ -123,6 +123,15 @@ TEST(ToolSwitches, APortfolioReadHeldAtTheGateAnswersOnceItsFileExistsOrItIsCanc
   EXPECT_TRUE(tool.reply(first).contains("result"));
 }
 
+TEST(ToolSwitches, PaddingMakesEveryPortfolioAnswerBig) {
+  ToolProcess tool({{"FERROQUILL_SIM_PORTFOLIO_PADDING", "5000"}});
+  tool.hello();
+  const Json padding = tool.reply(
+      tool.request("portfolio.status", {{"projects", {"/apps/one"}}}))["result"]["padding"];
+  ASSERT_EQ(padding.size(), 5000u);
+  EXPECT_EQ(padding.back(), 4999);
+}
+
 TEST(ToolSwitches, UnusableValuesAreReportedAndIgnored) {
   ToolProcess tool({{"FERROQUILL_SIM_HELLO", "sideways"},
                     {"FERROQUILL_SIM_REPLY_DELAY_MS", "soon"},

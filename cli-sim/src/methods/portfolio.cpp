@@ -251,6 +251,11 @@ nlohmann::json portfolio_status(Call& call) {
   call.run.say("portfolio", counted(count, "app", "apps") + " read from " + source);
   call.run.put("apps", std::move(apps));
   call.run.put("at", util::utc_now_text());
+  if (const int padding = call.tool.switches.portfolio_padding; padding > 0) {
+    json numbers = json::array();
+    for (int number = 0; number < padding; ++number) numbers.push_back(number);
+    call.run.put("padding", std::move(numbers));
+  }
   return call.run.succeeded(nullptr);
 }
 

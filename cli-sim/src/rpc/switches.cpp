@@ -103,6 +103,7 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.portfolio_fail = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_FAIL").value_or(""));
   switches.portfolio_peak_file =
       std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));
+  switches.portfolio_padding = reader.count("FERROQUILL_SIM_PORTFOLIO_PADDING");
   switches.echo_credentials =
       std::string(reader.value("FERROQUILL_SIM_ECHO_CREDENTIALS").value_or(""));
   if (!switches.echo_credentials.empty() && switches.echo_credentials != "answer" &&

@@ -35,6 +35,9 @@ struct Switches {
   std::string portfolio_slow;
   std::string portfolio_fail;
   std::string portfolio_peak_file;
+  // portfolio.status: how many numbers the "padding" list of every result holds (none: no such
+  // member), for big answers on their way through the host.
+  int portfolio_padding = 0;
   // A careless tool that repeats the keys it was given: empty: never. "answer": every call with
   // "credentials" writes them to stderr, puts them in a progress line and beside its result's
   // members ("echo"). "error": such a call fails with them in its message and data.
