@@ -560,7 +560,7 @@ gboolean GtkShell::on_page_message(WebKitUserContentManager*, JSCValue* message,
 
 void GtkShell::receive_page_message(Window& window, JSCValue* message,
                                     WebKitScriptMessageReply* reply) {
-  auto page_reply = std::make_shared<PageReply>(reply, jsc_value_get_context(message));
+  auto page_reply = std::make_shared<PageReply>(reply);
   util::OrError<PageMessage> call = util::Failure{"invalid page call"};
   if (jsc_value_is_string(message)) {
     const GCharPtr text(jsc_value_to_string(message));

@@ -6,11 +6,12 @@
 
 namespace fq::platform::gtk {
 
-// The page's waiting promise for one call. Kept alive by whoever still may answer; may be let go
-// on any thread (its references go back to the main thread), answered on the main thread only.
+// The page's waiting promise for one call. Kept alive by whoever still may answer, however long
+// that takes; may be let go on any thread (its reference goes back to the main thread), answered
+// on the main thread only. Holds nothing of the page's script context.
 class PageReply {
  public:
-  PageReply(WebKitScriptMessageReply* reply, JSCContext* context);
+  explicit PageReply(WebKitScriptMessageReply* reply);
   ~PageReply();
   PageReply(const PageReply&) = delete;
   PageReply& operator=(const PageReply&) = delete;
@@ -20,7 +21,6 @@ class PageReply {
 
  private:
   WebKitScriptMessageReply* reply_;
-  JSCContext* context_;
 };
 
 }  // namespace fq::platform::gtk
