@@ -24,6 +24,8 @@ export interface CallToAction {
   primary: boolean;
   /** What the button brings into view on that tab; null for the tab as a whole. */
   control: CallToActionControl | null;
+  /** The first blocker's reason from the store, for the button's tooltip. */
+  detail?: string;
 }
 
 function first_in(releases: readonly ReleaseEntry[], phases: readonly ReleasePhase[]): ReleaseEntry | undefined {
@@ -43,7 +45,8 @@ export function call_to_action(input: CallToActionInput): CallToAction {
   const first_blocker = blockers[0];
   if (first_blocker) {
     const text = page_text("pf.ctaFix", { count: blockers.length });
-    return { text, tab: first_blocker.tab || "checks", icon: "alertCircle", primary: true, control: null };
+    const detail = first_blocker.detail ? { detail: first_blocker.detail } : {};
+    return { text, tab: first_blocker.tab || "checks", icon: "alertCircle", primary: true, control: null, ...detail };
   }
   // Rolling out, releasing and submitting are done from an app folder: a store-only app's releases
   // tab has no control for them, so its button never offers them.

@@ -59,6 +59,12 @@ export function gap_line(store: StoreSide, version: string, entries: readonly Re
   }
 }
 
+/** Why the store rejected or halted the release, in its own words; null when it gave none. */
+export function stop_reason(release: ReleaseEntry | null | undefined): string | null {
+  if (release?.phase !== "rejected" && release?.phase !== "halted") return null;
+  return release.reason?.trim() || null;
+}
+
 /** Only the current stage says more than its name. */
 export function stage_caption(progress: ReleaseProgress): string | null {
   const release = progress.release;
