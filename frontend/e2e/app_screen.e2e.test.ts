@@ -153,9 +153,14 @@ describe("an app without a usable folder", () => {
     const page = await open_page(suite.server);
     await open_side_app(page, "Orbit Golf");
     await page.getByText("Folder not found.", { exact: true }).waitFor();
-    expect(await page.getByRole("button", { name: "Locate…" }).isEnabled()).toBe(true);
+    expect(await page.locator(".notice").getByRole("button", { name: "Locate…" }).isEnabled()).toBe(true);
     expect(await page.getByRole("button", { name: "Remove from list" }).isEnabled()).toBe(true);
     expect(await page.locator("[role=tablist], [role=tabpanel]").count()).toBe(0);
+    // The hero offers what fixes it, not an upload that leads back here.
+    const hero = page.locator(".pf-cta");
+    expect(await hero.innerText()).toBe("Locate…");
+    await hero.click();
+    await expect.poll(async () => ((await suite.session?.calls()) ?? []).filter((call) => call.name === "project_locate").length).toBe(1);
   });
 });
 

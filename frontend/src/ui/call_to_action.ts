@@ -10,6 +10,8 @@ export interface CallToActionInput {
   attention: readonly AttentionItem[];
   releases: readonly ReleaseEntry[];
   hasFolder: boolean;
+  /** The app's folder is no longer where it was: nothing else can be done until it is found. */
+  folderMissing?: boolean;
   nextVersion: string | null | undefined;
 }
 
@@ -26,6 +28,8 @@ export interface CallToAction {
   control: CallToActionControl | null;
   /** The first blocker's reason from the store, for the button's tooltip. */
   detail?: string;
+  /** The button asks where the missing folder went instead of opening a tab. */
+  locate?: true;
 }
 
 function first_in(releases: readonly ReleaseEntry[], phases: readonly ReleasePhase[]): ReleaseEntry | undefined {
@@ -41,6 +45,7 @@ function releases_step(text: string, icon: IconName, primary: boolean, control: 
 
 export function call_to_action(input: CallToActionInput): CallToAction {
   const { attention, releases } = input;
+  if (input.folderMissing) return { text: page_text("folder.locate"), tab: "releases", icon: "search", primary: true, control: null, locate: true };
   const blockers = attention.filter((item) => item.tone === "bad");
   const first_blocker = blockers[0];
   if (first_blocker) {
