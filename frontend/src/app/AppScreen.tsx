@@ -52,6 +52,7 @@ function Sections({ app, facts, tab, unsavedIn }: SectionsProps) {
       icon: entry.icon,
       hint: String(index + 1),
       count: section_blockers(entry.id, facts.attention),
+      countTone: "bad",
       ...(unsaved > 0 ? { dot: page_text("ed.unsaved", { count: unsaved }) } : {}),
     };
   });
