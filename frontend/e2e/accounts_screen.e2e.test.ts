@@ -55,6 +55,10 @@ describe("the cards", () => {
       expect(await card(page, studio.name).locator(".acc-row-label").allInnerTexts()).toEqual(labels);
     }
     expect(await page.locator('[data-counter="accounts"] .kpi-value').innerText()).toBe(String(fixture.accounts.length));
+    // No key was tested yet: the working figure says so rather than a green zero.
+    const working = page.locator('[data-counter="working"] .kpi');
+    expect(await working.locator(".kpi-sub").innerText()).toBe(`${fixture.accounts.length} not tested yet`);
+    expect(await working.getAttribute("class")).not.toContain("tone-ok");
     const last = fixture.studios.at(-1);
     if (!last) throw new Error("the fixture has no studio");
     await suite.session?.emit("tray-route", JSON.stringify({ screen: "accounts", section: last.id }));

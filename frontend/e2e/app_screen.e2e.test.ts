@@ -65,6 +65,10 @@ describe("an app with its folder", () => {
     expect(store_ids).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Revenue", "Players", "Health"]);
     expect(await section_tabs(page).locator("kbd").allTextContents()).toEqual(["1", "2", "3", "4", "5"]);
+    // A count of blockers stands in the blockers' tone, unlike the grey key caps beside it.
+    const counts = section_tabs(page).locator(".tab-count");
+    await counts.first().waitFor();
+    for (const count of await counts.all()) expect(await count.getAttribute("class")).toContain("tone-bad");
     await page.locator(".app-tabpanel .releases-tab").waitFor();
     // The release waits for a blocker that the checks name: the head leads there, and no further.
     expect(await page.locator(".section-next").textContent()).toBe("1 blocker before submitOpen Checks");
@@ -153,9 +157,14 @@ describe("an app without a usable folder", () => {
     const page = await open_page(suite.server);
     await open_side_app(page, "Orbit Golf");
     await page.getByText("Folder not found.", { exact: true }).waitFor();
-    expect(await page.getByRole("button", { name: "Locate…" }).isEnabled()).toBe(true);
+    expect(await page.locator(".notice").getByRole("button", { name: "Locate…" }).isEnabled()).toBe(true);
     expect(await page.getByRole("button", { name: "Remove from list" }).isEnabled()).toBe(true);
     expect(await page.locator("[role=tablist], [role=tabpanel]").count()).toBe(0);
+    // The hero offers what fixes it, not an upload that leads back here.
+    const hero = page.locator(".pf-cta");
+    expect(await hero.innerText()).toBe("Locate…");
+    await hero.click();
+    await expect.poll(async () => ((await suite.session?.calls()) ?? []).filter((call) => call.name === "project_locate").length).toBe(1);
   });
 });
 

@@ -180,7 +180,7 @@ describe("Star Run's checks", () => {
     await page.getByRole("button", { name: "Report", exact: true }).click();
     await page.locator(".card-sub", { hasText: "App Store: ready to submit · Google Play: 1 blocker(s)" }).waitFor();
     const star = app_id(suite.fixture, "star-run", "folder");
-    expect(await host_calls("project_reveal")).toEqual([{ projectId: star, rel: ".ferroquill/reports/readiness.html", open: true }]);
+    expect(await host_calls("project_reveal")).toEqual([{ projectId: star, rel: ".ferroquill/reports/readiness-latest.html", open: true }]);
     expect((await tool_calls("report"))[0]?.["job"]).toMatch(/^report-/);
   });
 });

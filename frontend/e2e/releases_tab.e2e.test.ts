@@ -95,6 +95,10 @@ describe("trains and lanes", () => {
     const page = await open_app("Word Garden");
     expect(await train_head(train(page, "next"))).toEqual(["1.4.0", "Next"]);
     expect(await lane_summary(lane(train(page, "next"), "ios"))).toMatchObject({ version: "1.4.0 (141)", current: ["Review"], caption: ["Rejected"] });
+    // App Review's own words stand where the rejection is shown, and on the hero's button to it.
+    const reason = /^Guideline 2\.1 - Performance - App Completeness: the app crashed on launch/;
+    expect(await lane(train(page, "next"), "ios").locator(".lane-reason").innerText()).toMatch(reason);
+    expect(await page.locator(".pf-cta", { hasText: "Fix 1 blocker" }).first().getAttribute("title")).toMatch(reason);
     expect(await lane(train(page, "next"), "android").locator(".lane-gap").textContent()).toBe("1.3.0 · Live (1.4.0 not submitted)");
     expect(await page.locator(".roll-control").count()).toBe(0);
     expect(await page.getByRole("heading", { name: "Send for review" }).count()).toBe(0);

@@ -206,6 +206,16 @@ describe("updates and reset", () => {
   });
 });
 
+describe("dependencies", () => {
+  it("marks a tool that is found but too old as the dependencies screen does, not with an ok dot", async () => {
+    const page = await open_settings();
+    const line = (name: string) => block(page, "dependencies").locator(".set-tools li", { hasText: name });
+    expect(await line("ffmpeg").first().locator(".side-dot-inline").getAttribute("class")).toContain("tone-warn");
+    expect(await line("ffmpeg").first().innerText()).toContain("Too old (needs 5.1)");
+    expect(await line("git").locator(".side-dot-inline").getAttribute("class")).toContain("tone-ok");
+  });
+});
+
 describe("accessibility and look", () => {
   it("has no axe-core violations", async () => {
     const page = await open_settings();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/folders/project_reveal.hpp"
 #include "confirm/base64url.hpp"
 #include "sample_data.hpp"
 #include "sample_keys.hpp"
@@ -182,9 +183,13 @@ TEST(ToolSampleStore, AReportPutsItsAnswerBesideTheResultsOwnMembersAndWritesIts
   EXPECT_EQ(report["data"], stored);
   for (const auto& [key, value] : stored.items()) EXPECT_EQ(report[key], value) << key;
 
-  // The page is where the answer says, with every finding of the readiness read and the state
-  // of each store the report names.
-  const std::filesystem::path page = copy.path() / report["path"].get<std::string>();
+  // The page is where the answer says, a path the program agrees to open in the browser, with
+  // every finding of the readiness read and the state of each store the report names.
+  const std::string rel = report["path"].get<std::string>();
+  const auto rel_parts = fq::commands::plain_relative_parts(rel);
+  ASSERT_TRUE(rel_parts) << rel;
+  EXPECT_TRUE(fq::commands::is_openable_path(*rel_parts, false)) << rel;
+  const std::filesystem::path page = copy.path() / rel;
   ASSERT_TRUE(std::filesystem::is_regular_file(page)) << page;
   const std::string html = read_file(page);
   EXPECT_TRUE(html.starts_with("<!doctype html>"));

@@ -20,6 +20,7 @@ import { AppControls } from "./AppControls";
 import { AppScreenHero } from "./AppScreenHero";
 import { action_target, bring_into_view } from "./bring_into_view";
 import { MissingFolderBanner } from "../screens/folders/MissingFolderBanner";
+import { locate_with_toast } from "../screens/folders/use_folder_actions";
 import { section_blockers, section_unsaved, tab_unsaved } from "./section_badges";
 import { SectionHead } from "./SectionHead";
 import { StoreOnlyBanner } from "./StoreOnlyBanner";
@@ -51,6 +52,7 @@ function Sections({ app, facts, tab, unsavedIn }: SectionsProps) {
       icon: entry.icon,
       hint: String(index + 1),
       count: section_blockers(entry.id, facts.attention),
+      countTone: "bad",
       ...(unsaved > 0 ? { dot: page_text("ed.unsaved", { count: unsaved }) } : {}),
     };
   });
@@ -99,6 +101,7 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
     if (panel) bring_into_view(action_target(panel, pending.control));
   }, [pending, tab]);
   const follow = (action: CallToAction) => {
+    if (action.locate) return void (app.project && locate_with_toast(data, app.project));
     set_pending(action);
     if (action.tab !== tab) nav.go({ screen: "app", appId: app.key, tab: action.tab });
   };

@@ -86,6 +86,7 @@ export function AppScreenHero({ app, facts, compact, onAction }: AppScreenHeroPr
     attention: facts.attention,
     releases: facts.releases,
     hasFolder: facts.hasFolder,
+    folderMissing: facts.folderMissing,
     nextVersion: facts.nextVersion,
   });
   return (

@@ -7,6 +7,7 @@ import { listen_host_event } from "../host/host_events";
 import type { PageStart } from "../host/host_records";
 import type { Unlisten } from "../host/page_host";
 import { AfterFrameTask } from "../lib/after_next_frame";
+import type { AppRecord } from "../lib/app_record";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import { check_account, import_apps } from "./account_reads";
 import { AutoSchedule } from "./auto_schedule";
@@ -145,7 +146,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     this.reads.follow(before, next);
     if (this.started) this.auto.configure(next.settings.refresh.autoRead, next.settings.refresh.everyMinutes);
     this.notices.followMute(before, next);
-    this.readFirstTime(next);
+    this.readArrivingApps(before, next);
     this.notices.followTray(before, next);
   }
 
@@ -159,10 +160,21 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     if (next.projects !== before.projects) this.icons.ask();
   }
 
-  /** With automatic reading on, everything is read once the lists have given the first apps. */
-  private readFirstTime(next: DataState): void {
-    if (!next.ready || this.firstReadDone || next.apps.length === 0) return;
+  /**
+   * With automatic reading on, everything is read once the lists have given the first apps, and
+   * again whenever the list gains an app (an import, a new folder): only what is due goes out.
+   */
+  private readArrivingApps(before: DataState, next: DataState): void {
+    if (!next.ready || next.apps.length === 0) return;
+    const first = !this.firstReadDone;
+    if (!first && !gained_apps(before.apps, next.apps)) return;
     this.firstReadDone = true;
     if (next.settings.refresh.autoRead) void this.readAll(false);
   }
+}
+
+function gained_apps(before: readonly AppRecord[], next: readonly AppRecord[]): boolean {
+  if (next === before) return false;
+  const known = new Set(before.map((app) => app.key));
+  return next.some((app) => !known.has(app.key));
 }

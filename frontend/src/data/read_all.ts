@@ -8,6 +8,7 @@ import { is_stale } from "./freshness";
 import type { PortfolioLookup } from "./portfolio_lookup";
 import { LIVE_PORTFOLIO_KEY, READ_ALL_KEY, read_key, TAG_ALL } from "./read_key";
 import type { ReadAllService } from "./service_parts";
+import { has_unread_apps } from "./unread_apps";
 
 export interface KeyedPlanItem extends PlanItem {
   key: string;
@@ -46,7 +47,10 @@ export function read_all(service: ReadAllService, force: boolean): Promise<boole
       covers: [LIVE_PORTFOLIO_KEY, ...items.map((item) => item.key)],
       run: async (handle) => {
         handle.release(LIVE_PORTFOLIO_KEY);
-        const portfolio_due = force || live === null || is_stale(live.at, "portfolio.status", service.clock.now());
+        // An app no live read has covered yet (a new folder, an imported app) makes the stores due
+        // however fresh the last live read is.
+        const portfolio_due =
+          force || live === null || is_stale(live.at, "portfolio.status", service.clock.now()) || has_unread_apps(apps, service.store.lookup());
         const portfolio = portfolio_due ? service.refreshPortfolio(true, true, force) : null;
         const due = await Promise.all(items.map((item) => needs_read(service, item.app.target, item, force)));
         for (const item of items) handle.release(item.key);

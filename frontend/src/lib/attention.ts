@@ -14,6 +14,8 @@ export interface AttentionItem {
   projectId: string;
   tone: "bad" | "warn";
   text: string;
+  /** The store's own words on why, where it gave any (a rejection's or a halt's reason). */
+  detail?: string;
   tab: AttentionTab;
 }
 
@@ -59,7 +61,8 @@ function store_items(entry: PortfolioApp, name: string): Finding[] {
   for (const release of entry.release?.all ?? []) {
     if (release.phase === "rejected" || release.phase === "halted") {
       const key = release.phase === "rejected" ? "att.rejected" : "att.halted";
-      items.push({ tone: "bad", text: release_text(key, release.store, release.version), tab: "releases" });
+      const reason = release.reason?.trim();
+      items.push({ tone: "bad", text: release_text(key, release.store, release.version), ...(reason ? { detail: reason } : {}), tab: "releases" });
     }
   }
   const catalog = entry.catalog;

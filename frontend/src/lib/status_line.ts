@@ -6,6 +6,7 @@ import { MISSING } from "./format";
 import type { ReleaseEntry, ReleasePhase } from "./release_model";
 import type { Tone } from "./tone";
 import { longest_version, normalize_version } from "./versions";
+import { with_percent_sign } from "../texts/format_percent";
 
 export type StatusGroup = "attention" | "progress" | "live" | "draft";
 
@@ -65,7 +66,7 @@ export function app_status_line(input: StatusInput): AppStatusLine {
     (release) => release.phase === "rollout" && typeof release.fraction === "number" && release.fraction < 1,
   );
   if (rolling) {
-    const share = `${Math.round((rolling.fraction as number) * 100)} %`;
+    const share = with_percent_sign(String(Math.round((rolling.fraction as number) * 100)));
     return { group: "progress", text: page_text("side.rollout", { share, what: what(rolling) }), tone: "info" };
   }
   const in_review = first_in(releases, ["review", "sent"]);

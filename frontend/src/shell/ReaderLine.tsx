@@ -1,10 +1,14 @@
+import { useMemo } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
+import { has_unread_apps } from "../data/unread_apps";
 import { reader_line } from "./reader_line";
 
 /** The side bar's line about the page's reading; nothing when there is nothing to say. */
 export function ReaderLine() {
-  const { reader, ready, apps } = useDataValue();
-  const view = reader_line(reader, { ready, hasApps: apps.length > 0 });
+  const data = useDataValue();
+  const { reader, ready, apps } = data;
+  const hasUnread = useMemo(() => has_unread_apps(apps, data), [apps, data.portfolio, data.live]);
+  const view = reader_line(reader, { ready, hasApps: apps.length > 0, hasUnread });
   if (view === null) return null;
   return (
     <div class="reader-line">

@@ -21,6 +21,8 @@ export interface ReaderLineView {
 export interface ReaderContext {
   ready: boolean;
   hasApps: boolean;
+  /** Some app on a store has not been read yet: nothing may claim that everything was. */
+  hasUnread: boolean;
 }
 
 function progress_percent(done: number, total: number): number {
@@ -42,7 +44,7 @@ export function reader_line(reader: ReaderState, context: ReaderContext): Reader
   let text: string | null = null;
   if (reading) text = page_text("reader.progress", { done: format_number(reader.done), total: format_number(reader.total) });
   else if (!reader.autoRead) text = page_text("reader.off");
-  else if (context.ready && context.hasApps) text = page_text("reader.upToDate");
+  else if (context.ready && context.hasApps && !context.hasUnread) text = page_text("reader.upToDate");
 
   const backoff =
     Object.keys(reader.paused).length > 0 ? { text: page_text("reader.backoffShort"), title: page_text("reader.backoff") } : null;

@@ -15,3 +15,14 @@ export function format_percent(value: unknown, digits = 2): string {
     maximumFractionDigits: digits,
   }).format(value);
 }
+
+/**
+ * A figure already in percent units ("20", "+1.5") with the sign where the page language puts it:
+ * "20 %" in English, as the pages have always written it, and "%20" in Turkish, the form Turkish
+ * number formatting gives, so that both forms never stand side by side.
+ */
+export function with_percent_sign(figure: string): string {
+  if (page_locale() !== "tr-TR") return `${figure} %`;
+  const sign = /^[+\-−]/.exec(figure)?.[0] ?? "";
+  return `${sign}%${figure.slice(sign.length)}`;
+}

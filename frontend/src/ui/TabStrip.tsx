@@ -4,6 +4,7 @@ import { display_cut } from "../lib/display_cut";
 import { useMenuButton } from "../menus/use_context_menu";
 import { page_text } from "../texts/page_text";
 import { Icon } from "./Icon";
+import type { Tone } from "../lib/tone";
 import type { IconName } from "./icon_names";
 import { available_tab_width, DEFAULT_TAB_GAP, shown_tab_positions, tab_after_key } from "./tab_overflow";
 
@@ -12,6 +13,8 @@ export interface TabItem {
   label: string;
   icon?: IconName;
   count?: number;
+  /** What the count counts, as a tone: a count of blockers must not pass for a key cap. */
+  countTone?: Tone;
   /** Marks unsaved edits; the text is the dot's title. */
   dot?: string;
   /** A shortcut shown as a key cap and announced as the tab's shortcut. */
@@ -100,6 +103,10 @@ interface TabProps {
   onChange: (id: string) => void;
 }
 
+function TabCount({ count, tone }: { count: number; tone: Tone | undefined }) {
+  return <span class={clsx("tab-count", tone && ["toned", `tone-${tone}`])}>{count}</span>;
+}
+
 function Tab({ item, position, selected, panel, onChange }: TabProps) {
   return (
     <button
@@ -116,7 +123,7 @@ function Tab({ item, position, selected, panel, onChange }: TabProps) {
     >
       {item.icon ? <Icon name={item.icon} weight={selected ? "fill" : "regular"} /> : null}
       <span class="tab-label">{display_cut(item.label)}</span>
-      {item.count !== undefined && item.count > 0 ? <span class="tab-count">{item.count}</span> : null}
+      {item.count !== undefined && item.count > 0 ? <TabCount count={item.count} tone={item.countTone} /> : null}
       {item.dot ? <span class="tab-dot" role="img" aria-label={item.dot} title={item.dot} /> : null}
       {item.hint ? <kbd class="kbd">{item.hint}</kbd> : null}
     </button>
@@ -141,7 +148,7 @@ function MoreTabs({ hidden, more_menu, onChange }: { hidden: readonly TabItem[];
     >
       <Icon name="more" />
       {page_text("tabs.moreShort")}
-      {hidden_count > 0 ? <span class="tab-count">{hidden_count}</span> : null}
+      {hidden_count > 0 ? <TabCount count={hidden_count} tone={hidden.find((item) => item.count)?.countTone} /> : null}
     </button>
   );
 }

@@ -10,6 +10,8 @@ export interface CallToActionInput {
   attention: readonly AttentionItem[];
   releases: readonly ReleaseEntry[];
   hasFolder: boolean;
+  /** The app's folder is no longer where it was: nothing else can be done until it is found. */
+  folderMissing?: boolean;
   nextVersion: string | null | undefined;
 }
 
@@ -24,6 +26,10 @@ export interface CallToAction {
   primary: boolean;
   /** What the button brings into view on that tab; null for the tab as a whole. */
   control: CallToActionControl | null;
+  /** The first blocker's reason from the store, for the button's tooltip. */
+  detail?: string;
+  /** The button asks where the missing folder went instead of opening a tab. */
+  locate?: true;
 }
 
 function first_in(releases: readonly ReleaseEntry[], phases: readonly ReleasePhase[]): ReleaseEntry | undefined {
@@ -39,11 +45,13 @@ function releases_step(text: string, icon: IconName, primary: boolean, control: 
 
 export function call_to_action(input: CallToActionInput): CallToAction {
   const { attention, releases } = input;
+  if (input.folderMissing) return { text: page_text("folder.locate"), tab: "releases", icon: "search", primary: true, control: null, locate: true };
   const blockers = attention.filter((item) => item.tone === "bad");
   const first_blocker = blockers[0];
   if (first_blocker) {
     const text = page_text("pf.ctaFix", { count: blockers.length });
-    return { text, tab: first_blocker.tab || "checks", icon: "alertCircle", primary: true, control: null };
+    const detail = first_blocker.detail ? { detail: first_blocker.detail } : {};
+    return { text, tab: first_blocker.tab || "checks", icon: "alertCircle", primary: true, control: null, ...detail };
   }
   // Rolling out, releasing and submitting are done from an app folder: a store-only app's releases
   // tab has no control for them, so its button never offers them.

@@ -499,6 +499,22 @@ describe("app imports and key checks", () => {
     expect(Object.keys(service.store.state().storeApps).sort()).toEqual(read.sort());
   });
 
+  it("reads the stores of the apps an import brought, however fresh the last live read", async () => {
+    const [first] = workspace_folders(1);
+    start([first!], settings_with({ autoRead: true, everyMinutes: 0 }));
+    host.on("sidecar_call", () => ({ ok: true, data: {} }));
+    host.on("portfolio_status", () => ({ apps: [live_entry(first!, [ios("1.0", "live")])], at: new Date(clock.now()).toISOString() }));
+    await clock.advance(60_000);
+    const live_reads = () => portfolio_calls().filter((args) => args["live"] === true);
+    expect(live_reads()).toHaveLength(1);
+
+    host.on("store_apps_refresh", () => list(1));
+    await service.importApps("a000000000000001");
+    await clock.advance(60_000);
+    expect(live_reads()).toHaveLength(2);
+    expect(live_reads().at(-1)).toMatchObject({ stores: ["store:ios:a000000000000001:0:b0"] });
+  });
+
   it("skips an ignored account and imports nothing when none is left", async () => {
     start();
     await clock.settle();

@@ -44,6 +44,18 @@ describe("attention_items", () => {
     expect(items.every((item) => item.app === NAME && item.projectId === KEY)).toBe(true);
   });
 
+  it("carries the store's reason for a rejection or a halt, and none where it gave none", () => {
+    const reason = "  Guideline 2.1 - Performance - App Completeness  ";
+    const live: PortfolioApp = {
+      release: { source: "live", all: [ios("1.1", "rejected", { reason }), play("2.0", "halted", { reason: " " }), play("1.9", "live", { reason })] },
+    };
+    const items = attention_items(KEY, NAME, { release: { source: "offline", all: [] } }, live, null);
+    expect(items.map(({ text, detail }) => [text, detail])).toEqual([
+      ["App Store 1.1 was rejected", "Guideline 2.1 - Performance - App Completeness"],
+      ["Google Play 2.0: rollout halted", undefined],
+    ]);
+  });
+
   it("gives nothing without a portfolio entry, whatever else is known", () => {
     const live: PortfolioApp = { release: { source: "live", all: [ios("1.0", "rejected")] } };
     expect(attention_items(KEY, NAME, null, live, { play: crash_rows(0.5) })).toEqual([]);

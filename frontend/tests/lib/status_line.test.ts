@@ -2,6 +2,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import type { AttentionItem } from "../../src/lib/attention";
 import type { ReleaseEntry } from "../../src/lib/release_model";
 import { app_status_line, type AppStatusLine, type StatusInput } from "../../src/lib/status_line";
+import { format_share } from "../../src/lib/format";
 import { set_page_language } from "../../src/texts/page_text";
 import { ios, play } from "../support/release_entries";
 
@@ -109,5 +110,13 @@ describe("app_status_line: the first rule that applies", () => {
     expect(app_status_line({ ...base, releases: [ios("1.0", "live")], attention: [item("warn")] }).text).toBe(
       "Yayında · 1.0 · 1 uyarı",
     );
+  });
+
+  it("writes a rollout's share in the Turkish percent form, as every Turkish figure is", () => {
+    set_page_language("tr");
+    const line = app_status_line({ ...base, releases: [play("2.0", "rollout", { fraction: 0.2 })] }).text;
+    expect(line).toContain(format_share(0.2));
+    expect(line).toContain("%20");
+    expect(line).not.toContain("20 %");
   });
 });

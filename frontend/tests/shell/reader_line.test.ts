@@ -4,7 +4,7 @@ import { reader_line, type ReaderContext } from "../../src/shell/reader_line";
 import { toast_progress } from "../../src/shell/toast_progress";
 
 const IDLE: ReaderState = { queued: 0, running: 0, done: 0, total: 0, failed: 0, quota: {}, paused: {}, autoRead: true };
-const READY: ReaderContext = { ready: true, hasApps: true };
+const READY: ReaderContext = { ready: true, hasApps: true, hasUnread: false };
 const quota = (remaining: number, limit = 3600) => ({ limit, remaining, at: 0 });
 
 describe("reader_line", () => {
@@ -14,11 +14,11 @@ describe("reader_line", () => {
     ["shows a burst's progress also with auto-read off", { running: 1, total: 1, autoRead: false }, READY,
       { text: "Reading 0 of 1", percent: 0, backoff: null, quota: null }],
     ["says everything is read once idle", {}, READY, { text: "Everything read", percent: null, backoff: null, quota: null }],
-    ["says auto-read is off before the data is ready", { autoRead: false }, { ready: false, hasApps: false },
+    ["says auto-read is off before the data is ready", { autoRead: false }, { ready: false, hasApps: false, hasUnread: false },
       { text: "Auto-read is off", percent: null, backoff: null, quota: null }],
     ["writes big counts in the page's number format", { queued: 1, done: 1200, total: 1201 }, READY,
       { text: "Reading 1,200 of 1,201", percent: 100, backoff: null, quota: null }],
-    ["shows a pause without a text", { paused: { "apple:a1": 5 } }, { ready: true, hasApps: false },
+    ["shows a pause without a text", { paused: { "apple:a1": 5 } }, { ready: true, hasApps: false, hasUnread: false },
       { text: null, percent: null, backoff: { text: "Slowed down by the store", title: "The store asked to slow down: waiting" }, quota: null }],
     ["shows the account with the fewest calls left", { quota: { "apple:a1": quota(3000), "apple:a2": quota(1500, 1800), "apple:a3": quota(2500) } }, READY,
       { text: "Everything read", percent: null, backoff: null,
@@ -28,10 +28,12 @@ describe("reader_line", () => {
   });
 
   it.each<[string, Partial<ReaderState>, ReaderContext]>([
-    ["before the data is ready", {}, { ready: false, hasApps: true }],
-    ["without apps", {}, { ready: true, hasApps: false }],
+    ["before the data is ready", {}, { ready: false, hasApps: true, hasUnread: false }],
+    ["without apps", {}, { ready: true, hasApps: false, hasUnread: false }],
     // A finished burst whose counters were not reset yet is not reading.
-    ["with counters of a burst but nothing queued or running", { done: 3, total: 3 }, { ready: false, hasApps: true }],
+    ["with counters of a burst but nothing queued or running", { done: 3, total: 3 }, { ready: false, hasApps: true, hasUnread: false }],
+    // Before the first reads begin, and after an import brought apps no read has covered yet.
+    ["while an app on a store is not read yet", {}, { ready: true, hasApps: true, hasUnread: true }],
   ])("says nothing %s with auto-read on", (_case, state, context) => {
     expect(reader_line({ ...IDLE, ...state }, context)).toBeNull();
   });

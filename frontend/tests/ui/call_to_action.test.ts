@@ -98,6 +98,11 @@ describe("call_to_action: the first rule that applies", () => {
       cta("Look at 1 warning", "health", "alert", false),
     ],
     ["a next version already on its way", { releases: [ios("2.0", "live")] }, cta("Open releases", "releases", "arrowRight", false, "versions")],
+    [
+      "a missing folder is found again before anything else, never uploaded to",
+      { folderMissing: true, releases: [], nextVersion: null, attention: [item("bad")] },
+      { ...cta("Locate…", "releases", "search", true), locate: true },
+    ],
   ])("%s", (_, input, expected) => {
     expect(call_to_action({ ...base, ...input })).toEqual(expected);
   });

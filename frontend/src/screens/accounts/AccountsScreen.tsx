@@ -26,7 +26,14 @@ function Counters({ counters }: { counters: AccountCounters }) {
         />
       </div>
       <div data-counter="working">
-        <Figure label={page_text("v2cfg.keysWork")} value={counters.working} tone="ok" />
+        {/* Keys the stores were read with but never tested count as neither: say so, and no green
+            zero that reads as "none works". */}
+        <Figure
+          label={page_text("v2cfg.keysWork")}
+          value={counters.working}
+          {...(counters.working > 0 ? { tone: "ok" as const } : {})}
+          {...(counters.untested > 0 ? { sub: page_text("v2cfg.keysUntested", { count: counters.untested }) } : {})}
+        />
       </div>
       <div data-counter="failing">
         <Figure label={page_text("v2cfg.keysFailing")} value={counters.failing} {...(counters.failing > 0 ? { tone: "bad" as const } : {})} />

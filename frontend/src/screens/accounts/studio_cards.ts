@@ -46,6 +46,8 @@ export interface AccountCounters {
   apple: number;
   working: number;
   failing: number;
+  /** Accounts never tested: neither working nor failing. */
+  untested: number;
 }
 
 export function account_counters(
@@ -61,6 +63,7 @@ export function account_counters(
     apple: accounts.filter(({ kind }) => kind === "apple").length,
     working: states.filter((works) => works === true).length,
     failing: states.filter((works) => works === false).length,
+    untested: states.filter((works) => works === null).length,
   };
 }
 

@@ -3,6 +3,7 @@ import clsx from "clsx";
 import { useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
 import type { AttentionItem } from "../../lib/attention";
+import { display_cut } from "../../lib/display_cut";
 import { useNav } from "../../shell/nav_context";
 import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
@@ -33,6 +34,7 @@ function FixItem({ item }: { item: AttentionItem }) {
           <strong>{item.app}</strong> <Pill tone={badge.tone} text={page_text(badge.key)} />
         </div>
         <div>{item.text}</div>
+        {item.detail && <div class="pf-fix-detail muted">{display_cut(item.detail)}</div>}
       </div>
       <button
         type="button"

@@ -37,6 +37,7 @@ export const PortfolioCard = memo(function PortfolioCard({ row, icon, health, ac
     attention: row.att,
     releases,
     hasFolder: app.project !== null,
+    folderMissing: app.project?.missing === true,
     nextVersion: row.l?.release?.next?.version,
   });
   return (
@@ -60,7 +61,7 @@ export const PortfolioCard = memo(function PortfolioCard({ row, icon, health, ac
       <Pipeline releases={releases} stores={{ ios: has_store_side(row, "ios"), android: has_store_side(row, "android") }} />
       <div class="pf-card-foot">
         <CrashRate line={crash_line(row, health)} />
-        <CallToActionButton action={action} onOpen={(chosen) => onOpen(chosen.tab)} />
+        <CallToActionButton action={action} onOpen={(chosen) => (chosen.locate ? actions.locate(app) : onOpen(chosen.tab))} />
       </div>
     </article>
   );

@@ -8,7 +8,7 @@ import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
 import type { CachedHealth } from "../../data/use_cached_health";
 import type { PortfolioRow } from "./portfolio_row";
-import { has_store_side, shown_name } from "./row_identity";
+import { has_store_side, shown_name, stores_known } from "./row_identity";
 
 export const SHOWN_DAYS = 14;
 
@@ -25,6 +25,8 @@ export function crash_line(
   health: CachedHealth | null,
   now: number = Date.now(),
 ): CrashLine {
+  // Nothing read says which stores the app is on: its Play side is not absent, only unknown.
+  if (!stores_known(row)) return { kind: "note", note: "notRead", text: page_text("portfolio.healthNotRead") };
   // An app without a Play side has no crash rate to wait for, read or not.
   if (!has_store_side(row, "android")) return ios_only();
   if (!health) return { kind: "note", note: "notRead", text: page_text("portfolio.healthNotRead") };

@@ -23,6 +23,14 @@ export function has_store_side({ app, e }: Pick<PortfolioRow, "app" | "e">, stor
   return app[store] !== null || platform_of(e, store) !== null;
 }
 
+/**
+ * Whether anything says which stores the app is on: a store app of an imported list, or a read
+ * that listed its platforms. Until then no side can be called absent; it is only not read.
+ */
+export function stores_known({ app, e }: Pick<PortfolioRow, "app" | "e">): boolean {
+  return app.ios !== null || app.android !== null || Boolean(e?.app?.platforms);
+}
+
 /** The App Store bundle id, else the Play package name; null when neither is known. */
 export function store_id({ app, e }: Pick<PortfolioRow, "app" | "e">): string | null {
   const candidates = [

@@ -6,7 +6,7 @@ import { store_error_page_text } from "../../lib/store_errors";
 import { page_text } from "../../texts/page_text";
 import { live_releases } from "../../lib/live_releases";
 import type { PortfolioRow } from "./portfolio_row";
-import { has_store_side, shown_name } from "./row_identity";
+import { has_store_side, shown_name, stores_known } from "./row_identity";
 
 export type StoreCell =
   /** Waiting for the app's first portfolio entry. */
@@ -27,6 +27,7 @@ const trimmed = (version: string | null | undefined) => version?.trim() ?? "";
 
 export function store_cell(row: CellRow, store: StoreSide): StoreCell {
   if (waits_for_entry(row)) return { kind: "loading" };
+  if (!stores_known(row)) return { kind: "note", note: "unknown", text: page_text("portfolio.healthNotRead") };
   if (!has_store_side(row, store)) return { kind: "note", note: "absent", text: page_text("app.notOnStore") };
   const live = row.l;
   if (!live) return { kind: "note", note: "unknown", text: page_text("common.unknown") };

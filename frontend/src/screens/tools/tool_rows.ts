@@ -19,6 +19,12 @@ export function tool_state(tool: LocalTool): ToolState {
   return { key: "deps.installed", tone: "ok" };
 }
 
+/** The dot of a tool's line where only a dot is shown: found and new enough, too old, or missing. */
+export function tool_dot_tone(tool: LocalTool): Tone {
+  if (!tool.found) return "neutral";
+  return tool_state(tool).key === "deps.outdated" ? "warn" : "ok";
+}
+
 const TOOL_ICONS: Readonly<Record<string, IconName>> = {
   ffmpeg: "image",
   ffprobe: "search",

@@ -44,6 +44,7 @@ export default {
   tooLong: "Longer than the store allows ({limit} characters)",
   save: "Save draft",
   saved: "Draft saved (approve it again)",
+  savedUnapproved: "Draft saved",
   unapprove: "Remove approval",
   unapproved: "Approval removed",
   approve: "Approve",

@@ -12,6 +12,7 @@ export default {
   perStore: "{play} Google Play · {apple} App Store",
   keysWork: "Keys working",
   keysFailing: "Keys failing",
+  keysUntested: "{count} not tested yet",
   stepOf: "Step {n} of {total}",
   progress: "Setup progress",
 } satisfies NamespaceTexts;

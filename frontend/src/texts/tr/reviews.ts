@@ -44,6 +44,7 @@ export default {
   tooLong: "Mağazanın izin verdiğinden uzun ({limit} karakter)",
   save: "Taslağı kaydet",
   saved: "Taslak kaydedildi (yeniden onaylayın)",
+  savedUnapproved: "Taslak kaydedildi",
   unapprove: "Onayı kaldır",
   unapproved: "Onay kaldırıldı",
   approve: "Onayla",

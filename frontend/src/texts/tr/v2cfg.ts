@@ -12,6 +12,7 @@ export default {
   perStore: "{play} Google Play · {apple} App Store",
   keysWork: "Çalışan anahtarlar",
   keysFailing: "Sorunlu anahtarlar",
+  keysUntested: "{count} henüz denenmedi",
   stepOf: "Adım {n} / {total}",
   progress: "Kurulum ilerlemesi",
 } satisfies NamespaceTexts;

@@ -46,6 +46,6 @@ describe("the key state badge", () => {
       c: { error: "down", at: AT },
       d: checked({ status: "suspended" as never }),
     };
-    expect(account_counters([], accounts, health)).toEqual({ studios: 0, accounts: 5, play: 3, apple: 2, working: 1, failing: 3 });
+    expect(account_counters([], accounts, health)).toEqual({ studios: 0, accounts: 5, play: 3, apple: 2, working: 1, failing: 3, untested: 1 });
   });
 });

@@ -32,7 +32,8 @@ describe("store_cell", () => {
   it.each<[string, PortfolioRow, "ios" | "android", unknown]>([
     ["waits for a folder app's first entry", row(folder_both), "ios", { kind: "loading" }],
     ["shows a store-only app at once", row(app_record("store", IOS)), "ios", { kind: "note", note: "unknown", text: "Unknown" }],
-    ["shows a missing folder at once", row(app_record("missing")), "ios", { kind: "note", note: "absent", text: "Not on this store" }],
+    // Never read: nothing says the app is not on the store.
+    ["shows a missing folder at once, as not read", row(app_record("missing")), "ios", { kind: "note", note: "unknown", text: "Not read" }],
     ["says the app is not on a store its entry does not list", row(folder_both, entry(IOS)), "android", { kind: "note", note: "absent", text: "Not on this store" }],
     ["counts a side the app's store apps have even when the entry is silent", row(app_record("folder", { android: true }), entry({})), "android", { kind: "note", note: "unknown", text: "Unknown" }],
     ["is unknown without a live entry", row(folder_both, entry(BOTH)), "ios", { kind: "note", note: "unknown", text: "Unknown" }],
@@ -118,6 +119,7 @@ describe("crash_line", () => {
   it.each<[string, PortfolioRow, CachedHealth | null, unknown]>([
     ["is iOS only for an app without a Play side, read or not", row(app_record("store", IOS), entry(IOS)), null, { kind: "note", note: "iosOnly", text: "iOS only" }],
     ["is not read without cached health", on_play, null, { kind: "note", note: "notRead", text: "Not read" }],
+    ["is not read, not iOS only, for an app no read has placed on a store", row(app_record("missing")), null, { kind: "note", note: "notRead", text: "Not read" }],
     ["is iOS only when the health read has no Play part", on_play, health(null), { kind: "note", note: "iosOnly", text: "iOS only" }],
   ])("%s", (_case, input, cached, expected) => {
     expect(crash_line(input, cached, NOW)).toEqual(expected);

@@ -3,6 +3,7 @@
 import type { CatalogConfig, CatalogItem, CatalogStoreState } from "../../../lib/store_data/catalog";
 import { format_number } from "../../../lib/format";
 import type { Tone } from "../../../lib/tone";
+import { with_percent_sign } from "../../../texts/format_percent";
 
 /** One price gap of the comparison, as the tool names it. */
 export interface PriceGap {
@@ -50,7 +51,7 @@ export function gap_tone(pct: number): Tone {
 
 /** "30.0 %" in the page's number format. */
 export function gap_text(pct: number): string {
-  return `${format_number(pct, 1)} %`;
+  return with_percent_sign(format_number(pct, 1));
 }
 
 export type ConfigStores = "ios" | "android" | "both" | "neither";
@@ -78,7 +79,7 @@ export function gap_price(price: number | null | undefined, currency: string | n
 
 /** One gap as a spreadsheet row: id, region, both prices with their currency, the gap. */
 export function gap_row_text(gap: PriceGap): string {
-  const pct = typeof gap.diffPct === "number" ? `${gap.diffPct.toFixed(1)} %` : "";
+  const pct = typeof gap.diffPct === "number" ? with_percent_sign(format_number(gap.diffPct, 1)) : "";
   const currency = gap.currency ?? "";
   return [gap.id, gap.region ?? "", `${gap.apple ?? ""} ${currency}`.trim(), `${gap.play ?? ""} ${currency}`.trim(), pct].join("\t");
 }

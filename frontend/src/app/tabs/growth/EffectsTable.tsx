@@ -2,7 +2,7 @@
 import { format_date, format_number } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
-import { format_percent } from "../../../texts/format_percent";
+import { format_percent, with_percent_sign } from "../../../texts/format_percent";
 import { Chip } from "../../../ui/Chip";
 import type { EffectRow } from "./effects";
 
@@ -17,7 +17,7 @@ function Side({ conversion, days }: { conversion: number | null | undefined; day
 
 function Difference({ value }: { value: number | null }) {
   if (value === null) return <td>–</td>;
-  const text = `${value > 0 ? "+" : ""}${format_number(value, 1)} %`;
+  const text = with_percent_sign(`${value > 0 ? "+" : ""}${format_number(value, 1)}`);
   return (
     <td>
       <Chip tone={value >= 0 ? "ok" : "warn"} text={text} />

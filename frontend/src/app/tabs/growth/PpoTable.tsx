@@ -9,6 +9,7 @@ import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { WriteButton } from "../../write/WriteButton";
 import type { PpoTest } from "./growth_data";
 import { is_running, owner_action, state_label, state_tone } from "./ppo_rules";
+import { with_percent_sign } from "../../../texts/format_percent";
 
 const day = (date: string) => format_date(date, page_clock.now());
 
@@ -65,7 +66,7 @@ export function PpoTable({ tests, hook }: { tests: readonly PpoTest[]; hook: Wri
                 <td>
                   <Chip tone={state_tone(test.state)} text={state_label(test.state)} />
                 </td>
-                <td>{typeof test.trafficProportion === "number" ? `${test.trafficProportion} %` : "–"}</td>
+                <td>{typeof test.trafficProportion === "number" ? with_percent_sign(String(test.trafficProportion)) : "–"}</td>
                 <td>{running_text(test)}</td>
                 <td>{treatments_text(test)}</td>
                 {hook && (

@@ -2,6 +2,7 @@ import { format_number, MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
 import { Figure } from "../../../ui/Figure";
 import type { Figures } from "./listings_view";
+import { with_percent_sign } from "../../../texts/format_percent";
 
 export function ListingFigures({ figures }: { figures: Figures }) {
   const { complete, to_fix, screenshots } = figures;
@@ -11,7 +12,7 @@ export function ListingFigures({ figures }: { figures: Figures }) {
       <Figure
         icon="check"
         label={page_text("lst.completeKpi")}
-        value={complete === null ? MISSING : `${complete} %`}
+        value={complete === null ? MISSING : with_percent_sign(String(complete))}
         sub={page_text("lst.completeSub")}
         {...(complete !== null && complete < 100 ? { tone: "warn" as const } : {})}
       />

@@ -3,6 +3,7 @@
 import { format_number } from "../../../lib/format";
 import type { PriceCell } from "../../../lib/store_data/prices";
 import type { Tone } from "../../../lib/tone";
+import { with_percent_sign } from "../../../texts/format_percent";
 
 /** From here on a gap between the stores is worth a mark. */
 export const GAP_SHOWN_PCT = 10;
@@ -17,7 +18,7 @@ export interface GapMark {
 /** The matrix only marks gaps worth a look, rounded to whole percents. */
 export function matrix_gap(pct: number | null): GapMark | null {
   if (pct === null || pct < GAP_SHOWN_PCT) return null;
-  return { text: `Δ ${format_number(pct, 0)} %`, tone: pct > GAP_BAD_PCT ? "bad" : "warn" };
+  return { text: `Δ ${with_percent_sign(format_number(pct, 0))}`, tone: pct > GAP_BAD_PCT ? "bad" : "warn" };
 }
 
 export type TerritoryGap = { kind: "gap"; text: string; tone: Tone } | { kind: "other-currency" } | { kind: "none" };
@@ -26,7 +27,7 @@ export type TerritoryGap = { kind: "gap"; text: string; tone: Tone } | { kind: "
 export function territory_gap(cell: PriceCell): TerritoryGap {
   if (cell.gapPct !== null) {
     const tone: Tone = cell.gapPct > GAP_BAD_PCT ? "bad" : cell.gapPct >= GAP_SHOWN_PCT ? "warn" : "ok";
-    return { kind: "gap", text: `${format_number(cell.gapPct, 1)} %`, tone };
+    return { kind: "gap", text: with_percent_sign(format_number(cell.gapPct, 1)), tone };
   }
   return cell.apple && cell.play ? { kind: "other-currency" } : { kind: "none" };
 }

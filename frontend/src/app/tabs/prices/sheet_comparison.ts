@@ -6,6 +6,7 @@ import { price_change_pct, price_change_summary, type PriceChange, type PriceCha
 import type { Tone } from "../../../lib/tone";
 import { PRICE_ROWS } from "./price_reads";
 import { file_name } from "./price_view";
+import { with_percent_sign } from "../../../texts/format_percent";
 
 /** No comparison, the folder's own "store/prices.csv" ({}), or a sheet the user picked. */
 export type SheetChoice = null | Record<string, never> | { csv: string };
@@ -73,5 +74,5 @@ export function change_mark(row: SheetRow): ChangeMark {
   if (pct === null) return { kind: "none" };
   const sign = pct > 0 ? "+" : pct < 0 ? "−" : "";
   const tone: Tone = pct > 0 ? "warn" : pct < 0 ? "ok" : "neutral";
-  return { kind: "pct", text: `${sign}${format_number(Math.abs(pct), 1)} %`, tone };
+  return { kind: "pct", text: with_percent_sign(`${sign}${format_number(Math.abs(pct), 1)}`), tone };
 }

@@ -5,6 +5,7 @@ import { useDataValue } from "../../../data/data_provider";
 import type { WriteHook } from "../../../data/write_hook";
 import type { AppRecord } from "../../../lib/app_record";
 import { console_link } from "../../../lib/console_links";
+import { display_cut } from "../../../lib/display_cut";
 import type { PortfolioApp } from "../../../lib/portfolio_app";
 import type { ReleaseEntry } from "../../../lib/release_model";
 import { STAGES, stage_text, type ReleaseProgress } from "../../../lib/release_progress";
@@ -17,7 +18,7 @@ import { Notice } from "../../../ui/Notice";
 import { PhaseChip } from "../../../ui/PhaseChip";
 import { RoundMeter } from "../../../ui/RoundMeter";
 import { store_name } from "../../../ui/store_name";
-import { gap_line, publish_hint, rollout_circle, stage_caption } from "./lane_model";
+import { gap_line, publish_hint, rollout_circle, stage_caption, stop_reason } from "./lane_model";
 import { RolloutControl } from "./RolloutControl";
 import { LinkOut } from "../submission/LinkOut";
 
@@ -75,6 +76,7 @@ export function ReleaseLane({ app, live, progress, version, entries, hook }: Rel
   const data = useDataValue();
   const attach = useContextMenu();
   const release = progress.release;
+  const reason = stop_reason(release);
   const gap = progress.at < 0 ? gap_line(progress.store, version, entries, Boolean(live.storeErrors?.[progress.store])) : null;
   const shown_version = gap ? gap.version : `${release?.version || version}${release?.build !== undefined && release?.build !== null && release.build !== "" ? ` (${release.build})` : ""}`;
   const menu = attach(() => version_menu_items(data, app, progress.store, release?.version ?? version, release?.build), `lane:${progress.store}:${version}`);
@@ -91,6 +93,7 @@ export function ReleaseLane({ app, live, progress, version, entries, hook }: Rel
         )}
       </div>
       {gap ? <p class="lane-gap muted">{gap.text}</p> : <Stages progress={progress} />}
+      {reason && <p class="lane-reason">{display_cut(reason)}</p>}
       <Circle progress={progress} />
       {publish_hint(release) && <PublishHint live={live} />}
       {hook && <RolloutControl release={release} hook={hook} />}

@@ -26,8 +26,13 @@ export function train_head(kind: TrainKind, train: VersionTrain, entries: readon
   if (mismatch) {
     return { title: page_text("tl.current"), tone: "neutral", solid: false, version: page_text("tl.bothVersions", { play: mismatch.android, ios: mismatch.ios }) };
   }
-  const selling = [train.ios, train.android].some((release) => release && ON_SALE_PHASES.has(release.phase));
+  const releases = [train.ios, train.android];
+  const selling = releases.some((release) => release && ON_SALE_PHASES.has(release.phase));
   if (!selling) return { title: page_text("tl.released"), tone: "info", solid: false, version: train.version };
+  // A halted rollout is on sale but stopped: a green "Live" over it would say all is well.
+  if (releases.some((release) => release?.phase === "halted")) {
+    return { title: page_text("phase.halted"), tone: "bad", solid: false, version: train.version };
+  }
   return { title: page_text("tl.live"), tone: "ok", solid: false, version: train.version };
 }
 
@@ -52,6 +57,12 @@ export function gap_line(store: StoreSide, version: string, entries: readonly Re
     default:
       return { text: page_text("tl.noVersion", { version, store: name }), version: page_text("tl.notThisVersion") };
   }
+}
+
+/** Why the store rejected or halted the release, in its own words; null when it gave none. */
+export function stop_reason(release: ReleaseEntry | null | undefined): string | null {
+  if (release?.phase !== "rejected" && release?.phase !== "halted") return null;
+  return release.reason?.trim() || null;
 }
 
 /** Only the current stage says more than its name. */

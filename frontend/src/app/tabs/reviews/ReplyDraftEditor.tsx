@@ -113,7 +113,7 @@ interface DraftActionsProps {
 function DraftActions({ file, text, approved, buttons, hook }: DraftActionsProps) {
   return (
     <div class="rv-draft-actions">
-      <WriteButton action={save_draft_action(file, text)} hook={hook} icon="check" label={page_text("reviews.save")} primary={buttons.unsaved} disabled={!buttons.canSave} />
+      <WriteButton action={save_draft_action(file, text, approved)} hook={hook} icon="check" label={page_text("reviews.save")} primary={buttons.unsaved} disabled={!buttons.canSave} />
       {approved ? (
         <WriteButton action={approve_action(file, true)} hook={hook} icon="x" label={page_text("reviews.unapprove")} disabled={!buttons.canUnapprove} />
       ) : (

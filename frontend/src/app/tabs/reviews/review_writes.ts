@@ -6,8 +6,10 @@ export function make_drafts_action(): WriteAction {
   return { method: "reviews.draft", args: { days: 30 }, title: page_text("reviews.makeDrafts"), done: page_text("reviews.draftsMade") };
 }
 
-export function save_draft_action(file: string, text: string): WriteAction {
-  return { method: "reviews.reply", args: { file, text: text.trim() }, title: page_text("reviews.save"), done: page_text("reviews.saved") };
+/** A save takes an approval back, so only an approved draft's save asks for it again. */
+export function save_draft_action(file: string, text: string, approved: boolean): WriteAction {
+  const done = page_text(approved ? "reviews.saved" : "reviews.savedUnapproved");
+  return { method: "reviews.reply", args: { file, text: text.trim() }, title: page_text("reviews.save"), done };
 }
 
 export function approve_action(file: string, undo: boolean): WriteAction {

@@ -2,12 +2,13 @@
 import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import type { ProductionRelease, VersionCode } from "./play_status";
+import { with_percent_sign } from "../../../texts/format_percent";
 
 export function production_text(releases: readonly ProductionRelease[]): string {
   return releases
     .map((release) => {
       const name = display_cut(release.name || release.codes.join(", "));
-      const share = release.fraction === null ? "" : ` · ${Math.round(release.fraction * 100)} %`;
+      const share = release.fraction === null ? "" : ` · ${with_percent_sign(String(Math.round(release.fraction * 100)))}`;
       return `${name} · ${display_cut(release.status)}${share}`;
     })
     .join("; ");

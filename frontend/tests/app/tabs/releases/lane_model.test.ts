@@ -34,6 +34,13 @@ describe("train_head", () => {
       head: { title: "Live", tone: "ok", solid: false, version: "2.5.0" },
     },
     {
+      name: "a rollout halted on one store while the other sells it",
+      kind: "current" as const,
+      train: { version: "3.2.0", ios: entry("ios", "3.2.0", "live"), android: entry("android", "3.2.0", "halted", { fraction: 0.05 }) },
+      all: [entry("ios", "3.2.0", "live"), entry("android", "3.2.0", "halted", { fraction: 0.05 })],
+      head: { title: "Halted", tone: "bad", solid: false, version: "3.2.0" },
+    },
+    {
       name: "sold but not confirmed live anywhere",
       kind: "current" as const,
       train: { version: "1.0", ios: entry("ios", "1.0", "released"), android: null },

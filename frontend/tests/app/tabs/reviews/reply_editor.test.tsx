@@ -42,3 +42,18 @@ describe("the reply editor", () => {
     expect(field().value).toBe("");
   });
 });
+
+describe("saving a draft", () => {
+  it.each([
+    ["an approved draft asks for the approval again", true, "Draft saved (approve it again)"],
+    ["a draft never approved just says it was saved", false, "Draft saved"],
+  ])("%s", (_case, approved, done) => {
+    const runs: { done: string }[] = [];
+    const recording = { busy: null, run: async (action: { done: string }) => void runs.push(action) } as unknown as WriteHook;
+    act(() => render(<ReplyDraftEditor review={review} draft={{ ...draft("Thanks!"), approved }} hook={recording} />, document.body));
+    act(() => type("Thanks, fixed in 2.1"));
+    const save = [...document.querySelectorAll("button")].find((button) => button.textContent?.includes("Save draft"));
+    act(() => save?.click());
+    expect(runs.map((action) => action.done)).toEqual([done]);
+  });
+});
