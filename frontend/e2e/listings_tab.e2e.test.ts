@@ -179,6 +179,11 @@ describe("the folder listing editor", () => {
     await page.fill("#ed-config-app-copyright", "2027 Demo Studio");
     await page.getByRole("button", { name: "Review and save" }).click();
     await page.waitForSelector(".ed-plan");
+    // The review comes into view where it opens, not screens below the bar that asked for it.
+    await expect.poll(() => page.locator(".ed-plan").evaluate((plan) => {
+      const box = plan.getBoundingClientRect();
+      return box.top < window.innerHeight && box.bottom > 0;
+    })).toBe(true);
     const ops = JSON.stringify([
       { kind: "config", path: "app.copyright", value: "2027 Demo Studio" },
       { kind: "listing", store: "apple", lang: "en-US", field: "subtitle", value: "Run the stars" },

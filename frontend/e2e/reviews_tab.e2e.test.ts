@@ -105,11 +105,18 @@ describe("the reply draft", () => {
     const write = recorded_write(suite.fixture.now, declared, suite.fixture.apps.find((entry) => entry.target === star())!.app, "Star Run", { file: DRAFT_FILE });
     const drafted = with_draft({ reply: "Thanks, a fix is on its way.", approved: true });
     const page = await open_reviews({
-      calls: [...drafted.calls!, { match: [star(), "owner.reply_send"], outcome: { value: write.dryRun } }],
+      calls: [
+        ...drafted.calls!,
+        { match: [star(), "owner.reply_send"], outcome: { value: { ...write.dryRun, output: `reply: ${"Thanks for the detailed report, a fix is on its way ".repeat(6)}` } } },
+      ],
       cached: drafted.cached!,
       answers: { write_with_confirm: { value: confirm_answers(write).done } },
     });
     await page.getByRole("button", { name: "Send reply" }).click();
+    // The reply the preview asks to check is wrapped in full, not cut at the dialog's edge.
+    const lines = page.locator(".preview-lines");
+    await lines.waitFor();
+    expect(await lines.evaluate((pre) => pre.scrollWidth <= pre.clientWidth)).toBe(true);
     await page.getByRole("button", { name: "Continue to confirm" }).click();
     await expect.poll(async () => (await suite.session!.args_of("write_with_confirm"))).toEqual([
       { method: "owner.reply_send", projectId: star(), args: { file: DRAFT_FILE }, job: expect.stringMatching(/^owner\.reply_send-/) },

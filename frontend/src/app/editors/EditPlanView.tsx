@@ -1,5 +1,7 @@
 // The dry run of a save: what changes, what the tool found, and the diff of every file.
+import { useEffect, useRef } from "preact/hooks";
 import { page_text } from "../../texts/page_text";
+import { bring_into_view } from "../bring_into_view";
 import { IssueList } from "./fields/IssueList";
 import { plan_can_save, type EditPlan } from "./editable_project";
 
@@ -45,8 +47,14 @@ export interface EditPlanViewProps {
 
 export function EditPlanView({ plan, busy, onClose, onSave }: EditPlanViewProps) {
   const can_save = plan_can_save(plan);
+  // The review opens where the save panel stands in the page, often screens below the sticky bar
+  // that asked for it: without a move the click would seem to do nothing.
+  const shown = useRef<HTMLDivElement>(null);
+  useEffect(() => {
+    if (shown.current) bring_into_view({ element: shown.current, focus: "part" });
+  }, []);
   return (
-    <div class="ed-plan">
+    <div class="ed-plan" ref={shown}>
       <ul class="ed-changes">
         {plan.changes.map((change, index) => (
           <Change key={index} change={change} />
