@@ -122,16 +122,27 @@ describe("Star Run's checks", () => {
     });
 
     const diff = "--- a/src/ads/interstitial.ts\n+++ b/src/ads/interstitial.ts\n-if (runs % 2 === 0) showInterstitial()\n+if (minutesSinceLastAd() >= 3) showInterstitial()";
-    await suite.session!.settle("ai_fix_run", settled({ runId: "run-1", outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." }, changes: [{ status: "M", path: "src/ads/interstitial.ts" }], diff }));
+    // notes.md was the user's, changed while the assistant worked.
+    const changes = [
+      { status: "M", path: "src/ads/interstitial.ts" },
+      { status: "M", path: "notes.md" },
+    ];
+    await suite.session!.settle("ai_fix_run", settled({ runId: "run-1", outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." }, changes, diff, undoFiles: ["src/ads/interstitial.ts"] }));
     await ads.locator(".ai-fix-diff").waitFor();
-    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 1 · the scan still reports it");
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 2 · the scan still reports it");
     expect(await ads.locator(".ai-fix-summary").textContent()).toBe("Capped the interstitials.");
     expect(await ads.locator(".ai-fix-diff").textContent()).toBe(diff);
     // Files changed: the folder is scanned again.
     await expect.poll(async () => (await tool_calls("scan")).length).toBe(2);
 
     await ads.getByRole("button", { name: "Undo" }).click();
-    await ads.locator(".notice", { hasText: "Undone. Restored files: 1" }).waitFor();
+    // The question names what the undo puts back, and nothing is undone before the answer.
+    await ads.locator(".notice", { hasText: "Undo puts back this file as it was before the run." }).waitFor();
+    expect(await ads.locator(".ai-fix-lines").textContent()).toBe("src/ads/interstitial.ts");
+    expect(await host_calls("ai_fix_undo")).toEqual([]);
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice.warn", { hasText: "Undone. Restored files: 1" }).waitFor();
+    expect(await ads.locator(".ai-fix-lines").textContent()).toBe("notes.md: not written by the run: kept");
     expect(await ads.locator(".ai-fix-diff").count()).toBe(0);
     expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-1" }]);
     await expect.poll(async () => (await tool_calls("scan")).length).toBe(3);

@@ -63,7 +63,7 @@ std::string build_fix_diff(const std::filesystem::path& top, const std::vector<G
                            std::size_t limit) {
   std::vector<std::string> args{"diff", "--no-color", "HEAD", "--"};
   for (const GitChange& change : changes) {
-    if (change.status != "??" && is_safe_relative_path(change.path)) args.push_back(change.path);
+    if (change.status != "??" && stays_inside_top(change.path)) args.push_back(change.path);
   }
   std::string diff;
   if (args.size() > 4) {
@@ -73,7 +73,7 @@ std::string build_fix_diff(const std::filesystem::path& top, const std::vector<G
   for (const GitChange& change : changes) {
     // Past the limit nothing more can be shown.
     if (diff.size() > limit) break;
-    if (change.status != "??" || !is_safe_relative_path(change.path)) continue;
+    if (change.status != "??" || !stays_inside_top(change.path)) continue;
     append_created_file(diff, change.path, read_created_file(top, change.path, limit));
   }
   return cut_diff(std::move(diff), limit);

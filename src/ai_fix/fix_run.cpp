@@ -3,6 +3,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "ai_fix/claude_lookup.hpp"
 #include "ai_fix/clip_text.hpp"
@@ -10,6 +11,7 @@
 #include "ai_fix/line_channel.hpp"
 #include "ai_fix/running_jobs.hpp"
 #include "ai_fix/stream_progress.hpp"
+#include "ai_fix/stream_writes.hpp"
 #include "platform/caller.hpp"
 #include "platform/child_process.hpp"
 #include "util/utf8.hpp"
@@ -99,6 +101,7 @@ long whole_seconds(Clock::duration elapsed) {
 struct RunLog {
   std::string summary;
   std::vector<std::string> plain_lines;
+  StreamWrites writes;
 };
 
 void take_stream_text(const std::string& line, const std::string& text, RunLog& log,
@@ -108,6 +111,7 @@ void take_stream_text(const std::string& line, const std::string& text, RunLog& 
 }
 
 void take_line(const std::string& line, RunLog& log, const ProgressSink& progress) {
+  log.writes.take(line);
   if (auto text = progress_text_from_stream_json(line)) {
     take_stream_text(line, *text, log, progress);
     return;
@@ -119,7 +123,7 @@ void take_line(const std::string& line, RunLog& log, const ProgressSink& progres
   log.plain_lines.push_back(std::move(clipped));
 }
 
-std::string summary_of(RunLog log, const std::string& error_text) {
+std::string summary_of(RunLog& log, const std::string& error_text) {
   if (!log.summary.empty()) return log.summary;
   for (const std::string& line : split_lines(error_text)) {
     std::string clipped = clip_text(line, 300);
@@ -189,7 +193,25 @@ void drain(LineChannel& channel, RunLog& log, const ProgressSink& progress) {
   while (auto line = channel.drain_line()) take_line(*line, log, progress);
 }
 
-util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const ProgressSink& progress,
+// The changes the run made itself; all of them when its output could not tell.
+std::vector<GitChange> own_changes(const std::vector<GitChange>& changes,
+                                   const StreamWrites& writes, const std::filesystem::path& folder,
+                                   const std::filesystem::path& top) {
+  if (!writes.told()) return changes;
+  const std::set<std::string> written = writes.paths_in(folder, top);
+  std::vector<GitChange> own;
+  for (const GitChange& change : changes) {
+    if (written.contains(change.path)) own.push_back(change);
+  }
+  return own;
+}
+
+struct AssistantEnd {
+  AiFixOutcome outcome;
+  StreamWrites writes;
+};
+
+util::OrError<AssistantEnd> run_assistant(const AiFixRequest& request, const ProgressSink& progress,
                                           RunningJobs& running, const RunLimits& limits) {
   std::unique_ptr<platform::ChildProcess> child;
   try {
@@ -217,9 +239,9 @@ util::OrError<AiFixOutcome> run_assistant(const AiFixRequest& request, const Pro
   const std::string error_text = stderr_reader.get();
   running.remove(request.job);
 
-  outcome.summary = summary_of(std::move(log), error_text);
+  outcome.summary = summary_of(log, error_text);
   outcome.cancelled = job.cancel->load();
-  return outcome;
+  return AssistantEnd{outcome, std::move(log.writes)};
 }
 
 }  // namespace
@@ -231,15 +253,20 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   if (!before.value().changes.empty()) return AiFixResult{AiFixRefused{before.value().changes}};
   if (!is_claude_binary(request.claude)) return util::Failure{"not the claude binary"};
 
-  auto outcome = run_assistant(request, progress, runs.running, limits);
-  if (!outcome.ok()) return util::Failure{outcome.error()};
+  auto ended = run_assistant(request, progress, runs.running, limits);
+  if (!ended.ok()) return util::Failure{ended.error()};
 
   auto after = git_worktree_state(request.folder);
   if (!after.ok()) return util::Failure{after.error()};
   WorktreeState& state = after.value();
-  AiFixDone done{request.job, outcome.value(), state.changes,
-                 build_fix_diff(state.top, state.changes)};
-  runs.finished.add(request.job, AiFixRun{state.top, state.changes});
+  const std::vector<GitChange> own =
+      own_changes(state.changes, ended.value().writes, request.folder, state.top);
+  std::vector<std::string> undo_files;
+  for (const GitChange& change : own) undo_files.push_back(change.path);
+  AiFixDone done{request.job, ended.value().outcome, state.changes,
+                 build_fix_diff(state.top, state.changes), std::move(undo_files)};
+  runs.finished.add(request.job,
+                    AiFixRun{request.folder, state.top, record_left_files(state.top, own)});
   return AiFixResult{std::move(done)};
 }
 
@@ -256,7 +283,8 @@ nlohmann::ordered_json result_to_json(const AiFixResult& result) {
             {"code", done.outcome.code},
             {"summary", done.outcome.summary},
             {"timed_out", done.outcome.timed_out}}},
-          {"runId", done.run_id}};
+          {"runId", done.run_id},
+          {"undoFiles", done.undo_files}};
 }
 
 }  // namespace fq::ai_fix

@@ -48,6 +48,9 @@ struct AiFixDone {
   AiFixOutcome outcome;
   std::vector<GitChange> changes;
   std::string diff;
+  // The paths of the changes the run made itself, which an undo puts back while they stay as
+  // the run left them.
+  std::vector<std::string> undo_files;
 };
 
 using AiFixResult = std::variant<AiFixRefused, AiFixDone>;

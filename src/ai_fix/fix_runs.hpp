@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "ai_fix/git_queries.hpp"
+#include "ai_fix/left_files.hpp"
 #include "ai_fix/running_jobs.hpp"
 #include "util/locked.hpp"
 
 namespace fq::ai_fix {
 
-// What undoing a finished run needs: the repository it ran in and what git listed after it.
+// What undoing a finished run needs: the app folder and the repository it ran in, and the
+// run's own files among what git listed after it, as the run left them.
 struct AiFixRun {
+  std::filesystem::path folder;
   std::filesystem::path top;
-  std::vector<GitChange> changes;
+  std::vector<LeftFile> left;
 };
 
 // Run id (the run's job name) to finished run, each waiting for at most one undo.

@@ -23,14 +23,36 @@ util::ErrorText delete_created(const std::filesystem::path& top, const std::stri
   return std::nullopt;
 }
 
+// The folder may have been moved or made part of another repository since the run.
+util::ErrorText check_same_repository(const AiFixRun& run) {
+  const auto now = git_worktree_state(run.folder);
+  if (!now.ok()) return now.error();
+  std::error_code error;
+  if (!std::filesystem::equivalent(now.value().top, run.top, error)) {
+    return "the app folder is no longer in the repository the run changed: nothing was undone";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 util::OrError<std::vector<std::string>> undo_ai_fix(const AiFixRun& run) {
   std::vector<std::string> tracked;
   std::vector<std::string> created;
-  for (const GitChange& change : run.changes) {
-    if (!is_safe_relative_path(change.path)) continue;
-    (is_created(change) ? created : tracked).push_back(change.path);
+  for (const LeftFile& file : run.left) {
+    if (!stays_inside_top(file.change.path)) {
+      return util::Failure{"git listed a path that leads out of the repository, " +
+                           file.change.path + ": nothing was undone"};
+    }
+  }
+  if (run.left.empty()) return tracked;
+  if (auto moved = check_same_repository(run)) return util::Failure{*moved};
+  for (const LeftFile& file : run.left) {
+    const std::string now = content_fingerprint(run.top, file.change.path);
+    // A created file the user removed since is as the undo would leave it.
+    const bool gone_already = is_created(file.change) && now == kMissingFingerprint;
+    if (now != file.fingerprint && !gone_already) continue;
+    (is_created(file.change) ? created : tracked).push_back(file.change.path);
   }
   if (!tracked.empty()) {
     std::vector<std::string> args{"checkout", "HEAD", "--"};

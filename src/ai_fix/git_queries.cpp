@@ -14,6 +14,28 @@ namespace {
 constexpr std::string_view kNoRepository =
     "the app folder is not in a git repository: Undo needs git";
 
+// Git ends the folder it prints with one line feed; the name itself may end in white space.
+std::string_view without_line_end(std::string_view printed) {
+  if (printed.ends_with('\n')) printed.remove_suffix(1);
+  return printed;
+}
+
+// The folder itself or one below it, both with their links resolved as git resolves them.
+bool holds(const std::filesystem::path& top, const std::filesystem::path& folder) {
+  std::error_code error;
+  const std::filesystem::path real_top = std::filesystem::canonical(top, error);
+  if (error) return false;
+  const std::filesystem::path real_folder = std::filesystem::canonical(folder, error);
+  if (error) return false;
+  auto inner = real_folder.begin();
+  for (const auto& part : real_top) {
+    if (part.empty()) continue;
+    if (inner == real_folder.end() || *inner != part) return false;
+    ++inner;
+  }
+  return true;
+}
+
 std::string read_all(platform::ChildOutput& output) {
   std::string bytes;
   try {
@@ -86,13 +108,20 @@ std::vector<GitChange> parse_porcelain_status(std::string_view output) {
 }
 
 util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& folder) {
-  const auto top = run_git(folder, {"rev-parse", "--show-toplevel"});
-  if (!top.ok()) return util::Failure{std::string(kNoRepository)};
+  const auto printed = run_git(folder, {"rev-parse", "--show-toplevel"});
+  if (!printed.ok()) return util::Failure{std::string(kNoRepository)};
+  const std::filesystem::path top(std::string(without_line_end(printed.value())));
+  // Every later path is joined to this folder: one that does not hold the app folder would
+  // show and undo another repository's work.
+  if (!holds(top, folder)) {
+    return util::Failure{"git names the folder \"" + top.string() +
+                         "\" as the repository, but it does not hold the app folder: nothing is "
+                         "read or undone there"};
+  }
   const auto status =
       run_git(folder, {"status", "--porcelain", "-z", "--untracked-files=all", "--", "."});
   if (!status.ok()) return util::Failure{status.error()};
-  return WorktreeState{std::string(util::trim_white_space(top.value())),
-                       parse_porcelain_status(status.value())};
+  return WorktreeState{top, parse_porcelain_status(status.value())};
 }
 
 bool is_safe_relative_path(std::string_view path) {
@@ -103,6 +132,18 @@ bool is_safe_relative_path(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = path.find_first_of("/\\", start);
+    if (end == std::string_view::npos) end = path.size();
+    if (path.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool stays_inside_top(std::string_view path) {
+  if (path.empty() || path.front() == '/') return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('/', start);
     if (end == std::string_view::npos) end = path.size();
     if (path.substr(start, end - start) == "..") return false;
     start = end + 1;

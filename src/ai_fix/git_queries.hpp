@@ -39,6 +39,11 @@ std::vector<GitChange> parse_porcelain_status(std::string_view output);
 // as an option, a drive or a stream.
 bool is_safe_relative_path(std::string_view path);
 
+// A path git listed that can be joined to the top folder without leaving it. Every path goes
+// to git literally and after "--", so a ":", a leading "-" or a control character in a name is
+// handled like any other; only an absolute path or a ".." part is not.
+bool stays_inside_top(std::string_view path);
+
 nlohmann::ordered_json changes_to_json(const std::vector<GitChange>& changes);
 
 }  // namespace fq::ai_fix

@@ -42,7 +42,8 @@ TEST(FixDiff, ShowsTrackedChangesThenCreatedFilesButNothingBehindALink) {
                                                            {"link.txt", "??"},
                                                            {"up/secret.txt", "??"}});
   EXPECT_NE(diff.find("-a\n+A\n"), std::string::npos) << diff;
-  EXPECT_EQ(diff.find("+B"), std::string::npos) << diff;
+  // Paths go to git literally: a ":" in a name is no pattern.
+  EXPECT_NE(diff.find("+++ b/b:c.txt\n@@ -1 +1 @@\n-b\n+B\n"), std::string::npos) << diff;
   EXPECT_TRUE(
       diff.ends_with("--- /dev/null\n+++ b/new.txt\n+x\n+\n+y\n"
                      "--- /dev/null\n+++ b/link.txt\n\n"

@@ -45,10 +45,15 @@ invalid)
 gated)
   exec cat "$FAKE_CLAUDE_GATE" ;;
 edit)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Edit","input":{"file_path":"a.txt"}},{"type":"tool_use","name":"Write","input":{"file_path":"notes.md"}},{"type":"tool_use","name":"Write","input":{"file_path":"empty.txt"}}]}}'
   printf 'fixed\n' > a.txt
   printf 'one\r\ntwo\n' > notes.md
   : > empty.txt
   echo '{"type":"result","result":"done editing"}' ;;
+edit-and-work-on)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Read","input":{"file_path":"notes.md"}},{"type":"tool_use","name":"Edit","input":{"file_path":"'"$PWD"'/x.txt"}}]}}'
+  printf 'fixed\n' > x.txt
+  exec cat "$FAKE_CLAUDE_GATE" ;;
 large)
   head -c 300000 /dev/zero | tr '\0' 'x' > big.txt ;;
 args)
@@ -329,6 +334,80 @@ TEST_F(FixRunTest, AnswersTheChangesAndTheDiffAndAnUndoPutsEveryByteBack) {
   EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), "original\n");
   EXPECT_EQ(sandbox.git({"status", "--porcelain", "--untracked-files=all"}), "");
   EXPECT_FALSE(runs.finished.take("edit-run"));
+}
+
+// Names git must take literally, and white space at the end of a top folder's name beside a
+// repository named as if it were trimmed. Each is the top folder and the app folder in it.
+TEST(FixRunFolderNames, ShowsAndUndoesTheRunsEditsWhateverTheFoldersAreNamed) {
+  for (const std::string name :
+       {":(glob)x", ":x", "-x", "my:app", "a\tb", "a\nb", "proj ", "proj\n"}) {
+    SCOPED_TRACE(name);
+    GitSandbox sandbox(name);
+    sandbox.commit({{name + "/a.txt", "original\n"}});
+    testing::write_script(sandbox.dir / "bin/claude", kFakeClaude);
+    const std::filesystem::path sibling = sandbox.dir / "proj";
+    if (!std::filesystem::exists(sibling)) {
+      std::filesystem::create_directories(sibling);
+      ASSERT_TRUE(run_git(sibling, {"init", "-q"}).ok());
+      GitSandbox::write(sibling / "theirs.txt", "the sibling's work\n");
+    }
+    ::setenv("FAKE_CLAUDE", "edit", 1);
+    FixRuns runs;
+    const AiFixRequest request{.job = "names",
+                               .folder = sandbox.repo() / name,
+                               .claude = sandbox.dir / "bin/claude",
+                               .prompt = "fix it"};
+    const auto result = run_ai_fix(request, [](const std::string&) {}, runs, {.poll = 10ms});
+    ASSERT_TRUE(result.ok()) << result.error();
+    const auto& run = std::get<AiFixDone>(result.value());
+    EXPECT_EQ(run.changes, (std::vector<GitChange>{{name + "/a.txt", "M"},
+                                                   {name + "/empty.txt", "??"},
+                                                   {name + "/notes.md", "??"}}));
+    EXPECT_NE(run.diff.find("-original\n+fixed\n"), std::string::npos) << run.diff;
+    EXPECT_NE(run.diff.find("+++ b/" + name + "/notes.md\n+one\n+two\n"), std::string::npos)
+        << run.diff;
+    EXPECT_EQ(run.diff.find("sibling"), std::string::npos) << run.diff;
+
+    const auto registered = runs.finished.take("names");
+    ASSERT_TRUE(registered);
+    const auto undone = undo_ai_fix(*registered);
+    ASSERT_TRUE(undone.ok()) << undone.error();
+    EXPECT_EQ(undone.value(),
+              (std::vector<std::string>{name + "/a.txt", name + "/empty.txt", name + "/notes.md"}));
+    EXPECT_EQ(testing::read_file(sandbox.repo() / name / "a.txt"), "original\n");
+    EXPECT_EQ(sandbox.git({"status", "--porcelain", "--untracked-files=all"}), "");
+    EXPECT_EQ(testing::read_file(sibling / "theirs.txt"), "the sibling's work\n");
+  }
+}
+
+// The user's editor stays open while the assistant works: what the user changes meanwhile is
+// listed, but the undo leaves it alone.
+TEST_F(FixRunTest, AnUndoRestoresOnlyTheFilesTheRunWroteAndKeepsTheUsersWork) {
+  sandbox.commit({{"x.txt", "original\n"}, {"notes.md", "notes\n"}});
+  const auto gate_path = sandbox.dir / "gate";
+  ASSERT_EQ(::mkfifo(gate_path.c_str(), 0600), 0);
+  ::setenv("FAKE_CLAUDE_GATE", gate_path.c_str(), 1);
+  auto result = std::async(std::launch::async, [this] { return done("edit-and-work-on", "own"); });
+  Gate gate(gate_path);
+  ASSERT_TRUE(gate.opened());
+  // The assistant has edited x.txt once it reads its gate, and works on.
+  GitSandbox::write(sandbox.repo() / "notes.md", "the user's note\n");
+  GitSandbox::write(sandbox.repo() / "todo.md", "the user's list\n");
+  gate.close();
+
+  const AiFixDone run = result.get();
+  EXPECT_EQ(run.changes,
+            (std::vector<GitChange>{{"notes.md", "M"}, {"x.txt", "M"}, {"todo.md", "??"}}));
+  EXPECT_EQ(run.undo_files, std::vector<std::string>{"x.txt"});
+  EXPECT_EQ(result_to_json(run).at("undoFiles").dump(), R"(["x.txt"])");
+  const auto registered = runs.finished.take("own");
+  ASSERT_TRUE(registered);
+  const auto undone = undo_ai_fix(*registered);
+  ASSERT_TRUE(undone.ok()) << undone.error();
+  EXPECT_EQ(undone.value(), std::vector<std::string>{"x.txt"});
+  EXPECT_EQ(testing::read_file(sandbox.repo() / "x.txt"), "original\n");
+  EXPECT_EQ(testing::read_file(sandbox.repo() / "notes.md"), "the user's note\n");
+  EXPECT_EQ(testing::read_file(sandbox.repo() / "todo.md"), "the user's list\n");
 }
 
 TEST_F(FixRunTest, ALargeCreatedFileIsCutInTheDiff) {

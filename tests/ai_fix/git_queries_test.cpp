@@ -40,6 +40,30 @@ TEST(SafeRelativePath, RefusesWhatCouldLeaveTheFolderOrBeReadAsAnOption) {
   for (const auto& row : rows) EXPECT_EQ(is_safe_relative_path(row.path), row.safe) << row.path;
 }
 
+TEST(StaysInsideTop, RefusesOnlyWhatLeavesTheTopFolder) {
+  const struct {
+    std::string path;
+    bool inside;
+  } rows[] = {
+      {"src/app.json", true},
+      {":(glob)x/a.txt", true},
+      {"-x/a.txt", true},
+      {"my:app/a", true},
+      {"a\tb/c", true},
+      {"a\nb/c", true},
+      {"x /a", true},
+      {"..x/a", true},
+      {"a\\..\\b", true},
+      {std::string(1001, 'a'), true},
+      {"", false},
+      {"/etc/passwd", false},
+      {"..", false},
+      {"a/../b", false},
+      {"a/..", false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(stays_inside_top(row.path), row.inside) << row.path;
+}
+
 TEST(PorcelainStatus, ReadsEachFieldAndSkipsTheSourceOfRenamesAndCopies) {
   using namespace std::string_literals;
   const struct {
@@ -112,6 +136,38 @@ TEST_F(WorktreeStateTest, OutsideARepositoryOrWithoutGitUndoNeedsGit) {
   const auto started = run_git(sandbox.repo(), {"status"});
   ASSERT_FALSE(started.ok());
   EXPECT_EQ(started.error().rfind("git: ", 0), 0u) << started.error();
+}
+
+// A top folder whose name ends in white space, beside one whose name is that name trimmed.
+TEST(WorktreeState, TheTopFolderKeepsTheWhiteSpaceAtTheEndOfItsName) {
+  for (const std::string name : {"proj ", "proj\n", "proj\t"}) {
+    SCOPED_TRACE(name);
+    GitSandbox sandbox(name);
+    sandbox.commit({{"a.txt", "a\n"}});
+    const std::filesystem::path sibling = sandbox.dir / "proj";
+    std::filesystem::create_directories(sibling);
+    ASSERT_TRUE(run_git(sibling, {"init", "-q"}).ok());
+    GitSandbox::write(sibling / "theirs.txt", "the sibling's work\n");
+
+    const auto state = git_worktree_state(sandbox.repo());
+    ASSERT_TRUE(state.ok()) << state.error();
+    EXPECT_EQ(state.value().top, std::filesystem::canonical(sandbox.repo()));
+    EXPECT_TRUE(state.value().changes.empty());
+  }
+}
+
+TEST_F(WorktreeStateTest, RefusesATopFolderThatDoesNotHoldTheAppFolder) {
+  const testing::TempDir elsewhere;
+  const std::string bin = (sandbox.dir / "bin").string();
+  testing::write_script(sandbox.dir / "bin/git", "[ \"$2\" = rev-parse ] && { echo '" +
+                                                     elsewhere.path().string() +
+                                                     "'; exit 0; }\nexec /usr/bin/git \"$@\"\n");
+  const testing::ScopedEnv path("PATH", (bin + ":/usr/bin:/bin").c_str());
+  const auto state = git_worktree_state(sandbox.repo());
+  ASSERT_FALSE(state.ok());
+  EXPECT_EQ(state.error(), "git names the folder \"" + elsewhere.path().string() +
+                               "\" as the repository, but it does not hold the app folder: "
+                               "nothing is read or undone there");
 }
 
 TEST_F(WorktreeStateTest, AFailingStatusQueryGivesGitsTrimmedError) {

@@ -19,7 +19,8 @@ namespace fq::testing {
 // the user: HOME is a folder of the sandbox, the system configuration is off.
 class GitSandbox {
  public:
-  GitSandbox() {
+  // The repository's top folder gets the name given: names that are hard to get right.
+  explicit GitSandbox(std::string repo_name = "repo") : repo_name_(std::move(repo_name)) {
     std::filesystem::create_directories(home());
     write(home() / ".gitconfig",
           "[user]\n\tname = Test\n\temail = test@example.com\n[init]\n\tdefaultBranch = main\n"
@@ -29,7 +30,7 @@ class GitSandbox {
   }
 
   std::filesystem::path home() const { return dir / "home"; }
-  std::filesystem::path repo() const { return dir / "repo"; }
+  std::filesystem::path repo() const { return dir / repo_name_; }
 
   // Runs git in the repository; a failure fails the test.
   std::string git(const std::vector<std::string>& args) const {
@@ -50,6 +51,7 @@ class GitSandbox {
     git({"commit", "-q", "-m", "files"});
   }
 
+  std::string repo_name_;
   TempDir dir;
   // Put back when the sandbox goes: the suite's later tests share the process.
   ScopedEnv home_env_{"HOME", (dir / "home").c_str()};

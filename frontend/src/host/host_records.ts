@@ -202,6 +202,7 @@ export type AiFixRunAnswer =
       outcome: { cancelled: boolean; timed_out: boolean; summary: string | null };
       changes: unknown[];
       diff: string;
+      undoFiles?: string[];
     };
 
 export type ToolName = "ffmpeg" | "chrome";

@@ -18,7 +18,7 @@ using testing::GitSandbox;
 constexpr char kFakeClaude[] = R"(
 case "$FAKE_CLAUDE" in
 edit)
-  echo '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":"notes.md"}}]}}'
+  echo '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Edit","input":{"file_path":"a.txt"}},{"type":"tool_use","name":"Write","input":{"file_path":"notes.md"}}]}}'
   printf 'fixed\n' > a.txt
   printf 'new\n' > notes.md
   echo '{"type":"result","result":"Fixed a.txt"}' ;;
@@ -130,12 +130,14 @@ TEST_F(FixCommands, ARunSendsProgressAndItsUndoWorksOnce) {
             R"({"cancelled":false,"code":0,"summary":"Fixed a.txt","timed_out":false})");
   EXPECT_EQ(run.value["changes"].dump(),
             R"([{"path":"a.txt","status":"M"},{"path":"notes.md","status":"??"}])");
+  EXPECT_EQ(run.value["undoFiles"], json::array({"a.txt", "notes.md"}));
   std::vector<json> progress;
   for (const auto& sent : app.app.shell->events()) {
     if (sent.event == "ai-fix" && sent.target == "main") progress.push_back(sent.payload);
   }
-  EXPECT_EQ(progress, (std::vector<json>{{{"job", "fix-1"}, {"line", "Write notes.md"}},
-                                         {{"job", "fix-1"}, {"line", "Fixed a.txt"}}}));
+  EXPECT_EQ(progress,
+            (std::vector<json>{{{"job", "fix-1"}, {"line", "Edit a.txt \u00B7 Write notes.md"}},
+                               {{"job", "fix-1"}, {"line", "Fixed a.txt"}}}));
 
   const auto undone = app.call("ai_fix_undo", {{"runId", "fix-1"}});
   ASSERT_TRUE(undone.ok) << undone.value;

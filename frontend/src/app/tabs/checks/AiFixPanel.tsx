@@ -11,7 +11,7 @@ import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { button_class } from "../../write/write_bits";
-import { dirty_lines, outcome_kind, outcome_line, type FixRun } from "./ai_fix_outcome";
+import { dirty_lines, kept_line, outcome_kind, outcome_line, undo_files, type FixRun, type KeptFile } from "./ai_fix_outcome";
 import { run_ai_fix, undo_ai_fix, type AiFixState } from "./ai_fix_flow";
 import { assistant_finding, type ListedFinding } from "./scan_findings";
 
@@ -69,7 +69,45 @@ interface DoneProps {
   copy: () => Promise<void>;
 }
 
+/** Before an undo: which files it puts back. */
+function UndoQuestion({ run, undo, cancel }: { run: FixRun; undo: () => void; cancel: () => void }) {
+  const files = undo_files(run);
+  return (
+    <>
+      <Notice tone="warn" text={page_text("ai.undoAsk", { count: files.length })} />
+      <pre class="ai-fix-lines" tabIndex={0}>
+        {files.join("\n")}
+      </pre>
+      <div class="ai-fix-actions">
+        <button type="button" class={button_class({ danger: true, small: true })} onClick={undo}>
+          <Icon name="rotate" />
+          {page_text("ai.undo")}
+        </button>
+        <button type="button" class={button_class({ small: true })} onClick={cancel}>
+          {page_text("common.cancel")}
+        </button>
+      </div>
+    </>
+  );
+}
+
+function UndoneView({ restored, kept, close }: { restored: number; kept: readonly KeptFile[]; close: () => void }) {
+  return (
+    <>
+      <Notice tone={kept.length > 0 ? "warn" : "ok"} text={page_text("ai.undone", { count: restored })} />
+      {kept.length > 0 && (
+        <pre class="ai-fix-lines" tabIndex={0}>
+          {kept.map(kept_line).join("\n")}
+        </pre>
+      )}
+      <CloseButton close={close} />
+    </>
+  );
+}
+
 function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
+  const [asking, set_asking] = useState(false);
+  if (asking) return <UndoQuestion run={run} undo={undo} cancel={() => set_asking(false)} />;
   const changed = run.changes.length > 0;
   const summary = run.outcome.summary?.trim();
   return (
@@ -91,7 +129,7 @@ function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
               <Icon name="check" />
               {page_text("ai.keep")}
             </button>
-            <button type="button" class={button_class({ danger: true, small: true })} onClick={undo}>
+            <button type="button" class={button_class({ danger: true, small: true })} onClick={() => set_asking(true)}>
               <Icon name="rotate" />
               {page_text("ai.undo")}
             </button>
@@ -130,7 +168,7 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
     if (ended.kind === "done" && ended.run.changes.length > 0) rescan();
   };
   const undo = async (run: FixRun) => {
-    show(await undo_ai_fix(run.runId));
+    show(await undo_ai_fix(run));
     rescan();
   };
 
@@ -146,12 +184,7 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
       {state.kind === "dirty" && <DirtyView files={state.files} close={idle} />}
       {state.kind === "running" && <RunningView lines={state.lines} job={state.job} />}
       {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={() => void undo(state.run)} copy={copy} />}
-      {state.kind === "undone" && (
-        <>
-          <Notice tone="ok" text={page_text("ai.undone", { count: state.restored })} />
-          <CloseButton close={idle} />
-        </>
-      )}
+      {state.kind === "undone" && <UndoneView restored={state.restored} kept={state.kept} close={idle} />}
     </div>
   );
 }

@@ -6,7 +6,7 @@ import type { AiFixRunAnswer } from "../../../host/host_records";
 import { follow_job_lines } from "../../../host/job_lines";
 import { with_progress_line } from "../../write/progress_lines";
 import { page_text } from "../../../texts/page_text";
-import { RUN_LINES_KEPT, type ChangedFile, type FixRun } from "./ai_fix_outcome";
+import { kept_files, RUN_LINES_KEPT, type ChangedFile, type FixRun, type KeptFile } from "./ai_fix_outcome";
 import type { assistant_finding } from "./scan_findings";
 
 export type AiFixState =
@@ -15,7 +15,7 @@ export type AiFixState =
   | { kind: "dirty"; files: readonly ChangedFile[] }
   | { kind: "running"; job: string; lines: readonly string[] }
   | { kind: "done"; run: FixRun; lines: readonly string[] }
-  | { kind: "undone"; restored: number };
+  | { kind: "undone"; restored: number; kept: readonly KeptFile[] };
 
 export type AssistantFinding = ReturnType<typeof assistant_finding>;
 
@@ -52,11 +52,11 @@ export async function run_ai_fix(request: AiFixRequest, show: (state: AiFixState
   }
 }
 
-/** Restores the folder as it was before the run; the state that follows. */
-export async function undo_ai_fix(run_id: string): Promise<AiFixState> {
+/** Puts back the run's files that stay as it left them; the state that follows. */
+export async function undo_ai_fix(run: FixRun): Promise<AiFixState> {
   try {
-    const restored = await hostApi.aiFixUndo(run_id);
-    return { kind: "undone", restored: restored.length };
+    const restored = await hostApi.aiFixUndo(run.runId);
+    return { kind: "undone", restored: restored.length, kept: kept_files(run, restored) };
   } catch (failure) {
     return { kind: "failed", message: page_text("ai.failed", { msg: error_text(failure) }) };
   }

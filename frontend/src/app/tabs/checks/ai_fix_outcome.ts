@@ -11,6 +11,14 @@ export interface FixRun {
   outcome: { cancelled: boolean; timed_out: boolean; summary: string | null };
   changes: readonly unknown[];
   diff: string;
+  /** The changes the run made itself, which an undo puts back; absent: all of them. */
+  undoFiles?: readonly string[];
+}
+
+/** A changed file an undo left as it was, and why. */
+export interface KeptFile {
+  path: string;
+  why: "changedAfter" | "notByRun";
 }
 
 export type OutcomeKind = "cancelled" | "timedOut" | "signedOut" | "changed" | "noChanges";
@@ -42,4 +50,29 @@ export function outcome_line(run: FixRun, reported: boolean): string {
   const parts = kind === "changed" ? [] : [page_text(`ai.${kind}`)];
   if (count > 0) parts.push(page_text("ai.changed", { count }), page_text(reported ? "ai.stillThere" : "ai.gone"));
   return parts.join(" · ");
+}
+
+function changed_paths(run: FixRun): string[] {
+  return run.changes.flatMap((change) => {
+    const path = (change as { path?: unknown } | null)?.path;
+    return typeof path === "string" ? [path] : [];
+  });
+}
+
+/** What the undo question lists: the files an undo puts back while they stay as the run left them. */
+export function undo_files(run: FixRun): readonly string[] {
+  return run.undoFiles ?? changed_paths(run);
+}
+
+/** The run's changes an undo did not put back: changed after the run, or never the run's own. */
+export function kept_files(run: FixRun, restored: readonly string[]): KeptFile[] {
+  const own = new Set(undo_files(run));
+  const put_back = new Set(restored);
+  return changed_paths(run)
+    .filter((path) => !put_back.has(path))
+    .map((path) => ({ path, why: own.has(path) ? "changedAfter" : "notByRun" }));
+}
+
+export function kept_line({ path, why }: KeptFile): string {
+  return page_text(why === "changedAfter" ? "ai.keptChanged" : "ai.keptNotByRun", { path });
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { dirty_lines, outcome_line, type FixRun } from "../../../../src/app/tabs/checks/ai_fix_outcome";
+import { dirty_lines, kept_files, kept_line, outcome_line, undo_files, type FixRun } from "../../../../src/app/tabs/checks/ai_fix_outcome";
 import { quick_fix } from "../../../../src/app/tabs/checks/quick_fix";
 import { readiness_score, type OfflineCheck, type ReadinessData } from "../../../../src/app/tabs/checks/readiness_score";
 import { report_summary } from "../../../../src/app/tabs/checks/report_summary";
@@ -200,6 +200,21 @@ describe("the assistant's outcome", () => {
     const forty = dirty_lines(files(40));
     expect(forty).toHaveLength(30);
     expect(forty.slice(0, 2)).toEqual(["M  f0", "?? f1"]);
+  });
+
+  it.each<[string, string[] | undefined, string[], string[], string[]]>([
+    ["the user's files during the run", ["x.txt"], ["x.txt"], ["x.txt"], ["notes.md: not written by the run: kept", "todo.md: not written by the run: kept"]],
+    ["the run's file changed after it", ["x.txt", "todo.md"], ["todo.md"], ["x.txt", "todo.md"], ["notes.md: not written by the run: kept", "x.txt: changed after the run: kept"]],
+    ["nothing put back", ["x.txt"], [], ["x.txt"], ["notes.md: not written by the run: kept", "x.txt: changed after the run: kept", "todo.md: not written by the run: kept"]],
+    ["a host that cannot tell whose changes they are", undefined, ["notes.md", "x.txt", "todo.md"], ["notes.md", "x.txt", "todo.md"], []],
+  ])("an undo names what it kept: %s", (_, own, restored, asked, kept) => {
+    const fixed: FixRun = {
+      ...run(0),
+      changes: [{ status: "M", path: "notes.md" }, { status: "M", path: "x.txt" }, { status: "??", path: "todo.md" }],
+      ...(own ? { undoFiles: own } : {}),
+    };
+    expect(undo_files(fixed)).toEqual(asked);
+    expect(kept_files(fixed, restored).map(kept_line)).toEqual(kept);
   });
 });
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ai_fix/git_queries.hpp"
+
+namespace fq::ai_fix {
+
+// A file of a run as the run left it: an undo puts it back only while it is still so, since
+// the user's editor stays open while the assistant works and after.
+struct LeftFile {
+  GitChange change;
+  std::string fingerprint;
+  bool operator==(const LeftFile&) const = default;
+};
+
+constexpr std::string_view kMissingFingerprint = "missing";
+
+// What a repository-relative path holds, looked at without following links: a digest of a
+// file's bytes, a link's target, or a mark for nothing there or anything else (a path that
+// leaves the top folder, a folder, a file that cannot be read: never equal to a file's).
+std::string content_fingerprint(const std::filesystem::path& top, std::string_view relative);
+
+// The changes with what each holds now.
+std::vector<LeftFile> record_left_files(const std::filesystem::path& top,
+                                        const std::vector<GitChange>& changes);
+
+}  // namespace fq::ai_fix
