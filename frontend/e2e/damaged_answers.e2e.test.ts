@@ -2,7 +2,7 @@
 // break into its crash panel, and none may stall on thousands of elements or a mebibyte of text.
 import { describe, expect, it } from "vitest";
 import type { TabId } from "../src/lib/app_tabs";
-import { open_app_tab } from "./support/app_tab_page";
+import { app_id, open_app_tab } from "./support/app_tab_page";
 import { calls_settled } from "./support/browser";
 import { damage, type Damage } from "./support/damaged_answers";
 import { use_page_suite } from "./support/page_suite";
@@ -36,15 +36,24 @@ function damage_reads(target: string, kind: Damage): (host: ScriptedHostConfig) 
   };
 }
 
+const STORE_ONLY_TABS: readonly TabId[] = ["releases", "testflight", "listings", "art", "reviews", "health", "growth"];
+
 // Lists of thousands and texts of a mebibyte are read within bounds (see the readers' unit tests);
 // what the tabs draw of them is not bounded everywhere yet, so the page goes through the shapes.
-it.each<Damage>(["types", "nulls", "bare"])("every tab draws answers damaged (%s) without a crash panel", async (kind) => {
-  const found = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder");
-  if (!found) throw new Error("no star-run folder app in the fixture");
-  const page = await open_app_tab(suite, { appId: found.target, tab: "releases", edit_host: damage_reads(found.target, kind) });
+// The saved reads are damaged too: the section heads draw from them before any tab reads.
+it.each<{ slug: string; kind: "folder" | "store"; damage: Damage }>([
+  { slug: "star-run", kind: "folder", damage: "types" },
+  { slug: "star-run", kind: "folder", damage: "nulls" },
+  { slug: "star-run", kind: "folder", damage: "bare" },
+  { slug: "star-run", kind: "folder", damage: "objects" },
+  { slug: "word-garden", kind: "store", damage: "types" },
+  { slug: "word-garden", kind: "store", damage: "objects" },
+])("every tab of $slug ($kind) draws answers damaged ($damage) without a crash panel", async ({ slug, kind, damage: wanted }) => {
+  const target = app_id(suite.fixture, slug, kind);
+  const page = await open_app_tab(suite, { appId: target, tab: "releases", edit_host: damage_reads(target, wanted) });
   const crashed: string[] = [];
-  for (const tab of TABS) {
-    await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: found.target, tab }));
+  for (const tab of kind === "folder" ? TABS : STORE_ONLY_TABS) {
+    await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: target, tab }));
     await page.waitForSelector(`.app-tabpanel[data-tab='${tab}']`);
     await calls_settled(suite.session!);
     for (const message of await page.locator(".crash-msg").allTextContents()) crashed.push(`${tab}: ${message}`);

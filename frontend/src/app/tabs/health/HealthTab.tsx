@@ -68,7 +68,7 @@ function Tiles({ health, now }: { health: TabHealth; now: number }) {
 }
 
 export function HealthTab({ app }: TabProps) {
-  const read = useRead<TabHealth>(app.target, "health", { network: true, shape: read_health });
+  const read = useRead(app.target, "health", { network: true, shape: read_health });
   const now = page_clock.now();
   const hue = useTintHue(app.name, app.storeIcon);
   register_exports("health", [health_export(app.name, read.data as HealthData | null, now)]);
