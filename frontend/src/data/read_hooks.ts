@@ -69,6 +69,11 @@ export interface ReadView<D> {
   stale: boolean;
   /** The short line of the last failure; the data shown stays. */
   error: string | null;
+  /**
+   * An answer came but holds nothing the screen can use (data of another type, or none): the read
+   * is over, what it would show is unknown.
+   */
+  unusable: boolean;
   command: string | null;
   justNow: boolean;
   pausedUntil: number | null;
@@ -233,6 +238,7 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   return {
     ...shown,
     data,
+    unusable: shown.at !== null && data === null,
     loading: !skip && (loading || state.busy),
     justNow: state.justNow,
     pausedUntil: state.pausedUntil,

@@ -141,6 +141,25 @@ describe("useRead", () => {
     expect(Date.parse(view("a").at ?? "")).toBeGreaterThan(Date.now() - HOUR / 2);
   });
 
+  it("ends as unusable when an answer holds no data of its shape, saved or new, and not before", async () => {
+    const shaped = { network: true, shape: list(text) };
+    saved.set("apple.status", { value: { ok: true, exitCode: 0, data: 7 }, age: HOUR });
+    show(data_layer(), reader("a", "apple.status", shaped));
+    await flush();
+    expect(view("a")).toMatchObject({ data: null, unusable: true, loading: true });
+    await answer_read(0, { ok: true, exitCode: 0, data: { tracks: [] } });
+    expect(view("a")).toMatchObject({ data: null, unusable: true, loading: false });
+    void view("a").refresh(true);
+    await flush();
+    await answer_read(1, { ok: true, exitCode: 0, data: ["1.2"] });
+    expect(view("a")).toMatchObject({ data: ["1.2"], unusable: false });
+
+    saved.delete("apple.status");
+    show(data_layer(), reader("b", "apple.status", shaped, "f2"));
+    await flush();
+    expect(view("b")).toMatchObject({ data: null, unusable: false, loading: true });
+  });
+
   it("reads nothing while the saved answer is fresh", async () => {
     saved.set("apple.status", { value: { ok: true, exitCode: 0, data: { version: "1.1" } }, age: 60_000 });
     show(data_layer(), reader("a"));
