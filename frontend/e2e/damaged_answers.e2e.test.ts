@@ -2,9 +2,10 @@
 // break into its crash panel, and none may stall on thousands of elements or a mebibyte of text.
 import { describe, expect, it } from "vitest";
 import type { TabId } from "../src/lib/app_tabs";
-import { open_app_tab } from "./support/app_tab_page";
+import { app_id, open_app_tab } from "./support/app_tab_page";
 import { calls_settled } from "./support/browser";
 import { damage, type Damage } from "./support/damaged_answers";
+import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
 import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./support/scripted_host";
 
@@ -36,15 +37,24 @@ function damage_reads(target: string, kind: Damage): (host: ScriptedHostConfig) 
   };
 }
 
+const STORE_ONLY_TABS: readonly TabId[] = ["releases", "testflight", "listings", "art", "reviews", "health", "growth"];
+
 // Lists of thousands and texts of a mebibyte are read within bounds (see the readers' unit tests);
 // what the tabs draw of them is not bounded everywhere yet, so the page goes through the shapes.
-it.each<Damage>(["types", "nulls", "bare"])("every tab draws answers damaged (%s) without a crash panel", async (kind) => {
-  const found = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder");
-  if (!found) throw new Error("no star-run folder app in the fixture");
-  const page = await open_app_tab(suite, { appId: found.target, tab: "releases", edit_host: damage_reads(found.target, kind) });
+// The saved reads are damaged too: the section heads draw from them before any tab reads.
+it.each<{ slug: string; kind: "folder" | "store"; damage: Damage }>([
+  { slug: "star-run", kind: "folder", damage: "types" },
+  { slug: "star-run", kind: "folder", damage: "nulls" },
+  { slug: "star-run", kind: "folder", damage: "bare" },
+  { slug: "star-run", kind: "folder", damage: "objects" },
+  { slug: "word-garden", kind: "store", damage: "types" },
+  { slug: "word-garden", kind: "store", damage: "objects" },
+])("every tab of $slug ($kind) draws answers damaged ($damage) without a crash panel", async ({ slug, kind, damage: wanted }) => {
+  const target = app_id(suite.fixture, slug, kind);
+  const page = await open_app_tab(suite, { appId: target, tab: "releases", edit_host: damage_reads(target, wanted) });
   const crashed: string[] = [];
-  for (const tab of TABS) {
-    await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: found.target, tab }));
+  for (const tab of kind === "folder" ? TABS : STORE_ONLY_TABS) {
+    await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: target, tab }));
     await page.waitForSelector(`.app-tabpanel[data-tab='${tab}']`);
     await calls_settled(suite.session!);
     for (const message of await page.locator(".crash-msg").allTextContents()) crashed.push(`${tab}: ${message}`);
@@ -52,3 +62,46 @@ it.each<Damage>(["types", "nulls", "bare"])("every tab draws answers damaged (%s
   expect(crashed).toEqual([]);
   expect(suite.session!.console_errors.filter((line) => !line.includes("Failed to load resource"))).toEqual([]);
 }, 120_000);
+
+// Data of another type, or members of other kinds, read as unknown: once the reads are done no tab
+// may still show its loading skeleton, and where nothing could be used a tab says so.
+const SETTLING_TABS: readonly TabId[] = ["testflight", "art", "listings", "appinfo", "games", "growth", "catalog", "prices", "reviews", "health", "checks"];
+
+// The folder's own reads that the sample store answers from the saved copy only are answered by the
+// tool too, so that each tab draws its reads and not a failure of them.
+function tool_answers_saved(target: string, methods: readonly string[]): (host: ScriptedHostConfig) => void {
+  return (host) => {
+    for (const entry of host.keyed?.["cache_get"]?.entries ?? []) {
+      const [entry_target, method] = entry.match;
+      if (entry_target !== target || !methods.includes(method as string) || !("value" in entry.outcome)) continue;
+      const saved = (entry.outcome.value as { value?: unknown } | null)?.value;
+      host.keyed?.["sidecar_call"]?.entries.push({ match: [target, method], outcome: { value: saved } });
+    }
+  };
+}
+
+it.each<Damage>(["number", "string", "list", "members"])("every tab of a folder app settles over answers damaged (%s)", async (wanted) => {
+  const target = app_id(suite.fixture, "star-run", "folder");
+  const editable: Outcome = { value: folder_editable(suite.fixture, target) };
+  const edit_host = (host: ScriptedHostConfig) => {
+    host.keyed?.["sidecar_call"]?.entries.push({ match: [target, "project.editable"], outcome: editable });
+    tool_answers_saved(target, ["project.listings"])(host);
+    damage_reads(target, wanted)(host);
+  };
+  const page = await open_app_tab(suite, { appId: target, tab: "releases", edit_host });
+  // A list in place of a list answer is a list still (of nothing readable): only data no reader
+  // can take must be named.
+  const whole_data = wanted === "number" || wanted === "string";
+  const stuck: string[] = [];
+  const unsaid: string[] = [];
+  for (const tab of SETTLING_TABS) {
+    await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: target, tab }));
+    await page.waitForSelector(`.app-tabpanel[data-tab='${tab}']`);
+    await calls_settled(suite.session!);
+    const panel = page.locator(".app-tabpanel");
+    if ((await panel.locator(".skeleton").count()) > 0) stuck.push(tab);
+    if (whole_data && (await panel.locator(".read-unusable").count()) === 0) unsaid.push(tab);
+  }
+  expect({ stuck, unsaid }).toEqual({ stuck: [], unsaid: [] });
+  expect(await page.locator(".crash-msg").count()).toBe(0);
+}, 180_000);

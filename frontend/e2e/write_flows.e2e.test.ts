@@ -110,6 +110,34 @@ describe("an owner's write", () => {
     expect(await panel(page).count()).toBe(0);
   });
 
+  it("lists each step once, and says its outcome is unknown and reads again when the tool dies inside the write", async () => {
+    const page = await open_page();
+    await suite.session!.answer("write_with_confirm", { held: true });
+    await page.getByRole("button", { name: "Add testers" }).click();
+    const testflight_reads = async () => (await host_calls("sidecar_call")).filter((call) => (call as { method: string }).method === "apple.testflight_status").length;
+    await expect.poll(() => page.locator("#testflight-read").textContent()).toBe("read");
+    const reads_before = await testflight_reads();
+    await panel(page).getByRole("button", { name: "Continue: Add testers" }).click();
+    await expect.poll(async () => (await host_calls("write_with_confirm")).length).toBe(1);
+    const { job } = (await host_calls("write_with_confirm"))[0] as { job: string };
+    // The host runs its own dry run under the write's job, then the write: the same step twice.
+    for (const [requestId, line] of [
+      [7, "10:00:00 [testflight] invite 2 testers to Friends"],
+      [8, "10:00:01 [testflight] invite 2 testers to Friends"],
+      [8, "10:00:02 [testflight] 2 invited"],
+    ] as const) {
+      await suite.session!.emit("sidecar-progress", { params: { requestId, line }, job });
+    }
+    await expect.poll(() => panel(page).locator(".wf-lines").last().textContent()).toBe("[testflight] invite 2 testers to Friends\n[testflight] 2 invited");
+    await suite.session!.settle("write_with_confirm", { error: { code: -1, message: "the ferroquill sidecar stopped" } });
+    await expect.poll(() => panel(page).getByRole("alert").allTextContents()).toEqual([
+      "Outcome unknown: the ferroquill sidecar stopped. The change may already be made: the state is read again.",
+    ]);
+    await expect.poll(testflight_reads).toBe(reads_before + 1);
+    expect(await page.locator("#afters").textContent()).toBe("0");
+    expect(await axe_violations(page)).toEqual([]);
+  });
+
   it("keeps Continue disabled while the plan names blockers, and sends nothing", async () => {
     const page = await open_page();
     await page.getByRole("button", { name: "Apply subscription prices" }).click();

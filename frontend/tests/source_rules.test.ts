@@ -4,6 +4,7 @@ import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
+import { raw_answer_reads } from "./support/answer_reads";
 import { function_lengths, import_circles, import_graph } from "./support/source_graph";
 
 // A function past this many lines is split into named steps (hooks, parts, helpers).
@@ -82,6 +83,34 @@ describe("the length of the page sources' functions", () => {
         ["Wrapped", 3],
         ["Store.read", 3],
       ]);
+    } finally {
+      rmSync(root, { recursive: true, force: true });
+    }
+  });
+});
+
+// Tool answers are another program's output: a screen that reads one past its shape reader breaks
+// into its crash panel on the first member of another type, and a saved answer keeps it broken.
+describe("the reads of tool answers", () => {
+  it("all go through a shape reader", () => {
+    expect(raw_answer_reads()).toEqual([]);
+  });
+
+  it("are found when a hook is told the answer's type or a read names no shape", () => {
+    const root = mkdtempSync(join(tmpdir(), "fq-reads-"));
+    try {
+      writeFileSync(
+        join(root, "sample.tsx"),
+        [
+          "const told = useCachedValue<Findings>(target, \"validate\", read_findings);",
+          "const bare = useRead(target, \"games.status\", { network: true });",
+          "const nested = useRead(target, \"prices.diff\", { args: pick(choice ?? {}), skip });",
+          "const saved = await hostApi.cached<Health>(\"health\", target, {});",
+          "const shaped = useRead(target, \"scan\", { skip: wait(), shape: read_scan });",
+          "const cached = useCachedValue(target, \"health\", read_health, {});",
+        ].join("\n"),
+      );
+      expect(raw_answer_reads(root)).toEqual(["sample.tsx:1", "sample.tsx:2", "sample.tsx:3", "sample.tsx:4"]);
     } finally {
       rmSync(root, { recursive: true, force: true });
     }

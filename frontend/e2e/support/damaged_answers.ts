@@ -4,7 +4,7 @@
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
-export type Damage = "types" | "nulls" | "bare" | "lists" | "texts";
+export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "lists" | "texts";
 
 /**
  * The answer's data damaged one way. Self-contained (it reaches nothing outside its body), so that a
@@ -41,6 +41,22 @@ export function damage(value: unknown, kind: Damage): unknown {
     return depth === 0 ? map_members(json, (member) => bare_objects(member, depth + 1)) : {};
   };
 
+  // Every list, at any depth, comes as an object keyed by position: what iterates it finds no list.
+  const lists_as_objects = (json: Json): Json => {
+    if (Array.isArray(json)) return Object.fromEntries(json.map((item, index) => [String(index), lists_as_objects(item)]));
+    if (json === null || typeof json !== "object") return json;
+    return map_members(json, lists_as_objects);
+  };
+
+  // Each member of the top level comes as a value of another kind; what lies below it is lost.
+  const other_kind = (json: Json): Json => {
+    if (Array.isArray(json)) return "list";
+    if (typeof json === "string") return [json];
+    if (typeof json === "number") return { value: json };
+    if (json === null || typeof json === "boolean") return "yes";
+    return 7;
+  };
+
   // The outermost lists grow; lists inside their elements stay as they are, so the answer stays a few MiB.
   const long_lists = (json: Json): Json => {
     if (Array.isArray(json)) return json.length === 0 ? json : Array.from({ length: LONG_LIST }, (_, n) => json[n % json.length] as Json);
@@ -67,6 +83,17 @@ export function damage(value: unknown, kind: Damage): unknown {
       return null_members(json);
     case "bare":
       return bare_objects(json, 0);
+    case "objects":
+      return lists_as_objects(json);
+    case "members":
+      return json !== null && typeof json === "object" && !Array.isArray(json) ? map_members(json, other_kind) : other_kind(json);
+    // The whole data of another type.
+    case "number":
+      return 7;
+    case "string":
+      return "data";
+    case "list":
+      return [json];
     case "lists":
       return long_lists(json);
     case "texts":

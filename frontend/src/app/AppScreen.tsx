@@ -7,7 +7,7 @@ import { useLeaveGuard, useUnsavedEdits } from "../data/use_unsaved_edits";
 import type { EditArea } from "../data/unsaved_edits";
 import type { AppRecord } from "../lib/app_record";
 import { available_sections, available_tabs, section_of_tab, section_tabs, type SectionId, type TabId } from "../lib/app_tabs";
-import type { HealthData } from "../lib/attention";
+import { read_health_data } from "../lib/attention";
 import { section_route } from "../shell/app_route";
 import { useNav } from "../shell/nav_context";
 import type { ScreenProps } from "../shell/screen_props";
@@ -86,7 +86,7 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
   const nav = useNav();
   const edits = useUnsavedEdits();
   useLeaveGuard();
-  const health = useCachedValue<HealthData>(app.target, "health", {});
+  const health = useCachedValue(app.target, "health", read_health_data, {});
   const facts = app_facts(app, data.statusFor(app), data.liveFor(app), health);
   // Edits are kept per folder; a store-only app's live editors keep theirs under its target.
   const owner = app.project?.id ?? app.target;

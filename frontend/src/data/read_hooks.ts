@@ -69,6 +69,11 @@ export interface ReadView<D> {
   stale: boolean;
   /** The short line of the last failure; the data shown stays. */
   error: string | null;
+  /**
+   * An answer came but holds nothing the screen can use (data of another type, or none): the read
+   * is over, what it would show is unknown.
+   */
+  unusable: boolean;
   command: string | null;
   justNow: boolean;
   pausedUntil: number | null;
@@ -233,6 +238,7 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   return {
     ...shown,
     data,
+    unusable: shown.at !== null && data === null,
     loading: !skip && (loading || state.busy),
     justNow: state.justNow,
     pausedUntil: state.pausedUntil,
@@ -241,21 +247,22 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
 }
 
 /**
- * The data of the method's last successful read, saved or new; this hook never reads itself. A null
- * target holds nothing and looks nothing up, for a read that does not apply to what is shown.
+ * The data of the method's last successful read, saved or new, read by `shape` (a saved answer is as
+ * likely damaged as a new one); this hook never reads itself. A null target holds nothing and looks
+ * nothing up, for a read that does not apply to what is shown.
  */
-export function useCachedValue<D = unknown>(target: string | null, method: string, args?: Args): D | null {
+export function useCachedValue<D>(target: string | null, method: string, shape: Reader<D>, args?: Args): D | null {
   const services = useLatest<ReadServices>(useData());
   const json_args = useJsonArgs(args);
   const key = target === null ? null : read_key(target, method, json_args);
-  const [value, set_value] = useState<D | null>(null);
+  const [value, set_value] = useState<unknown>(null);
 
   useEffect(() => {
     set_value(null);
     if (target === null || key === null) return undefined;
     let mounted = true;
     let read_live = false;
-    hostApi.cached<D>(method, target, json_args).then(
+    hostApi.cached(method, target, json_args).then(
       (answer) => {
         // The saved copy is older than any read that finished while it was looked up.
         const saved = answer?.value;
@@ -265,7 +272,7 @@ export function useCachedValue<D = unknown>(target: string | null, method: strin
     );
     const stop = services.current.onRead(key, (event) => {
       if (event.kind !== "done") return;
-      const result = event_tool_result(event) as ToolResult<D>;
+      const result = event_tool_result(event);
       if (!read_succeeded(result, method)) return;
       read_live = true;
       set_value(result.data ?? null);
@@ -276,5 +283,5 @@ export function useCachedValue<D = unknown>(target: string | null, method: strin
     };
   }, [key]);
 
-  return value;
+  return useMemo(() => (value === null ? null : shape(value)), [value, shape]);
 }

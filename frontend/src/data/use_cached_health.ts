@@ -7,7 +7,7 @@ import { TAG_ALL } from "./read_key";
 import { hostApi } from "../host/host_api";
 import { read_succeeded } from "../host/tool_result";
 import type { AppRecord } from "../lib/app_record";
-import type { HealthData } from "../lib/attention";
+import { read_health_data, type HealthData } from "../lib/attention";
 
 /** The app's cached "health" read and when it was saved. */
 export interface CachedHealth {
@@ -17,9 +17,10 @@ export interface CachedHealth {
 
 async function cached_health(target: string): Promise<CachedHealth | null> {
   try {
-    const answer = await hostApi.cached<HealthData>("health", target, {});
-    if (!answer || !read_succeeded(answer.value, "health") || !answer.value.data) return null;
-    return { h: answer.value.data, at: answer.at };
+    const answer = await hostApi.cached("health", target, {});
+    if (!answer || !read_succeeded(answer.value, "health")) return null;
+    const h = read_health_data(answer.value.data);
+    return h === null ? null : { h, at: answer.at };
   } catch {
     return null;
   }

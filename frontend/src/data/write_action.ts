@@ -8,7 +8,7 @@ import { EXIT_DECLINED, last_output_line, read_error_text, type ToolResult } fro
 import { with_hint } from "../lib/hints";
 import { store_error_text } from "../lib/store_errors";
 import { page_text } from "../texts/page_text";
-import { confirmed_write } from "./confirmed_write";
+import { confirmed_write, unknown_outcome_detail } from "./confirmed_write";
 import type { ReadServices, ToastKind } from "./data_context";
 import { is_cancel_text } from "./read_registry";
 import { request_write_preview } from "./write_preview";
@@ -92,9 +92,7 @@ export async function run_write(
   }
   const outcome = await confirmed_write({ method: action.method, project, args: action.args, job });
   if ("error" in outcome) {
-    // The tool died, stalled or was stopped somewhere inside the confirmed write: the page cannot
-    // tell whether before or after the store took the change, so it says so and reads the truth.
-    finish("bad", page_text("write.unknown"), page_text("write.unknownDetail", { error: outcome.error }));
+    finish("bad", page_text("write.unknown"), unknown_outcome_detail(outcome.error));
     services.invalidate(project, action.method);
     return null;
   }

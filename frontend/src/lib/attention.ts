@@ -1,8 +1,9 @@
 // What about an app needs the publisher's attention, worst first within each source, each with the
 // app tab where it is fixed.
 import { page_text } from "../texts/page_text";
+import { list, part, record, type Reader } from "./answer_shape";
 import type { PortfolioApp, PortfolioCatalog, StoreSide } from "./portfolio_app";
-import { health_series, PLAY_THRESHOLDS, type HealthRow } from "./store_data/health";
+import { health_row, health_series, PLAY_THRESHOLDS, type HealthRow } from "./store_data/health";
 import { part_data, type ReadPart } from "./store_data/read_part";
 import { store_error_text } from "./store_errors";
 
@@ -28,6 +29,8 @@ export interface PlayHealth {
 export interface HealthData {
   play?: ReadPart<PlayHealth>;
 }
+
+export const read_health_data: Reader<HealthData> = record({ play: part(record({ crash: list(health_row), anr: list(health_row) })) });
 
 /** An item before it is tied to its app. */
 type Finding = Omit<AttentionItem, "app" | "projectId">;

@@ -2,20 +2,21 @@
 // crossed its threshold, become desktop notifications. The first read of a page's life has nothing
 // to compare with and tells nothing.
 import { page_text } from "../texts/page_text";
-import type { HealthData } from "./attention";
+import { label, list, number, record_with, text } from "./answer_shape";
+import { read_health_data } from "./attention";
 import { health_series, PLAY_THRESHOLDS } from "./store_data/health";
 import { is_error_part } from "./store_data/read_part";
-import type { Review } from "./store_data/reviews";
 
 export type WatchNotify = (kind: string, title: string, body: string, route: Record<string, string>) => void;
 
 const LOW_RATING = 2;
 
-function review_list(data: unknown): Review[] | null {
-  return Array.isArray(data) ? (data as Review[]) : null;
-}
+// A review without its store, id or rating cannot be told apart from others or judged.
+const review_list = list(record_with({ store: text, id: label, rating: number, title: text, body: text }, ["store", "id", "rating"]));
 
-function low_reviews(earlier: readonly Review[], next: readonly Review[]): Review[] {
+type WatchedReview = NonNullable<ReturnType<typeof review_list>>[number];
+
+function low_reviews(earlier: readonly WatchedReview[], next: readonly WatchedReview[]): WatchedReview[] {
   const known = new Set(earlier.map((review) => `${review.store}\u001f${review.id}`));
   return next.filter((review) => review.rating <= LOW_RATING && !known.has(`${review.store}\u001f${review.id}`));
 }
@@ -26,7 +27,7 @@ const RATES = [
 ] as const;
 
 function play_of(data: unknown) {
-  const play = typeof data === "object" && data !== null ? (data as HealthData).play : undefined;
+  const play = read_health_data(data)?.play;
   return play && !is_error_part(play) ? play : null;
 }
 

@@ -9,6 +9,7 @@ import { app_tag, read_key } from "../../src/data/read_key";
 import { ReadRegistry } from "../../src/data/read_registry";
 import { ReadScheduler } from "../../src/data/read_scheduler";
 import { useWrite, type WriteHook } from "../../src/data/write_hook";
+import { as_is, list, text } from "../../src/lib/answer_shape";
 import { hostApi } from "../../src/host/host_api";
 import type { PageHost } from "../../src/host/page_host";
 import { DEFAULT_SETTINGS } from "../../src/host/settings_defaults";
@@ -140,6 +141,25 @@ describe("useRead", () => {
     expect(Date.parse(view("a").at ?? "")).toBeGreaterThan(Date.now() - HOUR / 2);
   });
 
+  it("ends as unusable when an answer holds no data of its shape, saved or new, and not before", async () => {
+    const shaped = { network: true, shape: list(text) };
+    saved.set("apple.status", { value: { ok: true, exitCode: 0, data: 7 }, age: HOUR });
+    show(data_layer(), reader("a", "apple.status", shaped));
+    await flush();
+    expect(view("a")).toMatchObject({ data: null, unusable: true, loading: true });
+    await answer_read(0, { ok: true, exitCode: 0, data: { tracks: [] } });
+    expect(view("a")).toMatchObject({ data: null, unusable: true, loading: false });
+    void view("a").refresh(true);
+    await flush();
+    await answer_read(1, { ok: true, exitCode: 0, data: ["1.2"] });
+    expect(view("a")).toMatchObject({ data: ["1.2"], unusable: false });
+
+    saved.delete("apple.status");
+    show(data_layer(), reader("b", "apple.status", shaped, "f2"));
+    await flush();
+    expect(view("b")).toMatchObject({ data: null, unusable: false, loading: true });
+  });
+
   it("reads nothing while the saved answer is fresh", async () => {
     saved.set("apple.status", { value: { ok: true, exitCode: 0, data: { version: "1.1" } }, age: 60_000 });
     show(data_layer(), reader("a"));
@@ -263,7 +283,7 @@ describe("useReadState", () => {
 describe("useCachedValue", () => {
   let value: unknown;
   function Cached() {
-    value = useCachedValue("f1", "reviews.list", { days: 30 });
+    value = useCachedValue("f1", "reviews.list", as_is, { days: 30 });
     return null;
   }
 
@@ -281,6 +301,21 @@ describe("useCachedValue", () => {
     expect(value).toStrictEqual(["new"]);
   });
 
+  it("reads the saved data and every later one through its shape", async () => {
+    saved.set("reviews.list", { value: { ok: true, exitCode: 0, data: { 0: "a list as an object" } }, age: HOUR });
+    let shaped: unknown;
+    function Shaped() {
+      shaped = useCachedValue("f1", "reviews.list", list(text), { days: 30 });
+      return null;
+    }
+    const layer = data_layer();
+    show(layer, h(Shaped, null));
+    await flush();
+    expect(shaped).toBeNull();
+    act(() => layer.events.emit(read_key("f1", "reviews.list", { days: 30 }), { kind: "done", result: { ok: true, exitCode: 0, data: ["new", 3] } }));
+    expect(shaped).toStrictEqual(["new"]);
+  });
+
   it("ignores a saved answer of a failed read", async () => {
     saved.set("reviews.list", { value: { ok: false, data: ["half"], exitCode: 2 }, age: HOUR });
     show(data_layer(), h(Cached, null));
@@ -291,7 +326,7 @@ describe("useCachedValue", () => {
   it("looks nothing up without a target", async () => {
     held.add("reviews.list");
     function Idle() {
-      value = useCachedValue(null, "reviews.list", { days: 30 });
+      value = useCachedValue(null, "reviews.list", as_is, { days: 30 });
       return null;
     }
     show(data_layer(), h(Idle, null));

@@ -10,6 +10,8 @@ import { LinkButton } from "../../../src/app/write/LinkButton";
 import { OwnerAction } from "../../../src/app/write/OwnerAction";
 import { WriteButton } from "../../../src/app/write/WriteButton";
 import { DataProvider } from "../../../src/data/data_provider";
+import { useRead } from "../../../src/data/read_hooks";
+import { as_is } from "../../../src/lib/answer_shape";
 import { useWrite } from "../../../src/data/write_hook";
 import { PrefsProvider } from "../../../src/main/PrefsProvider";
 import { ToastStack } from "../../../src/shell/ToastStack";
@@ -18,6 +20,12 @@ const query = new URLSearchParams(location.search);
 const STAR = query.get("star") ?? "";
 const TIDE = query.get("tide") ?? "";
 
+/** What the testers' write changes, read as a tab would, so that a write can make it out of date. */
+function TestFlightRead() {
+  const read = useRead(STAR, "apple.testflight_status", { shape: as_is });
+  return <output id="testflight-read">{read.loading ? "reading" : "read"}</output>;
+}
+
 function WriteFlows() {
   const [afters, set_afters] = useState(0);
   const hook = useWrite(STAR);
@@ -25,6 +33,7 @@ function WriteFlows() {
     <main class="content">
       <h1>Write flows</h1>
       <output id="afters">{afters}</output>
+      <TestFlightRead />
       <section class="wf-body" aria-label="Owner actions">
         <div>
           <OwnerAction

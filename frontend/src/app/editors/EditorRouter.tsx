@@ -8,6 +8,7 @@ import { page_text } from "../../texts/page_text";
 import { Card } from "../../ui/Card";
 import { Notice } from "../../ui/Notice";
 import { Skeleton } from "../../ui/Skeleton";
+import { UnusableNotice } from "../../ui/UnusableNotice";
 import { AppInfoEditor } from "./appinfo/AppInfoEditor";
 import { FolderListingEditor } from "./listings/FolderListingEditor";
 import { ArtEditor } from "./art/ArtEditor";
@@ -31,11 +32,7 @@ function AreaEditor({ app, folder, area }: { app: AppRecord; folder: string; are
   const read = useRead(folder, EDITABLE_METHOD, { shape: read_editable });
   if (read.data === null) {
     if (read.error !== null) return <Notice tone="bad" text={page_text("ed.loadFailed", { error: read.error })} />;
-    return (
-      <Card>
-        <Skeleton lines={4} />
-      </Card>
-    );
+    return <Card>{read.unusable ? <UnusableNotice /> : <Skeleton lines={4} />}</Card>;
   }
   const Editor = EDITORS[area];
   return (

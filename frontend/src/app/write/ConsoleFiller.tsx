@@ -56,7 +56,7 @@ export function ConsoleFiller({ project, form, small = true, primary = false }: 
     if (state.kind !== "review") return;
     const job = make_job_id(FILL_METHOD);
     send({ type: "go", job });
-    const ended = await confirmed_write({ method: FILL_METHOD, project, args: { form }, job }, (line) => send({ type: "progress", job, line }));
+    const ended = await confirmed_write({ method: FILL_METHOD, project, args: { form }, job }, (line, request) => send({ type: "progress", job, line, request }));
     send("error" in ended ? { type: "failed", error: ended.error } : { type: "answered", answer: ended.answer });
   };
 

@@ -42,7 +42,7 @@ export interface OwnerActionProps {
 
 export function OwnerAction(props: OwnerActionProps) {
   const { project, method, args, label, icon, hint, primary = false, danger = false, disabled = false } = props;
-  const { toast } = useData();
+  const { toast, invalidate } = useData();
   const [state, send] = useReducer(owner_action_step, OWNER_IDLE);
 
   const prepare = async () => {
@@ -61,9 +61,10 @@ export function OwnerAction(props: OwnerActionProps) {
     if (state.kind !== "plan" || !plan_can_go(state.dry)) return;
     const job = make_job_id(method);
     send({ type: "go", job });
-    const ended = await confirmed_write({ method, project, args, job }, (line) => send({ type: "progress", job, line }));
+    const ended = await confirmed_write({ method, project, args, job }, (line, request) => send({ type: "progress", job, line, request }));
     if ("error" in ended) {
       send({ type: "failed", error: ended.error });
+      invalidate(project, method);
       return;
     }
     send({ type: "answered", answer: ended.answer });
@@ -122,6 +123,7 @@ function OwnerPanel({ state, label, icon, lead, danger = false, done, onGo, onCl
 function DoneNotice({ state, done }: { state: Extract<OwnerState, { kind: "done" }>; done: string }) {
   if (state.ok) return <Notice tone="ok" text={with_detail(done, state.detail)} />;
   if (state.declined) return <Notice tone="warn" text={with_detail(page_text("write.declined"), state.detail)} />;
+  if (state.unknown) return <Notice tone="bad" text={with_detail(page_text("write.unknown"), state.detail)} />;
   return <Notice tone="bad" text={with_detail(page_text("write.notApplied"), state.detail)} />;
 }
 

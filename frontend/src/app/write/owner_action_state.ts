@@ -1,5 +1,6 @@
 // The owner's write as a panel walks it: the tool's plan (a forced dry run), the host's confirmed
 // write with its progress lines, and the outcome. Pure, so every answer of the host can be tried.
+import { unknown_outcome_detail } from "../../data/confirmed_write";
 import type { ToastRecord } from "../../data/data_context";
 import { is_cancel_text } from "../../data/read_registry";
 import type { WriteWithConfirmAnswer } from "../../host/host_records";
@@ -12,7 +13,8 @@ import { FLOW_IDLE, write_flow_step, type FlowEvent, type FlowState, type Runnin
 export const OWNER_LINES_KEPT = 200;
 
 type OwnerBasis = { dry: ToolResult };
-type OwnerDone = { dry: ToolResult; ok: boolean; declined: boolean; lines: readonly string[]; detail: string };
+/** `unknown`: the write failed instead of answering, so whether the store took it is not known. */
+type OwnerDone = { dry: ToolResult; ok: boolean; declined: boolean; unknown: boolean; lines: readonly string[]; detail: string };
 
 export type OwnerState = FlowState<OwnerBasis, "plan", OwnerDone>;
 export type OwnerEvent = FlowEvent<OwnerBasis>;
@@ -41,15 +43,16 @@ function answered(state: RunningState<OwnerBasis>, answer: WriteWithConfirmAnswe
     dry: state.dry,
     ok: result.ok === true,
     declined: result.exitCode === EXIT_DECLINED,
+    unknown: false,
     lines: state.lines,
     detail: plain_last_line(result.output),
   };
 }
 
 function failed(state: RunningState<OwnerBasis>, error: string): OwnerState {
-  // A cancel may come after the store took part of the change: the owner must look before going on.
-  const detail = is_cancel_text(error) ? page_text("oa.cancelled") : error;
-  return { kind: "done", dry: state.dry, ok: false, declined: false, lines: state.lines, detail };
+  // A cancel too may come after the store took part of the change: the owner must look before going on.
+  const detail = is_cancel_text(error) ? page_text("oa.cancelled") : unknown_outcome_detail(error);
+  return { kind: "done", dry: state.dry, ok: false, declined: false, unknown: true, lines: state.lines, detail };
 }
 
 export const owner_action_step = write_flow_step<OwnerBasis, "plan", OwnerDone>({

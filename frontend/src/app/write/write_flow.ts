@@ -9,7 +9,7 @@ export type FlowState<Basis, Shown extends string, Done> =
   | { kind: "idle" }
   | { kind: "dry" }
   | ({ kind: Shown; note?: string } & Basis)
-  | ({ kind: "running"; job: string; lines: readonly string[] } & Basis)
+  | (RunningStep & Basis)
   | ({ kind: "done" } & Done);
 
 export type FlowEvent<Basis> =
@@ -17,12 +17,20 @@ export type FlowEvent<Basis> =
   | ({ type: "planned" } & Basis)
   | { type: "prepare-failed" }
   | { type: "go"; job: string }
-  | { type: "progress"; job: string; line: unknown }
+  | { type: "progress"; job: string; line: unknown; request?: unknown }
   | { type: "answered"; answer: WriteWithConfirmAnswer }
   | { type: "failed"; error: string }
   | { type: "close" };
 
-export type RunningState<Basis> = { kind: "running"; job: string; lines: readonly string[] } & Basis;
+interface RunningStep {
+  kind: "running";
+  job: string;
+  lines: readonly string[];
+  /** The tool request whose lines are kept, once one named itself. */
+  request?: unknown;
+}
+
+export type RunningState<Basis> = RunningStep & Basis;
 
 export interface FlowRules<Basis, Shown extends string, Done> {
   /** The step the plan is shown in. */
@@ -57,9 +65,16 @@ export function write_flow_step<Basis, Shown extends string, Done>(
         const basis = rules.basis(state as Basis);
         return rules.can_go(basis) ? ({ kind: "running", ...basis, job: event.job, lines: [] } as State) : state;
       }
-      case "progress":
+      case "progress": {
         if (!running(state) || state.job !== event.job) return state;
-        return { ...state, lines: with_progress_line(state.lines, event.line, rules.lines_kept) };
+        // The host runs its own dry run under the write's job first: its lines are the plan's steps
+        // once more, so the lines of the request after it take their place.
+        if (event.request === undefined || event.request === state.request) {
+          return { ...state, lines: with_progress_line(state.lines, event.line, rules.lines_kept) };
+        }
+        const kept = state.request === undefined ? state.lines : [];
+        return { ...state, request: event.request, lines: with_progress_line(kept, event.line, rules.lines_kept) };
+      }
       case "answered":
         return running(state) ? rules.answered(state, event.answer) : state;
       case "failed":

@@ -8,4 +8,5 @@ export default {
   waiting: "Reading…",
   justNow: "read just now",
   paused: "store limit: waits until {time}",
+  unusable: "The answer holds nothing this view can use, so what it would show is unknown. Read again, or update ferroquill.",
 } satisfies NamespaceTexts;

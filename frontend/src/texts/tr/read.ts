@@ -8,4 +8,5 @@ export default {
   waiting: "Okunuyor…",
   justNow: "az önce okundu",
   paused: "mağaza sınırı: {time} saatine kadar bekliyor",
+  unusable: "Yanıtta bu görünümün kullanabileceği bir şey yok; göstereceği bilgiler bilinmiyor. Yeniden okuyun ya da ferroquill'i güncelleyin.",
 } satisfies NamespaceTexts;

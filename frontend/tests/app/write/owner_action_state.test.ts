@@ -17,7 +17,11 @@ const LINES = ["10:00:03 [apple] uploading", "10:00:04 [apple] waiting for revie
 
 const running: OwnerState = { kind: "running", dry: PLAN, job: "apple.submit-1", lines: LINES };
 const done_answer = (result: ToolResult): WriteWithConfirmAnswer => ({ confirmed: true, stage: "done", dryRun: PLAN, result });
-const done = (ok: boolean, declined: boolean, detail: string): OwnerState => ({ kind: "done", dry: PLAN, ok, declined, lines: LINES, detail });
+const done = (ok: boolean, declined: boolean, detail: string, unknown = false): OwnerState => ({ kind: "done", dry: PLAN, ok, declined, unknown, lines: LINES, detail });
+// The host's own dry run and then the write run as two tool requests under the write's job.
+const HOST_DRY_RUN = 41;
+const WRITE = 42;
+const dry_lines: OwnerState = { ...running, request: HOST_DRY_RUN };
 
 const CASES: [string, OwnerState, OwnerEvent, OwnerState][] = [
   ["a click makes the plan", OWNER_IDLE, { type: "prepare" }, { kind: "dry" }],
@@ -33,6 +37,18 @@ const CASES: [string, OwnerState, OwnerEvent, OwnerState][] = [
     running,
     { type: "progress", job: "apple.submit-1", line: "10:00:05 [apple] in review" },
     { ...running, lines: [...LINES, "10:00:05 [apple] in review"] },
+  ],
+  [
+    "the write's first line takes the place of the host's dry-run lines, which repeat the plan",
+    dry_lines,
+    { type: "progress", job: "apple.submit-1", line: "10:00:06 [apple] uploading", request: WRITE },
+    { ...running, request: WRITE, lines: ["10:00:06 [apple] uploading"] },
+  ],
+  [
+    "a later line of the same request is added",
+    dry_lines,
+    { type: "progress", job: "apple.submit-1", line: "10:00:05 [apple] in review", request: HOST_DRY_RUN },
+    { ...dry_lines, lines: [...LINES, "10:00:05 [apple] in review"] },
   ],
   ["a line of another job is not", running, { type: "progress", job: "other-2", line: "10:00:05 [play] x" }, running],
   ["a blank line is not", running, { type: "progress", job: "apple.submit-1", line: "   " }, running],
@@ -72,13 +88,25 @@ const CASES: [string, OwnerState, OwnerEvent, OwnerState][] = [
     done(false, false, "409 conflict"),
   ],
   ["a failed write without output has no detail", running, { type: "answered", answer: done_answer({ ok: false, exitCode: 1 }) }, done(false, false, "")],
+  // Past the plan the host may already have written when the tool dies, stalls or is stopped.
   [
     "a cancel, in any case, warns that the store may have taken part of it",
     running,
     { type: "failed", error: "Request CANCELLED by the user" },
-    done(false, false, "Stopped. What the store already took stays; read the state again before you go on."),
+    done(false, false, "Stopped. What the store already took stays; read the state again before you go on.", true),
   ],
-  ["any other failure shows its text", running, { type: "failed", error: "the ferroquill sidecar stopped" }, done(false, false, "the ferroquill sidecar stopped")],
+  [
+    "a tool that died has an unknown outcome, not a refusal",
+    running,
+    { type: "failed", error: "the ferroquill sidecar stopped" },
+    done(false, false, "the ferroquill sidecar stopped. The change may already be made: the state is read again.", true),
+  ],
+  [
+    "so has a write the host gave up waiting for",
+    running,
+    { type: "failed", error: "the ferroquill sidecar did not answer in time" },
+    done(false, false, "the ferroquill sidecar did not answer in time. The change may already be made: the state is read again.", true),
+  ],
   ["a running write cannot be closed", running, { type: "close" }, running],
   ["closing the plan resets the flow", { kind: "plan", dry: PLAN }, { type: "close" }, OWNER_IDLE],
   ["closing the outcome resets the flow", done(true, false, "x"), { type: "close" }, OWNER_IDLE],

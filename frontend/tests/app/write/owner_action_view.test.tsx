@@ -12,6 +12,7 @@ let mount: HTMLElement;
 let host: AnsweringHost;
 let fail_write: (reason: unknown) => void;
 const toast = vi.fn();
+const invalidate = vi.fn();
 
 const PLAN = { ok: true, exitCode: 0, command: "ferroquill owner apple-submit --build 118 --dry-run", output: "10:00:00 [plan] submit 2.4.0\n" };
 
@@ -26,7 +27,7 @@ beforeEach(() => {
   });
   mount = document.createElement("div");
   document.body.append(mount);
-  const services = { toast } as unknown as ReadServices;
+  const services = { toast, invalidate } as unknown as ReadServices;
   act(() =>
     render(
       <DataContext.Provider value={services}>
@@ -41,6 +42,7 @@ afterEach(() => {
   act(() => render(null, mount));
   document.body.replaceChildren();
   toast.mockReset();
+  invalidate.mockReset();
 });
 
 const settle = () => act(() => new Promise<void>((resolve) => setTimeout(resolve, 0)));
@@ -51,7 +53,7 @@ const press_escape = () =>
   });
 
 describe("a running owner's write", () => {
-  it("lists its own lines without time stamps, stays open until it ends, and stops through the host", async () => {
+  it("lists its own lines once without time stamps, stays open until it ends, and stops through the host", async () => {
     act(() => button("Submit")!.click());
     await settle();
     act(() => button("Continue: Submit")!.click());
@@ -60,6 +62,8 @@ describe("a running owner's write", () => {
     expect(job).toMatch(/^owner\.apple_submit-/);
 
     act(() => {
+      // The host's own dry run comes first under the same job: the plan above, not progress.
+      host.emit("sidecar-progress", { params: { requestId: 3, line: "10:00:00 [plan] submit 2.4.0" }, job });
       host.emit("sidecar-progress", { params: { requestId: 4, line: "10:00:01 [apple] attaching build 118" }, job });
       host.emit("sidecar-progress", { params: { requestId: 5, line: "10:00:01 [play] someone else's" }, job: "other-1" });
       host.emit("sidecar-progress", { params: { requestId: 4, line: "  " }, job });
@@ -79,8 +83,9 @@ describe("a running owner's write", () => {
     fail_write({ code: -32000, message: "request cancelled" });
     await settle();
     expect(document.querySelector('[role="dialog"] [role="alert"]')?.textContent).toBe(
-      "Not applied: Stopped. What the store already took stays; read the state again before you go on.",
+      "Outcome unknown: Stopped. What the store already took stays; read the state again before you go on.",
     );
+    expect(invalidate.mock.calls).toEqual([["p1", "owner.apple_submit"]]);
     // Stop had the focus and is gone; the panel takes it back for its Close.
     expect(document.activeElement?.textContent).toBe("Close");
     expect(toast).not.toHaveBeenCalled();

@@ -28,29 +28,10 @@ import {
   store_only_field_enabled,
   STORE_ONLY_LIMITS,
 } from "./listing_fields";
+import { apple_values, live_languages, play_values, read_live_listing, type LiveListing } from "./live_listing";
 import { StoreColumn } from "./StoreColumn";
 
-export interface LiveListing {
-  play?: { language: string; title?: string; short?: string; full?: string }[];
-  apple?: { locales?: { locale: string; values?: Record<string, string> }[]; editable?: boolean };
-  errors?: Partial<Record<ListingStore, string>>;
-}
-
 const LIVE_METHOD = "listing.live";
-
-function play_values(live: LiveListing, lang: string): Record<string, string> | null {
-  const entry = live.play?.find((item) => item.language === lang);
-  return entry ? { title: entry.title ?? "", short: entry.short ?? "", full: entry.full ?? "" } : null;
-}
-
-function apple_values(live: LiveListing, lang: string): Record<string, string> | null {
-  return live.apple?.locales?.find((item) => item.locale === lang)?.values ?? null;
-}
-
-export function live_languages(live: LiveListing): string[] {
-  const codes = new Set([...(live.play ?? []).map((item) => item.language), ...(live.apple?.locales ?? []).map((item) => item.locale)]);
-  return [...codes].sort();
-}
 
 interface LiveColumnProps {
   target: string;
@@ -129,7 +110,7 @@ function LiveEditor({ app, live, read }: { app: AppRecord; live: LiveListing; re
           chosen={chosen ?? ""}
           onChoose={set_chosen_id}
         />
-        {live.apple !== undefined && !apple_editable && <Notice tone="warn" text={page_text("ed.noEditableVersion")} />}
+        {live.apple != null && !apple_editable && <Notice tone="warn" text={page_text("ed.noEditableVersion")} />}
         {chosen !== null && !play && !apple ? (
           <Notice tone="warn" text={page_text("ed.noStoreForLang", { lang: chosen })} />
         ) : (
@@ -146,7 +127,7 @@ function LiveEditor({ app, live, read }: { app: AppRecord; live: LiveListing; re
 }
 
 export function StoreOnlyListingEditor({ app }: { app: AppRecord }) {
-  const read = useRead<LiveListing>(app.target, LIVE_METHOD, { network: true });
+  const read = useRead(app.target, LIVE_METHOD, { network: true, shape: read_live_listing });
   if (read.data === null) {
     if (read.loading) {
       return (

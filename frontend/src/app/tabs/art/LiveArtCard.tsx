@@ -13,6 +13,7 @@ import { EmptyState } from "../../../ui/EmptyState";
 import { Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { WriteButton } from "../../write/WriteButton";
 import { read_live_art, type ArtStore, type LiveArt, type LiveSet } from "./art_data";
 import { folder_note, live_choice, live_tile_width, set_languages, set_stores, tile_name } from "./live_art";
@@ -139,6 +140,8 @@ export function LiveArtCard({ app, hook }: LiveArtCardProps) {
       <Card title={page_text("art.liveTitle")} icon="cloud" actions={actions}>
         {read.loading ? (
           <Skeleton lines={3} />
+        ) : read.unusable ? (
+          <UnusableNotice />
         ) : (
           <EmptyState
             kind="cloud"

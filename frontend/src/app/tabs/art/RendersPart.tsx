@@ -15,6 +15,7 @@ import { Figure } from "../../../ui/Figure";
 import { Icon } from "../../../ui/Icon";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { WriteButton } from "../../write/WriteButton";
 import { replace_with_file, reveal, type Toast } from "./art_actions";
 import { read_renders, renders_dir, type RenderTile, type Renders } from "./art_data";
@@ -56,7 +57,8 @@ export function RendersPart({ app, folder, hook }: { app: AppRecord; folder: str
   const move = useCallback((step: 1 | -1) => set_viewing((index) => (index === null ? index : wrap_index(index, step, count))), [count]);
 
   if (renders === null || shown === null) {
-    return read.error ? <ErrorNotice error={read.error} tone="bad" /> : <Skeleton lines={4} />;
+    if (read.error) return <ErrorNotice error={read.error} tone="bad" />;
+    return read.unusable ? <UnusableNotice /> : <Skeleton lines={4} />;
   }
   const dir = renders_dir(renders);
   const generated = renders.generated ?? null;

@@ -12,6 +12,7 @@ import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { TabProps } from "../../tab_props";
 import { CatalogActions } from "./CatalogActions";
 import { CatalogFigures } from "./CatalogFigures";
@@ -41,6 +42,7 @@ export function CatalogueTab({ app }: TabProps) {
     <div class="rev-tab catalog-tab">
       <CatalogFigures summary={summary} items={items} gaps={diff.data?.parity?.length ?? 0} compared={compared} when={when} reading={diff.loading} />
       {diff.error && <ErrorNotice error={diff.error} keep={compared} />}
+      {diff.unusable && <UnusableNotice />}
       <CatalogActions app={app} project={project} summary={summary} stores={status_stores(status)} hook={hook} after={reread} />
       <ParityMatrix app={app} config={summary} items={items} diff={diff} when={when} />
       <PriceGaps gaps={diff.data?.parity ?? []} />

@@ -8,6 +8,7 @@ import { page_clock } from "../../../lib/page_clock";
 import { shared_rows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { TabProps } from "../../tab_props";
 import { FixFirst, PassedList, WarningList, type FindingListsProps } from "./FixFirst";
 import { ReadinessHead } from "./ReadinessHead";
@@ -46,6 +47,7 @@ export function ChecksTab({ app }: TabProps) {
     <div class="checks-tab">
       <ReadinessHead score={score} validate={validate} checkAgain={check_again} />
       {validate.error && <ErrorNotice error={validate.error} keep={validate.data !== null} />}
+      {validate.unusable && <UnusableNotice />}
       <FixFirst {...lists} limit={fix_first} />
       <ScanCard project={project} scan={scan} hook={hook} after={after} limit={scanned} />
       <WarningList {...lists} limit={warnings} />

@@ -12,6 +12,7 @@ import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { AiFixState } from "./ai_fix_flow";
 import { assistant_finding, list_findings, offers_ai_fix, open_declarations, type ListedFinding, type ScanData, type ScanFinding } from "./scan_findings";
 import { ScanFindingCard } from "./ScanFindingCard";
@@ -91,7 +92,11 @@ export function ScanCard({ project, scan, hook, after, limit }: ScanCardProps) {
     >
       {scan.error && <ErrorNotice error={scan.error} keep={data !== null} />}
       {data === null ? (
-        scan.loading && <Skeleton lines={3} />
+        scan.loading ? (
+          <Skeleton lines={3} />
+        ) : (
+          scan.unusable && <UnusableNotice />
+        )
       ) : open.length === 0 && accepted.length === 0 ? (
         <EmptyState kind="shield" compact title={page_text("checks.scanClean")} text={page_text("checks.scanCleanText")} />
       ) : (

@@ -11,6 +11,7 @@ import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { TabProps } from "../../tab_props";
 import { ConsoleFiller } from "../../write/ConsoleFiller";
 import { AppInfoCard, ExportComplianceCard } from "./AppleInfoCards";
@@ -37,7 +38,10 @@ export function AppInfoTab({ app }: TabProps) {
   register_exports(`appinfo:${app.key}`, [declarations_export(name, data, now), ...(safety_csv ? [safety_csv] : [])]);
 
   if (project === null) return null;
-  if (data === null) return read.error ? <ErrorNotice error={read.error} tone="bad" /> : <Skeleton lines={5} />;
+  if (data === null) {
+    if (read.error) return <ErrorNotice error={read.error} tone="bad" />;
+    return read.unusable ? <UnusableNotice /> : <Skeleton lines={5} />;
+  }
   const ios = status?.app?.platforms?.ios;
   const again = () => void read.refresh(true);
   return (

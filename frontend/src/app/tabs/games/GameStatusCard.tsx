@@ -11,6 +11,7 @@ import { Fact } from "../../../ui/Fact";
 import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { ConsolePlan } from "../../write/ConsolePlan";
 import { LinkButton } from "../../write/LinkButton";
 import { WriteButton } from "../../write/WriteButton";
@@ -133,7 +134,13 @@ export function GameStatusCard({ read, project, hook, after }: GameStatusCardPro
   return (
     <Card title={page_text("gs.title")} icon="sparkle" sub={page_text("gs.sub")}>
       {status === null ? (
-        read.error ? <ErrorNotice error={read.error} tone="bad" /> : <Skeleton lines={4} />
+        read.error ? (
+          <ErrorNotice error={read.error} tone="bad" />
+        ) : read.unusable ? (
+          <UnusableNotice />
+        ) : (
+          <Skeleton lines={4} />
+        )
       ) : (
         <>
           {read.error && <ErrorNotice error={read.error} keep />}

@@ -12,6 +12,7 @@ import { EmptyState } from "../../../ui/EmptyState";
 import { ErrorNotice } from "../../../ui/Notice";
 import { SegmentedControl } from "../../../ui/SegmentedControl";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { WriteButton } from "../../write/WriteButton";
 import { says_no_snapshots, type StoreSides } from "./analytics_view";
 import { effect_rows } from "./effects";
@@ -70,7 +71,7 @@ function Unread({ read, bucketHint }: Pick<AnalyticsCardProps, "read" | "bucketH
     return <EmptyState kind="pulse" title={page_text("gr.noneTitle")} text={with_hint(page_text("gr.noneText"), bucketHint)} compact />;
   }
   if (read.error) return <ErrorNotice error={read.error} />;
-  return <Skeleton lines={4} block />;
+  return read.unusable ? <UnusableNotice /> : <Skeleton lines={4} block />;
 }
 
 function StoreDays({ data, store, bucketHint }: { data: AnalyticsCompare; store: GrowthStore; bucketHint: string | null }) {

@@ -8,6 +8,7 @@ import { Figure } from "../../../ui/Figure";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { coverage_gaps, keyword_field_tile, rank_lines, ranked_count } from "./aso_view";
 import type { AsoAudit } from "./growth_data";
 import { RankChart } from "./RankChart";
@@ -53,7 +54,13 @@ export function AsoCard({ read }: { read: ReadView<AsoAudit> }) {
       actions={<ReadControl state={read} />}
     >
       {audit === null ? (
-        read.error ? <ErrorNotice error={read.error} /> : <Skeleton lines={3} block />
+        read.error ? (
+          <ErrorNotice error={read.error} />
+        ) : read.unusable ? (
+          <UnusableNotice />
+        ) : (
+          <Skeleton lines={3} block />
+        )
       ) : (
         <>
           {read.error && <ErrorNotice error={read.error} keep />}

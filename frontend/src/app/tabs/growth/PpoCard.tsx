@@ -12,6 +12,7 @@ import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { StoreMark } from "../../../ui/StoreMark";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { LinkOut } from "../submission/LinkOut";
 import type { PpoStatus } from "./growth_data";
 import { PpoNewTest } from "./PpoNewTest";
@@ -61,6 +62,8 @@ export function PpoCard({ read, hook, variants, appleAppId }: PpoCardProps) {
       {status === null ? (
         read.loading ? (
           <Skeleton lines={3} block />
+        ) : read.unusable ? (
+          <UnusableNotice />
         ) : (
           <>
             <EmptyState kind="pulse" title={page_text("gr.ppoNotRead")} text={page_text("gr.ppoNotReadText")} compact />

@@ -13,6 +13,7 @@ import { Icon } from "../../../ui/Icon";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { useTintHue } from "../../../ui/tint_hue";
 import type { TabProps } from "../../tab_props";
 import { AppleHealth } from "./AppleHealth";
@@ -24,6 +25,7 @@ import { RateTile } from "./RateTile";
 
 function NotRead({ read }: { read: ReadView<TabHealth> }) {
   if (read.loading) return <Skeleton lines={5} block />;
+  if (read.unusable) return <UnusableNotice />;
   return (
     <>
       <EmptyState
@@ -68,7 +70,7 @@ function Tiles({ health, now }: { health: TabHealth; now: number }) {
 }
 
 export function HealthTab({ app }: TabProps) {
-  const read = useRead<TabHealth>(app.target, "health", { network: true, shape: read_health });
+  const read = useRead(app.target, "health", { network: true, shape: read_health });
   const now = page_clock.now();
   const hue = useTintHue(app.name, app.storeIcon);
   register_exports("health", [health_export(app.name, read.data as HealthData | null, now)]);

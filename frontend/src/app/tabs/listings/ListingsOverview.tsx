@@ -12,6 +12,7 @@ import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
 import { Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { ListingFigures } from "./ListingFigures";
 import { ListingFileCard } from "./ListingFileCard";
 import { has_listing_files, listing_figures, read_listings } from "./listings_view";
@@ -27,7 +28,8 @@ export function ListingsOverview({ app, project }: { app: AppRecord; project: st
   register_exports(`listings:${app.key}`, [listings_export(app.name, project, files, now)]);
 
   if (listings === null) {
-    return read.error !== null ? <Notice tone="bad" text={read.error} /> : <Skeleton lines={4} />;
+    if (read.error !== null) return <Notice tone="bad" text={read.error} />;
+    return read.unusable ? <UnusableNotice /> : <Skeleton lines={4} />;
   }
   const platforms = data.statusFor(app)?.app?.platforms;
   const locales = listings.locales ?? [];

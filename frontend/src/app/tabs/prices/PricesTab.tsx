@@ -12,6 +12,7 @@ import { EmptyState } from "../../../ui/EmptyState";
 import { Icon } from "../../../ui/Icon";
 import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { TabProps } from "../../tab_props";
 import { catalog_summary } from "../catalog/catalog_reads";
 import { PriceFigures } from "./PriceFigures";
@@ -80,6 +81,8 @@ export function PricesTab({ app }: TabProps) {
         <PriceViews prices={prices} reads={reads} now={now} stores={summary} picked={picked} onPick={setPicked} />
       ) : current.loading ? (
         <Skeleton lines={6} block />
+      ) : current.unusable ? (
+        <UnusableNotice />
       ) : (
         <NotRead onRead={() => void current.refresh(true)} />
       )}

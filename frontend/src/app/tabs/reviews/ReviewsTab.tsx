@@ -12,6 +12,7 @@ import { page_text } from "../../../texts/page_text";
 import { EmptyLine, EmptyState } from "../../../ui/EmptyState";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { TabProps } from "../../tab_props";
 import { draft_of, read_drafts, read_reviews, review_copy_text, reviews_to_export, selected_review, step_review, type InboxKey, type ReviewRef, type StoreReview } from "./inbox";
 import { RatingsBlock } from "./RatingsBlock";
@@ -26,6 +27,7 @@ const NO_FILTER: ReviewFilter = { query: "", store: "all", stars: [], unanswered
 
 function NotRead({ read }: { read: ReadView<unknown> }) {
   if (read.loading) return <Skeleton lines={5} />;
+  if (read.unusable) return <UnusableNotice />;
   return (
     <>
       <EmptyState

@@ -163,9 +163,9 @@ function InAppPurchases({ project, count, after }: { project: string; count: num
 
 export function AppleSubmitPanel({ app, summary }: { app: AppRecord; summary: PortfolioSummary }) {
   const project = app.target;
-  const read = useRead<unknown>(project, "apple.status", { network: true });
+  const read = useRead(project, "apple.status", { network: true, shape: parse_apple_status });
   const [picks, set_picks] = useState<ApplePicks>({ build: "", resolveIaps: false });
-  const status = read.data === null ? null : parse_apple_status(read.data);
+  const status = read.data;
   const states = status ? apple_step_states(status, picks) : ["ready", "todo", "todo", "todo", "todo"] as const;
   const after = () => void read.refresh(true);
   const iap_count = summary.catalog?.ios?.length ?? 0;

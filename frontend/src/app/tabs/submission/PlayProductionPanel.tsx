@@ -84,9 +84,9 @@ function ConsoleSteps({ project, countries }: { project: string; countries: numb
 export function PlayProductionPanel({ app, summary }: { app: AppRecord; summary: PortfolioSummary }) {
   const data = useDataValue();
   const project = app.target;
-  const read = useRead<unknown>(project, "play.status", { network: true });
+  const read = useRead(project, "play.status", { network: true, shape: parse_play_status });
   const [picks, set_picks] = useState<PlayPicks>({ code: "", as: "completed", percent: DEFAULT_SHARE });
-  const status = read.data === null ? null : parse_play_status(read.data);
+  const status = read.data;
   const notice = managed_notice(summary.playRelease);
   const states = play_step_states(status, picks, notice);
   const picked = status !== null && pickable_code(status, picks.code);

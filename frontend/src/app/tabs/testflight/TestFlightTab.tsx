@@ -10,6 +10,7 @@ import { Figure } from "../../../ui/Figure";
 import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { TabProps } from "../../tab_props";
 import { WriteButton } from "../../write/WriteButton";
 import { BetaGroups } from "./BetaGroups";
@@ -19,6 +20,7 @@ import { on_app_store, read_testflight, testflight_figures, type TestFlightStatu
 
 function NotRead({ read }: { read: ReadView<TestFlightStatus> }) {
   if (read.loading) return <Skeleton lines={4} />;
+  if (read.unusable) return <UnusableNotice />;
   return (
     <>
       <EmptyState
