@@ -4,6 +4,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { CacheInfo, Settings, UpdateInfo } from "../src/host/host_records";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { open_main_page } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
 import { quiet_workspace } from "./support/fixtures";
@@ -183,9 +184,9 @@ describe("updates and reset", () => {
 
   it.each([
     { confirmed: false, case: "a reset the user declines keeps the page's storage and the workspace" },
-    { confirmed: true, case: "a confirmed reset clears the page's storage, reloads the workspace and opens the welcome guide" },
+    { confirmed: true, case: "a confirmed reset clears the page's storage and the preferences in use, reloads the workspace and opens the welcome guide" },
   ])("$case", async ({ confirmed }) => {
-    const page = await open_settings();
+    const page = await open_settings("dark");
     await suite.session?.answer("app_reset", { value: confirmed });
     const workspace_reads = (await calls_of("workspace_get")).length;
     const stored = () => page.evaluate(() => localStorage.length);
@@ -197,10 +198,19 @@ describe("updates and reset", () => {
       await page.getByText("ferroquill desktop was reset").waitFor();
       expect(await stored()).toBe(0);
       expect((await calls_of("workspace_get")).length).toBeGreaterThan(workspace_reads);
+      // The preferences in use went with the stored ones: the dark theme is gone, and closing the
+      // guide stores the defaults, seen, instead of what was in use before.
+      expect(await page.evaluate(() => document.documentElement.dataset["theme"] ?? null)).toBeNull();
+      await page.keyboard.press("Escape");
+      await expect.poll(() => page.getByRole("dialog").count()).toBe(0);
+      await expect
+        .poll(() => page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? "null"), PREFS_KEY))
+        .toEqual({ theme: "system", motion: "system", lang: "system", onboarded: true });
     } else {
       await page.waitForTimeout(300);
       expect(await stored()).toBeGreaterThan(0);
       expect(await page.getByRole("dialog").count()).toBe(0);
+      expect(await page.evaluate(() => document.documentElement.dataset["theme"])).toBe("dark");
       expect((await calls_of("workspace_get")).length).toBe(workspace_reads);
     }
   });
