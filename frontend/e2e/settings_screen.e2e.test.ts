@@ -17,8 +17,14 @@ const CACHE: CacheInfo = { rows: 42, bytes: 1_200_000, oldest: "2025-03-01T09:00
 /** The fixture's settings without automatic reads, so that no read runs while the screen is tested. */
 const start_settings = (): Settings => quiet_workspace(suite.fixture).settings;
 
-async function open_settings(theme: "light" | "dark" = "light"): Promise<Page> {
-  const page = await open_main_page(suite, { theme, clock: "running", viewport: { width: 1200, height: 800 }, answers: { cache_info: { value: CACHE } } });
+async function open_settings(theme: "light" | "dark" = "light", init_scripts: readonly string[] = []): Promise<Page> {
+  const page = await open_main_page(suite, {
+    theme,
+    clock: "running",
+    viewport: { width: 1200, height: 800 },
+    answers: { cache_info: { value: CACHE } },
+    init_scripts,
+  });
   await page.keyboard.press("Control+6");
   await page.waitForSelector(".set-screen");
   return page;
@@ -112,6 +118,27 @@ describe("moving around", () => {
     // Past the jump's silence the spy agrees: the section is where scrolling left it.
     await page.waitForTimeout(1300);
     expect(await active_title(page)).toBe("Updates");
+  });
+
+  it("without scrollend, as in WebKitGTK, a wheel scroll right after a jump marks where the wheel left the page", async () => {
+    // Listeners of scrollend are never called, and the engine does not claim to have it.
+    const no_scrollend = `
+      for (const proto of [Window.prototype, Document.prototype, HTMLElement.prototype]) delete proto.onscrollend;
+      const add = EventTarget.prototype.addEventListener;
+      EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (type !== "scrollend") add.call(this, type, ...rest);
+      };`;
+    const page = await open_settings("light", [no_scrollend]);
+    // The jump lands at once, so the wheel comes well within its silence.
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    const content = await page.locator(".content").boundingBox();
+    await page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Updates" }).click();
+    expect(await active_title(page)).toBe("Updates");
+    // Back to the top, where the first section is in view.
+    await page.mouse.move((content?.x ?? 0) + 400, (content?.y ?? 0) + 300);
+    await page.mouse.wheel(0, -20_000);
+    await expect.poll(() => page.locator(".content").evaluate((scroller) => scroller.scrollTop)).toBe(0);
+    await expect.poll(() => active_title(page)).toBe("Studios & accounts");
   });
 
   it("a new language draws the page anew on the settings screen, not on the portfolio", async () => {
