@@ -17,12 +17,13 @@ const CACHE: CacheInfo = { rows: 42, bytes: 1_200_000, oldest: "2025-03-01T09:00
 /** The fixture's settings without automatic reads, so that no read runs while the screen is tested. */
 const start_settings = (): Settings => quiet_workspace(suite.fixture).settings;
 
-async function open_settings(theme: "light" | "dark" = "light", init_scripts: readonly string[] = []): Promise<Page> {
+async function open_settings(theme: "light" | "dark" = "light", init_scripts: readonly string[] = [], settings?: Settings): Promise<Page> {
+  const workspace = settings ? { workspace_get: { value: { ...quiet_workspace(suite.fixture), settings } } } : {};
   const page = await open_main_page(suite, {
     theme,
     clock: "running",
     viewport: { width: 1200, height: 800 },
-    answers: { cache_info: { value: CACHE } },
+    answers: { cache_info: { value: CACHE }, ...workspace },
     init_scripts,
   });
   await page.keyboard.press("Control+6");
@@ -186,6 +187,23 @@ describe("moving around", () => {
 
     await page.locator(".content").evaluate((scroller) => scroller.scrollTo({ top: scroller.scrollHeight, behavior: "instant" }));
     await expect.poll(() => active_title(page)).toBe("Reset");
+  });
+
+  it("search reads what the fields show, marks a section it leaves, and without a match leaves no footer", async () => {
+    const settings = start_settings();
+    const quiet = { enabled: true, from: "08:00", to: "07:15" };
+    const page = await open_settings("light", [], { ...settings, notify: { ...settings.notify, quietHours: quiet } });
+    expect(await active_title(page)).toBe("Studios & accounts");
+    const search = page.getByRole("searchbox", { name: "Search settings" });
+    await search.fill("08:00");
+    await expect.poll(() => nav_titles(page)).toEqual(["Notifications"]);
+    // The marked section went with the search: the one left in view is marked instead.
+    await expect.poll(() => active_title(page)).toBe("Notifications");
+    await search.fill("zzzz-nothing");
+    await page.getByText("No setting matches").waitFor();
+    expect(await page.locator(".set-footer").count()).toBe(0);
+    await search.press("Escape");
+    await expect.poll(() => page.locator(".set-footer").count()).toBe(1);
   });
 });
 

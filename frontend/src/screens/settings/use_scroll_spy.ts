@@ -1,6 +1,6 @@
 // Follows the scrolling of the settings page to mark the section in view, and jumps to a section.
 import type { RefObject } from "preact";
-import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { usePrefs } from "../../texts/prefs_context";
 import { active_section_index, SCROLL_QUIET_MS, spy_listens } from "./scroll_spy";
 import { section_element_id, type SectionId } from "./settings_sections";
@@ -90,6 +90,13 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       scroller.removeEventListener("scrollend", on_end);
     };
   }, [body, follow]);
+
+  // A search that hides the marked section leaves another one in view: the spy marks that one.
+  useLayoutEffect(() => {
+    if (shown.length === 0 || shown.includes(active)) return;
+    jumped_at.current = null;
+    follow(scroll_container(body.current?.firstElementChild ?? null), true);
+  }, [shown, active, body, follow]);
 
   const jump = useCallback(
     (id: SectionId, instant = false) => {
