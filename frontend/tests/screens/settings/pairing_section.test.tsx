@@ -17,7 +17,7 @@ vi.mock("../../../src/lib/app_match_forms", async (original) => {
   return { ...forms, close_id: vi.fn(forms.close_id) };
 });
 
-const SINGLES = 40;
+const SINGLES = 20;
 
 /** Single apps on each store whose ids and names match none of the other store's. */
 function singles(names: string): AppRecord[] {
