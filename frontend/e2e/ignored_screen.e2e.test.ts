@@ -3,7 +3,7 @@
 // all, accessibility and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import type { Account, Overrides } from "../src/host/host_records";
+import type { Account, Overrides, StoreAppsEntry } from "../src/host/host_records";
 import { open_main_page } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
 import { quiet_workspace } from "./support/fixtures";
@@ -38,12 +38,15 @@ function ignoring(ignored: string[]): Overrides {
   return { ...suite.fixture.workspace.overrides, ignored };
 }
 
-async function open_ignored(overrides: Overrides, theme: "light" | "dark" = "light"): Promise<Page> {
+async function open_ignored(overrides: Overrides, theme: "light" | "dark" = "light", store_apps?: StoreAppsEntry[]): Promise<Page> {
   const page = await open_main_page(suite, {
     theme,
     clock: "running",
     viewport: { width: 1200, height: 800 },
-    answers: { workspace_get: { value: { ...quiet_workspace(suite.fixture), overrides } } },
+    answers: {
+      workspace_get: { value: { ...quiet_workspace(suite.fixture), overrides } },
+      ...(store_apps ? { store_apps_cached: { value: store_apps } } : {}),
+    },
   });
   await page.keyboard.press("Control+4");
   await page.waitForSelector(".ig-screen");
@@ -94,6 +97,34 @@ describe("the ignored apps and accounts", () => {
     ]);
     expect(await page.getByRole("button", { name: "Restore all" }).count()).toBe(0);
     expect(await page.locator(".ig-row").count()).toBe(0);
+  });
+});
+
+describe("an ignored account's saved app list of an unexpected shape", () => {
+  /** The fixture's saved app lists with the ignored account's list holding `value`. */
+  const saved_with = (value: unknown): StoreAppsEntry[] =>
+    suite.fixture.storeApps.map((entry) =>
+      entry.account === northwind().id ? ({ account: entry.account, entry: { value, at: suite.fixture.now.toISOString() } } as StoreAppsEntry) : entry,
+    );
+  const app = { id: "6450000999", bundleId: "com.northwind.kept", name: "Kept" };
+
+  it.each<[string, unknown, number]>([
+    ["without apps", {}, 0],
+    ["with apps null", { apps: null }, 0],
+    ["with apps a number", { apps: 3 }, 0],
+    ["with apps an object", { apps: { [app.id]: app } }, 0],
+    ["that is a list itself", [app], 0],
+    ["that is null", null, 0],
+    ["with elements that are no apps", { apps: [app, 7, null, "x"] }, 1],
+  ])("a list %s counts the apps it holds and keeps the way back", async (_case, value, apps) => {
+    const page = await open_ignored(ignoring([`account:${northwind().id}`]), "light", saved_with(value));
+    const account = northwind();
+    await expect.poll(() => row_names(page, "Accounts")).toEqual([account.label]);
+    expect(await row(page, account.label).locator(".ig-line").innerText()).toBe(`App Store Connect team key · ${apps} ${apps === 1 ? "app" : "apps"}`);
+    await suite.session?.answer("overrides_set", { value: ignoring([]) });
+    await row(page, account.label).getByRole("button", { name: "Restore" }).click();
+    await expect.poll(() => overrides_sent()).toEqual([ignoring([])]);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });
 

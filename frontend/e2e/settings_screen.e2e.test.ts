@@ -4,6 +4,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { CacheInfo, Settings, UpdateInfo } from "../src/host/host_records";
+import { PREFS_KEY } from "../src/texts/prefs";
 import { open_main_page } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
 import { quiet_workspace } from "./support/fixtures";
@@ -16,8 +17,15 @@ const CACHE: CacheInfo = { rows: 42, bytes: 1_200_000, oldest: "2025-03-01T09:00
 /** The fixture's settings without automatic reads, so that no read runs while the screen is tested. */
 const start_settings = (): Settings => quiet_workspace(suite.fixture).settings;
 
-async function open_settings(theme: "light" | "dark" = "light"): Promise<Page> {
-  const page = await open_main_page(suite, { theme, clock: "running", viewport: { width: 1200, height: 800 }, answers: { cache_info: { value: CACHE } } });
+async function open_settings(theme: "light" | "dark" = "light", init_scripts: readonly string[] = [], settings?: Settings): Promise<Page> {
+  const workspace = settings ? { workspace_get: { value: { ...quiet_workspace(suite.fixture), settings } } } : {};
+  const page = await open_main_page(suite, {
+    theme,
+    clock: "running",
+    viewport: { width: 1200, height: 800 },
+    answers: { cache_info: { value: CACHE }, ...workspace },
+    init_scripts,
+  });
   await page.keyboard.press("Control+6");
   await page.waitForSelector(".set-screen");
   return page;
@@ -113,6 +121,27 @@ describe("moving around", () => {
     expect(await active_title(page)).toBe("Updates");
   });
 
+  it("without scrollend, as in WebKitGTK, a wheel scroll right after a jump marks where the wheel left the page", async () => {
+    // Listeners of scrollend are never called, and the engine does not claim to have it.
+    const no_scrollend = `
+      for (const proto of [Window.prototype, Document.prototype, HTMLElement.prototype]) delete proto.onscrollend;
+      const add = EventTarget.prototype.addEventListener;
+      EventTarget.prototype.addEventListener = function (type, ...rest) {
+        if (type !== "scrollend") add.call(this, type, ...rest);
+      };`;
+    const page = await open_settings("light", [no_scrollend]);
+    // The jump lands at once, so the wheel comes well within its silence.
+    await page.emulateMedia({ reducedMotion: "reduce" });
+    const content = await page.locator(".content").boundingBox();
+    await page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Updates" }).click();
+    expect(await active_title(page)).toBe("Updates");
+    // Back to the top, where the first section is in view.
+    await page.mouse.move((content?.x ?? 0) + 400, (content?.y ?? 0) + 300);
+    await page.mouse.wheel(0, -20_000);
+    await expect.poll(() => page.locator(".content").evaluate((scroller) => scroller.scrollTop)).toBe(0);
+    await expect.poll(() => active_title(page)).toBe("Studios & accounts");
+  });
+
   it("a new language draws the page anew on the settings screen, not on the portfolio", async () => {
     const page = await open_settings();
     await block(page, "appearance").getByRole("button", { name: "Türkçe", exact: true }).click();
@@ -159,6 +188,23 @@ describe("moving around", () => {
     await page.locator(".content").evaluate((scroller) => scroller.scrollTo({ top: scroller.scrollHeight, behavior: "instant" }));
     await expect.poll(() => active_title(page)).toBe("Reset");
   });
+
+  it("search reads what the fields show, marks a section it leaves, and without a match leaves no footer", async () => {
+    const settings = start_settings();
+    const quiet = { enabled: true, from: "08:00", to: "07:15" };
+    const page = await open_settings("light", [], { ...settings, notify: { ...settings.notify, quietHours: quiet } });
+    expect(await active_title(page)).toBe("Studios & accounts");
+    const search = page.getByRole("searchbox", { name: "Search settings" });
+    await search.fill("08:00");
+    await expect.poll(() => nav_titles(page)).toEqual(["Notifications"]);
+    // The marked section went with the search: the one left in view is marked instead.
+    await expect.poll(() => active_title(page)).toBe("Notifications");
+    await search.fill("zzzz-nothing");
+    await page.getByText("No setting matches").waitFor();
+    expect(await page.locator(".set-footer").count()).toBe(0);
+    await search.press("Escape");
+    await expect.poll(() => page.locator(".set-footer").count()).toBe(1);
+  });
 });
 
 describe("updates and reset", () => {
@@ -183,9 +229,9 @@ describe("updates and reset", () => {
 
   it.each([
     { confirmed: false, case: "a reset the user declines keeps the page's storage and the workspace" },
-    { confirmed: true, case: "a confirmed reset clears the page's storage, reloads the workspace and opens the welcome guide" },
+    { confirmed: true, case: "a confirmed reset clears the page's storage and the preferences in use, reloads the workspace and opens the welcome guide" },
   ])("$case", async ({ confirmed }) => {
-    const page = await open_settings();
+    const page = await open_settings("dark");
     await suite.session?.answer("app_reset", { value: confirmed });
     const workspace_reads = (await calls_of("workspace_get")).length;
     const stored = () => page.evaluate(() => localStorage.length);
@@ -197,10 +243,19 @@ describe("updates and reset", () => {
       await page.getByText("ferroquill desktop was reset").waitFor();
       expect(await stored()).toBe(0);
       expect((await calls_of("workspace_get")).length).toBeGreaterThan(workspace_reads);
+      // The preferences in use went with the stored ones: the dark theme is gone, and closing the
+      // guide stores the defaults, seen, instead of what was in use before.
+      expect(await page.evaluate(() => document.documentElement.dataset["theme"] ?? null)).toBeNull();
+      await page.keyboard.press("Escape");
+      await expect.poll(() => page.getByRole("dialog").count()).toBe(0);
+      await expect
+        .poll(() => page.evaluate((key) => JSON.parse(localStorage.getItem(key) ?? "null"), PREFS_KEY))
+        .toEqual({ theme: "system", motion: "system", lang: "system", onboarded: true });
     } else {
       await page.waitForTimeout(300);
       expect(await stored()).toBeGreaterThan(0);
       expect(await page.getByRole("dialog").count()).toBe(0);
+      expect(await page.evaluate(() => document.documentElement.dataset["theme"])).toBe("dark");
       expect((await calls_of("workspace_get")).length).toBe(workspace_reads);
     }
   });

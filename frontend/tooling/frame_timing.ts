@@ -4,7 +4,8 @@
 //
 // The span starts when the page is handed the change: a held host answer settled, an input event
 // dispatched on a text field (what a keystroke gives the page once the browser has edited the
-// field), or a scrolling box scrolled (its scroll event comes with the next frame). It has two ends:
+// field), a host event emitted, or a scrolling box scrolled (its scroll event comes with the next
+// frame). It has two ends:
 // - committed: the first mutation after which the wanted elements are in the document, i.e. the
 //   script work (data provider, models, Preact's render and its DOM writes);
 // - drawn: a message posted from the first animation frame after the commit arrives. A frame's
@@ -37,7 +38,9 @@ export type Change =
   /** Append the text to the field (a CSS selector) and dispatch its input event. */
   | { type: string; into: string }
   /** Scroll the scrolling box (a CSS selector) until the target's top edge is at its top edge. */
-  | { scroll: string; to: string };
+  | { scroll: string; to: string }
+  /** Emit the host event with this payload (a route from the tray, say). */
+  | { emit: string; payload: unknown };
 
 export interface TimedChange {
   change: Change;
@@ -77,6 +80,12 @@ export function time_change({ change, selector, count, next_frame }: TimedChange
       const host = globalThis.__FQ_TEST_HOST__;
       const start = now();
       if (!host?.settle(change.settle, { value: change.value })) return reject(new Error(`no ${change.settle} call is held`));
+      return after_commit(start);
+    }
+    if ("emit" in change) {
+      const host = globalThis.__FQ_TEST_HOST__;
+      const start = now();
+      if (!host?.emit(change.emit, change.payload)) return reject(new Error(`nothing listens to ${change.emit}`));
       return after_commit(start);
     }
     if ("scroll" in change) {

@@ -20,10 +20,9 @@ export class StoreAppPool {
     return position === undefined ? null : (this.apps[position] ?? null);
   }
 
-  /** The apps with these keys that exist and are free, in pool order. */
+  /** The apps with these keys that exist and are free, in the order of the keys (a user's links keep theirs). */
   free_of(keys: Iterable<string>): ListedStoreApp[] {
-    const positions = [...new Set(keys)].flatMap((key) => this.index.get(key) ?? []).sort((a, b) => a - b);
-    return positions.flatMap((position) => this.apps[position] ?? []).filter((app) => this.is_free(app));
+    return [...new Set(keys)].flatMap((key) => this.get(key) ?? []).filter((app) => this.is_free(app));
   }
 
   is_free(app: ListedStoreApp): boolean {

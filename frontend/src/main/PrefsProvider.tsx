@@ -14,6 +14,7 @@ export function PrefsProvider({ children }: { children: ComponentChildren }) {
         save_prefs(next);
         set_prefs(next);
       },
+      reload: () => set_prefs(load_prefs()),
     }),
     [prefs],
   );

@@ -6,6 +6,8 @@ export interface PrefsValue {
   prefs: PagePrefs;
   /** Replaces the whole record and saves it at once. */
   update(next: PagePrefs): void;
+  /** Takes the stored record again: storage was changed behind the page's back (a reset empties it). */
+  reload(): void;
 }
 
 export const PrefsContext = createContext<PrefsValue | null>(null);

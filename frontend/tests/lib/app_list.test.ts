@@ -18,6 +18,7 @@ import {
 
 const ik = (id: string, acct = APPLE) => `ios:${acct}:${id}`;
 const ak = (packageName: string, acct = PLAY) => `android:${acct}:${packageName}`;
+const APPLE_3 = "a000000000000003";
 const pair_target = (ios_id: string, bundle: string, packageName: string, ios_acct = APPLE, play_acct = PLAY) =>
   `store:ios:${ios_acct}:${ios_id}:${bundle};android:${play_acct}:${packageName}`;
 
@@ -110,6 +111,18 @@ describe("links of store apps to folders", () => {
       ["f", "folder", ik("2", APPLE_2), ak("com.x.game")],
       [`store:ios:${APPLE}:1:com.x.game`, "single", ik("1"), null],
     ]);
+  });
+
+  it.each<[string, string | null]>([
+    ["without an account of its own, the first link of each store", null],
+    ["with an account of neither linked app, the first link of each store", APPLE_2],
+  ])("takes, %s, in link order rather than account order", (_, own) => {
+    const accounts = [account(APPLE, "apple"), account(APPLE_2, "apple"), account(APPLE_3, "apple"), account(PLAY, "play")];
+    const apps = { [APPLE]: [ios_app("1", "com.x.one")], [APPLE_3]: [ios_app("3", "com.x.three")], [PLAY]: [android_app("com.x.a"), android_app("com.x.b")] };
+    // Linked later apps first: the accounts' and the lists' order is the other way round.
+    const links = [ik("3", APPLE_3), ak("com.x.b"), ik("1"), ak("com.x.a")].map((key) => ({ key, project: "f" }));
+    const records = app_list({ folders: [folder("f", own ? { apple: own } : {})], accounts, overrides: overrides({ links }), apps });
+    expect(outline(records)[0]).toEqual(["f", "folder", ik("3", APPLE_3), ak("com.x.b")]);
   });
 });
 

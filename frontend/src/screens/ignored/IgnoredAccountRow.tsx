@@ -1,6 +1,7 @@
 // One ignored store account: which store, how many apps it holds, and the way back.
 import { useDataValue } from "../../data/data_provider";
 import type { Account } from "../../host/host_records";
+import { store_app_list } from "../../lib/store_apps";
 import { StoreMark } from "../../ui/StoreMark";
 import { useContextMenu } from "../../menus/use_context_menu";
 import { useNav } from "../../shell/nav_context";
@@ -13,7 +14,8 @@ export function IgnoredAccountRow({ account }: { account: Account }) {
   const nav = useNav();
   const attach = useContextMenu();
   const restore = () => void data.updateOverrides((overrides) => restore_account(overrides, account.id));
-  const count = data.storeApps[account.id]?.value.apps.length ?? 0;
+  // The saved list is the tool's answer as it was stored: read by shape, whatever an older tool wrote.
+  const count = store_app_list(data.storeApps[account.id]?.value, account.kind).length;
   const menu = attach(
     () => [
       { label: page_text("ignored.restore"), icon: "eye", onSelect: restore },

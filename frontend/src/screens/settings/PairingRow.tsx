@@ -6,11 +6,15 @@ import { StoreMark } from "../../ui/StoreMark";
 import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
 import { Icon } from "../../ui/Icon";
-import { pair_with, row_candidates, shown_side } from "./pairing_rows";
+import { pair_with, shown_side } from "./pairing_rows";
 
-function PairSelect({ app }: { app: AppRecord }) {
+interface RowProps {
+  app: AppRecord;
+  candidates: readonly AppRecord[];
+}
+
+function PairSelect({ app, candidates }: RowProps) {
   const data = useDataValue();
-  const candidates = row_candidates(app, data.apps);
   if (candidates.length === 0) return <span class="muted">{page_text("set.noCandidates")}</span>;
   const choose = (key: string) => {
     const candidate = candidates.find((entry) => entry.key === key);
@@ -28,7 +32,7 @@ function PairSelect({ app }: { app: AppRecord }) {
   );
 }
 
-export function PairingRow({ app }: { app: AppRecord }) {
+export function PairingRow({ app, candidates }: RowProps) {
   const data = useDataValue();
   const side = shown_side(app);
   const { ios, android } = app;
@@ -57,7 +61,7 @@ export function PairingRow({ app }: { app: AppRecord }) {
             {page_text("app.unpair")}
           </button>
         ) : (
-          <PairSelect app={app} />
+          <PairSelect app={app} candidates={candidates} />
         )}
       </td>
     </tr>

@@ -1,16 +1,21 @@
+import { useMemo } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
 import { useNav } from "../../shell/nav_context";
 import { page_locale, page_text } from "../../texts/page_text";
+import { memo } from "../../ui/memo";
 import { ignored_accounts, ignored_apps } from "../ignored/ignored_lists";
 import { PairingRow } from "./PairingRow";
-import { pairing_rows } from "./pairing_rows";
+import { pairing_table } from "./pairing_rows";
 
-export function PairingSection() {
+/** Its table can hold thousands of rows: a keystroke in the settings search does not draw it again. */
+export const PairingSection = memo(function PairingSection() {
   const data = useDataValue();
   const nav = useNav();
-  const rows = pairing_rows(data.apps);
+  const locale = page_locale();
+  // Every row's candidates weigh the whole list: worked out when the apps change, not at each redraw.
+  const rows = useMemo(() => pairing_table(data.apps, locale), [data.apps, locale]);
   const ignored = {
-    count: ignored_apps(data.apps, page_locale()).length,
+    count: ignored_apps(data.apps, locale).length,
     accounts: ignored_accounts(data.accounts, data.overrides.ignored).length,
   };
   return (
@@ -29,8 +34,8 @@ export function PairingSection() {
             </tr>
           </thead>
           <tbody>
-            {rows.map((app) => (
-              <PairingRow key={app.key} app={app} />
+            {rows.map(({ app, candidates }) => (
+              <PairingRow key={app.key} app={app} candidates={candidates} />
             ))}
           </tbody>
         </table>
@@ -43,4 +48,4 @@ export function PairingSection() {
       </p>
     </>
   );
-}
+});

@@ -2,6 +2,7 @@ import { useDataValue } from "../../data/data_provider";
 import { reset_program } from "../../data/program_data";
 import { useNav } from "../../shell/nav_context";
 import { page_text } from "../../texts/page_text";
+import { usePrefs } from "../../texts/prefs_context";
 import { Icon } from "../../ui/Icon";
 import type { RunAction } from "./run_action";
 
@@ -17,6 +18,7 @@ function clear_page_storage(): void {
 export function ResetSection({ run }: { run: RunAction }) {
   const data = useDataValue();
   const nav = useNav();
+  const prefs = usePrefs();
   const reset = async () => {
     let confirmed = false;
     const ran = await run(async () => {
@@ -25,6 +27,8 @@ export function ResetSection({ run }: { run: RunAction }) {
     // The host asked the user first: false is a "no", and nothing may change.
     if (!ran || !confirmed) return;
     clear_page_storage();
+    // The preferences in use would otherwise stay in effect and be stored again at their next change.
+    prefs.reload();
     await data.reload();
     data.toast({ kind: "ok", title: page_text("set.resetDone") });
     nav.openWelcome();

@@ -103,7 +103,8 @@ export function SettingsScreen({ section }: ScreenProps) {
               </Section>
             </div>
           ))}
-          <p class="set-footer muted">{page_text("set.footer", { n: format_number(data.apps.length) })}</p>
+          {/* With no section left by a search there is nothing to put a foot under. */}
+          {shown.length > 0 && <p class="set-footer muted">{page_text("set.footer", { n: format_number(data.apps.length) })}</p>}
         </div>
       </div>
     </div>

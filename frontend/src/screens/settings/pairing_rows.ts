@@ -2,7 +2,7 @@
 import type { Overrides } from "../../host/host_records";
 import type { AppRecord } from "../../lib/app_record";
 import { pair_apps } from "../../lib/override_edits";
-import { pairing_candidates } from "../../lib/pairing_candidates";
+import { pairing_index } from "../../lib/pairing_candidates";
 
 /** A single app's select would be unusable past this many choices; the best come first. */
 export const MAX_CANDIDATES = 30;
@@ -13,7 +13,17 @@ export function pairing_rows(apps: readonly AppRecord[]): AppRecord[] {
   return [...store_only.filter(paired), ...store_only.filter((app) => !paired(app))];
 }
 
-export const row_candidates = (app: AppRecord, apps: readonly AppRecord[]) => pairing_candidates(app, apps).slice(0, MAX_CANDIDATES);
+export interface PairingTableRow {
+  app: AppRecord;
+  /** What its select offers: none for a pair. */
+  candidates: AppRecord[];
+}
+
+/** The rows with their candidates, all found over one index of the list: a table of thousands stays quick. */
+export function pairing_table(apps: readonly AppRecord[], locale?: string): PairingTableRow[] {
+  const candidates_of = pairing_index(apps, locale);
+  return pairing_rows(apps).map((app) => ({ app, candidates: candidates_of(app, MAX_CANDIDATES) }));
+}
 
 /** The side a row names: its App Store app, else its Google Play app. */
 export const shown_side = (app: AppRecord) => app.ios ?? app.android;

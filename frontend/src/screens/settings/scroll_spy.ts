@@ -4,6 +4,12 @@
 /** How long after a jump scroll positions are ignored: the smooth scroll passes other sections on its way. */
 export const JUMP_SILENCE_MS = 1200;
 
+/**
+ * A scroll counts as ended once no scroll event came for this long: WebKitGTK fires no `scrollend`,
+ * and scroll events come every frame while anything moves.
+ */
+export const SCROLL_QUIET_MS = 150;
+
 /** Scrolled this close to the end, the last section counts as reached even when its top never gets high. */
 const END_SLACK_PX = 2;
 

@@ -1,8 +1,8 @@
 // Follows the scrolling of the settings page to mark the section in view, and jumps to a section.
 import type { RefObject } from "preact";
-import { useCallback, useEffect, useRef, useState } from "preact/hooks";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { usePrefs } from "../../texts/prefs_context";
-import { active_section_index, spy_listens } from "./scroll_spy";
+import { active_section_index, SCROLL_QUIET_MS, spy_listens } from "./scroll_spy";
 import { section_element_id, type SectionId } from "./settings_sections";
 
 type Scroller = HTMLElement | Window;
@@ -67,22 +67,36 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
   useEffect(() => {
     const scroller = scroll_container(body.current?.firstElementChild ?? null);
     let frame = 0;
+    let quiet = 0;
+    const on_end = () => {
+      clearTimeout(quiet);
+      follow(scroller, true);
+    };
     const on_scroll = () => {
+      clearTimeout(quiet);
+      quiet = window.setTimeout(on_end, SCROLL_QUIET_MS);
       if (frame !== 0) return;
       frame = requestAnimationFrame(() => {
         frame = 0;
         follow(scroller, false);
       });
     };
-    const on_end = () => follow(scroller, true);
     scroller.addEventListener("scroll", on_scroll, { passive: true });
     scroller.addEventListener("scrollend", on_end);
     return () => {
       cancelAnimationFrame(frame);
+      clearTimeout(quiet);
       scroller.removeEventListener("scroll", on_scroll);
       scroller.removeEventListener("scrollend", on_end);
     };
   }, [body, follow]);
+
+  // A search that hides the marked section leaves another one in view: the spy marks that one.
+  useLayoutEffect(() => {
+    if (shown.length === 0 || shown.includes(active)) return;
+    jumped_at.current = null;
+    follow(scroll_container(body.current?.firstElementChild ?? null), true);
+  }, [shown, active, body, follow]);
 
   const jump = useCallback(
     (id: SectionId, instant = false) => {

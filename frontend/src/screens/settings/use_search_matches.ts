@@ -3,6 +3,7 @@ import type { RefObject } from "preact";
 import { useLayoutEffect, useState } from "preact/hooks";
 import { matching_sections } from "./settings_search";
 import { section_element_id, SETTINGS_SECTIONS, type SectionId } from "./settings_sections";
+import { shown_text } from "./shown_text";
 
 const ALL: readonly SectionId[] = SETTINGS_SECTIONS.map((section) => section.id);
 
@@ -14,7 +15,10 @@ export function useSearchMatches(body: RefObject<HTMLElement>, search: string): 
   useLayoutEffect(() => {
     const root = body.current;
     if (!root) return;
-    const texts = ALL.map((id) => ({ id, text: root.querySelector(`#${section_element_id(id)}`)?.textContent ?? "" }));
+    const texts = ALL.map((id) => {
+      const section = root.querySelector(`#${section_element_id(id)}`);
+      return { id, text: section ? shown_text(section) : "" };
+    });
     const next = search.trim() === "" ? ALL : matching_sections(texts, search);
     set_shown((previous) => (same(previous, next) ? previous : next));
   });

@@ -1,7 +1,7 @@
 // The pure parts of the settings screen that decide what it shows: search, update texts, pairing rows.
 import { afterEach, describe, expect, it } from "vitest";
 import type { UpdateInfo } from "../../../src/host/host_records";
-import { MAX_CANDIDATES, pair_with, pairing_rows, row_candidates } from "../../../src/screens/settings/pairing_rows";
+import { MAX_CANDIDATES, pair_with, pairing_rows, pairing_table } from "../../../src/screens/settings/pairing_rows";
 import { matching_sections } from "../../../src/screens/settings/settings_search";
 import { download_done, is_dev_build, update_answer_text } from "../../../src/screens/settings/update_texts";
 import { set_page_language } from "../../../src/texts/page_text";
@@ -79,9 +79,9 @@ describe("pairing rows", () => {
 
   it(`offers at most ${MAX_CANDIDATES} candidates`, () => {
     const records = app_list({ apps: { [APPLE]: [ios(0)], [PLAY]: Array.from({ length: 40 }, (_, index) => android(index)) } });
-    const single = records.find((record) => record.name === "iOS 00");
+    const single = pairing_table(records).find((row) => row.app.name === "iOS 00");
     if (!single) throw new Error("no single iOS app");
-    expect(row_candidates(single, records)).toHaveLength(MAX_CANDIDATES);
+    expect(single.candidates).toHaveLength(MAX_CANDIDATES);
   });
 
   it.each(["ios", "android"] as const)("pairs from the %s side with the iOS key first", (from) => {

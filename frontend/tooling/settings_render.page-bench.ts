@@ -1,0 +1,139 @@
+// The settings screen over 1,000 store-only apps on each store, none of which pair by themselves,
+// in Debian's chromium under the scripted host, on the built main page (dist/). The pairing table
+// then holds 2,000 rows, each with a select of the best 30 apps of the other store. Each run opens
+// the page in a fresh browser context with reading left to the user and times:
+// - the screen opened from the portfolio (a route, as the tray sends it), until the frame that
+//   shows the whole pairing table;
+// - a settings change answered (a notification switch, its save held and then answered), until the
+//   next frame: every section that shows the program's data draws again;
+// - one keystroke in the settings search, from the input event to the next frame, which shows the
+//   sections the search leaves.
+// Not part of any test suite. Run by hand in frontend/, after `npm run build`:
+//   npx vitest run --config tooling/page_bench.config.ts tooling/settings_render.page-bench.ts
+// BENCH_RUNS (default 7) sets the runs; one more run before them warms the browser up.
+import { existsSync } from "node:fs";
+import { resolve } from "node:path";
+import type { Browser } from "playwright-core";
+import { afterAll, beforeAll, describe, it } from "vitest";
+import { CLOCK_START, launch_chromium, open_session, type PageSession } from "../e2e/support/browser";
+import { build_fixture, fixture_host, quiet_workspace, type Fixture } from "../e2e/support/fixtures";
+import { DIST, serve_dist, type StaticServer } from "../e2e/support/static_server";
+import type { ScriptedHostConfig } from "../e2e/support/scripted_host";
+import type { Settings, StoreAppsEntry } from "../src/host/host_records";
+import { PREFS_KEY } from "../src/texts/prefs";
+import { keep_page_clock, time_change, type FrameTiming } from "./frame_timing";
+
+const APPS_PER_STORE = 1_000;
+const RUNS = Number(process.env["BENCH_RUNS"] ?? 7);
+const VIEWPORT = { width: 1440, height: 900 };
+const ROWS = ".set-pair-table tbody tr";
+const SEARCH_BOX = ".set-search input";
+const QUIET_MS = 600;
+
+let browser: Browser;
+let server: StaticServer;
+let fixture: Fixture;
+let host: ScriptedHostConfig;
+
+/** One App Store and one Google Play account's lists, whose apps share neither ids nor names. */
+function store_apps(): StoreAppsEntry[] {
+  const apple = fixture.accounts.find((account) => account.kind === "apple");
+  const play = fixture.accounts.find((account) => account.kind === "play");
+  if (!apple || !play) throw new Error("the fixture has no account of each store");
+  const at = fixture.now.toISOString();
+  const numbers = Array.from({ length: APPS_PER_STORE }, (_, n) => n);
+  const ios = numbers.map((n) => ({ store: "ios", id: `${7_100_000_000 + n}`, bundleId: `com.ledgerworks.tally${n}`, name: `Tally Sheet ${n}` }));
+  const android = numbers.map((n) => ({ store: "android", id: `org.pixelfarm.quest${n}`, bundleId: `org.pixelfarm.quest${n}`, name: `Pixel Quest ${n}` }));
+  return [
+    { account: apple.id, entry: { value: { apps: ios }, at } },
+    { account: play.id, entry: { value: { apps: android }, at } },
+  ] as unknown as StoreAppsEntry[];
+}
+
+beforeAll(async () => {
+  if (!existsSync(resolve(DIST, "index.html"))) throw new Error("dist/ holds no build: run `npm run build` first");
+  [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
+  fixture = build_fixture();
+  host = { ...fixture_host(fixture, { quiet: true, answers: { store_apps_cached: { value: store_apps() } } }), persistLog: false };
+});
+
+afterAll(async () => {
+  await Promise.all([browser?.close(), server?.close()]);
+});
+
+/** Waits until the page has made no host call for a while: its reads are answered and drawn. */
+async function quiet(session: PageSession): Promise<void> {
+  let before = -1;
+  let still_since = Date.now();
+  for (;;) {
+    const now = (await session.calls()).length;
+    if (now !== before) [before, still_since] = [now, Date.now()];
+    else if (Date.now() - still_since >= QUIET_MS) return;
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+interface RunTimings {
+  opened: FrameTiming;
+  settings_saved: FrameTiming;
+  keystroke: FrameTiming;
+}
+
+async function run_once(): Promise<RunTimings> {
+  const session = await open_session(browser, { host });
+  try {
+    await session.context.addInitScript(keep_page_clock);
+    await session.context.clock.setFixedTime(CLOCK_START);
+    await session.context.addInitScript(([key, value]) => localStorage.setItem(key, value), [PREFS_KEY, JSON.stringify({ onboarded: true })] as const);
+    await session.page.setViewportSize(VIEWPORT);
+    await session.page.goto(`${server.origin}/index.html`);
+    await session.page.waitForSelector(".side-app");
+    await quiet(session);
+    const route = { emit: "tray-route", payload: JSON.stringify({ screen: "settings" }) };
+    const opened = await session.page.evaluate(time_change, { change: route, selector: ROWS, count: 2 * APPS_PER_STORE });
+    await quiet(session);
+
+    const settings: Settings = quiet_workspace(fixture).settings;
+    const saved = { ...settings, notify: { ...settings.notify, rejected: !settings.notify.rejected } };
+    await session.answer("settings_set", { held: true });
+    await session.page.getByRole("switch", { name: "Rejected" }).click();
+    await session.page.waitForFunction(() => globalThis.__FQ_TEST_HOST__?.calls().some((call) => call.name === "settings_set"));
+    const settings_saved = await session.page.evaluate(time_change, { change: { settle: "settings_set", value: saved }, selector: ROWS, next_frame: true });
+    await quiet(session);
+
+    await session.page.focus(SEARCH_BOX);
+    await quiet(session);
+    const keystroke = await session.page.evaluate(time_change, { change: { type: "q", into: SEARCH_BOX }, selector: ".set-nav-btn", next_frame: true });
+    if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
+    return { opened, settings_saved, keystroke };
+  } finally {
+    await session.close();
+  }
+}
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 === 1 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
+}
+
+function summary(values: number[]): string {
+  const ms = (value: number) => `${value.toFixed(1)} ms`;
+  return `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
+}
+
+describe(`the settings screen over ${APPS_PER_STORE} store-only apps a store`, () => {
+  it(`is drawn and searched (${RUNS} runs)`, async () => {
+    await run_once();
+    const runs: RunTimings[] = [];
+    for (let run = 0; run < RUNS; run++) runs.push(await run_once());
+    const of = (pick: (run: RunTimings) => number) => summary(runs.map(pick));
+    const lines = [
+      "| opened, to the frame with the table | of it, script | settings change answered, to the next frame | of it, script | keystroke in the search, to the next frame | of it, script |",
+      "|---|---|---|---|---|---|",
+      `| ${of((run) => run.opened.drawn)} | ${of((run) => run.opened.committed)} | ${of((run) => run.settings_saved.drawn)} | ${of((run) => run.settings_saved.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} |`,
+    ];
+    console.log(`runs: ${JSON.stringify(runs)}`);
+    console.log(`medians of ${RUNS} runs (fastest–slowest):\n${lines.join("\n")}`);
+  });
+});
