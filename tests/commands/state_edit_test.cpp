@@ -1,0 +1,89 @@
+#include "commands/state_edit.hpp"
+
+#include <gtest/gtest.h>
+
+#include "state/load_state.hpp"
+#include "state/save_state.hpp"
+#include "support/data_folder_app.hpp"
+#include "support/log_folder.hpp"
+
+namespace fq::commands {
+namespace {
+
+namespace fs = std::filesystem;
+using fq::testing::DataFolderApp;
+using nlohmann::json;
+
+constexpr const char* kStudio = "5555555555555555";
+constexpr const char* kPlay = "1111111111111111";
+constexpr const char* kApple = "2222222222222222";
+constexpr const char* kFolder = "0123456789abcdef";
+
+// A shaped record: a studio, a Google Play account in it and an App Store account, an app folder
+// linked to the Play account, an ignore mark, an app studio and settings off their defaults.
+state::SavedState shaped_state() {
+  state::SavedState saved = state::saved_state_default();
+  saved.studios = {{kStudio, "Blue", "blue", std::nullopt, "2025-12-13T18:20:00Z"}};
+  saved.accounts = {
+      {kPlay, "Play", state::AccountKind::play, "2025-12-13T18:20:00Z", kStudio, std::nullopt, {}},
+      {kApple, "Apple", state::AccountKind::apple, "2025-12-13T18:20:00Z", {}, std::nullopt, {}}};
+  saved.projects = {{kFolder, "/srv/apps/space", "Space", kPlay, {}, "2025-12-13T18:20:00Z"}};
+  saved.overrides.ignored = {std::string("project:") + kFolder};
+  saved.overrides.app_studio = {{std::string("project:") + kFolder, kStudio}};
+  saved.settings.refresh.parallel = 4;
+  return saved;
+}
+
+TEST(StateEdit, AFailedWriteLeavesWhatIsInEffectAndWhatTheNextSaveWritesAsTheyWere) {
+  testing::test_log_folder();
+  const std::string ios = std::string("ios:") + kApple + ":1234567890";
+  const std::string android = std::string("android:") + kPlay + ":com.example.space";
+  const struct {
+    const char* command;
+    json args;
+    bool confirm = false;
+  } cases[] = {{"settings_set", {{"settings", {{"refresh", {{"parallel", 2}}}}}}},
+               {"overrides_set",
+                {{"overrides",
+                  {{"unpairs", {{{"ios", ios}, {"android", android}}}},
+                   {"ignored", {std::string("account:") + kPlay}}}}}}},
+    {"studio_save", {{"name", "Green"}, {"color", "green"}}},
+    {"studio_save", {{"id", kStudio}, {"name", "Renamed"}, {"color", "red"}}},
+    {"studio_remove", {{"id", kStudio}}}, {"studio_logo", {{"id", kStudio}, {"clear", true}}},
+    {"account_update", {{"id", kPlay}, {"label", "Renamed"}, {"studio", nullptr}}},
+    {"account_remove", {{"id", kApple}}},
+    {"project_set_accounts", {{"id", kFolder}, {"play", nullptr}, {"apple", kApple}}},
+    {"project_remove", {{"id", kFolder}}}, {"app_reset", json::object(), true},
+};
+for (const auto& c : cases) {
+  SCOPED_TRACE(c.command + (" " + c.args.dump()));
+  DataFolderApp program;
+  ASSERT_EQ(state::save_state(program.data_dir(), shaped_state()), std::nullopt);
+  // As read back, so the comparisons below see what a file holds.
+  const state::SavedState before = state::load_state_file(program.data_dir()).state;
+  *program.app.state.saved_state.lock() = before;
+  const json shown = program.call("workspace_get").value;
+
+  const fs::path file = program.data_dir() / "state.json";
+  fs::remove(file);
+  fs::create_directories(file / "held");
+  if (c.confirm) program.app.shell->answer_message_dialog(true);
+  const auto answer = program.call(c.command, c.args);
+  EXPECT_EQ(answer.value, DataFolderApp::error("Is a directory (os error 21)"));
+  EXPECT_EQ(*program.app.state.saved_state.lock(), before);
+  EXPECT_EQ(program.call("workspace_get").value, shown);
+
+  // The next save of another kind writes the record as it was, with its own change alone.
+  fs::remove_all(file);
+  const auto later = program.call("studio_save", {{"name", "Later"}, {"color", "green"}});
+  ASSERT_TRUE(later.ok) << later.value;
+  state::SavedState written = state::load_state_file(program.data_dir()).state;
+  ASSERT_EQ(written.studios.size(), before.studios.size() + 1);
+  EXPECT_EQ(written.studios.back().name, "Later");
+  written.studios.pop_back();
+  EXPECT_EQ(written, before);
+}
+}
+
+}  // namespace
+}  // namespace fq::commands
