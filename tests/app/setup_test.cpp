@@ -167,6 +167,32 @@ TEST(Setup, AFreshStartLeavesNothingForOtherUsersToRead) {
   }
 }
 
+TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
+  UserFolders folders;
+  const auto logs = folders.data_dir() / "logs";
+  const std::map<std::filesystem::path, mode_t> left = {{folders.data_dir(), 0755},
+                                                        {logs, 0755},
+                                                        {logs / "host.log", 0644},
+                                                        {logs / "host.1.log", 0644},
+                                                        {logs / "page.log", 0640}};
+  for (const auto& [path, mode] : left) {
+    if (path.has_extension()) {
+      write_file(path, "older start\n");
+    } else {
+      std::filesystem::create_directories(path);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+  }
+
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  for (const auto& [path, mode] : left) {
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+    EXPECT_EQ(info.st_mode & 07777, path.has_extension() ? 0600u : 0700u) << path;
+  }
+}
+
 TEST(Setup, AHiddenStartShowsNothingButKeepsTheTrayAndCard) {
   UserFolders folders;
   Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
