@@ -36,53 +36,55 @@ state::SavedState shaped_state() {
 
 TEST(StateEdit, AFailedWriteLeavesWhatIsInEffectAndWhatTheNextSaveWritesAsTheyWere) {
   testing::test_log_folder();
-  const std::string ios = std::string("ios:") + kApple + ":1234567890";
-  const std::string android = std::string("android:") + kPlay + ":com.example.space";
   const struct {
     const char* command;
-    json args;
+    const char* args;
     bool confirm = false;
-  } cases[] = {{"settings_set", {{"settings", {{"refresh", {{"parallel", 2}}}}}}},
-               {"overrides_set",
-                {{"overrides",
-                  {{"unpairs", {{{"ios", ios}, {"android", android}}}},
-                   {"ignored", {std::string("account:") + kPlay}}}}}}},
-    {"studio_save", {{"name", "Green"}, {"color", "green"}}},
-    {"studio_save", {{"id", kStudio}, {"name", "Renamed"}, {"color", "red"}}},
-    {"studio_remove", {{"id", kStudio}}}, {"studio_logo", {{"id", kStudio}, {"clear", true}}},
-    {"account_update", {{"id", kPlay}, {"label", "Renamed"}, {"studio", nullptr}}},
-    {"account_remove", {{"id", kApple}}},
-    {"project_set_accounts", {{"id", kFolder}, {"play", nullptr}, {"apple", kApple}}},
-    {"project_remove", {{"id", kFolder}}}, {"app_reset", json::object(), true},
-};
-for (const auto& c : cases) {
-  SCOPED_TRACE(c.command + (" " + c.args.dump()));
-  DataFolderApp program;
-  ASSERT_EQ(state::save_state(program.data_dir(), shaped_state()), std::nullopt);
-  // As read back, so the comparisons below see what a file holds.
-  const state::SavedState before = state::load_state_file(program.data_dir()).state;
-  *program.app.state.saved_state.lock() = before;
-  const json shown = program.call("workspace_get").value;
+  } cases[] = {
+      {"settings_set", R"({"settings": {"refresh": {"parallel": 2}}})"},
+      {"overrides_set",
+       R"({"overrides": {"unpairs": [{"ios": "ios:2222222222222222:1234567890",
+           "android": "android:1111111111111111:com.example.space"}],
+           "ignored": ["account:1111111111111111"]}})"},
+      {"studio_save", R"({"name": "Green", "color": "green"})"},
+      {"studio_save", R"({"id": "5555555555555555", "name": "Renamed", "color": "red"})"},
+      {"studio_remove", R"({"id": "5555555555555555"})"},
+      {"studio_logo", R"({"id": "5555555555555555", "clear": true})"},
+      {"account_update", R"({"id": "1111111111111111", "label": "Renamed", "studio": null})"},
+      {"account_remove", R"({"id": "2222222222222222"})"},
+      {"project_set_accounts",
+       R"({"id": "0123456789abcdef", "play": null, "apple": "2222222222222222"})"},
+      {"project_remove", R"({"id": "0123456789abcdef"})"},
+      {"app_reset", "{}", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.args);
+    DataFolderApp program;
+    ASSERT_EQ(state::save_state(program.data_dir(), shaped_state()), std::nullopt);
+    // As read back, so the comparisons below see what a file holds.
+    const state::SavedState before = state::load_state_file(program.data_dir()).state;
+    *program.app.state.saved_state.lock() = before;
+    const auto shown = program.call("workspace_get").value;
 
-  const fs::path file = program.data_dir() / "state.json";
-  fs::remove(file);
-  fs::create_directories(file / "held");
-  if (c.confirm) program.app.shell->answer_message_dialog(true);
-  const auto answer = program.call(c.command, c.args);
-  EXPECT_EQ(answer.value, DataFolderApp::error("Is a directory (os error 21)"));
-  EXPECT_EQ(*program.app.state.saved_state.lock(), before);
-  EXPECT_EQ(program.call("workspace_get").value, shown);
+    const fs::path file = program.data_dir() / "state.json";
+    fs::remove(file);
+    fs::create_directories(file / "held");
+    if (c.confirm) program.app.shell->answer_message_dialog(true);
+    const auto answer = program.call(c.command, json::parse(c.args));
+    EXPECT_EQ(answer.value, DataFolderApp::error("Is a directory (os error 21)"));
+    EXPECT_EQ(*program.app.state.saved_state.lock(), before);
+    EXPECT_EQ(program.call("workspace_get").value, shown);
 
-  // The next save of another kind writes the record as it was, with its own change alone.
-  fs::remove_all(file);
-  const auto later = program.call("studio_save", {{"name", "Later"}, {"color", "green"}});
-  ASSERT_TRUE(later.ok) << later.value;
-  state::SavedState written = state::load_state_file(program.data_dir()).state;
-  ASSERT_EQ(written.studios.size(), before.studios.size() + 1);
-  EXPECT_EQ(written.studios.back().name, "Later");
-  written.studios.pop_back();
-  EXPECT_EQ(written, before);
-}
+    // The next save of another kind writes the record as it was, with its own change alone.
+    fs::remove_all(file);
+    const auto later = program.call("studio_save", {{"name", "Later"}, {"color", "green"}});
+    ASSERT_TRUE(later.ok) << later.value;
+    state::SavedState written = state::load_state_file(program.data_dir()).state;
+    ASSERT_EQ(written.studios.size(), before.studios.size() + 1);
+    EXPECT_EQ(written.studios.back().name, "Later");
+    written.studios.pop_back();
+    EXPECT_EQ(written, before);
+  }
 }
 
 }  // namespace
