@@ -170,26 +170,30 @@ TEST(Setup, AFreshStartLeavesNothingForOtherUsersToRead) {
 TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
   UserFolders folders;
   const auto logs = folders.data_dir() / "logs";
-  const std::map<std::filesystem::path, mode_t> left = {{folders.data_dir(), 0755},
-                                                        {logs, 0755},
-                                                        {logs / "host.log", 0644},
-                                                        {logs / "host.1.log", 0644},
-                                                        {logs / "page.log", 0640}};
-  for (const auto& [path, mode] : left) {
-    if (path.has_extension()) {
-      write_file(path, "older start\n");
+  const struct {
+    std::filesystem::path path;
+    mode_t mode;
+    bool folder;
+  } left[] = {{folders.data_dir(), 0755, true},
+              {logs, 0755, true},
+              {logs / "host.log", 0644, false},
+              {logs / "host.1.log", 0644, false},
+              {logs / "page.log", 0640, false}};
+  for (const auto& each : left) {
+    if (each.folder) {
+      std::filesystem::create_directories(each.path);
     } else {
-      std::filesystem::create_directories(path);
+      write_file(each.path, "older start\n");
     }
-    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+    ASSERT_EQ(::chmod(each.path.c_str(), each.mode), 0) << each.path;
   }
 
   Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
   ASSERT_FALSE(start.run());
-  for (const auto& [path, mode] : left) {
+  for (const auto& each : left) {
     struct stat info {};
-    ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
-    EXPECT_EQ(info.st_mode & 07777, path.has_extension() ? 0600u : 0700u) << path;
+    ASSERT_EQ(::stat(each.path.c_str(), &info), 0) << each.path;
+    EXPECT_EQ(info.st_mode & 07777, each.folder ? 0700u : 0600u) << each.path;
   }
 }
 

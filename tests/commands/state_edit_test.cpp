@@ -23,7 +23,7 @@ constexpr const char* kFolder = "0123456789abcdef";
 // linked to the Play account, an ignore mark, an app studio and settings off their defaults.
 state::SavedState shaped_state() {
   state::SavedState saved = state::saved_state_default();
-  saved.studios = {{kStudio, "Blue", "blue", std::nullopt, "2025-12-13T18:20:00Z"}};
+  saved.studios = {{kStudio, "Blue", "sky", std::nullopt, "2025-12-13T18:20:00Z"}};
   saved.accounts = {
       {kPlay, "Play", state::AccountKind::play, "2025-12-13T18:20:00Z", kStudio, std::nullopt, {}},
       {kApple, "Apple", state::AccountKind::apple, "2025-12-13T18:20:00Z", {}, std::nullopt, {}}};
@@ -46,8 +46,8 @@ TEST(StateEdit, AFailedWriteLeavesWhatIsInEffectAndWhatTheNextSaveWritesAsTheyWe
        R"({"overrides": {"unpairs": [{"ios": "ios:2222222222222222:1234567890",
            "android": "android:1111111111111111:com.example.space"}],
            "ignored": ["account:1111111111111111"]}})"},
-      {"studio_save", R"({"name": "Green", "color": "green"})"},
-      {"studio_save", R"({"id": "5555555555555555", "name": "Renamed", "color": "red"})"},
+      {"studio_save", R"({"name": "Green", "color": "teal"})"},
+      {"studio_save", R"({"id": "5555555555555555", "name": "Renamed", "color": "rose"})"},
       {"studio_remove", R"({"id": "5555555555555555"})"},
       {"studio_logo", R"({"id": "5555555555555555", "clear": true})"},
       {"account_update", R"({"id": "1111111111111111", "label": "Renamed", "studio": null})"},
@@ -77,7 +77,7 @@ TEST(StateEdit, AFailedWriteLeavesWhatIsInEffectAndWhatTheNextSaveWritesAsTheyWe
 
     // The next save of another kind writes the record as it was, with its own change alone.
     fs::remove_all(file);
-    const auto later = program.call("studio_save", {{"name", "Later"}, {"color", "green"}});
+    const auto later = program.call("studio_save", {{"name", "Later"}, {"color", "amber"}});
     ASSERT_TRUE(later.ok) << later.value;
     state::SavedState written = state::load_state_file(program.data_dir()).state;
     ASSERT_EQ(written.studios.size(), before.studios.size() + 1);
