@@ -15,7 +15,7 @@ declare global {
 describe("an assistant run the program's end cut short", () => {
   it("is told in a toast on the page's first load", async () => {
     const runs = [{ job: "fix-2", folder: "/srv/apps/space", started: new Date(CLOCK_START.getTime() - 2 * 3_600_000).toISOString() }];
-    const host = fixture_host(suite.fixture, { quiet: true, answers: { app_info: { value: { ...suite.fixture.appInfo, interruptedFixRuns: runs } } } });
+    const host = { ...fixture_host(suite.fixture, { quiet: true }), interruptedFixRuns: runs };
     suite.session = await open_session(suite.browser, { host });
     const { context, page } = suite.session;
     await context.clock.setFixedTime(CLOCK_START);

@@ -40,6 +40,12 @@ namespace {
   util::panic(std::string(config::kProductName) + " desktop failed to start: " + cause);
 }
 
+// A start refused for a cause the user can mend: said plainly, with no crash behind it.
+[[noreturn]] void refuse_to_start(const std::string& cause) {
+  std::fprintf(stderr, "%s desktop cannot start: %s\n", config::kProductName.data(), cause.c_str());
+  std::exit(1);
+}
+
 std::string working_folder() {
   std::error_code error;
   const auto cwd = std::filesystem::current_path(error);
@@ -108,7 +114,7 @@ struct Program {
           });
         });
   } catch (const std::exception& error) {
-    failed_to_start(error.what());
+    refuse_to_start(error.what());
   }
   if (!program.instance) std::exit(0);
   program.deep_link_warning = register_deep_links();

@@ -32,6 +32,7 @@
 #include "update/program_install.hpp"
 #include "util/file_io.hpp"
 #include "util/paths.hpp"
+#include "util/private_folder.hpp"
 
 namespace fq::app {
 namespace {
@@ -86,12 +87,23 @@ void prepare_updates(commands::AppState& state) {
   state.updates.restarter.pause = [&state] { return state.runtime.sleep_for(kRestartPause); };
 }
 
+// An earlier start, or an earlier version, may have left the data folder, its logs folder and
+// the logs with the usual modes; they hold the user's saved state and what the program did.
+void narrow_data_folder(const std::filesystem::path& data_dir) {
+  if (util::keep_folder_private(data_dir)) return;
+  const std::filesystem::path logs = data_dir / "logs";
+  std::error_code missing;
+  if (!std::filesystem::exists(logs, missing) || util::keep_folder_private(logs)) return;
+  util::narrow_own_files(logs);
+}
+
 }  // namespace
 
 util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   platform::Shell& shell = *state.shell;
   const auto data_dir = platform::app_data_folder();
   if (!data_dir) return "the app data folder cannot be resolved";
+  narrow_data_folder(*data_dir);
   logs::set_log_folder(*data_dir / "logs", util::path_to_text(platform::home_folder()));
   // The main web view's own menus and shortcuts are off from its creation (its window options),
   // so there is nothing to post to it here.

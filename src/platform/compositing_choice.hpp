@@ -17,6 +17,16 @@ struct GlRenderer {
 // Whether WebKit may composite the pages' layers as it sees fit, or draws without compositing.
 enum class Compositing { webkit_default, never };
 
+// Whether a space-separated EGL extension list (none: null) names the extension.
+bool lists_extension(const char* extensions, std::string_view name);
+
+// How the look asks EGL for the display of an X11 connection, by EGL's client extensions: the
+// EGL 1.5 call, the older extension call, or no look at all. Only a display asked for as X11 is
+// read as X11: a plain eglGetDisplay takes the platform EGL_PLATFORM names and reads the X11
+// connection as a display of that other platform.
+enum class X11DisplayCall { platform, platform_ext, none };
+X11DisplayCall x11_display_call(const char* client_extensions);
+
 // Mesa's renderers that draw on the processor.
 bool is_software_renderer(std::string_view renderer);
 

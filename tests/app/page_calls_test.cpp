@@ -140,15 +140,17 @@ TEST(PageCalls, AppInfoAnswersItsMembersInOrder) {
   EXPECT_EQ(answer.value.dump(), std::string(R"({"version":")" FQ_VERSION R"(","identifier":)") +
                                      R"("dev.ferroquill.desktop","platform":"linux","debug":)" +
                                      debug + R"(,"home":)" + json(home.path().string()).dump() +
-                                     R"(,"interruptedFixRuns":[]})");
+                                     "}");
 }
 
 // What the last start found of assistant runs cut short reaches the page, which tells its user.
-TEST(PageCalls, AppInfoListsTheAssistantRunsTheLastEndCutShort) {
+TEST(PageCalls, TheStartUpAnswerListsTheAssistantRunsTheLastEndCutShort) {
   HeadlessApp app;
+  EXPECT_EQ(app.call("main", "page_start", json::object()).value.at("interruptedFixRuns"),
+            json::array());
   app.state.interrupted_fix_runs = {{"fix-2", "/srv/apps/space", "2025-12-13T18:20:00Z"},
                                     {"fix-3", std::nullopt, std::nullopt}};
-  const auto answer = app.call("main", "app_info", json::object());
+  const auto answer = app.call("main", "page_start", json::object());
   ASSERT_TRUE(answer.ok) << answer.value.dump();
   EXPECT_EQ(answer.value.at("interruptedFixRuns").dump(),
             R"([{"job":"fix-2","folder":"/srv/apps/space","started":"2025-12-13T18:20:00Z"},)"

@@ -167,6 +167,36 @@ TEST(Setup, AFreshStartLeavesNothingForOtherUsersToRead) {
   }
 }
 
+TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
+  UserFolders folders;
+  const auto logs = folders.data_dir() / "logs";
+  const struct {
+    std::filesystem::path path;
+    mode_t mode;
+    bool folder;
+  } left[] = {{folders.data_dir(), 0755, true},
+              {logs, 0755, true},
+              {logs / "host.log", 0644, false},
+              {logs / "host.1.log", 0644, false},
+              {logs / "page.log", 0640, false}};
+  for (const auto& each : left) {
+    if (each.folder) {
+      std::filesystem::create_directories(each.path);
+    } else {
+      write_file(each.path, "older start\n");
+    }
+    ASSERT_EQ(::chmod(each.path.c_str(), each.mode), 0) << each.path;
+  }
+
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  for (const auto& each : left) {
+    struct stat info {};
+    ASSERT_EQ(::stat(each.path.c_str(), &info), 0) << each.path;
+    EXPECT_EQ(info.st_mode & 07777, each.folder ? 0700u : 0600u) << each.path;
+  }
+}
+
 TEST(Setup, AHiddenStartShowsNothingButKeepsTheTrayAndCard) {
   UserFolders folders;
   Start start({"/opt/fq/ferroquill-desktop", "--hidden"});

@@ -34,5 +34,29 @@ TEST(CompositingChoice, SoftwareOrMissingOpenGlDrawsWithoutCompositing) {
   }
 }
 
+TEST(CompositingChoice, TheX11DisplayIsAskedForOnlyAsX11) {
+  const struct {
+    const char* client_extensions;
+    X11DisplayCall wanted;
+  } cases[] = {
+      {"EGL_EXT_client_extensions EGL_EXT_platform_base EGL_KHR_platform_x11 EGL_EXT_platform_x11",
+       X11DisplayCall::platform},
+      {"EGL_EXT_platform_base EGL_EXT_platform_x11", X11DisplayCall::platform_ext},
+      // The extension call needs its base extension.
+      {"EGL_EXT_platform_x11", X11DisplayCall::none},
+      // Other platforms alone, names that only begin alike, no client extensions at all.
+      {"EGL_EXT_platform_base EGL_KHR_platform_wayland EGL_MESA_platform_surfaceless",
+       X11DisplayCall::none},
+      {"EGL_EXT_platform_base EGL_KHR_platform_x11_screen EGL_EXT_platform_x11_extra",
+       X11DisplayCall::none},
+      {"", X11DisplayCall::none},
+      {nullptr, X11DisplayCall::none},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(x11_display_call(c.client_extensions), c.wanted)
+        << (c.client_extensions ? c.client_extensions : "(none)");
+  }
+}
+
 }  // namespace
 }  // namespace fq::platform

@@ -49,12 +49,53 @@ TEST(SingleInstance, TheNextStartAfterTheFirstEndedRunsAgain) {
   EXPECT_TRUE(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}));
 }
 
-TEST(SingleInstance, RefusesAFolderOthersCanReach) {
+// Another user of the machine; its files can only be made where we may give files away.
+constexpr uid_t kOtherUser = 65534;
+
+TEST(SingleInstance, NarrowsItsOwnFolderLeftOpenAndDropsWhatOthersPutInIt) {
+  for (const mode_t left : {0755, 0777, 0750}) {
+    fq::testing::TempDir dir;
+    const auto folder = dir / "open";
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), left), 0);
+    // A lock file of another user in our folder would let it decide who runs.
+    const auto planted = folder / "instance.lock";
+    fq::testing::write_file(planted, "");
+    const bool given_away = ::chown(planted.c_str(), kOtherUser, kOtherUser) == 0;
+    if (!given_away) std::filesystem::remove(planted);
+
+    EXPECT_TRUE(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {})) << std::oct << left;
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << std::oct << left;
+    ASSERT_EQ(::stat(planted.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, ::geteuid()) << "the lock file was not made anew";
+  }
+}
+
+TEST(SingleInstance, RefusesAFolderItCannotMakePrivateNamingIt) {
   fq::testing::TempDir dir;
-  const auto folder = dir / "open";
-  std::filesystem::create_directory(folder);
-  ::chmod(folder.c_str(), 0777);
-  EXPECT_THROW(SingleInstance::acquire(folder, {}, "/", [](auto, auto) {}), std::runtime_error);
+  std::filesystem::create_directory(dir / "real");
+  std::filesystem::create_directory_symlink(dir / "real", dir / "link");
+  std::filesystem::create_directory(dir / "theirs");
+  const bool theirs = ::chown((dir / "theirs").c_str(), kOtherUser, kOtherUser) == 0;
+  const struct {
+    std::filesystem::path folder;
+    std::string message;
+  } cases[] = {
+      {dir / "link", "single instance: " + (dir / "link").string() + " is not a folder"},
+      {dir / "theirs",
+       "single instance: " + (dir / "theirs").string() + " belongs to another user (uid 65534)"},
+  };
+  for (const auto& c : cases) {
+    if (c.folder == dir / "theirs" && !theirs) continue;
+    try {
+      SingleInstance::acquire(c.folder, {}, "/", [](auto, auto) {});
+      ADD_FAILURE() << c.folder << " taken";
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
 }
 
 TEST(SingleInstance, WithoutARuntimeFolderItLivesPrivatelyInTheStateFolder) {

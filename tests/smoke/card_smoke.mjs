@@ -1,13 +1,38 @@
 // Smoke test of the tray card's window on an X11 system tray (trayer): shown by a left click on
 // the icon, the window has a visual with an alpha channel, so the desktop shows around the card's
 // rounded corners and shadow, and it is exactly as tall as the card draws itself, its margins
-// included, so nothing of the card is cut off at the bottom.
+// included, so nothing of the card is cut off at the bottom. A question the main window asks
+// blocks that window alone: the icon, the card and the menu panels still take real clicks.
 //
 //   xvfb-run -a node tests/smoke/card_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { find_window, run_smoke, wait_for, window_geometry } from "./program_harness.mjs";
+import { answer_native_dialog, find_window, invoke_in_page, run_smoke, wait_for, window_geometry, xdotool } from "./program_harness.mjs";
 import { click_icon, start_tray, wait_for_icon } from "./system_tray.mjs";
+
+// How long a click may take to act: one that a dialog's grab swallows never does.
+const CLICK_LIMIT_MS = 30_000;
+
+/** A real click on the middle of the element `selector` of the page in the X window at `origin`. */
+async function click_element(session, origin, selector) {
+  const box = await session.execute(
+    "const r = document.querySelector(arguments[0]).getBoundingClientRect(); return { x: r.x + r.width / 2, y: r.y + r.height / 2 };",
+    [selector],
+  );
+  xdotool("mousemove", String(origin.X + Math.round(box.x)), String(origin.Y + Math.round(box.y)), "click", "1");
+}
+
+/** Waits until the element `selector` of the session's page has `aria-expanded="true"`. */
+const wait_for_expanded = (session, what, selector) =>
+  wait_for(what, async () =>
+    (await session.execute("return document.querySelector(arguments[0])?.getAttribute('aria-expanded');", [selector])) === "true"
+      ? true
+      : undefined,
+  CLICK_LIMIT_MS, 250);
+
+const MORE = ".tc .btn-icon[aria-expanded]";
+const SUB_ROW = "[role=menuitem][aria-haspopup=menu]";
+const QUESTION = "^Reset ferroquill desktop\\?$";
 
 /** The depth of the X window's visual: 32 carries an alpha channel. */
 function depth_of(window) {
@@ -24,11 +49,11 @@ const CARD_EXTENT = `
     page: window.innerHeight,
   };`;
 
-await run_smoke("card", { limit_ms: 180_000 }, async ({ step, start }) => {
+await run_smoke("card", { limit_ms: 360_000 }, async ({ step, start }) => {
   const tray = await start_tray();
 
   step("start hidden beside the tray");
-  const { session } = await start({ args: ["--hidden"] });
+  const { program, session } = await start({ args: ["--hidden"] });
   const main_handle = await session.window_handle();
   await wait_for_icon(tray);
   // The icon's window in the tray bears the program's name as well: the search for the card must
@@ -56,4 +81,38 @@ await run_smoke("card", { limit_ms: 180_000 }, async ({ step, start }) => {
     throw new Error(`drawn ${extent?.drawn} px, page ${extent?.page} px, window ${window} px`);
   }, 30_000, 250);
   assert.ok(settled.window >= 120 && settled.window <= 480, JSON.stringify(settled));
+
+  step("a question of the main window is open");
+  await session.switch_to(main_handle);
+  // Answered once the question is: not waited for here.
+  await session.execute('window.__FQ_HOST__.invoke("app_reset", {}); return true;');
+  await wait_for("the question on screen", async () => find_window(QUESTION));
+
+  step("the card's ⋯ still opens its menu");
+  await session.switch_to(card_handle);
+  // The question may have taken the focus, and the card hides when it loses it.
+  const shown = await wait_for("the card on screen again", async () => {
+    const window = find_window("^ferroquill$");
+    if (!window) click_icon(tray, 1);
+    return window;
+  }, CLICK_LIMIT_MS, 1_000);
+  await click_element(session, window_geometry(shown), MORE);
+  await wait_for_expanded(session, "the card's menu open", MORE);
+
+  step("a menu panel's row still opens its sub-panel");
+  const known = await session.window_handles();
+  click_icon(tray, 3);
+  const panel = await wait_for("the root menu panel", async () =>
+    (await session.window_handles()).find((handle) => !known.includes(handle)), CLICK_LIMIT_MS, 250);
+  await session.switch_to(panel);
+  await wait_for("the panel's rows", async () => {
+    const state = await invoke_in_page(session, "menu_state");
+    return state.ok && state.value && (await session.execute("return !!document.querySelector(arguments[0]);", [SUB_ROW])) ? true : undefined;
+  });
+  const { x, y } = await session.window_rect();
+  await click_element(session, { X: x, Y: y }, SUB_ROW);
+  await wait_for_expanded(session, "the row's sub-panel open", SUB_ROW);
+
+  step("the question still answers");
+  await answer_native_dialog(program, QUESTION, ["Escape"]);
 });

@@ -6,7 +6,7 @@
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --version VERSION
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { chmodSync, existsSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import {
@@ -31,12 +31,30 @@ const APP_FOLDER_ID = "00000000000000a1";
 /** The tray icon's image folders in the temporary folder, which a start must not leave behind. */
 const tray_folders_in_tmp = () => readdirSync(tmpdir()).filter((name) => name.startsWith("ferroquill-tray-"));
 
-/** The folders where the web engine keeps the user's storage, cookies and caches: only the user may enter them. */
+/** The program's single-instance folder in the runtime folder. */
+const instance_folder = (profile) => join(profile.env.XDG_RUNTIME_DIR, "dev.ferroquill.desktop");
+
+/** What an earlier start may have left open to others: the single-instance folder, the data folder, its logs folder and a log. */
+function leave_folders_open(profile) {
+  const logs = join(profile.data_folder, "logs");
+  for (const folder of [instance_folder(profile), profile.data_folder, logs]) {
+    mkdirSync(folder, { recursive: true });
+    chmodSync(folder, 0o755);
+  }
+  writeFileSync(join(logs, "host.log"), "an earlier start\n");
+  chmodSync(join(logs, "host.log"), 0o644);
+}
+
+/**
+ * The folders where the program and the web engine keep the user's state, storage, cookies, logs
+ * and caches, and the logs: only the user may enter or read them.
+ */
 function assert_private_folders(profile) {
   const cache_folder = join(profile.env.XDG_CACHE_HOME, "dev.ferroquill.desktop");
-  for (const folder of [cache_folder, join(cache_folder, "webview"), join(profile.data_folder, "webview")]) {
-    assert.equal((statSync(folder).mode & 0o777).toString(8), "700", folder);
-  }
+  const logs = join(profile.data_folder, "logs");
+  const folders = [cache_folder, join(cache_folder, "webview"), profile.data_folder, join(profile.data_folder, "webview"), logs, instance_folder(profile)];
+  for (const folder of folders) assert.equal((statSync(folder).mode & 0o777).toString(8), "700", folder);
+  assert.equal((statSync(join(logs, "host.log")).mode & 0o777).toString(8), "600", "host.log");
 }
 
 const visibility = (session) => session.execute("return document.visibilityState;");
@@ -67,9 +85,10 @@ const record_events = (session, events) =>
 async function first_run({ options, profile, step }) {
   const app_folder = register_app_folder(profile);
   const tray_folders_before = tray_folders_in_tmp();
-  // A cache folder an older start made with the usual mode is narrowed too.
+  // A cache folder an older start made with the usual mode is narrowed too, as are the others.
   mkdirSync(join(profile.env.XDG_CACHE_HOME, "dev.ferroquill.desktop"), { mode: 0o755 });
-  step("start hidden");
+  leave_folders_open(profile);
+  step("start hidden, with the folders an earlier start left open");
   const program = await start_program(options.program, profile, ["--hidden"]);
   const session = await connect_driver(options.driver, program);
   assert.equal(await session.url(), MAIN_PAGE);
@@ -106,8 +125,7 @@ async function first_run({ options, profile, step }) {
   assert.deepEqual(host, { label: "main", frozen: true });
   const info = await invoke_in_page(session, "app_info");
   assert.equal(info.ok, true, JSON.stringify(info));
-  assert.deepEqual(Object.keys(info.value), ["version", "identifier", "platform", "debug", "home", "interruptedFixRuns"]);
-  assert.deepEqual(info.value.interruptedFixRuns, []);
+  assert.deepEqual(Object.keys(info.value), ["version", "identifier", "platform", "debug", "home"]);
   assert.equal(info.value.version, options.version);
   assert.equal(info.value.identifier, "dev.ferroquill.desktop");
   assert.equal(info.value.platform, "linux");
@@ -200,7 +218,37 @@ async function third_run({ options, profile, step }) {
   assert.deepEqual(await stop_program(program), { code: 0, signal: null }, program.output());
 }
 
-await run_smoke("gtk", { limit_ms: 600_000, extra_options: ["version"] }, async (run) => {
+/**
+ * Starts under each EGL platform a user's environment may name, and with the user's own choice of
+ * compositing: each shows its page. The program's look at the renderer asks EGL for the X11
+ * display by name, so it finds Xvfb's renderer whatever EGL_PLATFORM says; the user's choice is
+ * taken without a look.
+ */
+async function egl_platform_runs({ options, profile, step }) {
+  const host_log = join(profile.data_folder, "logs", "host.log");
+  const starts = [
+    ...["wayland", "drm", "gbm", "surfaceless", undefined].map((platform) => ({
+      env: { EGL_PLATFORM: platform, WEBKIT_DISABLE_COMPOSITING_MODE: undefined },
+      told: /web views draw without compositing \((llvmpipe|softpipe|swrast)/i,
+    })),
+    {
+      env: { EGL_PLATFORM: "wayland", WEBKIT_DISABLE_COMPOSITING_MODE: "1" },
+      told: /web views composite as WebKit chooses \(renderer unknown, WEBKIT_DISABLE_COMPOSITING_MODE set/,
+    },
+  ];
+  for (const { env, told } of starts) {
+    step(`a start with ${JSON.stringify(env)} shows its page`);
+    const logged = readFileSync(host_log, "utf8").length;
+    const program = await start_program(options.program, profile, ["--hidden"], env);
+    const session = await connect_driver(options.driver, program);
+    await wait_for_boot(session);
+    assert.match(readFileSync(host_log, "utf8").slice(logged), told);
+    await stop_cleanly(program, session);
+  }
+}
+
+await run_smoke("gtk", { limit_ms: 780_000, extra_options: ["version"] }, async (run) => {
   await second_run(run, await first_run(run));
   await third_run(run);
+  await egl_platform_runs(run);
 });

@@ -176,10 +176,11 @@ function program_env(profile, extra) {
   return { ...process.env, ...profile.env, ASAN_OPTIONS: asan, ...extra };
 }
 
-/** Starts the program with WebDriver allowed; answers its handle and inspector port. */
-export async function start_program(program, profile, args = []) {
+/** Starts the program with WebDriver allowed and extra environment; answers its handle and inspector port. */
+export async function start_program(program, profile, args = [], extra_env = {}) {
   const inspector_port = await free_port();
   const env = program_env(profile, {
+    ...extra_env,
     FERROQUILL_WEBDRIVER: "1",
     WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector_port}`,
   });

@@ -30,11 +30,13 @@ export class HostLists {
 
   /**
    * What follows the start-up answer once it is in the state: who the host is told to the crash
-   * reports, each member it lacked asked for on its own, and the tool's status, which also holds
-   * the list of local tools that the start-up answer never has.
+   * reports, a toast for each assistant run the program's last end cut short, each member it
+   * lacked asked for on its own, and the tool's status, which also holds the list of local tools
+   * that the start-up answer never has.
    */
   followStart(answer: PageStart): void {
     if (answer.info) this.tellInfo(answer.info);
+    for (const toast of interrupted_fix_toasts(answer, this.clock.now())) this.toasts.toast(toast);
     const lacking = lacking_members(answer);
     if (lacking.includes("info")) this.loadInfo();
     const lists = LIST_MEMBERS.filter((member) => lacking.includes(member));
@@ -51,7 +53,7 @@ export class HostLists {
     this.loadSavedLive();
   }
 
-  /** Who the host is, for the crash reports, and the fixes its last run cut short. */
+  /** Who the host is, for the crash reports. */
   loadInfo(): void {
     ask_start_member("info").then(
       (info) => {
@@ -117,6 +119,5 @@ export class HostLists {
 
   private tellInfo(info: AppInfo): void {
     set_crash_context(text_member(info, "home"), text_member(info, "version"));
-    for (const toast of interrupted_fix_toasts(info, this.clock.now())) this.toasts.toast(toast);
   }
 }

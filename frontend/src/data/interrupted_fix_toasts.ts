@@ -5,9 +5,9 @@ import { text_member } from "../lib/text_member";
 import { page_text } from "../texts/page_text";
 import type { ToastInput } from "./toasts";
 
-/** One toast a run, from the "interruptedFixRuns" of the host's app info; none from any other shape. */
-export function interrupted_fix_toasts(info: unknown, now: number): ToastInput[] {
-  const runs = typeof info === "object" && info !== null ? (info as Record<string, unknown>)["interruptedFixRuns"] : undefined;
+/** One toast a run, from the "interruptedFixRuns" of the host's start-up answer; none from any other shape. */
+export function interrupted_fix_toasts(start: unknown, now: number): ToastInput[] {
+  const runs = typeof start === "object" && start !== null ? (start as Record<string, unknown>)["interruptedFixRuns"] : undefined;
   if (!Array.isArray(runs)) return [];
   return runs.flatMap((run: unknown) => {
     const job = text_member(run, "job");

@@ -115,7 +115,7 @@ export interface CachedRead<T = ToolResult> {
 /**
  * `page_start`: what the first frame shows, in one answer. A member the host could not read is
  * absent and its text is under `errors`; `sidecar` is null until the tool runs and never holds
- * its tool list.
+ * its tool list; `interruptedFixRuns` lists the assistant runs the program's last end cut short.
  */
 export interface PageStart {
   info?: AppInfo;
@@ -125,6 +125,7 @@ export interface PageStart {
   storeApps?: StoreAppsEntry[];
   live?: CachedRead<PortfolioAnswer> | null;
   sidecar?: SidecarStatus | null;
+  interruptedFixRuns?: unknown[];
   errors?: Record<string, string>;
 }
 

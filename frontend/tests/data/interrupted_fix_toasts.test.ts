@@ -8,14 +8,14 @@ afterEach(() => set_page_language("en"));
 
 describe("interrupted_fix_toasts", () => {
   it("says for each run cut short where its edits stay and when it started", () => {
-    const info = {
-      version: "1.0.0",
+    const start = {
+      sidecar: null,
       interruptedFixRuns: [
         { job: "fix-2", folder: "/srv/apps/space", started: "2025-12-13T18:20:00Z" },
         { job: "fix-3", folder: null, started: "not a time" },
       ],
     };
-    expect(interrupted_fix_toasts(info, NOW)).toEqual([
+    expect(interrupted_fix_toasts(start, NOW)).toEqual([
       {
         id: "interrupted-fix-fix-2",
         kind: "bad",
@@ -39,12 +39,12 @@ describe("interrupted_fix_toasts", () => {
   });
 
   it.each([
-    ["an older host without the member", { version: "1.0.0" }],
+    ["an older host without the member", { sidecar: null }],
     ["no runs", { interruptedFixRuns: [] }],
     ["a member of the wrong shape", { interruptedFixRuns: { job: "fix-2" } }],
     ["runs without a job", { interruptedFixRuns: [null, 5, { folder: "/srv/a" }] }],
     ["no answer", null],
-  ])("shows nothing for %s", (_name, info) => {
-    expect(interrupted_fix_toasts(info, NOW)).toEqual([]);
+  ])("shows nothing for %s", (_name, start) => {
+    expect(interrupted_fix_toasts(start, NOW)).toEqual([]);
   });
 });

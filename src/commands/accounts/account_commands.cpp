@@ -8,14 +8,13 @@
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/job_id.hpp"
-#include "commands/save_state_or_fail.hpp"
+#include "commands/state_edit.hpp"
 #include "commands/state_lock.hpp"
 #include "commands/workspace_sync.hpp"
 #include "credentials/credential_entries.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_keys.hpp"
 #include "credentials/profile_removal.hpp"
-#include "state/save_state.hpp"
 #include "state/shared_folders.hpp"
 #include "state/state_json.hpp"
 #include "util/list_edits.hpp"
@@ -95,12 +94,12 @@ CommandWork account_update(const Args& args) {
     const std::string checked_label = check_account_label(label);
     check_account_studio(state, studio);
 
-    auto saved = lock_state(state);
-    state::Account& account = find_account(*saved, id);
+    StateEdit edit(state);
+    state::Account& account = find_account(*edit, id);
     account.label = checked_label;
     account.studio = studio;
     const state::Account answer = account;
-    save_state_or_fail(state, *saved);
+    edit.save();
     return state::record_json(answer);
   };
 }
@@ -165,18 +164,18 @@ ordered_json accounts_list(AppState& state, const Caller&) {
 CommandWork account_remove(const Args& args) {
   const std::string id = args.text("id");
   return [=](AppState& state, const Caller&) -> ordered_json {
-    auto saved = lock_state(state);
-    remove_account_key(state, find_account(*saved, id));
-    util::remove_by_id(saved->accounts, id);
-    util::remove_string(saved->overrides.ignored, "account:" + id);
-    // Cached reads of a gone account are only clutter; their removal may fail quietly.
-    [[maybe_unused]] const auto ignored =
-        cache::purge_project_reads(state.reads_cache, "acct:" + id);
-    for (state::Project& project : saved->projects) {
+    StateEdit edit(state);
+    remove_account_key(state, find_account(*edit, id));
+    util::remove_by_id(edit->accounts, id);
+    util::remove_string(edit->overrides.ignored, "account:" + id);
+    for (state::Project& project : edit->projects) {
       if (project.play_account == id) project.play_account.reset();
       if (project.apple_account == id) project.apple_account.reset();
     }
-    save_state_or_fail(state, *saved);
+    edit.save();
+    // Cached reads of a gone account are only clutter; their removal may fail quietly.
+    [[maybe_unused]] const auto ignored =
+        cache::purge_project_reads(state.reads_cache, "acct:" + id);
     return nullptr;
   };
 }

@@ -4,12 +4,11 @@
 
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/save_state_or_fail.hpp"
+#include "commands/state_edit.hpp"
 #include "commands/state_lock.hpp"
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_account_id.hpp"
 #include "credentials/profile_keys.hpp"
-#include "state/save_state.hpp"
 #include "state/shared_folders.hpp"
 #include "util/list_edits.hpp"
 #include "util/random.hpp"
@@ -64,8 +63,8 @@ state::Account add_account(AppState& state, std::string_view label,
     throw command_error(*error);
   }
 
-  auto saved = lock_state(state);
-  auto& accounts = saved->accounts;
+  StateEdit edit(state);
+  auto& accounts = edit->accounts;
   auto account = std::find_if(accounts.begin(), accounts.end(), [&](const state::Account& known) {
     return known.kind == kind && known.profile == profile;
   });
@@ -79,8 +78,7 @@ state::Account add_account(AppState& state, std::string_view label,
     account = std::prev(accounts.end());
   }
   const state::Account answer = *account;
-  // The change stays in memory on failure: the next save of any kind writes it.
-  save_state_or_fail(state, *saved);
+  edit.save();
   return answer;
 }
 

@@ -1,6 +1,5 @@
 #include "commands/core/core_commands.hpp"
 
-#include "ai_fix/run_records.hpp"
 #include "commands/app_state.hpp"
 #include "commands/core/app_info.hpp"
 #include "commands/core/export_save.hpp"
@@ -11,11 +10,8 @@ namespace fq::commands {
 
 using nlohmann::ordered_json;
 
-ordered_json app_info(AppState& state, const platform::Caller&) {
-  ordered_json info = app_info();
-  // The page tells its user at its start: only the log knew of them before.
-  info["interruptedFixRuns"] = ai_fix::interrupted_runs_to_json(state.interrupted_fix_runs);
-  return info;
+ordered_json app_info(AppState&, const platform::Caller&) {
+  return app_info();
 }
 
 CommandWork export_save(const Args& args) {

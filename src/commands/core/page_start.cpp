@@ -3,7 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "ai_fix/run_records.hpp"
 #include "commands/accounts/account_commands.hpp"
+#include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/core/core_commands.hpp"
 #include "commands/folders/folder_commands.hpp"
@@ -47,6 +49,8 @@ ordered_json page_start(AppState& state, const Caller& caller) {
       errors[std::string(name)] = error.message();
     }
   }
+  // The page tells its user at its start: only the log knew of them before.
+  answer["interruptedFixRuns"] = ai_fix::interrupted_runs_to_json(state.interrupted_fix_runs);
   if (!errors.empty()) answer["errors"] = std::move(errors);
   return answer;
 }

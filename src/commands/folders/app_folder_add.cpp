@@ -6,9 +6,9 @@
 
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
+#include "commands/state_edit.hpp"
 #include "commands/state_lock.hpp"
 #include "registry/project_registry.hpp"
-#include "state/save_state.hpp"
 #include "util/json_member.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
@@ -60,17 +60,13 @@ state::Project add_project_folder(const std::string& folder, AppState& state) {
                          .play_account = std::nullopt,
                          .apple_account = std::nullopt,
                          .added = util::utc_now_text()};
-  auto saved = lock_state(state);
+  StateEdit edit(state);
   // The lock was let go while the tool answered: two adds of one folder (two links arriving
   // together) must not both get in.
-  if (is_listed(*saved, folder)) throw already_listed();
-  saved->projects.push_back(project);
-  if (auto error = state::save_state(state.data_dir, *saved)) {
-    // The list shown must match the file, and a retry must not meet its own half-added folder.
-    saved->projects.pop_back();
-    throw command_error(*error);
-  }
-  registry::update_project_registry(state.registry_path, saved->projects, {});
+  if (is_listed(*edit, folder)) throw already_listed();
+  edit->projects.push_back(project);
+  edit.save();
+  registry::update_project_registry(state.registry_path, edit->projects, {});
   return project;
 }
 

@@ -7,13 +7,13 @@
 #include "commands/dialogs.hpp"
 #include "commands/folders/app_folder_add.hpp"
 #include "commands/folders/folder_commands.hpp"
+#include "commands/state_edit.hpp"
 #include "commands/state_lock.hpp"
 #include "commands/tool_session.hpp"
 #include "confirm/confirm_token.hpp"
 #include "logs/host_log.hpp"
 #include "registry/project_registry.hpp"
 #include "state/project_view.hpp"
-#include "state/save_state.hpp"
 #include "state/state_json.hpp"
 #include "tool/tool_result.hpp"
 #include "util/json_member.hpp"
@@ -134,12 +134,11 @@ std::optional<std::string> inspected_name(AppState& state, const std::string& fo
   return std::nullopt;
 }
 
-// Points the record at its new folder and saves; the list shown must match the file, so the
-// folder counts as moved only once it is saved.
+// Points the record at its new folder and saves.
 ordered_json locate_folder(AppState& state, const std::string& id, const std::string& folder,
                            const std::optional<std::string>& name) {
-  auto saved = lock_state(state);
-  auto& projects = saved->projects;
+  StateEdit edit(state);
+  auto& projects = edit->projects;
   if (std::any_of(projects.begin(), projects.end(), [&](const state::Project& project) {
         return project.id != id && project.path == folder;
       })) {
@@ -147,14 +146,10 @@ ordered_json locate_folder(AppState& state, const std::string& id, const std::st
   }
   state::Project* project = util::find_by_id(projects, id);
   if (!project) throw command_error("unknown project");
-  const state::Project before = *project;
   project->path = folder;
   if (name && !util::is_blank(*name)) project->name = *name;
   const auto view = state::project_view(*project);
-  if (auto error = state::save_state(state.data_dir, *saved)) {
-    *project = before;
-    throw command_error(*error);
-  }
+  edit.save();
   registry::update_project_registry(state.registry_path, projects, {});
   logs::host_log("info", "app folder located: " + folder);
   return state::write_project_view(view);

@@ -4,9 +4,7 @@
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/record_argument.hpp"
-#include "commands/save_state_or_fail.hpp"
-#include "commands/state_lock.hpp"
-#include "state/save_state.hpp"
+#include "commands/state_edit.hpp"
 #include "state/settings_rules.hpp"
 #include "state/state_json.hpp"
 
@@ -19,11 +17,11 @@ CommandWork settings_set(const Args& args) {
   return [settings](AppState& state, const platform::Caller&) {
     if (auto problem = state::check_settings(settings)) throw command_error(*problem);
     {
-      auto saved = lock_state(state);
-      if (saved->settings.channel != settings.channel) state.channel_switched.store(true);
-      saved->settings = settings;
-      // The new settings stay in memory on failure: the next save of any kind writes them.
-      save_state_or_fail(state, *saved);
+      StateEdit edit(state);
+      const bool channel_switched = edit->settings.channel != settings.channel;
+      edit->settings = settings;
+      edit.save();
+      if (channel_switched) state.channel_switched.store(true);
     }
     // Only after the saved-state lock is released: the two locks are never held together here.
     cache::prune_reads(state.reads_cache, settings.cache.keep_days);

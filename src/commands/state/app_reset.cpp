@@ -2,9 +2,8 @@
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/save_state_or_fail.hpp"
 #include "commands/state/state_commands.hpp"
-#include "commands/state_lock.hpp"
+#include "commands/state_edit.hpp"
 #include "commands/workspace_sync.hpp"
 
 namespace fq::commands {
@@ -29,10 +28,10 @@ nlohmann::ordered_json app_reset(AppState& state, const platform::Caller& caller
   if (!confirmed) return false;
 
   {
-    auto saved = lock_state(state);
-    delete_unmoved_keys(state, *saved);
-    *saved = state::saved_state_default();
-    save_state_or_fail(state, *saved);
+    StateEdit edit(state);
+    delete_unmoved_keys(state, *edit);
+    *edit = state::saved_state_default();
+    edit.save();
   }
   if (auto error = cache::clear_reads(state.reads_cache)) throw command_error(*error);
   sync_workspace(state);

@@ -4,8 +4,7 @@
 
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
-#include "commands/save_state_or_fail.hpp"
-#include "commands/state_lock.hpp"
+#include "commands/state_edit.hpp"
 #include "logs/host_log.hpp"
 #include "state/save_state.hpp"
 #include "util/file_io.hpp"
@@ -30,7 +29,7 @@ bool ask(const ConfirmStateReset& confirm) {
 nlohmann::json state_reset(AppState& state, const ConfirmStateReset& confirm) {
   if (!ask(confirm)) return nullptr;
 
-  auto saved = lock_state(state);
+  StateEdit edit(state);
   const std::filesystem::path file = state.data_dir / state::kStateFileName;
   std::optional<std::filesystem::path> backup;
   struct stat info {};
@@ -41,8 +40,8 @@ nlohmann::json state_reset(AppState& state, const ConfirmStateReset& confirm) {
     if (auto error = util::rename_exclusive(file, *backup)) throw command_error(*error);
   }
 
-  *saved = state::saved_state_default();
-  save_state_or_fail(state, *saved);
+  *edit = state::saved_state_default();
+  edit.save();
 
   const std::string shown =
       backup ? util::display_path(*util::path_to_text(backup), util::path_to_text(state.home_dir))

@@ -5,11 +5,10 @@
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
 #include "commands/dialogs.hpp"
-#include "commands/save_state_or_fail.hpp"
+#include "commands/state_edit.hpp"
 #include "commands/state_lock.hpp"
 #include "commands/studios/studio_rules.hpp"
 #include "state/logo_image.hpp"
-#include "state/save_state.hpp"
 #include "state/state_json.hpp"
 #include "util/list_edits.hpp"
 #include "util/random.hpp"
@@ -34,21 +33,21 @@ Studio save_studio(AppState& state, const std::optional<std::string>& id, const 
   const std::string checked_name = check_studio_name(name);
   check_studio_color(color);
 
-  auto saved = lock_state(state);
+  StateEdit edit(state);
   Studio answer;
   if (id) {
-    Studio& studio = find_studio(*saved, *id);
+    Studio& studio = find_studio(*edit, *id);
     studio.name = checked_name;
     studio.color = color;
     answer = studio;
   } else {
-    if (saved->studios.size() >= kMaxStudios) {
+    if (edit->studios.size() >= kMaxStudios) {
       throw command_error("at most 100 studios");
     }
     answer = {util::random_hex_id(), checked_name, color, std::nullopt, util::utc_now_text()};
-    saved->studios.push_back(answer);
+    edit->studios.push_back(answer);
   }
-  save_state_or_fail(state, *saved);
+  edit.save();
   return answer;
 }
 
@@ -81,14 +80,14 @@ CommandWork studio_save(const Args& args) {
 CommandWork studio_remove(const Args& args) {
   const std::string id = args.text("id");
   return [=](AppState& state, const Caller&) -> ordered_json {
-    auto saved = lock_state(state);
-    util::remove_by_id(saved->studios, id);
-    for (state::Account& account : saved->accounts) {
+    StateEdit edit(state);
+    util::remove_by_id(edit->studios, id);
+    for (state::Account& account : edit->accounts) {
       if (account.studio == id) account.studio.reset();
     }
-    std::erase_if(saved->overrides.app_studio,
+    std::erase_if(edit->overrides.app_studio,
                   [&](const state::AppStudio& entry) { return entry.studio == id; });
-    save_state_or_fail(state, *saved);
+    edit.save();
     return nullptr;
   };
 }
@@ -106,11 +105,11 @@ CommandWork studio_logo(const Args& args) {
     auto logo = new_logo(state, caller, clear);
     if (!logo) return nullptr;
 
-    auto saved = lock_state(state);
-    Studio& studio = find_studio(*saved, id);
+    StateEdit edit(state);
+    Studio& studio = find_studio(*edit, id);
     studio.logo = std::move(*logo);
     const Studio answer = studio;
-    save_state_or_fail(state, *saved);
+    edit.save();
     return state::record_json(answer);
   };
 }

@@ -8,27 +8,17 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace fq::platform::gtk {
 namespace {
-
-bool has_extension(const char* extensions, std::string_view name) {
-  if (!extensions) return false;
-  for (std::string_view rest(extensions); !rest.empty();) {
-    const auto end = rest.find(' ');
-    if (rest.substr(0, end) == name) return true;
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 1);
-  }
-  return false;
-}
 
 // The renderer of an OpenGL ES context made current without a surface: what WebKit's own
 // contexts on this display would run on.
 GlRenderer renderer_of(EGLDisplay display) {
   GlRenderer none{GlRenderer::Found::none, {}};
   if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return none;
-  if (!has_extension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
+  if (!lists_extension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context")) {
     return {GlRenderer::Found::unknown, {}};
   }
   const EGLint wanted[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, 0, EGL_NONE};
@@ -56,6 +46,26 @@ struct XDisplayClose {
   void operator()(Display* display) const { XCloseDisplay(display); }
 };
 
+// The EGL display of the X11 connection, asked for as X11 whatever EGL_PLATFORM says; nothing
+// where EGL offers no way to ask for it so.
+std::optional<EGLDisplay> x11_egl_display(Display* x11) {
+  // Null where EGL has no client extensions.
+  const char* client_extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+  switch (x11_display_call(client_extensions)) {
+    case X11DisplayCall::platform:
+      return eglGetPlatformDisplay(EGL_PLATFORM_X11_KHR, x11, nullptr);
+    case X11DisplayCall::platform_ext:
+      if (const auto get_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+              eglGetProcAddress("eglGetPlatformDisplayEXT"))) {
+        return get_display(EGL_PLATFORM_X11_EXT, x11, nullptr);
+      }
+      break;
+    case X11DisplayCall::none:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 GlRenderer look_at_gl_renderer(GdkDisplay* display) {
@@ -63,9 +73,12 @@ GlRenderer look_at_gl_renderer(GdkDisplay* display) {
   const std::unique_ptr<Display, XDisplayClose> own(
       XOpenDisplay(DisplayString(gdk_x11_display_get_xdisplay(display))));
   if (!own) return {};
-  const EGLDisplay egl = eglGetDisplay(reinterpret_cast<EGLNativeDisplayType>(own.get()));
-  GlRenderer found = renderer_of(egl);
-  if (egl != EGL_NO_DISPLAY) eglTerminate(egl);
+  const auto egl = x11_egl_display(own.get());
+  GlRenderer found;
+  if (egl) {
+    found = renderer_of(*egl);
+    if (*egl != EGL_NO_DISPLAY) eglTerminate(*egl);
+  }
   eglReleaseThread();
   return found;
 }

@@ -101,12 +101,30 @@ void on_message_response(GtkDialog* dialog, gint response, gpointer) noexcept {
   gtk_widget_destroy(GTK_WIDGET(dialog));
 }
 
+// A modal window takes input from every window of its window group, and windows without a group
+// of their own share the default one: the tray card and the menu panels would take no click while
+// a dialog is open. The parent and its dialogs get a group of their own instead.
+GtkWindowGroup* own_group(GtkWindow* window) {
+  if (gtk_window_has_group(window)) return gtk_window_get_group(window);
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, window);
+  g_object_unref(group);  // the window keeps it
+  return group;
+}
+
+// The dialog blocks its parent alone, or nothing but itself without one.
+void block_only_parent(GtkWidget* dialog, GtkWindow* parent) {
+  gtk_window_group_add_window(own_group(parent ? parent : GTK_WINDOW(dialog)), GTK_WINDOW(dialog));
+}
+
 }  // namespace
 
 void open_file_dialog(GtkWindow* parent, const FileDialog& dialog, FileChoice answer) {
   GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
       dialog.title.c_str(), parent, chooser_action(dialog.kind), nullptr, nullptr);
   auto* files = GTK_FILE_CHOOSER(chooser);
+  // The chooser's own window joins the group of the window it is for.
+  if (parent) own_group(parent);
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
   // Every answer must be a path the program can open itself.
   gtk_file_chooser_set_local_only(files, TRUE);
@@ -139,6 +157,7 @@ void open_message_dialog(GtkWindow* parent, const MessageDialog& dialog, Message
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
   keep_answer<MessageAnswer>(box, std::move(answer), false);
   g_signal_connect(box, "response", G_CALLBACK(on_message_response), nullptr);
+  block_only_parent(box, parent);
   gtk_widget_show(box);
 }
 
@@ -148,6 +167,7 @@ void open_info_message(GtkWindow* parent, const InfoMessage& message) {
       GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", message.message.c_str());
   gtk_window_set_title(GTK_WINDOW(box), message.title.c_str());
   g_signal_connect(box, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  block_only_parent(box, parent);
   gtk_widget_show(box);
 }
 

@@ -84,8 +84,10 @@ struct CompositingChoice {
 
 CompositingChoice choose_compositing() {
   const auto started = std::chrono::steady_clock::now();
-  const GlRenderer renderer = look_at_gl_renderer(gdk_display_get_default());
+  // The user's choice stands without a look: it is their way out where the look itself fails.
   const bool user_chose = g_getenv("WEBKIT_DISABLE_COMPOSITING_MODE") != nullptr;
+  const GlRenderer renderer =
+      user_chose ? GlRenderer{} : look_at_gl_renderer(gdk_display_get_default());
   const Compositing chosen = compositing_for(renderer, user_chose);
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - started);

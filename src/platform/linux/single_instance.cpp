@@ -13,15 +13,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "config/app_identity.hpp"
 #include "logs/host_log.hpp"
-#include "util/json_depth.hpp"
 #include "platform/user_dirs.hpp"
 #include "util/file_io.hpp"
+#include "util/json_depth.hpp"
 #include "util/os_error.hpp"
+#include "util/private_folder.hpp"
 
 namespace fq::platform::linux_desktop {
 namespace {
@@ -33,17 +35,20 @@ constexpr std::size_t kMaxMessageBytes = 256 * 1024;
 }
 
 // The folder must be ours alone: anyone who could place a socket there could receive our
-// arguments or feed us links.
-void ensure_private_folder(const std::filesystem::path& folder) {
-  if (const auto failure = util::create_private_dirs(folder)) {
-    errno = failure->error_number;
-    fail(folder.string());
+// arguments or feed us links. One of ours left open is narrowed; what others could write into it
+// before then under our names is removed, as ours never is another user's.
+void ensure_private_folder(const std::filesystem::path& folder,
+                           std::initializer_list<std::filesystem::path> names) {
+  if (auto error = util::keep_folder_private(folder)) {
+    throw std::runtime_error("single instance: " + *error);
   }
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0) fail(folder.string());
-  if (!S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & 0077) != 0) {
-    errno = EPERM;
-    fail(folder.string());
+  for (const auto& name : names) {
+    const auto path = folder / name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && info.st_uid != ::geteuid() &&
+        ::unlink(path.c_str()) != 0) {
+      fail(path.string());
+    }
   }
 }
 
@@ -129,9 +134,9 @@ std::unique_ptr<SingleInstance> SingleInstance::acquire(const std::filesystem::p
                                                         const std::vector<std::string>& args,
                                                         const std::string& cwd,
                                                         OnSecondStart on_second_start) {
-  ensure_private_folder(folder);
   const auto lock_path = folder / "instance.lock";
   const auto socket_path = folder / "instance.sock";
+  ensure_private_folder(folder, {lock_path.filename(), socket_path.filename()});
 
   util::UniqueFd lock(::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   if (!lock.valid()) fail(lock_path.string());

@@ -88,12 +88,12 @@ TEST_F(OverridesSet, ARefusedRecordChangesNothing) {
             "`links[0].key`");
 }
 
-TEST_F(OverridesSet, AFailedSaveLeavesTheRegistryAlone) {
+TEST_F(OverridesSet, AFailedSaveLeavesTheHideListAndTheRegistryAlone) {
   const std::string before = read_file(program_.registry());
   fs::create_directories(program_.data_dir() / "state.json" / "held");
   const auto answer = set({{"ignored", {std::string("project:") + kSpaceId}}});
   EXPECT_EQ(answer.value, DataFolderApp::error("Is a directory (os error 21)"));
-  EXPECT_EQ(in_memory().ignored, std::vector<std::string>{std::string("project:") + kSpaceId});
+  EXPECT_EQ(in_memory(), state::Overrides{});
   EXPECT_EQ(read_file(program_.registry()), before);
 }
 

@@ -124,7 +124,7 @@ TEST_F(SettingsCommands, PrunesTheReadCacheAfterTheSaveByTheNewKeepDays) {
   EXPECT_TRUE(has_read("week"));
 }
 
-TEST_F(SettingsCommands, AFailedSaveKeepsTheNewSettingsInMemoryOnlyAndDoesNotPrune) {
+TEST_F(SettingsCommands, AFailedSaveChangesNothingAndDoesNotPrune) {
   put_read("old", kNow - 30 * kDay);
   // A folder in the way of "state.json".
   fs::create_directories(program_.data_dir() / "state.json" / "held");
@@ -132,9 +132,8 @@ TEST_F(SettingsCommands, AFailedSaveKeepsTheNewSettingsInMemoryOnlyAndDoesNotPru
   const auto answer = set(json{{"channel", "dev"}, {"cache", {{"keepDays", 7}}}});
   EXPECT_FALSE(answer.ok);
   EXPECT_EQ(answer.value, fq::testing::DataFolderApp::error("Is a directory (os error 21)"));
-  EXPECT_EQ(in_memory().channel, "dev");
-  EXPECT_EQ(in_memory().cache.keep_days, 7u);
-  EXPECT_TRUE(program_.app.state.channel_switched.load());
+  EXPECT_EQ(in_memory(), state::settings_default());
+  EXPECT_FALSE(program_.app.state.channel_switched.load()) << "the channel in effect is unchanged";
   EXPECT_TRUE(has_read("old"));
 }
 
