@@ -67,15 +67,15 @@ bool is_hidden(std::uint32_t value) {
   return false;
 }
 
-std::size_t sequence_length(std::string_view text) {
-  return decode(text).length;
-}
-
 }  // namespace
+
+std::size_t scalar_length(std::string_view text) {
+  return text.empty() ? 0 : decode(text).length;
+}
 
 bool is_valid_utf8(std::string_view text) {
   while (!text.empty()) {
-    const std::size_t length = sequence_length(text);
+    const std::size_t length = scalar_length(text);
     if (length == 0) return false;
     text.remove_prefix(length);
   }
@@ -86,7 +86,7 @@ std::string to_utf8_lossy(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const std::size_t length = sequence_length(text);
+    const std::size_t length = scalar_length(text);
     if (length == 0) {
       out += kReplacement;
       text.remove_prefix(1);

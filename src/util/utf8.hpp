@@ -23,6 +23,9 @@ bool has_control_character(std::string_view text);
 // "release15-12-2024").
 bool has_direction_or_hidden_character(std::string_view text);
 
+// The length of the well-formed UTF-8 sequence the text starts with, 0 when it starts with none.
+std::size_t scalar_length(std::string_view text);
+
 // Counting and cutting by Unicode scalar values of valid UTF-8 text.
 std::size_t count_scalars(std::string_view text);
 std::string_view first_scalars(std::string_view text, std::size_t count);
