@@ -149,7 +149,7 @@ TEST(SecretTexts, FindsAKeysBodyHoweverTheProgramWrapsIt) {
   }
   // What is not the key stays: a long run of other base64, and a piece too short to be told
   // from chance.
-  for (const std::string text :
+  for (const std::string& text :
        {std::string("UziuGjQATTO6DSRqwEyBsbryPjv57vX3nytJNK+H9VILablLDZguhbtVtnKocmN6zXRm"),
         "tail " + body[2].substr(body[2].size() - 20) + " end"}) {
     EXPECT_EQ(secrets.scrub(text), text);
