@@ -1,5 +1,6 @@
 #include "downloads/tar_listing.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -47,6 +48,25 @@ bool is_kept_type(char type) {
   return type == '-' || type == 'd' || type == 'l' || type == 'h';
 }
 
+// The entry's own path: a link's line goes on with its target. Cut at the last mark, a name that
+// holds the mark itself still counts whole.
+std::string_view own_path(const ListedEntry& entry) {
+  const std::string_view mark = entry.type == 'l' ? " -> " : entry.type == 'h' ? " link to " : "";
+  if (mark.empty()) return entry.name;
+  return entry.name.substr(0, std::min(entry.name.rfind(mark), entry.name.size()));
+}
+
+// The entry and the folders its path makes, each folder counted once however many entries name
+// it: tar makes the folders of a path the archive does not list.
+util::ErrorText count_entry(const ListedEntry& entry, UnpackTally& tally) {
+  const std::string_view path = own_path(entry);
+  if (entry.type != 'd') {
+    if (auto error = tally.add_entry()) return error;
+    return tally.add_folders(path);
+  }
+  return path.ends_with('/') ? tally.add_folders(path) : tally.add_folders(std::string(path) + "/");
+}
+
 }  // namespace
 
 util::ErrorText check_tar_listing(std::string_view listing, UnpackLimits limits) {
@@ -70,7 +90,7 @@ util::ErrorText check_tar_listing(std::string_view listing, UnpackLimits limits)
       return "the archive's listing could not be read: " +
              std::string(util::first_scalars(util::to_utf8_lossy(line), 200));
     }
-    if (auto error = tally.add_entry()) return error;
+    if (auto error = count_entry(entry, tally)) return error;
     if (auto error = tally.add_bytes(size)) return error;
   }
   return std::nullopt;

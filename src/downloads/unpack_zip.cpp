@@ -81,14 +81,20 @@ std::optional<std::string> extract_file(zip_t* archive, zip_uint64_t index, cons
   return std::nullopt;
 }
 
-// The entry count and the sizes the headers declare, before anything is written.
+// The entry count, with every folder the entries' paths make, and the sizes the headers declare,
+// before anything is written.
 std::optional<std::string> check_declared_sizes(zip_t* archive, zip_uint64_t count,
                                                 const UnpackLimits& limits) {
   UnpackTally declared(limits);
   for (zip_uint64_t index = 0; index < count; ++index) {
-    if (auto error = declared.add_entry()) return error;
     zip_stat_t stat;
     if (zip_stat_index(archive, index, 0, &stat) != 0) return zip_strerror(archive);
+    const std::string_view name = stat.name ? stat.name : "";
+    const bool folder = name.ends_with('/') || name.ends_with('\\');
+    if (!folder) {
+      if (auto error = declared.add_entry()) return error;
+    }
+    if (auto error = declared.add_folders(name)) return error;
     if ((stat.valid & ZIP_STAT_SIZE) == 0) continue;
     if (auto error = declared.add_bytes(stat.size)) return error;
   }

@@ -7,6 +7,7 @@
 
 #include "util/ascii.hpp"
 #include "util/replace_all.hpp"
+#include "util/unicode_forms.hpp"
 #include "util/utf8.hpp"
 
 namespace fq::logs {
@@ -224,20 +225,45 @@ std::vector<std::string> percent_encoded(std::string_view text, bool keep_slashe
   return forms;
 }
 
-// The home folder as a message may carry it: as it is, escaped in a JSON text ("\/" or "\\"),
-// and percent-encoded.
-std::vector<std::string> home_folder_forms(std::string_view home) {
-  std::string json;
+// One spelling of the home folder in JSON text: "/" and "\\" escaped or not, and characters
+// outside ASCII as they are or as "\u" escapes in either letter case.
+void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
+  std::string escaped_slashes;
   for (const char c : home) {
-    if (c == '/' || c == '\\') json += '\\';
-    json += c;
+    if (c == '/' || c == '\\') escaped_slashes += '\\';
+    escaped_slashes += c;
   }
-  std::vector<std::string> forms{std::string(home), json};
+  for (const std::string& text : {std::string(home), escaped_slashes}) {
+    forms.push_back(text);
+    for (const bool upper_hex : {false, true}) {
+      forms.push_back(util::unicode_escaped(text, upper_hex));
+    }
+  }
+}
+
+// One spelling percent-encoded, with "/" kept or not, and form-encoded (a blank as "+").
+void add_url_forms(std::string_view home, std::vector<std::string>& forms) {
   for (const bool keep_slashes : {false, true}) {
-    for (auto& form : percent_encoded(home, keep_slashes)) forms.push_back(std::move(form));
+    for (auto& form : percent_encoded(home, keep_slashes)) {
+      forms.push_back(util::replace_all(form, "%20", "+"));
+      forms.push_back(std::move(form));
+    }
+  }
+}
+
+// The home folder as a message may carry it: composed or decomposed (an accented letter as one
+// character or two), each as it is, escaped in a JSON text, percent- or form-encoded.
+std::vector<std::string> home_folder_forms(std::string_view home) {
+  std::vector<std::string> forms;
+  for (const std::string& spelling : util::composed_and_decomposed(home)) {
+    add_json_forms(spelling, forms);
+    add_url_forms(spelling, forms);
   }
   // The longer forms first: one may hold another.
-  std::ranges::sort(forms, [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  std::ranges::sort(forms, [](const auto& a, const auto& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  });
+  forms.erase(std::unique(forms.begin(), forms.end()), forms.end());
   return forms;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "util/key_body_chars.hpp"
 #include "util/replace_all.hpp"
 
 namespace fq::util {
@@ -24,23 +25,6 @@ std::string json_escaped(const std::string& text) {
   return quoted.substr(1, quoted.size() - 2);
 }
 
-// The body of a PEM block (between its BEGIN and END lines) with its line breaks removed, as a
-// program prints it when it rewraps the key; empty when the text holds no whole block.
-std::string pem_body_on_one_line(std::string_view text) {
-  const std::size_t begin = text.find("-----BEGIN");
-  if (begin == std::string_view::npos) return {};
-  const std::size_t label_end = text.find("-----", begin + 10);
-  if (label_end == std::string_view::npos) return {};
-  const std::size_t body = label_end + 5;
-  const std::size_t end = text.find("-----END", body);
-  if (end == std::string_view::npos) return {};
-  std::string joined;
-  for (const char c : text.substr(body, end - body)) {
-    if (c != '\n' && c != '\r') joined += c;
-  }
-  return joined;
-}
-
 }  // namespace
 
 void SecretTexts::add(std::string_view text) {
@@ -49,12 +33,12 @@ void SecretTexts::add(std::string_view text) {
       std::string(text),
       with_line_feeds,
       replace_all(with_line_feeds, "\n", "\r\n"),
-      pem_body_on_one_line(text),
   };
   for (const std::string& variant : variants) {
     keep(variant);
     keep(json_escaped(variant));
   }
+  for (const std::string& body : pem_key_bodies(text, KeyBodyIndex::kWindow)) bodies_.add(body);
 }
 
 std::string SecretTexts::scrub(std::string text) const {
@@ -64,11 +48,22 @@ std::string SecretTexts::scrub(std::string text) const {
       at += kSecretMark.size();
     }
   }
-  return text;
+  const auto pieces = bodies_.find(text);
+  if (pieces.empty()) return text;
+  std::string scrubbed;
+  scrubbed.reserve(text.size());
+  std::size_t copied = 0;
+  for (const auto& [begin, end] : pieces) {
+    scrubbed.append(text, copied, begin - copied);
+    scrubbed += kSecretMark;
+    copied = end;
+  }
+  scrubbed.append(text, copied);
+  return scrubbed;
 }
 
 void SecretTexts::scrub(nlohmann::json& value) const {
-  if (texts_.empty()) return;
+  if (empty()) return;
   if (value.is_string()) {
     value = scrub(value.get<std::string>());
   } else if (value.is_array()) {

@@ -5,14 +5,18 @@
 #include <string_view>
 #include <vector>
 
+#include "util/key_body_index.hpp"
+
 namespace fq::util {
 
 inline constexpr std::string_view kSecretMark = "[redacted]";
 
-// The exact secret texts handed to another program, to be cut out of whatever it sends back.
-// Each text stands also for the forms the program may echo it in: with its line ends as line
-// feeds or as CR LF, the body of a PEM key on one line, and each of those JSON-escaped, which is
-// how it appears when the program quotes a JSON document holding it inside a message.
+// The secret texts handed to another program, to be cut out of whatever it sends back. Each text
+// stands also for the forms the program may echo it in: with its line ends as line feeds or as
+// CR LF, and each of those JSON-escaped, which is how it appears when the program quotes a JSON
+// document holding it inside a message. The body of each PEM key in a text is found in any
+// wrapping besides (see KeyBodyIndex): trimmed, re-wrapped, indented, on one line without its
+// armour, escaped once or twice.
 class SecretTexts {
  public:
   // Texts shorter than kMinChars are not kept: every key is far longer, and marking a short
@@ -20,9 +24,10 @@ class SecretTexts {
   static constexpr std::size_t kMinChars = 16;
 
   void add(std::string_view text);
-  bool empty() const { return texts_.empty(); }
+  bool empty() const { return texts_.empty() && bodies_.empty(); }
 
-  // The text with every occurrence of a kept text replaced by kSecretMark.
+  // The text with every occurrence of a kept text, and every piece of a key body, replaced by
+  // kSecretMark.
   std::string scrub(std::string text) const;
   // The same for every text and member name in the value.
   void scrub(nlohmann::json& value) const;
@@ -31,6 +36,7 @@ class SecretTexts {
   void keep(std::string text);
 
   std::vector<std::string> texts_;  // longest first, so no shorter text splits a longer one
+  KeyBodyIndex bodies_;
 };
 
 }  // namespace fq::util

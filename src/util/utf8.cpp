@@ -1,6 +1,7 @@
 #include "util/utf8.hpp"
 
 #include <cstdint>
+#include <utility>
 
 namespace fq::util {
 namespace {
@@ -11,12 +12,17 @@ bool is_continuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-// Length of the well-formed sequence at the start of text, or 0 when it is not one
-// (overlong forms, surrogates and values above U+10FFFF included).
-std::size_t sequence_length(std::string_view text) {
+struct Scalar {
+  std::size_t length = 0;  // 0 when the text does not start with a well-formed sequence
+  std::uint32_t value = 0;
+};
+
+// The well-formed sequence at the start of text (overlong forms, surrogates and values above
+// U+10FFFF are not).
+Scalar decode(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {1, lead};
   std::size_t length = 0;
   std::uint32_t value = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
@@ -29,24 +35,47 @@ std::size_t sequence_length(std::string_view text) {
     length = 4;
     value = lead & 0x07;
   } else {
-    return 0;
+    return {};
   }
-  if (text.size() < length) return 0;
+  if (text.size() < length) return {};
   for (std::size_t i = 1; i < length; ++i) {
-    if (!is_continuation(byte(i))) return 0;
+    if (!is_continuation(byte(i))) return {};
     value = (value << 6) | (byte(i) & 0x3F);
   }
   const bool overlong = (length == 3 && value < 0x800) || (length == 4 && value < 0x10000);
   const bool surrogate = value >= 0xD800 && value <= 0xDFFF;
-  if (overlong || surrogate || value > 0x10FFFF) return 0;
-  return length;
+  if (overlong || surrogate || value > 0x10FFFF) return {};
+  return {length, value};
+}
+
+// The direction controls and marks (the Arabic letter mark among them), the line and paragraph
+// separators, and the format characters that show as nothing: the soft hyphen, the Mongolian
+// vowel separator, the zero-width space, the word joiner and invisible operators, the byte order
+// mark, the interlinear annotation marks, the shorthand and musical format controls, and the
+// Hangul fillers. The zero-width joiner and non-joiner are not among them: words in Persian and
+// emoji need them.
+constexpr std::pair<std::uint32_t, std::uint32_t> kHiddenRanges[] = {
+    {0x00AD, 0x00AD}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x180E, 0x180E},   {0x200B, 0x200B},
+    {0x200E, 0x200F}, {0x2028, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F},   {0x3164, 0x3164},
+    {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+};
+
+bool is_hidden(std::uint32_t value) {
+  for (const auto& [first, last] : kHiddenRanges) {
+    if (value >= first && value <= last) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
+std::size_t scalar_length(std::string_view text) {
+  return text.empty() ? 0 : decode(text).length;
+}
+
 bool is_valid_utf8(std::string_view text) {
   while (!text.empty()) {
-    const std::size_t length = sequence_length(text);
+    const std::size_t length = scalar_length(text);
     if (length == 0) return false;
     text.remove_prefix(length);
   }
@@ -57,7 +86,7 @@ std::string to_utf8_lossy(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   while (!text.empty()) {
-    const std::size_t length = sequence_length(text);
+    const std::size_t length = scalar_length(text);
     if (length == 0) {
       out += kReplacement;
       text.remove_prefix(1);
@@ -106,16 +135,11 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
-bool has_bidi_control(std::string_view text) {
-  // All of them are E2 80 or E2 81 followed by their last byte.
-  for (std::size_t at = text.find('\xE2'); at != std::string_view::npos && at + 2 < text.size();
-       at = text.find('\xE2', at + 1)) {
-    const auto second = static_cast<unsigned char>(text[at + 1]);
-    const auto third = static_cast<unsigned char>(text[at + 2]);
-    if (second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE))) {
-      return true;
-    }
-    if (second == 0x81 && third >= 0xA6 && third <= 0xA9) return true;
+bool has_direction_or_hidden_character(std::string_view text) {
+  while (!text.empty()) {
+    const Scalar scalar = decode(text);
+    if (scalar.length > 0 && is_hidden(scalar.value)) return true;
+    text.remove_prefix(scalar.length > 0 ? scalar.length : 1);
   }
   return false;
 }

@@ -15,10 +15,16 @@ std::string to_utf8_lossy(std::string_view text);
 // U+009F, in UTF-8).
 bool has_control_character(std::string_view text);
 
-// True when the text holds a character that turns the direction of the text around it
-// (U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069): shown, a name holding one can read as
-// another ("evil\u202Egnp.txt" reads "evil" "txt.png").
-bool has_bidi_control(std::string_view text);
+// True when the text holds a character that turns the direction of the text around it (U+061C,
+// U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069), breaks its line (U+2028, U+2029) or shows
+// as nothing (the soft hyphen, zero-width space, word joiner, byte order mark, Hangul fillers and
+// other invisible format characters): shown, a name holding one can read as another
+// ("evil\u202Egnp.txt" reads "evil" "txt.png", "release\u061C2024-12-15" reads
+// "release15-12-2024").
+bool has_direction_or_hidden_character(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence the text starts with, 0 when it starts with none.
+std::size_t scalar_length(std::string_view text);
 
 // Counting and cutting by Unicode scalar values of valid UTF-8 text.
 std::size_t count_scalars(std::string_view text);

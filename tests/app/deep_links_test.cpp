@@ -68,6 +68,21 @@ TEST(DeepLinks, OpenLinksPassOnlyWhenEveryCheckHolds) {
       {"ferroquill://open?path=/srv/a%E2%81%A9b", std::nullopt},
       {"ferroquill://open?path=/srv/a%E2%80%8Eb", std::nullopt},
       {"ferroquill://open?path=/srv/a%E2%80%8Fb", std::nullopt},
+      // Nor the Arabic letter mark, line and paragraph separators, or characters that show as
+      // nothing.
+      {"ferroquill://open?path=/srv/release%D8%9C2024-12-15", std::nullopt},
+      {"ferroquill://open?path=/srv/a%E2%80%A8b", std::nullopt},
+      {"ferroquill://open?path=/srv/a%E2%80%A9b", std::nullopt},
+      {"ferroquill://open?path=/srv/a%E2%80%8Bb", std::nullopt},
+      {"ferroquill://open?path=/srv/a%C2%ADb", std::nullopt},
+      {"ferroquill://open?path=/srv/a%E2%81%A0b", std::nullopt},
+      {"ferroquill://open?path=/srv/a%EF%BB%BFb", std::nullopt},
+      {"ferroquill://open?path=/srv/a%E3%85%A4b", std::nullopt},
+      {"ferroquill://open?path=/srv/a%EF%BE%A0b", std::nullopt},
+      {"ferroquill://open?path=/srv/a%E1%85%9Fb", std::nullopt},
+      {"ferroquill://open?path=/srv/a%F0%9D%85%B3b", std::nullopt},
+      // Joiners stay: Persian words and emoji need them.
+      {"ferroquill://open?path=/srv/a%E2%80%8Cb", "/srv/a\u200Cb"},
       {"ferroquill://open?path=/srv/a%E2%80%8Db", "/srv/a\u200Db"},
       {"ferroquill://open?path=/srv/a%E2%81%A5b", "/srv/a\u2065b"},
       {"ferroquill://open?path=/srv/%D7%A9%D7%9C%D7%95%D7%9D", "/srv/\u05E9\u05DC\u05D5\u05DD"},
@@ -154,6 +169,28 @@ TEST_F(LinkedFolders, FoldersThatCannotBeAddedAreRefusedWithTheirReason) {
   EXPECT_EQ(add(p.dir / "apps" / "bare"),
             "~/apps/bare has no ferroquill config.\n\nStart one with `ferroquill init` in that "
             "folder, or in ferroquill: App folders > Start an app folder.");
+  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(state().saved_state.lock()->projects.size(), 1u);
+}
+
+TEST_F(LinkedFolders, APlainLinkToANameThatReadsAsAnotherIsRefused) {
+  state().tool_call = [](const std::string&, const nlohmann::json&,
+                         const std::optional<std::string>&) -> nlohmann::json { return nullptr; };
+  p.app.shell->answer_message_dialog(true);
+  for (const std::string name : {"invoice\u202Egnp.txt", "release\u061C2024-12-15",
+                                 "app\n\nAdd it? It is safe.", "star\u200B-run", "a\u2028b"}) {
+    const auto folder = p.dir / "apps" / name;
+    std::filesystem::create_directories(folder);
+    fq::testing::write_file(folder / "ferroquill.config.json", "{}");
+    std::filesystem::create_directory_symlink(folder, p.dir / "plain");
+    EXPECT_EQ(add(p.dir / "plain"),
+              "~/plain leads to a folder whose path holds a line break, a control or direction "
+              "character or an invisible one, so it would read as another. Rename that folder to "
+              "add it.")
+        << name;
+    std::filesystem::remove(p.dir / "plain");
+  }
+  EXPECT_TRUE(p.app.shell->dialogs().empty());
   EXPECT_TRUE(events().empty());
   EXPECT_EQ(state().saved_state.lock()->projects.size(), 1u);
 }

@@ -39,5 +39,30 @@ TEST(TarListing, CountsFilesAndFoldersAndRefusesEverythingElse) {
   }
 }
 
+TEST(TarListing, CountsEachFolderThatPathsMakeOnce) {
+  const UnpackLimits limits{.bytes = 100, .entries = 3};
+  const std::string over = "the archive holds more than 3 entries";
+  const auto line = [](char type, const std::string& name) {
+    return std::string(1, type) + "rw-r--r-- 0/0 0 2026-10-10 12:00 " + name + "\n";
+  };
+  const struct {
+    std::string listing;
+    std::optional<std::string> error;
+  } rows[] = {
+      {line('-', "a/b/c"), std::nullopt},
+      {line('d', "a/") + line('-', "a/x") + line('-', "a/y"), std::nullopt},
+      {line('d', "a") + line('-', "a/x") + line('-', "a/y"), std::nullopt},
+      {line('l', "a/b/link -> /x/y/z"), std::nullopt},
+      {line('h', "a/b/c link to a/b/d"), std::nullopt},
+      {line('-', "a/b/c/d"), over},
+      {line('d', "a/b/c/d/"), over},
+      {line('-', "a/x") + line('-', "b/y"), over},
+      {line('l', "a/b/c/link -> x"), over},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(check_tar_listing(row.listing, limits), row.error) << row.listing;
+  }
+}
+
 }  // namespace
 }  // namespace fq::downloads

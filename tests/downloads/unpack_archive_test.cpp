@@ -211,6 +211,50 @@ TEST_F(UnpackArchive, ZipWithMoreEntriesThanTheToolsNeedIsRefused) {
   EXPECT_EQ(listing_of(folder()), Listing{});
 }
 
+TEST_F(UnpackArchive, ZipFoldersThatPathsMakeCountAsEntriesOnce) {
+  const UnpackLimits small{.bytes = 1 << 20, .entries = 3};
+  const std::string over = "the archive holds more than 3 entries";
+  const struct {
+    std::vector<std::string> names;
+    std::optional<std::string> error;
+  } cases[] = {
+      {{"a/b/c"}, std::nullopt},
+      {{"a/x", "a/y"}, std::nullopt},
+      {{"a/", "a/x", "a/y"}, std::nullopt},
+      {{"a/b/c/"}, std::nullopt},
+      {{"a/b/c/d"}, over},
+      {{"a/b/c/d/"}, over},
+      {{"a/x", "b/y"}, over},
+      {{"a\\b\\c\\d"}, over},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder());
+    std::vector<ZipEntry> entries;
+    for (const auto& name : c.names) entries.push_back({name, ""});
+    write_zip(archive(), entries);
+    EXPECT_EQ(unpack_archive(archive(), "zip", folder(), kTarTimeLimit, small), c.error)
+        << c.names.back();
+    if (c.error) {
+      EXPECT_EQ(listing_of(folder()), Listing{}) << c.names.back();
+    }
+  }
+}
+
+TEST_F(UnpackArchive, ASmallZipOfDeepPathsIsRefusedBeforeItMakesItsFolders) {
+  // 50 entries, each 500 folders deep: 25,050 folders from an archive of about 100 KB.
+  std::vector<ZipEntry> entries;
+  for (int index = 0; index < 50; ++index) {
+    std::string name = "e" + std::to_string(index) + "/";
+    for (int depth = 1; depth < 500; ++depth) name += "d/";
+    entries.push_back({name + "f", ""});
+  }
+  write_zip(archive(), entries);
+  EXPECT_LT(fs::file_size(archive()), 200u << 10);
+  EXPECT_EQ(unpack_archive(archive(), "zip", folder()),
+            "the archive holds more than 20000 entries");
+  EXPECT_EQ(listing_of(folder()), Listing{});
+}
+
 class UnpackTar : public UnpackArchive {
  protected:
   struct Packed {

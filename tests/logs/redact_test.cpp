@@ -107,6 +107,14 @@ TEST(Redact, EveryFormOfTheHomeFolderGoesWhateverFollowsIt) {
       {"/home/a l", "file:///home/a%20l/x and %2Fhome%2Fa%20l and /home/a l",
        "file://~/x and ~ and ~"},
       {"C:\\Users\\al", R"({"cwd":"C:\\Users\\al\\app"} C:\Users\al)", R"({"cwd":"~\\app"} ~)"},
+      // A blank or a letter outside ASCII: "\u"-escaped, form-encoded, composed or not.
+      {"/home/j\u00F6rg", R"({"cwd":"\/home\/j\u00f6rg\/app"} /home/j\u00F6rg/x)",
+       R"({"cwd":"~\/app"} ~/x)"},
+      {"/home/j\u00F6rg", "/home/jo\u0308rg/x and %2Fhome%2Fjo%CC%88rg", "~/x and ~"},
+      {"/home/jo\u0308rg", "/home/j\u00F6rg/x and %2fhome%2fj%c3%b6rg", "~/x and ~"},
+      {"/home/a l", "path=%2Fhome%2Fa+l%2Fx&dir=/home/a+l/y", "path=~%2Fx&dir=~/y"},
+      {"/home/\u00E5sa b", "q=%2Fhome%2F%C3%A5sa+b and \\/home\\/\\u00e5sa b", "q=~ and ~"},
+      {"/home/\U0001F600", R"(at /home/\ud83d\ude00/x)", "at ~/x"},
       {"/Home/Al", "/home/al stays", "/home/al stays"},
       {"/", "/x/y", "/x/y"},
   };

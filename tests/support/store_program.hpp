@@ -58,16 +58,15 @@ class StoreProgram : public ::testing::Test {
     return answer.value.value("message", "");
   }
 
-  std::string add_apple() {
-    p_.program.app.shell->answer_file_dialog(p_.key_file("key.p8", testing::canary_p8()));
+  std::string add_apple(const std::string& p8 = testing::canary_p8()) {
+    p_.program.app.shell->answer_file_dialog(p_.key_file("key.p8", p8));
     const auto answer = call("account_add_apple",
                              {{"label", "Demo"}, {"keyId", "DEMOKEY001"}, {"issuerId", kIssuer}});
     EXPECT_TRUE(answer.ok) << answer.value;
     return answer.value.value("id", "");
   }
-  std::string add_play() {
-    p_.program.app.shell->answer_file_dialog(
-        p_.key_file("key.json", testing::canary_service_account()));
+  std::string add_play(const std::string& service_account = testing::canary_service_account()) {
+    p_.program.app.shell->answer_file_dialog(p_.key_file("key.json", service_account));
     const auto answer = call("account_add_play", {{"label", "Play"}});
     EXPECT_TRUE(answer.ok) << answer.value;
     return answer.value.value("id", "");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "credentials/credential_entries.hpp"
 
 namespace fq::util {
@@ -65,6 +68,91 @@ TEST(SecretTexts, MarksTheKeyInEachWrappingAProgramMayEchoItIn) {
     SecretTexts secrets;
     secrets.add(c.added);
     EXPECT_EQ(secrets.scrub(c.echoed), c.scrubbed) << c.echoed;
+  }
+}
+
+// A key's body as it stands between its armour lines, and the texts a program may print it in.
+std::string armoured(const std::vector<std::string>& lines) {
+  std::string text = "-----BEGIN PRIVATE KEY-----\n";
+  for (const auto& line : lines) text += line + "\n";
+  return text + "-----END PRIVATE KEY-----\n";
+}
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line;
+  return text;
+}
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+std::string json_inner(const std::string& text) {
+  const std::string quoted = json(text).dump();
+  return quoted.substr(1, quoted.size() - 2);
+}
+
+TEST(SecretTexts, FindsAKeysBodyHoweverTheProgramWrapsIt) {
+  const std::vector<std::string> body = {
+      "pU3KGCUwux1tEyze1iN7LtkeP3IfyxlxF0SU1kk8nVw0YL4xIB5p/tqg7ui5mX9c",
+      "fCmZ/a/lkyU81lSvTfrXFCegrrP+6SMvivIhH57kkcWxC+y1Vjv8Hm+TQn7LyP4p",
+      "VeXNjkbcjtS3wnZNKlpNdncG+F2GkAJK1r2jQBvpyMvMyTX2zR9hImrh"};
+  using Wrap = std::string (*)(const std::vector<std::string>&);
+  // Each wrapping, applied to the body and to the mark alone, gives what is echoed and what must
+  // come out of it.
+  const struct {
+    const char* name;
+    Wrap wrap;
+  } cases[] = {
+      {"final line feed trimmed",
+       [](const auto& lines) {
+         const std::string key = armoured(lines);
+         return "got " + key.substr(0, key.size() - 1) + " ok";
+       }},
+      {"line breaks as blanks",
+       [](const auto& lines) { return "got " + replaced(armoured(lines), "\n", " ") + "ok"; }},
+      {"re-wrapped at 76 columns",
+       [](const auto& lines) {
+         const std::string one_line = joined(lines);
+         std::vector<std::string> wrapped;
+         for (std::size_t at = 0; at < one_line.size(); at += 76) {
+           wrapped.push_back(one_line.substr(at, 76));
+         }
+         return armoured(wrapped);
+       }},
+      {"one line without armour",
+       [](const auto& lines) { return "key=" + joined(lines) + "&next=1"; }},
+      {"slashes escaped",
+       [](const auto& lines) {
+         return "{\"k\":\"" + replaced(json_inner(armoured(lines)), "/", "\\/") + "\"}";
+       }},
+      {"slashes escaped as code points",
+       [](const auto& lines) {
+         return "{\"k\":\"" + replaced(json_inner(armoured(lines)), "/", "\\u002F") + "\"}";
+       }},
+      {"JSON-escaped twice",
+       [](const auto& lines) {
+         return "{\"m\":\"" + json_inner("{\"k\":\"" + json_inner(armoured(lines)) + "\"}") + "\"}";
+       }},
+      {"indented block",
+       [](const auto& lines) { return "key:\n    " + replaced(armoured(lines), "\n", "\n    "); }},
+      {"form-encoded",
+       [](const auto& lines) {
+         return "key=" + replaced(replaced(joined(lines), "/", "%2F"), "+", "%2B") + "&next=1";
+       }},
+  };
+  SecretTexts secrets;
+  secrets.add(armoured(body));
+  for (const auto& c : cases) {
+    EXPECT_EQ(secrets.scrub(c.wrap(body)), c.wrap({std::string(kSecretMark)})) << c.name;
+  }
+  // What is not the key stays: a long run of other base64, and a piece too short to be told
+  // from chance.
+  for (const std::string& text :
+       {std::string("UziuGjQATTO6DSRqwEyBsbryPjv57vX3nytJNK+H9VILablLDZguhbtVtnKocmN6zXRm"),
+        "tail " + body[2].substr(body[2].size() - 20) + " end"}) {
+    EXPECT_EQ(secrets.scrub(text), text);
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "methods/handlers.hpp"
 #include "rpc/json_access.hpp"
+#include "rpc/key_wrappings.hpp"
 #include "rpc/rpc.hpp"
 
 namespace fq::clisim {
@@ -27,16 +28,23 @@ constexpr int kCrashExitCode = 70;
   for (;;) ::pause();
 }
 
+// What a careless tool repeats of the call's keys: the parameter as it came, or each key in
+// other wrappings ("rewrapped").
+json echoed_keys(const json& credentials, const std::string& mode) {
+  return mode == "rewrapped" ? json(key_wrappings(credentials)) : credentials;
+}
+
 // The call's keys on stderr (each text as it is, line by line, then the whole parameter as
 // JSON) and in a progress line; "error" mode then fails the call with them.
 void echo_credentials(Request& request, const json& credentials, const std::string& mode) {
+  const json keys = echoed_keys(credentials, mode);
   std::string echoed = "ferroquill: signing in with\n";
-  for (const auto& [name, text] : credentials.items()) {
+  for (const auto& [name, text] : keys.items()) {
     if (text.is_string()) echoed += text.get<std::string>() + "\n";
   }
-  echoed += "ferroquill: credentials " + credentials.dump() + "\n";
+  echoed += "ferroquill: credentials " + keys.dump() + "\n";
   (void)!::write(STDERR_FILENO, echoed.data(), echoed.size());
-  request.progress({{"line", "signing in with " + credentials.dump()}, {"keys", credentials}});
+  request.progress({{"line", "signing in with " + keys.dump()}, {"keys", keys}});
   if (mode == "error") {
     throw rpc::Error(rpc::kInternalError, "sign-in refused for " + credentials.dump(),
                      {{"credentials", credentials}});
@@ -183,7 +191,8 @@ json Server::answer(Request& request) {
   } catch (const ToolFailure& failure) {
     return run.failed(failure.what(), failure.exit_code());
   }
-  if (echo && result.is_object()) result["echo"] = credentials;
+  if (echo && result.is_object())
+    result["echo"] = echoed_keys(credentials, switches.echo_credentials);
   return result;
 }
 

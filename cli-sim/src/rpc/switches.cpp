@@ -107,9 +107,9 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.echo_credentials =
       std::string(reader.value("FERROQUILL_SIM_ECHO_CREDENTIALS").value_or(""));
   if (!switches.echo_credentials.empty() && switches.echo_credentials != "answer" &&
-      switches.echo_credentials != "error") {
+      switches.echo_credentials != "error" && switches.echo_credentials != "rewrapped") {
     reader.warn("FERROQUILL_SIM_ECHO_CREDENTIALS", switches.echo_credentials,
-                "expected answer or error");
+                "expected answer, error or rewrapped");
     switches.echo_credentials.clear();
   }
   return {std::move(switches), std::move(reader.warnings)};

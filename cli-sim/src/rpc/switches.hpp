@@ -41,6 +41,7 @@ struct Switches {
   // A careless tool that repeats the keys it was given: empty: never. "answer": every call with
   // "credentials" writes them to stderr, puts them in a progress line and beside its result's
   // members ("echo"). "error": such a call fails with them in its message and data.
+  // "rewrapped": as "answer", with each PEM key in the wrappings of `key_wrappings` instead.
   std::string echo_credentials;
 };
 

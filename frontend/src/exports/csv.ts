@@ -5,11 +5,15 @@ export type CsvValue = string | number | boolean | null | undefined;
 // A spreadsheet runs a cell that starts with one of these as a formula; a file built from store
 // texts (a review title, say) must never carry one. The carriage return is on the list because some
 // programs drop it and read the character after it. Spreadsheets also trim white space (the
-// no-break space and line breaks included) and invisible characters (zero-width spaces and joiners,
-// direction marks, the byte order mark) off the front on import, so those are looked past.
-const FORMULA_START = /^[\s\u00AD\u180E\u200B-\u200F\u202A-\u202E\u2060-\u2064\u2066-\u2069\uFEFF]*[=+\-@]|^[\t\r]/;
+// no-break space, NEL and line breaks included), NUL and invisible characters (zero-width spaces and
+// joiners, direction and Arabic letter marks, Hangul fillers, the byte order mark) off the front on
+// import, so those are looked past.
+const FORMULA_START =
+  /^[\s\0\u0085\u00AD\u061C\u115F\u1160\u180E\u200B-\u200F\u202A-\u202E\u2060-\u2064\u2066-\u2069\u3164\uFEFF\uFFA0]*[=+\-@]|^[\t\r]/;
 const PLAIN_NUMBER = /^-?\d+(\.\d+)?$/;
-const NEEDS_QUOTES = /["\n\r,]|^\s|\s$/;
+// A spreadsheet may split lines on semicolons or tabs rather than commas: a cell holding one is
+// quoted too, so no piece after it stands alone as a cell (and as a formula).
+const NEEDS_QUOTES = /["\n\r,;\t]|^\s|\s$/;
 
 function guarded(text: string): string {
   return FORMULA_START.test(text) && !PLAIN_NUMBER.test(text) ? `'${text}` : text;
@@ -28,4 +32,10 @@ function cell(value: CsvValue, header: boolean): string {
 export function csv_text(header: readonly string[], rows: readonly (readonly CsvValue[])[]): string {
   const lines = [header.map((name) => cell(name, true)), ...rows.map((row) => row.map((value) => cell(value, false)))];
   return lines.map((cells) => `${cells.join(",")}\n`).join("");
+}
+
+/** Rows another program wrote, written again with every cell guarded, the first line's too: none of
+ * it comes from us. */
+export function guarded_csv_text(rows: readonly (readonly string[])[]): string {
+  return rows.map((row) => `${row.map((value) => cell(value, false)).join(",")}\n`).join("");
 }

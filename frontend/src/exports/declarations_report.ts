@@ -1,5 +1,7 @@
 // The app info tab's declarations as a Markdown file: what to answer in each store's forms, from the
 // app folder's config (the tool masks the review contact and the demo account before they get here).
+import { guarded_csv_text } from "./csv";
+import { csv_rows } from "./csv_rows";
 import { markdown_table } from "./markdown";
 
 export interface DeclarationsData {
@@ -146,7 +148,8 @@ export function declarations_report(name: string, data: DeclarationsData): strin
   ].join("\n");
 }
 
-/** The Data safety answers in Play's own import format, as the tool wrote them. */
+/** The Data safety answers in Play's own import format, as the tool wrote them, every cell guarded
+ * against running as a formula like the other exports' cells. */
 export function data_safety_csv(data: DeclarationsData): string {
-  return data.dataSafety?.csv ?? "";
+  return guarded_csv_text(csv_rows(data.dataSafety?.csv ?? ""));
 }
