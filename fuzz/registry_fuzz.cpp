@@ -9,6 +9,7 @@
 #include "registry/registered_store_apps.hpp"
 #include "registry/store_target.hpp"
 #include "scratch_folder.hpp"
+#include "util/paths.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const fq::fuzz::ScratchFolder scratch;
@@ -17,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto read = fq::registry::read_project_registry(path);
   const auto& entries = read.entries;
   for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-    const auto same_path = [&](const auto& other) { return other.path == entry->path; };
+    const auto same_path = [&](const auto& other) {
+      return fq::util::same_folder_path(other.path) == fq::util::same_folder_path(entry->path);
+    };
     if (!entry->path.starts_with('/') || !fq::registry::is_local_id(entry->id) ||
         std::any_of(entries.begin(), entry, same_path)) {
       __builtin_trap();

@@ -23,7 +23,9 @@
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
+#include "registry/registry_document.hpp"
 #include "state/load_state.hpp"
+#include "state/save_state.hpp"
 #include "state/shared_folders.hpp"
 #include "tray/card.hpp"
 #include "tray/card_window.hpp"
@@ -77,6 +79,21 @@ void wire_tray(commands::AppState& state) {
   }
 }
 
+// A kill between a save's temporary file and its rename leaves that file for good: complete
+// copies of the saved state or the folder list, which nothing else removes. Only this program
+// writes such names, and the single-instance lock says no other copy of it is saving now.
+void remove_unfinished_saves(const std::filesystem::path& data_dir,
+                             const std::filesystem::path& registry_path) {
+  std::size_t removed = util::remove_unfinished_replacements(data_dir / state::kStateFileName);
+  if (!registry_path.empty()) {
+    removed += util::remove_unfinished_replacements(registry::registry_file(registry_path));
+  }
+  if (removed > 0) {
+    logs::host_log("info",
+                   "unfinished saves of an earlier run removed: " + std::to_string(removed));
+  }
+}
+
 // Where updates go and what a restart into one waits for. The restart itself is the
 // program's (main), which owns the single-instance lock it lets go.
 void prepare_updates(commands::AppState& state) {
@@ -120,13 +137,14 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   } catch (const cache::SqliteError& error) {
     return error.what();
   }
-  state::SavedState saved = state::load_saved_state(*data_dir);
-  const std::uint32_t keep_days = saved.settings.cache.keep_days;
-
   const auto home = platform::home_folder();
   const state::SharedFolders shared = state::shared_folders(home);
   if (shared.credentials_dir.empty()) logs::host_log("warn", state::kNoCredentialsFolder);
   if (shared.registry_path.empty()) logs::host_log("warn", state::kNoRegistry);
+  remove_unfinished_saves(*data_dir, shared.registry_path);
+
+  state::SavedState saved = state::load_saved_state(*data_dir);
+  const std::uint32_t keep_days = saved.settings.cache.keep_days;
 
   state.data_dir = *data_dir;
   *state.saved_state.lock() = std::move(saved);

@@ -11,6 +11,7 @@
 #include "state/shared_folders.hpp"
 #include "state/state_reading.hpp"
 #include "util/json_member.hpp"
+#include "util/paths.hpp"
 #include "util/white_space.hpp"
 
 namespace fq::registry {
@@ -58,7 +59,7 @@ FolderList entries_of(const Json& document) {
   if (!projects) return list;
   // Views of the entries' own texts, which stay put: the list never grows past this.
   entries.reserve(projects->size());
-  std::unordered_set<std::string_view> paths;
+  std::unordered_set<std::string> folders;
   std::unordered_set<std::string_view> ids;
   for (const Json& element : *projects) {
     std::optional<std::string> folder = folder_path(element);
@@ -67,33 +68,31 @@ FolderList entries_of(const Json& document) {
       continue;
     }
     std::string path = std::move(*folder);
-    if (paths.contains(path)) continue;
+    if (!folders.insert(util::same_folder_path(path)).second) continue;
 
     std::string id = text_member(element, "id");
     if (!is_local_id(id) || ids.contains(id)) id = project_id_for_path(path);
     std::string name = text_member(element, "name");
     if (util::is_blank(name)) name = state::name_from_path(path);
     std::string added = text_member(element, "added");
-    // The sets look at the entries' own strings, which the reserved list never moves.
+    // The id set looks at the entries' own strings, which the reserved list never moves.
     const RegistryEntry& entry = entries.emplace_back(
         RegistryEntry{std::move(id), std::move(path), std::move(name), std::move(added)});
-    paths.insert(entry.path);
     ids.insert(entry.id);
   }
   return list;
 }
 
 // The "ignored" marks the old file holds for the folder at `path`: those of the first folder
-// object with that path, when it has any.
+// object naming that folder, when it has any.
 const Json* old_ignored_marks(const Json& old_document, const std::string& path) {
   const Json* projects = array_member(old_document, "projects");
   if (!projects) return nullptr;
+  const std::string folder = util::same_folder_path(path);
   for (const Json& element : *projects) {
     if (!element.is_object()) continue;
-    const auto element_path = element.find("path");
-    if (element_path == element.end() || !element_path->is_string() || *element_path != path) {
-      continue;
-    }
+    const std::string* element_path = util::text_member(element, "path");
+    if (!element_path || util::same_folder_path(*element_path) != folder) continue;
     const auto marks = element.find("ignored");
     return marks != element.end() ? &*marks : nullptr;
   }
@@ -170,16 +169,22 @@ void update_project_registry(const std::filesystem::path& path,
 
   std::vector<RegistryEntry> theirs = std::move(entries_of(old->value).entries);
   entries.reserve(entries.size() + theirs.size());
-  // Views of texts that stay put while the tool's folders are added. The registry's own
-  // entries share neither path nor id (entries_of sees to that), so only ours are looked up.
-  std::unordered_set<std::string_view> taken_paths(removed_paths.begin(), removed_paths.end());
+  // The registry's own entries share neither folder nor id (entries_of sees to that), so only
+  // ours are looked up. The ids are views of texts that stay put while the tool's are added.
+  std::unordered_set<std::string> taken_folders;
+  for (const std::string& removed : removed_paths) {
+    taken_folders.insert(util::same_folder_path(removed));
+  }
   std::unordered_set<std::string_view> taken_ids;
   for (const RegistryEntry& entry : entries) {
-    taken_paths.insert(entry.path);
+    taken_folders.insert(util::same_folder_path(entry.path));
     taken_ids.insert(entry.id);
   }
   for (RegistryEntry& entry : theirs) {
-    if (taken_paths.contains(entry.path) || taken_ids.contains(entry.id)) continue;
+    if (taken_folders.contains(util::same_folder_path(entry.path)) ||
+        taken_ids.contains(entry.id)) {
+      continue;
+    }
     entries.push_back(std::move(entry));
   }
   if (auto error = save_over(path, *old, entries)) warn_not_written(*error);

@@ -39,7 +39,8 @@ struct RegistryRead {
 };
 
 // The app folders of the registry file. Entries without an absolute path are damage, counted and
-// skipped; later entries with a path already listed are skipped; an id that is not 16 lower-case
+// skipped; later entries naming a folder already listed (paths compared as same_folder_path)
+// are skipped; an id that is not 16 lower-case
 // hex characters or is taken by an earlier entry is replaced by `project_id_for_path`; a blank
 // name by the last part of the path.
 RegistryRead read_project_registry(const std::filesystem::path& path);

@@ -1,9 +1,14 @@
 #include "registry/registry_document.hpp"
 
 #include <cerrno>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "util/file_io.hpp"
-#include "util/json_depth.hpp"
+#include "util/file_stamp.hpp"
+#include "util/json_document.hpp"
+#include "util/locked.hpp"
 #include "util/os_error.hpp"
 
 namespace fq::registry {
@@ -33,21 +38,38 @@ RegistryDocument read_registry_document(const std::filesystem::path& path) {
     if (file.error_number == ENOENT) return {};
     return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": " + file.error};
   }
-  util::BoundedJson parsed = util::parse_bounded_json(*file.bytes);
-  if (parsed.too_deep) {
-    return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": nested too deep"};
+  const auto unreadable = [&path](const std::string& why) {
+    return RegistryDocument{RegistryDocument::Status::unreadable, nullptr,
+                            path.string() + ": " + why};
+  };
+  util::OrError<util::JsonDocument> parsed = util::read_json_document(*file.bytes);
+  if (!parsed.ok()) return unreadable(parsed.error());
+  // Which of two values the user meant is theirs to say: reading either (a plain parser keeps
+  // the last) could drop every folder the other one lists.
+  if (const auto repeated = util::first_repeated_member(parsed.value())) {
+    return unreadable("member `" + *repeated + "` given twice");
   }
-  if (parsed.value.is_discarded()) {
-    return {RegistryDocument::Status::unreadable, nullptr, path.string() + ": not JSON"};
-  }
-  if (!has_registry_shape(parsed.value)) {
-    return {RegistryDocument::Status::unreadable, nullptr,
-            path.string() + ": not an app folder list"};
-  }
-  return {RegistryDocument::Status::parsed, std::move(parsed.value), {}};
+  if (!has_registry_shape(parsed.value().value)) return unreadable("not an app folder list");
+  return {RegistryDocument::Status::parsed, std::move(parsed.value().value), {}};
 }
 
 }  // namespace
+
+bool is_new_registry_problem(const std::filesystem::path& path, const std::string& problem) {
+  struct Told {
+    std::optional<util::FileStamp> stamp;
+    std::string problem;
+    bool operator==(const Told&) const = default;
+  };
+  static util::Locked<std::unordered_map<std::string, Told>> told_by_file;
+  Told now{util::file_stamp(path), problem};
+  auto told = told_by_file.lock();
+  const auto [entry, added] = told->try_emplace(path.string(), now);
+  if (added) return true;
+  if (entry->second == now) return false;
+  entry->second = std::move(now);
+  return true;
+}
 
 util::FileMemo<RegistryDocument>& registry_document_memo() {
   static util::FileMemo<RegistryDocument> memo(kRegistriesKept);
@@ -58,12 +80,26 @@ std::shared_ptr<const RegistryDocument> load_registry_document(const std::filesy
   return registry_document_memo().get(path, read_registry_document);
 }
 
+std::filesystem::path registry_file(const std::filesystem::path& path) {
+  // As many links as the system itself follows; a loop is left to the write to fail on.
+  constexpr int kMostLinks = 40;
+  std::filesystem::path file = path;
+  for (int links = 0; links < kMostLinks; ++links) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) break;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+    if (error) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
+}
+
 util::ErrorText write_registry_document(const std::filesystem::path& path,
                                         const nlohmann::json& document) {
   std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   text += '\n';
   // The folder list shows where the user works: theirs alone, like the rest of ~/.ferroquill.
-  return util::write_file_atomic(path, text, 0600);
+  return util::write_file_atomic(registry_file(path), text, 0600);
 }
 
 }  // namespace fq::registry

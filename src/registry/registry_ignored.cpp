@@ -81,7 +81,7 @@ void add_changes(const Json& document, const char* list, WantedMarks wanted,
 }
 
 std::vector<MarkChange> mark_changes(const Json& document, const state::SavedState& state) {
-  const state::ProjectsByPath by_path = state::projects_by_path(state.projects);
+  const state::ProjectsByPath by_path(state.projects);
   const auto& ignored = state.overrides.ignored;
 
   std::vector<MarkChange> changes;
@@ -89,9 +89,9 @@ std::vector<MarkChange> mark_changes(const Json& document, const state::SavedSta
       document, "projects",
       [&](const Json& folder) -> std::optional<std::vector<std::string>> {
         const std::string* path = util::text_member(folder, "path");
-        const auto saved = path ? by_path.find(*path) : by_path.end();
-        if (saved == by_path.end()) return std::nullopt;
-        return folder_marks(ignored, saved->second->id);
+        const state::Project* saved = path ? by_path.find(*path) : nullptr;
+        if (!saved) return std::nullopt;
+        return folder_marks(ignored, saved->id);
       },
       changes);
   add_changes(

@@ -26,6 +26,11 @@ void warn_not_synced(const std::string& problem) {
   logs::host_log("warn", "app folder list not synced: " + problem);
 }
 
+// Damage of the file is told once, not at every sync that reads the same file again.
+void warn_damage(const std::filesystem::path& registry_path, const std::string& warning) {
+  if (registry::is_new_registry_problem(registry_path, warning)) logs::host_log("warn", warning);
+}
+
 std::vector<RegistryEntry> registry_entries(const std::vector<state::Project>& projects) {
   std::vector<RegistryEntry> entries;
   entries.reserve(projects.size());
@@ -45,10 +50,17 @@ void forget_project(state::Overrides& overrides, const std::string& id) {
                 [&](const state::AppStudio& entry) { return entry.key == whole; });
 }
 
-bool marks_contain(const json& object, std::string_view word) {
+// The object's hide marks; none when its "ignored" member is no list: damage that says
+// nothing, so the user's own hide entries stay as they are.
+const json* readable_marks(const json& object) {
+  static const json kNoMarks = json::array();
   const auto marks = object.find("ignored");
-  if (marks == object.end() || !marks->is_array()) return false;
-  return std::any_of(marks->begin(), marks->end(), [word](const json& mark) {
+  if (marks == object.end()) return &kNoMarks;
+  return marks->is_array() ? &*marks : nullptr;
+}
+
+bool marks_contain(const json& marks, std::string_view word) {
+  return std::any_of(marks.begin(), marks.end(), [word](const json& mark) {
     return mark.is_string() && mark.get_ref<const std::string&>() == word;
   });
 }
@@ -61,19 +73,20 @@ const json& array_member(const json& object, const char* name) {
 
 void take_folder_marks(const json& document, const std::vector<state::Project>& projects,
                        std::vector<std::string>& ignored) {
-  const state::ProjectsByPath by_path = state::projects_by_path(projects);
+  const state::ProjectsByPath by_path(projects);
   for (const json& folder : array_member(document, "projects")) {
     if (!folder.is_object()) continue;
     const std::string* path = util::text_member(folder, "path");
-    const auto project = path ? by_path.find(*path) : by_path.end();
-    if (project == by_path.end()) continue;
-    const std::string whole = "project:" + project->second->id;
+    const state::Project* project = path ? by_path.find(*path) : nullptr;
+    const json* marks = readable_marks(folder);
+    if (!project || !marks) continue;
+    const std::string whole = "project:" + project->id;
     const std::string one_side = whole + ":";
     std::erase_if(ignored, [&](const std::string& entry) {
       return entry == whole || entry.starts_with(one_side);
     });
-    const bool apple = marks_contain(folder, "apple");
-    const bool play = marks_contain(folder, "play");
+    const bool apple = marks_contain(*marks, "apple");
+    const bool play = marks_contain(*marks, "play");
     if (apple && play) {
       ignored.push_back(whole);
     } else if (apple) {
@@ -90,7 +103,8 @@ void take_store_app_marks(const json& document, const std::vector<state::Account
     if (!app.is_object()) continue;
     const std::string* store = util::text_member(app, "store");
     const std::string* app_id = util::text_member(app, "appId");
-    if (store == nullptr || app_id == nullptr) continue;
+    const json* marks = readable_marks(app);
+    if (store == nullptr || app_id == nullptr || !marks) continue;
     const bool apple = *store == "apple";
     const state::Account* account = registry::account_of_store_app(
         app, apple ? state::AccountKind::apple : state::AccountKind::play, accounts);
@@ -98,7 +112,7 @@ void take_store_app_marks(const json& document, const std::vector<state::Account
     std::erase_if(ignored, [&](const std::string& entry) {
       return registry::hides_store_app(entry, apple, *app_id);
     });
-    if (marks_contain(app, *store)) {
+    if (marks_contain(*marks, *store)) {
       ignored.push_back(std::string("app:") + (apple ? "ios" : "android") + ":" + account->id +
                         ":" + *app_id);
     }
@@ -116,32 +130,32 @@ void drop_repeats(std::vector<std::string>& list) {
 bool sync_projects_from_registry(state::SavedState& saved,
                                  const std::filesystem::path& registry_path) {
   const RegistryRead registry = registry::read_project_registry(registry_path);
-  // A file without a folder list says nothing about folders: ours are written into it.
+  // A file without a folder list says nothing about folders: ours are written into it, with
+  // their hide marks, which the file is read for next.
   if (registry.status == RegistryRead::Status::missing ||
       registry.status == RegistryRead::Status::no_folder_list) {
-    if (auto error =
-            registry::save_project_registry(registry_path, registry_entries(saved.projects))) {
-      warn_not_synced(*error);
-    }
+    auto error = registry::save_project_registry(registry_path, registry_entries(saved.projects));
+    if (!error) error = registry::apply_ignored_to_registry(saved, registry_path);
+    if (error) warn_not_synced(*error);
     return false;
   }
   if (registry.status == RegistryRead::Status::unreadable) {
     // The tool's own folders are only in that file: neither it nor ours may be dropped for it.
-    warn_not_synced(registry.problem);
+    warn_damage(registry_path, "app folder list not synced: " + registry.problem);
     return false;
   }
 
   // Looked up by member rather than searched: lists of a thousand folders are usual.
-  const state::ProjectsByPath saved_by_path = state::projects_by_path(saved.projects);
+  const state::ProjectsByPath saved_by_path(saved.projects);
   std::unordered_set<std::string_view> saved_ids;
   for (const state::Project& project : saved.projects) saved_ids.insert(project.id);
   std::vector<state::Project> projects;
   projects.reserve(registry.entries.size() + saved.projects.size());
   bool rewrite = false;
   for (const RegistryEntry& entry : registry.entries) {
-    if (const auto known = saved_by_path.find(entry.path); known != saved_by_path.end()) {
-      projects.push_back(*known->second);
-      rewrite = rewrite || known->second->id != entry.id || known->second->name != entry.name;
+    if (const state::Project* known = saved_by_path.find(entry.path)) {
+      projects.push_back(*known);
+      rewrite = rewrite || known->id != entry.id || known->name != entry.name;
       continue;
     }
     std::string id =
@@ -154,10 +168,10 @@ bool sync_projects_from_registry(state::SavedState& saved,
   for (const state::Project& project : projects) listed_ids.insert(project.id);
   if (registry.damaged > 0) {
     // A folder the list no longer names may be behind the damage: none leaves for it.
-    logs::host_log("warn", "app folder list damaged: " + registry_path.string() + ": " +
-                               std::to_string(registry.damaged) +
-                               " entries name no app folder (no object, or no absolute path); "
-                               "the saved app folders stay");
+    warn_damage(registry_path, "app folder list damaged: " + registry_path.string() + ": " +
+                                   std::to_string(registry.damaged) +
+                                   " entries name no app folder (no object, or no absolute path); "
+                                   "the saved app folders stay");
     for (const state::Project& old : saved.projects) {
       if (listed_ids.insert(old.id).second) projects.push_back(old);
     }

@@ -1,14 +1,20 @@
 #include "state/saved_state.hpp"
 
 #include "util/list_edits.hpp"
+#include "util/paths.hpp"
 
 namespace fq::state {
 
-ProjectsByPath projects_by_path(const std::vector<Project>& projects) {
-  ProjectsByPath by_path;
-  by_path.reserve(projects.size());
-  for (const Project& project : projects) by_path.emplace(project.path, &project);
-  return by_path;
+ProjectsByPath::ProjectsByPath(const std::vector<Project>& projects) {
+  by_folder_.reserve(projects.size());
+  for (const Project& project : projects) {
+    by_folder_.emplace(util::same_folder_path(project.path), &project);
+  }
+}
+
+const Project* ProjectsByPath::find(std::string_view path) const {
+  const auto found = by_folder_.find(util::same_folder_path(path));
+  return found != by_folder_.end() ? found->second : nullptr;
 }
 
 SavedState saved_state_default() {

@@ -28,10 +28,19 @@ struct Project {
   bool operator==(const Project&) const = default;
 };
 
-// The projects by folder path, for matching lists of a thousand folders without a search each;
-// the keys and values point into `projects`, which must outlive the map unchanged.
-using ProjectsByPath = std::unordered_map<std::string_view, const Project*>;
-ProjectsByPath projects_by_path(const std::vector<Project>& projects);
+// The projects by folder, for matching lists of a thousand folders without a search each. A
+// path names the same folder however it is written ("/a/b", "/a/b/", "/a//./b"); the first
+// project of a folder is the one found. The values point into `projects`, which must outlive the
+// map unchanged.
+class ProjectsByPath {
+ public:
+  explicit ProjectsByPath(const std::vector<Project>& projects);
+  // None when no project is in that folder.
+  const Project* find(std::string_view path) const;
+
+ private:
+  std::unordered_map<std::string, const Project*> by_folder_;
+};
 
 enum class AccountKind { play, apple };
 

@@ -66,7 +66,8 @@ class LineBuffer {
   bool skipping_ = false;
 };
 
-void complete_request(Wire& wire, std::uint64_t id, const json& reply) {
+// The result is moved to its caller: a large answer is held once, not twice.
+void complete_request(Wire& wire, std::uint64_t id, json& reply) {
   std::optional<std::promise<json>> waiting = take_pending(wire, id);
   if (!waiting) return;
   const auto error = reply.find("error");
@@ -74,7 +75,7 @@ void complete_request(Wire& wire, std::uint64_t id, const json& reply) {
     waiting->set_exception(std::make_exception_ptr(tool_error(*error)));
   } else {
     const auto result = reply.find("result");
-    waiting->set_value(result != reply.end() ? *result : json());
+    waiting->set_value(result != reply.end() ? std::move(*result) : json());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "logs/host_log.hpp"
+#include "tool/method_class.hpp"
 #include "tool/tool_error.hpp"
 
 namespace fq::tool {
@@ -74,17 +75,43 @@ std::optional<std::chrono::steady_clock::time_point> last_heard(Wire& wire, std:
   return entry->second.heard;
 }
 
-// Waits for the reply while the tool keeps showing signs of work on the request; false when it
-// went silent on it for the whole limit.
-bool await_while_heard(Wire& wire, std::uint64_t id, const std::future<json>& reply,
-                       std::chrono::milliseconds limit) {
+enum class Wait { answered, silent, overdue };
+
+// Waits for the reply while the tool keeps showing signs of work on the request, up to the
+// deadline when there is one.
+Wait await_while_heard(Wire& wire, std::uint64_t id, const std::future<json>& reply,
+                       std::chrono::milliseconds silence,
+                       std::optional<std::chrono::steady_clock::time_point> deadline) {
   for (;;) {
     const auto heard = last_heard(wire, id);
     // Its outcome is on its way: the reply, or the failure of a stopped child.
-    if (!heard) return true;
-    if (reply.wait_until(*heard + limit) == std::future_status::ready) return true;
-    if (last_heard(wire, id) == heard) return false;
+    if (!heard) return Wait::answered;
+    const auto quiet_until = *heard + silence;
+    const bool deadline_first = deadline && *deadline < quiet_until;
+    if (reply.wait_until(deadline_first ? *deadline : quiet_until) == std::future_status::ready) {
+      return Wait::answered;
+    }
+    if (deadline_first) return last_heard(wire, id) ? Wait::overdue : Wait::answered;
+    if (last_heard(wire, id) == heard) return Wait::silent;
   }
+}
+
+// Writes and owner actions change the stores: one cut short would leave its outcome unknown, so
+// only silence counts against them. The greeting has a limit of its own.
+bool has_read_limit(MethodClass method_kind) {
+  switch (method_kind) {
+    case MethodClass::read:
+    case MethodClass::portfolio:
+    case MethodClass::account:
+    case MethodClass::system:
+      return true;
+    case MethodClass::write:
+    case MethodClass::owner:
+    case MethodClass::session:
+    case MethodClass::unknown:
+      return false;
+  }
+  return false;
 }
 
 std::string duration_text(std::chrono::milliseconds duration) {
@@ -103,12 +130,12 @@ json await_reply(std::future<json>& reply) {
 }  // namespace
 
 Sidecar::Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
-                 const confirm::HandshakeKey& secret, std::chrono::milliseconds answer_limit)
+                 const confirm::HandshakeKey& secret, RequestLimits limits)
     : wire_(std::move(wire)),
       child_(child),
       writer_(std::move(child)),
       secret_(secret),
-      answer_limit_(answer_limit) {}
+      limits_(limits) {}
 
 // The reader keeps the process handle until the output ends; the writer closes the input once
 // its lines are out, and the tool then answers what it has read and exits.
@@ -164,17 +191,32 @@ std::optional<json> sidecar_request_within(Sidecar& sidecar, std::string_view me
                  wire->alive.load() ? ToolError("sidecar write: " + error) : stopped_error());
   });
 
-  if (limit && reply.wait_for(*limit) != std::future_status::ready) {
+  if (limit) {
+    if (reply.wait_for(*limit) == std::future_status::ready) return await_reply(reply);
     forget_pending(wire, id);
     return std::nullopt;
   }
-  if (!limit && !await_while_heard(wire, id, reply, sidecar.answer_limit_)) {
-    const std::string message = "the ferroquill sidecar did not answer " + std::string(method) +
-                                " for " + duration_text(sidecar.answer_limit_) + " and was stopped";
-    logs::host_log("warn", message);
-    fail_pending(wire, id, ToolError(message));
-    sidecar_stop(sidecar);
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  if (has_read_limit(method_class(sidecar.methods(), method))) {
+    deadline = std::chrono::steady_clock::now() + sidecar.limits_.read;
   }
+  std::string stuck;
+  switch (await_while_heard(wire, id, reply, sidecar.limits_.silence, deadline)) {
+    case Wait::answered:
+      return await_reply(reply);
+    case Wait::silent:
+      stuck = "did not answer " + std::string(method) + " for " +
+              duration_text(sidecar.limits_.silence);
+      break;
+    case Wait::overdue:
+      stuck = "did not finish the read " + std::string(method) + " within " +
+              duration_text(sidecar.limits_.read);
+      break;
+  }
+  const std::string message = "the ferroquill sidecar " + stuck + " and was stopped";
+  logs::host_log("warn", message);
+  fail_pending(wire, id, ToolError(message));
+  sidecar_stop(sidecar);
   return await_reply(reply);
 }
 

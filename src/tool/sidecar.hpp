@@ -19,15 +19,21 @@
 
 namespace fq::tool {
 
+// When a request counts as stuck, and the child is stopped for it (see sidecar_request).
+struct RequestLimits {
+  // The longest a request may hear nothing of its own: neither its answer nor a progress line.
+  std::chrono::milliseconds silence;
+  // The longest a read may take in all.
+  std::chrono::milliseconds read;
+};
+
 // One running `ferroquill serve --stdio` child and what its greeting told: shared by the slot
 // and the commands that use it. Letting go of the last handle closes the child's input, which
 // asks the tool to end; only sidecar_stop kills it.
 class Sidecar {
  public:
-  // A request that hears nothing of its own for `answer_limit` stops the child (see
-  // sidecar_request).
   Sidecar(std::shared_ptr<platform::ChildProcess> child, std::shared_ptr<Wire> wire,
-          const confirm::HandshakeKey& secret, std::chrono::milliseconds answer_limit);
+          const confirm::HandshakeKey& secret, RequestLimits limits);
   ~Sidecar();
   Sidecar(const Sidecar&) = delete;
   Sidecar& operator=(const Sidecar&) = delete;
@@ -66,15 +72,16 @@ class Sidecar {
   std::shared_ptr<platform::ChildProcess> child_;  // empty once stopped
   InputWriter writer_;
   confirm::HandshakeKey secret_;
-  std::chrono::milliseconds answer_limit_;
+  RequestLimits limits_;
   std::atomic<std::uint64_t> next_id_{1};
 };
 
 // Sends one request and waits for its reply: the result, or a thrown ToolError (the tool's own
-// error keeps its code, message and data). The wait has no overall limit, since a long run that
-// reports progress is fine; but when the tool sends neither the answer nor a progress line for
-// the request during the sidecar's answer limit, it counts as stuck (a line it never finishes, a
-// broken answer): the request fails saying so and the child is stopped, so that the next call
+// error keeps its code, message and data). A long run that reports progress is fine; but when
+// the tool sends neither the answer nor a progress line for the request during the silence
+// limit (a line it never finishes, a broken answer), or a read (any method the tool does not
+// announce as a write or an owner action) takes longer than the read limit in all, the tool
+// counts as stuck: the request fails saying so and the child is stopped, so that the next call
 // starts a fresh one. The line is handed to the sidecar's writer, so a tool that stops reading
 // holds up no caller's thread in a write. A job name makes the request reachable by
 // sidecar_cancel_job while it is open.

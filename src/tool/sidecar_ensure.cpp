@@ -85,8 +85,8 @@ std::shared_ptr<Sidecar> start_sidecar(const SidecarLaunch& launch,
   start_sidecar_reader(shell, child, wire, launch.line_limit);
   confirm::HandshakeKey key{};
   util::fill_random(key);
-  auto sidecar =
-      std::make_shared<Sidecar>(std::move(child), std::move(wire), key, launch.answer_limit);
+  auto sidecar = std::make_shared<Sidecar>(std::move(child), std::move(wire), key,
+                                           RequestLimits{launch.answer_limit, launch.read_limit});
   greet(*sidecar, launch.hello_limit);
   return sidecar;
 }

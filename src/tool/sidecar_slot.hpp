@@ -24,6 +24,10 @@ struct SidecarLaunch {
   // How long a request may go without its answer or a progress line of its own before the
   // tool counts as stuck and is stopped: well beyond the slowest real read.
   std::chrono::milliseconds answer_limit = std::chrono::seconds(120);
+  // How long a read may take in all, progress or not: a tool that keeps reporting on a read
+  // it never finishes is stuck too. Writes have no such limit: cutting one short would leave
+  // its outcome unknown. Well beyond the slowest real read of one app.
+  std::chrono::milliseconds read_limit = std::chrono::minutes(5);
   // The longest output line the tool may send, with room to spare over the largest answer.
   std::size_t line_limit = std::size_t{64} * 1024 * 1024;
 };

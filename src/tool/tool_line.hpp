@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,6 +24,13 @@ struct ToolLine {
   nlohmann::json message;  // reply, progress: the line's object
 };
 
-ToolLine read_tool_line(std::string_view line);
+// The most values (objects, lists, texts, numbers, literals) one line may hold. The largest real
+// answer (thousands of reviews, the price table of every territory) holds some hundred thousand;
+// a line of tiny values past this would cost the program gigabytes once parsed.
+inline constexpr std::size_t kMaxLineValues = 1'000'000;
+
+// A reply nested too deep or holding more than `max_values` values becomes an error reply for
+// its request, saying so; any other line past those bounds is passed over.
+ToolLine read_tool_line(std::string_view line, std::size_t max_values = kMaxLineValues);
 
 }  // namespace fq::tool

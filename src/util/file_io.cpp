@@ -44,9 +44,19 @@ int fill_synced(int fd, std::string_view bytes, mode_t mode) {
   return ::fsync(fd) == 0 ? 0 : errno;
 }
 
+std::string temp_name_prefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".tmp-";
+}
+
 // A hidden name no other user can guess ahead of us.
 std::string random_temp_name(const std::filesystem::path& target) {
-  return "." + target.filename().string() + ".tmp-" + random_hex_id();
+  return temp_name_prefix(target) + random_hex_id();
+}
+
+bool is_random_hex_id(std::string_view text) {
+  return text.size() == random_hex_id().size() && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 }  // namespace
@@ -121,6 +131,26 @@ std::optional<FileFailure> replace_file(const std::filesystem::path& target, std
   // The rename itself lives in the folder: flushed too, or a power cut may undo it.
   ::fsync(dir.get());
   return std::nullopt;
+}
+
+std::size_t remove_unfinished_replacements(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::string prefix = temp_name_prefix(target);
+  std::size_t removed = 0;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(prefix) ||
+        !is_random_hex_id(std::string_view(name).substr(prefix.size())))
+      continue;
+    std::error_code kind_error;
+    if (!entry->is_regular_file(kind_error) || entry->is_symlink(kind_error)) continue;
+    std::error_code remove_error;
+    if (std::filesystem::remove(entry->path(), remove_error)) ++removed;
+  }
+  return removed;
 }
 
 ErrorText write_file_atomic(const std::filesystem::path& target, std::string_view bytes,

@@ -45,6 +45,12 @@ mode_t usual_file_mode();
 [[nodiscard]] std::optional<FileFailure> replace_file(const std::filesystem::path& target,
                                                       std::string_view bytes, mode_t mode);
 
+// Removes the temporary files that replace_file left beside `target` when the program was
+// killed between writing one and its rename: regular files of the folder named as its temporary
+// siblings are, nothing else (links and folders of that name stay). For the start, before
+// anything writes the target. Answers how many went.
+std::size_t remove_unfinished_replacements(const std::filesystem::path& target);
+
 // replace_file with the failure as text, naming its path where there is one.
 [[nodiscard]] ErrorText write_file_atomic(const std::filesystem::path& target,
                                           std::string_view bytes, mode_t mode = 0644);

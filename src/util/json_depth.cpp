@@ -5,19 +5,33 @@
 
 namespace fq::util {
 
-BoundedJson parse_bounded_json(std::string_view text) {
+BoundedJson parse_bounded_json(std::string_view text, std::size_t max_values) {
   using Event = nlohmann::json::parse_event_t;
   BoundedJson parsed;
-  // The depth the parser reports is the number of containers already open around this one.
-  const auto within_depth = [&parsed](int depth, Event event, nlohmann::json& /*value*/) {
-    if ((event == Event::object_start || event == Event::array_start) &&
-        static_cast<std::size_t>(depth) >= kMaxJsonDepth) {
+  std::size_t values = 0;
+  bool outermost_is_object = false;
+  // The depth the parser reports is the number of containers open around the event's value.
+  // Refusing a container's start drops all of it; refusing its end drops what it holds so far.
+  const auto within_bounds = [&](int depth, Event event, nlohmann::json& value) {
+    const bool starts = event == Event::object_start || event == Event::array_start;
+    if (starts && static_cast<std::size_t>(depth) >= kMaxJsonDepth) {
       parsed.too_deep = true;
       return false;
     }
-    return true;
+    if (depth == 0 && event == Event::object_start) outermost_is_object = true;
+    if (starts || event == Event::value) ++values;
+    if (values > max_values) parsed.too_many_values = true;
+    if (!parsed.too_many_values || depth == 0) return true;
+    switch (event) {
+      case Event::key:
+        return depth == 1 && outermost_is_object && value == "id";
+      case Event::value:
+        return depth == 1 && outermost_is_object;
+      default:
+        return false;
+    }
   };
-  parsed.value = nlohmann::json::parse(text, within_depth, false);
+  parsed.value = nlohmann::json::parse(text, within_bounds, false);
   return parsed;
 }
 

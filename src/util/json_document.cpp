@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "util/json_depth.hpp"
 
@@ -180,6 +181,20 @@ std::optional<std::string> repeated_member(const nlohmann::json& value) {
   if (!value.is_binary()) return std::nullopt;
   const auto& bytes = value.get_binary();
   return std::string(bytes.begin(), bytes.end());
+}
+
+std::optional<std::string> first_repeated_member(const JsonDocument& document) {
+  if (!document.repeated_root_members.empty()) return document.repeated_root_members.front();
+  // Without recursion: the depth is only bounded by kMaxJsonDepth.
+  std::vector<const json*> pending = {&document.value};
+  while (!pending.empty()) {
+    const json* value = pending.back();
+    pending.pop_back();
+    if (auto repeated = repeated_member(*value)) return repeated;
+    if (!value->is_structured()) continue;
+    for (const json& child : *value) pending.push_back(&child);
+  }
+  return std::nullopt;
 }
 
 std::string compact_text(const nlohmann::ordered_json& value) {

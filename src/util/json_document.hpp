@@ -43,6 +43,10 @@ std::optional<JsonDocument> parse_json_document(std::string_view text);
 // The member named twice, when the value is the marker of such an object.
 std::optional<std::string> repeated_member(const nlohmann::json& value);
 
+// A member named twice anywhere in the document, the outermost object's first; none when every
+// object names each member once. For readers that must refuse the whole text then.
+std::optional<std::string> first_repeated_member(const JsonDocument& document);
+
 // Without any spaces or line breaks; invalid UTF-8 in texts is written as U+FFFD.
 std::string compact_text(const nlohmann::ordered_json& value);
 

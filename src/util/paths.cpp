@@ -43,4 +43,19 @@ std::optional<std::string> path_to_text(const std::optional<std::filesystem::pat
   return to_utf8_lossy(path->native());
 }
 
+std::string same_folder_path(std::string_view path) {
+  std::string normal;
+  normal.reserve(path.size());
+  if (path.starts_with('/')) normal += '/';
+  while (!path.empty()) {
+    const std::size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (!normal.empty() && normal.back() != '/') normal += '/';
+    normal += part;
+  }
+  return normal;
+}
+
 }  // namespace fq::util

@@ -16,6 +16,10 @@ std::string replace_home_folder(std::string_view text, std::string_view home);
 // A path as messages show it: the home folder written as "~".
 std::string display_path(std::string_view path, const std::optional<std::string>& home);
 
+// The path as one folder is named however it was written: empty parts ("//"), "." parts and a
+// trailing separator left out. ".." stays: through a link it need not lead to the parent.
+std::string same_folder_path(std::string_view path);
+
 // A path as UTF-8 text, invalid bytes replaced by U+FFFD; none stays none.
 std::optional<std::string> path_to_text(const std::optional<std::filesystem::path>& path);
 

@@ -124,6 +124,73 @@ TEST_F(ProjectRegistry, AFileNestedTooDeepIsUnreadableAndNeverReplaced) {
   }
 }
 
+// Which of two values the user meant is not the program's to guess: a reader keeping the last
+// `projects` would drop every folder the first one lists.
+TEST_F(ProjectRegistry, AMemberNamedTwiceAnywhereMakesTheFileUnreadableAndNeverReplaced) {
+  const struct {
+    const char* text;
+    const char* member;
+  } cases[] = {
+      {R"({"version":1,"projects":[{"path":"/srv/a"}],"projects":[]})", "projects"},
+      {R"({"projects":[{"id":"aaaaaaaaaaaaaaaa","path":"/srv/a","path":"/srv/b"}]})", "path"},
+      {R"({"projects":[],"storeApps":[{"store":"apple","appId":"1","store":"play"}]})", "store"},
+  };
+  for (const auto& c : cases) {
+    write_file(registry(), c.text);
+    const RegistryRead read = read_project_registry(registry());
+    const std::string problem =
+        registry().string() + ": member `" + std::string(c.member) + "` given twice";
+    EXPECT_EQ(read.status, RegistryRead::Status::unreadable) << c.text;
+    EXPECT_EQ(read.problem, problem);
+    EXPECT_EQ(save_project_registry(registry(), {{"aaaaaaaaaaaaaaaa", "/srv/a", "A", ""}}),
+              problem);
+    update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/a", "A")}, {});
+    EXPECT_EQ(read_file(registry()), c.text);
+  }
+}
+
+// A path with a trailing separator, "//" or "/./" names the folder it would without them.
+TEST_F(ProjectRegistry, PathsWrittenAnotherWayNameTheSameFolder) {
+  write_file(registry(), R"({"projects": [
+      {"id": "aaaaaaaaaaaaaaaa", "path": "/srv/a", "name": "A", "ignored": ["apple"]},
+      {"id": "bbbbbbbbbbbbbbbb", "path": "/srv/a/", "name": "A slash"},
+      {"id": "cccccccccccccccc", "path": "/srv//a", "name": "A doubled"},
+      {"id": "dddddddddddddddd", "path": "/srv/./a/", "name": "A dot"},
+      {"id": "eeeeeeeeeeeeeeee", "path": "/srv/b/../a", "name": "Through b"}]})");
+  EXPECT_EQ(entries(), (std::vector<RegistryEntry>{
+                           {"aaaaaaaaaaaaaaaa", "/srv/a", "A", ""},
+                           // Through a link "b/.." need not lead back to /srv.
+                           {"eeeeeeeeeeeeeeee", "/srv/b/../a", "Through b", ""},
+                       }));
+
+  // Our folder written another way is the registry's: listed once, with the registry's mark.
+  update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/./a/", "A")},
+                          {"/srv//b/../a/"});
+  const auto written = nlohmann::json::parse(read_file(registry()))["projects"];
+  ASSERT_EQ(written.size(), 1u) << written.dump();
+  EXPECT_EQ(written[0]["path"], "/srv/./a/");
+  EXPECT_EQ(written[0]["ignored"], nlohmann::json::array({"apple"}));
+}
+
+// A registry kept elsewhere and linked into place stays linked: the file it leads to is
+// replaced, through a chain of links and a relative one too.
+TEST_F(ProjectRegistry, WritesGoThroughALinkToTheFileItLeadsTo) {
+  const fs::path kept = dir_ / "synced" / "folders.json";
+  fs::create_directories(kept.parent_path());
+  write_file(kept, R"({"projects": [], "storeApps": [{"store": "play", "appId": "a.b"}]})");
+  fs::create_symlink("synced/folders.json", dir_ / "middle.json");
+  fs::create_symlink(dir_ / "middle.json", registry());
+
+  update_project_registry(registry(), {project("aaaaaaaaaaaaaaaa", "/srv/a", "A")}, {});
+  EXPECT_TRUE(fs::is_symlink(registry()));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "middle.json"));
+  const auto written = nlohmann::json::parse(read_file(kept));
+  EXPECT_EQ(written["projects"][0]["path"], "/srv/a");
+  EXPECT_EQ(written["storeApps"].size(), 1u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(kept.parent_path()), fs::directory_iterator()), 1)
+      << "no temporary file left behind";
+}
+
 // Damaged folder entries are the user's to mend, so they are kept after the written folders.
 TEST_F(ProjectRegistry, SaveKeepsOnlyStoreAppsTheMarksOfFoldersListedAgainAndDamage) {
   install_fixture("tool.json");

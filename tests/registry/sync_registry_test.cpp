@@ -64,5 +64,115 @@ TEST(SyncRegistry, DamagedFolderEntriesDropNoFolderNorItsAccountLinks) {
   }
 }
 
+// The saved folder the registry names with another way of writing its path: the same folder,
+// with its store links, studio and hide mark.
+TEST(SyncRegistry, AFolderWrittenAnotherWayKeepsEverythingSavedWithIt) {
+  fq::testing::TempDir dir;
+  const fs::path registry = dir / "projects.json";
+  state::Project linked = project("aaaaaaaaaaaaaaaa", "/srv/a", "A");
+  linked.play_account = "cccccccccccccccc";
+  state::Overrides overrides;
+  overrides.links = {{"ios:cccccccccccccccc:1", "aaaaaaaaaaaaaaaa"}};
+  overrides.app_studio = {{"project:aaaaaaaaaaaaaaaa", "s1"}};
+  overrides.ignored = {"project:aaaaaaaaaaaaaaaa:ios"};
+  for (const char* path : {"/srv/a/", "/srv//a", "/srv/./a", "//srv/a//"}) {
+    state::SavedState saved;
+    saved.projects = {linked};
+    saved.overrides = overrides;
+    fq::testing::write_file(
+        registry,
+        json{
+            {"projects",
+             {{{"id", "aaaaaaaaaaaaaaaa"}, {"path", path}, {"name", "A"}, {"ignored", {"apple"}}}}}}
+            .dump());
+
+    EXPECT_FALSE(sync_projects_from_registry(saved, registry)) << path;
+    EXPECT_FALSE(sync_ignored_from_registry(saved, registry)) << path;
+    EXPECT_EQ(saved.projects, std::vector<state::Project>{linked}) << path;
+    EXPECT_EQ(saved.overrides, overrides) << path;
+  }
+}
+
+// A hide mark the registry cannot show (a mark of another type, a file without a folder list)
+// stays the user's.
+TEST(SyncRegistry, HideMarksTheRegistryCannotShowStay) {
+  fq::testing::TempDir dir;
+  const fs::path registry = dir / "projects.json";
+  const state::Account apple_account{"cccccccccccccccc",
+                                     "Studio",
+                                     state::AccountKind::apple,
+                                     "2024-01-01T00:00:00Z",
+                                     std::nullopt,
+                                     "studio",
+                                     std::nullopt};
+  const std::vector<std::string> ignored = {"app:ios:cccccccccccccccc:1234567890",
+                                            "project:aaaaaaaaaaaaaaaa:ios"};
+  const json store_app = {{"store", "apple"}, {"appId", "1234567890"}};
+  const json folder = {{"id", "aaaaaaaaaaaaaaaa"}, {"path", "/srv/a"}, {"name", "A"}};
+  const auto marked = [](json object, json marks) {
+    object["ignored"] = std::move(marks);
+    return object;
+  };
+  const json cases[] = {
+      {{"projects", {marked(folder, "apple")}}, {"storeApps", {marked(store_app, "apple")}}},
+      {{"projects", {marked(folder, 5)}}, {"storeApps", {marked(store_app, {{"apple", true}})}}},
+      {{"version", 1}},
+      {{"version", 1}, {"storeApps", {store_app}}},
+  };
+  for (const json& registry_value : cases) {
+    state::SavedState saved;
+    saved.projects = {project("aaaaaaaaaaaaaaaa", "/srv/a", "A")};
+    saved.accounts = {apple_account};
+    saved.overrides.ignored = ignored;
+    fq::testing::write_file(registry, registry_value.dump());
+
+    sync_projects_from_registry(saved, registry);
+    sync_ignored_from_registry(saved, registry);
+    // Marks read back from the file may come in another order.
+    std::vector<std::string> kept = saved.overrides.ignored;
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, ignored) << registry_value.dump();
+    // A file written from the saved folders carries their marks.
+    const json written = json::parse(fq::testing::read_file(registry));
+    if (!registry_value.contains("projects")) {
+      EXPECT_EQ(written["projects"][0]["ignored"], json::array({"apple"})) << written.dump();
+    }
+  }
+}
+
+// The registry is read at every sync; its damage is told once, not at every read of the same file.
+TEST(SyncRegistry, DamageIsToldOnceAndChangesNoSavedFolder) {
+  const fs::path log = fq::testing::test_log_folder() / "host.log";
+  fq::testing::TempDir dir;
+  const fs::path registry = dir / "projects.json";
+  state::Project linked = project("aaaaaaaaaaaaaaaa", "/srv/a", "A");
+  linked.play_account = "cccccccccccccccc";
+  const struct {
+    std::string text;
+    std::string told;
+  } cases[] = {
+      {R"({"version":1,"projects":[{"id":"aaaaaaaaaaaaaaaa","path":"/srv/a"}],"projects":[]})",
+       "app folder list not synced: " + registry.string() + ": member `projects` given twice"},
+      {R"({"version":1,"projects":[{"id":"aaaaaaaaaaaaaaaa","path":"/srv/a","name":"A"},5]})",
+       "app folder list damaged: " + registry.string() + ": 1 entries name no app folder"},
+  };
+  for (const auto& c : cases) {
+    fq::testing::write_file(registry, c.text);
+    const std::string before = fq::testing::read_file(log);
+    for (int sync = 0; sync < 2; ++sync) {
+      state::SavedState saved;
+      saved.projects = {linked};
+      EXPECT_FALSE(sync_projects_from_registry(saved, registry)) << c.text;
+      EXPECT_FALSE(sync_ignored_from_registry(saved, registry)) << c.text;
+      EXPECT_EQ(saved.projects, std::vector<state::Project>{linked}) << c.text;
+    }
+    const std::string logged = fq::testing::read_file(log).substr(before.size());
+    const std::size_t first = logged.find(c.told);
+    EXPECT_NE(first, std::string::npos) << logged;
+    EXPECT_EQ(logged.find(c.told, first + 1), std::string::npos) << logged;
+    EXPECT_EQ(fq::testing::read_file(registry), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace fq::registry

@@ -1,7 +1,8 @@
 // Smoke test of the real program under Xvfb: a hidden start, a second start that hands over and
 // shows the window, links handed over by second starts, a real invoke round trip inside the page, refusals of other commands and
-// other origins, a screenshot kept in the build folder, localStorage across a restart, and a
-// program that lives through 30 s without input.
+// other origins, a screenshot kept in the build folder, localStorage across a restart, a damaged
+// app folder list and a killed save's leftovers met by the restart, and a program that lives
+// through 30 s without input.
 //
 //   xvfb-run -a node tests/smoke/gtk_smoke.mjs --program PATH --driver PATH --artifacts FOLDER \
 //     --version VERSION
@@ -185,12 +186,60 @@ async function first_run({ options, profile, step }) {
   return token;
 }
 
+const registry_file = (profile) => join(profile.env.HOME, ".ferroquill", "projects.json");
+const state_file = (profile) => join(profile.data_folder, "state.json");
+
+/** What the saved state holds of the registered app folder: its record and what is tied to it. */
+function saved_app_folder(profile) {
+  const saved = JSON.parse(readFileSync(state_file(profile), "utf8"));
+  const { links, ignored } = saved.overrides;
+  return { projects: saved.projects.filter((project) => project.id === APP_FOLDER_ID), links, ignored };
+}
+
+/**
+ * Ties a store app and a hide mark to the app folder, damages the app folder list (its folders
+ * given twice, the second time as none) and leaves what a kill during two saves leaves; answers
+ * the leftovers' paths and what the saved state holds of the folder.
+ */
+function prepare_damaged_restart(profile) {
+  const saved = JSON.parse(readFileSync(state_file(profile), "utf8"));
+  saved.overrides.links = [{ key: "ios:0000000000000001:1234567890", project: APP_FOLDER_ID }];
+  saved.overrides.ignored = [`project:${APP_FOLDER_ID}:ios`];
+  writeFileSync(state_file(profile), `${JSON.stringify(saved, null, 2)}\n`);
+  const registry = JSON.parse(readFileSync(registry_file(profile), "utf8"));
+  writeFileSync(registry_file(profile), `{"version":1,"projects":${JSON.stringify(registry.projects)},"projects":[]}\n`);
+  const leftovers = [
+    join(profile.data_folder, ".state.json.tmp-0123456789abcdef"),
+    join(profile.env.HOME, ".ferroquill", ".projects.json.tmp-fedcba9876543210"),
+  ];
+  for (const leftover of leftovers) writeFileSync(leftover, "{}\n", { mode: 0o600 });
+  return { leftovers, saved: saved_app_folder(profile), registry_text: readFileSync(registry_file(profile), "utf8") };
+}
+
 async function second_run({ profile, step, start }, token) {
   step("restart: localStorage kept, window geometry kept");
   assert.ok(existsSync(join(profile.data_folder, ".window-state.json")), "no .window-state.json");
+  const before = prepare_damaged_restart(profile);
   const { program, session } = await start();
   assert.equal(await session.execute('return localStorage.getItem("fq.smoke");'), token);
   assert.equal(await visibility(session), "visible");
+
+  step("the leftovers of killed saves are gone; the folder list given twice changed nothing");
+  for (const leftover of before.leftovers) assert.ok(!existsSync(leftover), `${leftover} left`);
+  assert.equal(readFileSync(registry_file(profile), "utf8"), before.registry_text);
+  assert.deepEqual(saved_app_folder(profile), before.saved);
+  assert.equal(before.saved.projects.length, 1);
+
+  step("the folder's path written another way is the same folder, with its link and hide mark");
+  const app_folder = before.saved.projects[0].path;
+  writeFileSync(
+    registry_file(profile),
+    JSON.stringify({ projects: [{ id: APP_FOLDER_ID, path: `${app_folder}//./`, name: "Smoke" }], version: 1 }),
+  );
+  assert.equal((await invoke_in_page(session, "projects_list")).ok, true);
+  assert.deepEqual(saved_app_folder(profile), before.saved);
+  const host_log = readFileSync(join(profile.data_folder, "logs", "host.log"), "utf8");
+  assert.equal(host_log.split("member `projects` given twice").length, 2, "the damage is told once");
 
   step("idle for 30 s, the program still runs and answers");
   // The web engine's own clean-up runs a while after the page goes quiet; a program whose

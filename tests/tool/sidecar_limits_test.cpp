@@ -25,12 +25,11 @@ constexpr auto kWaitLimit = 60s;
 
 // A tool of the test's own that greets and then runs the body, behind a slot of its own.
 struct ScriptedTool {
-  explicit ScriptedTool(const std::string& body)
+  explicit ScriptedTool(const std::string& body, const std::string& methods = R"([{"method":"x"}])")
       : tool(ToolLauncher::script(
             "read hello\n"
-            R"(echo '{"id":1,"result":{"protocol":"ferroquill-desktop/1","methods":[{"method":"x"}]}}')"
-            "\n" +
-            body)) {
+            R"(echo '{"id":1,"result":{"protocol":"ferroquill-desktop/1","methods":)" +
+            methods + "}}'\n" + body)) {
     fq::testing::test_log_folder();
     slot.launch.tool = tool.path();
   }
@@ -113,6 +112,47 @@ TEST(SidecarLimits, ProgressOfItsOwnKeepsARequestWaitingPastTheAnswerLimit) {
   EXPECT_EQ(sidecar_request(*sidecar, "x", json::object()), "done");
   EXPECT_GT(std::chrono::steady_clock::now() - started, 2s);
   EXPECT_TRUE(sidecar->alive());
+}
+
+// Progress alone holds no read for good: past the read limit it fails and the tool is replaced.
+// A write is held up to its silence alone: one cut short would leave its outcome unknown.
+TEST(SidecarLimits, AReadReportingProgressForeverEndsAtTheReadLimitAndAWriteRunsOn) {
+  const std::string progress =
+      R"(  echo '{"jsonrpc":"2.0","method":"progress","params":{"requestId":2,"n":1}}')"
+      "\n  sleep 0.1\n";
+  const std::string endless = "read request\nwhile :; do\n" + progress + "done\n";
+  const std::string two_seconds = "read request\nfor i in $(seq 20); do\n" + progress + "done\n" +
+                                  R"(echo '{"id":2,"result":"done"}')" + "\nexec sleep 30\n";
+  const struct {
+    const char* method;
+    std::string body;
+    std::string error;  // empty: answered
+  } cases[] = {
+      {"r", endless,
+       "the ferroquill sidecar did not finish the read r within 500 ms and was stopped"},
+      {"p", endless,
+       "the ferroquill sidecar did not finish the read p within 500 ms and was stopped"},
+      {"w", two_seconds, ""},
+  };
+  for (const auto& c : cases) {
+    ScriptedTool tool(
+        c.body,
+        R"([{"method":"r","kind":"read"},{"method":"p","kind":"portfolio"},{"method":"w","kind":"write"}])");
+    tool.slot.launch.read_limit = 500ms;
+    auto sidecar = tool.ensure();
+    const auto started = std::chrono::steady_clock::now();
+    if (c.error.empty()) {
+      EXPECT_EQ(sidecar_request(*sidecar, c.method, json::object()), "done") << c.method;
+      EXPECT_GT(std::chrono::steady_clock::now() - started, 2s) << c.method;
+      EXPECT_TRUE(sidecar->alive()) << c.method;
+      continue;
+    }
+    EXPECT_EQ(error_text([&] { sidecar_request(*sidecar, c.method, json::object()); }), c.error);
+    EXPECT_NE(last_log_entry(c.error).find("warn  [host]"), std::string::npos) << c.method;
+    EXPECT_FALSE(sidecar->alive()) << c.method;
+    EXPECT_TRUE(process_gone(tool.tool.starts().at(0))) << c.method;
+    EXPECT_NE(tool.ensure(), sidecar) << c.method;
+  }
 }
 
 TEST(SidecarLimits, OutputLinesAreReadUpToTheLineLimit) {

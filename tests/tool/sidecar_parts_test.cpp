@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "support/allocated_bytes.hpp"
 #include "support/temp_dir.hpp"
 #include "tool/method_info.hpp"
 #include "tool/reader.hpp"
 #include "tool/tool_environment.hpp"
 #include "tool/tool_error.hpp"
+#include "tool/tool_line.hpp"
 
 namespace fq::tool {
 namespace {
@@ -60,6 +63,66 @@ TEST(SidecarParts, ToolErrorsOfEveryShape) {
     EXPECT_EQ(error.message(), c.message) << c.error;
     EXPECT_EQ(error.data(), c.data) << c.error;
   }
+}
+
+// A reply line of the most values it may hold, each as small as JSON allows: what the parsed
+// reply holds stays within the figure docs/architecture.md states, whatever the values are.
+TEST(SidecarParts, AReplyOfTheMostValuesStaysWithinItsMemoryCeiling) {
+  constexpr std::size_t kCeilingBytes = std::size_t{128} * 1024 * 1024;
+  // The outermost object, "id" and "result" are values too.
+  constexpr std::size_t kElements = kMaxLineValues - 3;
+  const auto repeated = [](std::size_t count, auto element) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += (i > 0 ? "," : "") + element(i);
+    return text;
+  };
+  const struct {
+    const char* what;
+    std::string result;
+  } cases[] = {
+      {"numbers", "[" + repeated(kElements, [](std::size_t) { return std::string("0"); }) + "]"},
+      {"empty objects",
+       "[" + repeated(kElements, [](std::size_t) { return std::string("{}"); }) + "]"},
+      {"texts",
+       "[" + repeated(kElements, [](std::size_t) { return std::string("\"abcdefghijklmno\""); }) +
+           "]"},
+      {"members",
+       "{" + repeated(kElements, [](std::size_t i) { return "\"k" + std::to_string(i) + "\":0"; }) +
+           "}"},
+  };
+  for (const auto& c : cases) {
+    const std::string line = R"({"id":2,"result":)" + c.result + "}\n";
+    const std::size_t before = fq::testing::allocated_bytes();
+    const ToolLine read = read_tool_line(line);
+    const std::size_t after = fq::testing::allocated_bytes();
+    const std::size_t held = after - std::min(before, after);
+    ASSERT_EQ(read.kind, ToolLine::Kind::reply) << c.what;
+    EXPECT_EQ(read.message["result"].size(), kElements) << c.what;
+    EXPECT_LT(held, kCeilingBytes) << c.what;
+  }
+}
+
+// Past the most values a line may hold, a reply fails its request saying so, its id read before
+// or after the values; nothing past the bound is kept meanwhile.
+TEST(SidecarParts, AReplyOfTooManyValuesBecomesAnErrorForItsRequest) {
+  std::string numbers = "[0";
+  for (std::size_t i = 1; i < 3 * kMaxLineValues; ++i) numbers += ",0";
+  numbers += "]";
+  for (const std::string& line : {R"({"id":7,"result":)" + numbers + "}",
+                                  R"({"result":)" + numbers + R"(,"jsonrpc":"2.0","id":7})"}) {
+    const std::size_t before = fq::testing::allocated_bytes();
+    const ToolLine read = read_tool_line(line);
+    const std::size_t after = fq::testing::allocated_bytes();
+    EXPECT_LT(after - std::min(before, after), std::size_t{1024} * 1024);
+    ASSERT_EQ(read.kind, ToolLine::Kind::reply);
+    EXPECT_EQ(read.id, 7u);
+    EXPECT_EQ(read.message,
+              json({{"error",
+                     {{"code", -1}, {"message", "reply too large: more than 1000000 values"}}}}));
+  }
+  // A progress line past the bound is passed over.
+  EXPECT_EQ(read_tool_line(R"({"method":"progress","params":{"n":)" + numbers + "}}").kind,
+            ToolLine::Kind::other);
 }
 
 TEST(SidecarParts, ExitReasonsNameCodeAndSignal) {

@@ -15,6 +15,7 @@
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
 #include "tool/sidecar_ensure.hpp"
+#include "tool/tool_line.hpp"
 #include "util/random.hpp"
 
 namespace fq::tool {
@@ -280,31 +281,43 @@ TEST(Sidecar, AWriteToAChildThatClosedItsInputFailsWithoutEndingTheProgram) {
   EXPECT_TRUE(process_gone(tool.starts().at(0)));
 }
 
-// What a reply nested too deep still shows is its id: its caller hears why, and the line never
-// reaches anything recursive.
-TEST(Sidecar, AReplyNestedTooDeepFailsItsRequest) {
+// What a reply past the bounds still shows is its id: its caller hears why, and the line never
+// reaches anything recursive, nor becomes gigabytes of tiny values.
+TEST(Sidecar, AReplyPastTheBoundsFailsItsRequest) {
+  const auto nested = [](std::size_t depth) {
+    return "printf '" + std::string(depth, '[') + std::string(depth, ']') + "'\n";
+  };
+  // A list of that many zeros.
+  const auto zeros = [](std::size_t count) {
+    return "printf '['\nyes 0, | head -n " + std::to_string(count - 1) +
+           " | tr -d '\\n'\nprintf '0]'\n";
+  };
   const struct {
-    std::size_t depth;
-    std::string error;
-  } cases[] = {{127, ""},
-               {4000, "reply nested too deep"},
-               {10000, "reply nested too deep"},
-               {100000, "reply nested too deep"}};
+    const char* what;
+    std::string print_result;
+    std::string error;  // empty: answered
+  } cases[] = {
+      {"nested 127 deep", nested(127), ""},
+      {"nested 4000 deep", nested(4000), "reply nested too deep"},
+      {"nested 100000 deep", nested(100000), "reply nested too deep"},
+      // With the reply object, its "id" and the list, this is the most a line may hold.
+      {"the most values", zeros(kMaxLineValues - 3), ""},
+      {"too many values", zeros(kMaxLineValues), "reply too large: more than 1000000 values"},
+  };
   for (const auto& c : cases) {
-    const std::string value = std::string(c.depth, '[') + std::string(c.depth, ']');
     ToolLauncher tool = ToolLauncher::script(
         "read hello\n"
         R"(echo '{"id":1,"result":{"protocol":"ferroquill-desktop/1","methods":[{"method":"x"}]}}')"
-        "\nread request\necho '{\"id\":2,\"result\":" +
-        value + "}'\nexec sleep 30\n");
+        "\nread request\nprintf '{\"id\":2,\"result\":'\n" +
+        c.print_result + "echo '}'\nexec sleep 30\n");
     fq::testing::HeadlessApp app;
     app.state.sidecar_slot.launch.tool = tool.path();
     auto sidecar = sidecar_ensure(app.state.sidecar_slot, app.state.data_dir, app.state.shell);
     if (c.error.empty()) {
-      EXPECT_TRUE(sidecar_request(*sidecar, "x", json::object()).is_array());
+      EXPECT_TRUE(sidecar_request(*sidecar, "x", json::object()).is_array()) << c.what;
     } else {
       const ToolError error = error_of([&] { sidecar_request(*sidecar, "x", json::object()); });
-      EXPECT_EQ(error.message(), c.error) << c.depth;
+      EXPECT_EQ(error.message(), c.error) << c.what;
       EXPECT_EQ(error.code(), -1);
     }
     sidecar_stop(*sidecar);

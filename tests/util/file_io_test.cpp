@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -79,6 +80,40 @@ TEST(AtomicWrite, LinksAndStaleFilesNeverReceiveTheBytes) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(read_file(dir / "key.json"), "secret");
   }
+}
+
+// What a kill between the temporary file and its rename leaves goes; anything else of a like
+// name stays, and so does every file a link points at.
+TEST(AtomicWrite, UnfinishedReplacementsOfTheTargetAloneAreRemoved) {
+  TempDir dir;
+  const auto target = dir / "state.json";
+  ASSERT_FALSE(write_file_atomic(target, "saved"));
+  const auto victim = dir / "victim";
+  fq::testing::write_file(victim, "theirs");
+  const std::vector<std::string> left = {".state.json.tmp-0123456789abcdef",
+                                         ".state.json.tmp-fedcba9876543210"};
+  for (const std::string& name : left) fq::testing::write_file(dir / name, "{}");
+  const std::vector<std::string> kept = {
+      ".state.json.tmp-0123456789ABCDEF",   // not a name we make
+      ".state.json.tmp-0123456789abcde",    // one digit short
+      ".state.json.tmp-0123456789abcdef0",  // one too many
+      "state.json.tmp-0123456789abcdef",    // not hidden
+      ".other.json.tmp-0123456789abcdef",   // another target's
+      ".state.json.tmp-1111111111111111",   // a link
+      ".state.json.tmp-2222222222222222",   // a folder
+  };
+  for (std::size_t i = 0; i < 5; ++i) fq::testing::write_file(dir / kept[i], "{}");
+  std::filesystem::create_symlink(victim, dir / kept[5]);
+  std::filesystem::create_directory(dir / kept[6]);
+
+  EXPECT_EQ(remove_unfinished_replacements(target), left.size());
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / name))) << name;
+  }
+  EXPECT_EQ(read_file(target), "saved");
+  EXPECT_EQ(read_file(victim), "theirs");
+  EXPECT_EQ(remove_unfinished_replacements(dir / "missing" / "state.json"), 0u);
 }
 
 TEST(PrivateDir, NewFoldersAreTheUsersAloneAndExistingOnesStay) {
