@@ -8,6 +8,7 @@ import {
   type ScriptedHostConfig,
   type Settlement,
 } from "./scripted_host";
+import { slow_pages } from "./slow_pages";
 
 const CHROMIUM_ARGS = [
   "--headless",
@@ -60,6 +61,7 @@ export async function open_session(browser: Browser, options: SessionOptions): P
     await context.clock.pauseAt(CLOCK_START);
   }
   const page = await context.newPage();
+  await slow_pages(context, page);
   const console_errors: string[] = [];
   page.on("console", (message) => {
     if (message.type() === "error") console_errors.push(message.text());
