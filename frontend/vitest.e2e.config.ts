@@ -1,6 +1,6 @@
 import { availableParallelism } from "node:os";
 import { defineConfig } from "vitest/config";
-import { slow_rate } from "./e2e/support/slow_pages";
+import { slow_rate } from "./e2e/support/slow_pages.ts";
 
 // Page tests: the built pages in Debian's chromium. Each worker runs one file at a time with its own
 // Chromium and server (on a port of its own), so files run side by side: a worker per two cores
@@ -24,5 +24,8 @@ export default defineConfig({
     maxWorkers: workers,
     testTimeout: 30_000 * slower,
     hookTimeout: 30_000 * slower,
+    // A wait for the page says what it waited for and gives a busy machine time: expect.poll's own
+    // second would fail a render that is merely late.
+    expect: { poll: { timeout: 15_000 * slower } },
   },
 });
