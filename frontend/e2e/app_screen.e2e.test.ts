@@ -208,7 +208,7 @@ describe("unsaved edits", () => {
     const dot = page.locator(".app-section-strip #tab-store .tab-dot");
     expect(await dot.getAttribute("title")).toBe("1 unsaved change");
     await page.keyboard.press("2");
-    expect(await page.locator(".section-view:has-text('App info') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
+    await expect.poll(() => page.locator(".section-view:has-text('App info') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
 
     const dialogs: string[] = [];
     page.on("dialog", (dialog) => {
@@ -217,7 +217,7 @@ describe("unsaved edits", () => {
     });
     // The reload does not happen: it waits in vain for its navigation.
     await page.reload({ timeout: 1000 }).catch(() => {});
-    expect(dialogs).toEqual(["beforeunload"]);
+    await expect.poll(() => dialogs, { message: "the page to ask before it is left" }).toEqual(["beforeunload"]);
     // Kept: the page was not left.
     expect(await dot.count()).toBe(1);
 

@@ -172,14 +172,13 @@ describe("the card's size reports", () => {
     expect((await sizes()).at(-1)).toBe(String(height));
     const before = (await sizes()).length;
 
+    // Snapshots are drawn in order: once the smaller card has reported, a report of the first is in.
     await current.emit("card-snapshot", { ...CARD_FIXTURE, build: { version: "0.8.78", channel: "stable" } });
-    await current.page.waitForTimeout(100);
-    expect((await sizes()).length).toBe(before);
-
+    await current.page.getByText("0.8.78").waitFor();
     await current.emit("card-snapshot", { ...CARD_FIXTURE, ...EMPTY_LISTS });
-    await expect.poll(async () => (await sizes()).length).toBe(before + 1);
+    await expect.poll(async () => Number((await sizes()).at(-1)), { message: "the emptied card's smaller size" }).toBeLessThan(height);
+    expect((await sizes()).length).toBe(before + 1);
     const smaller = Number((await sizes()).at(-1));
-    expect(smaller).toBeLessThan(height);
     expect(smaller).toBe(await drawn_height(current));
   });
 });
