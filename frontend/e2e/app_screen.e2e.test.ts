@@ -115,7 +115,7 @@ describe("an app without a usable folder", () => {
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Players", "Health"]);
     expect(await every_tab(page)).toEqual(["Releases", "TestFlight", "Listings", "Store art", "Reviews", "Health", "Growth"]);
     await page.keyboard.press("2");
-    expect(await page.locator(".section-next").textContent()).toBe("The live store page, read from the stores");
+    await expect.poll(() => page.locator(".section-next").textContent()).toBe("The live store page, read from the stores");
     const calls = ((await suite.session?.calls()) ?? []).map((call) => call.name);
     expect(calls.filter((name) => name === "write_with_confirm" || name.startsWith("project_"))).toEqual([]);
   });

@@ -61,7 +61,7 @@ describe("the card's sections", () => {
     expect(await page.getByRole("button", { name: "Reading…" }).isDisabled()).toBe(true);
     await expect.poll(() => page.locator(".tc-pill").textContent()).toContain("Muted");
     await page.getByRole("button", { name: "More" }).click();
-    expect(await page.getByRole("button", { name: "Unmute notifications" }).count()).toBe(1);
+    await expect.poll(() => page.getByRole("button", { name: "Unmute notifications" }).count()).toBe(1);
   });
 });
 
@@ -124,7 +124,7 @@ describe("the card's actions", () => {
     const { page } = current;
     await page.getByRole("button", { name: "More" }).click();
     await page.keyboard.press("Escape");
-    expect(await page.locator(".tc-menu").count()).toBe(0);
+    await expect.poll(() => page.locator(".tc-menu").count()).toBe(0);
     expect((await actions(current)).filter((args) => (args as { action: string }).action === "hide")).toEqual([]);
     await page.keyboard.press("Escape");
     await expect
@@ -136,7 +136,7 @@ describe("the card's actions", () => {
     const current = await open_card(CARD_FIXTURE);
     await current.page.getByRole("button", { name: "More" }).click();
     await current.page.getByRole("button", { name: "Mute notifications for 1 hour" }).click();
-    expect(await current.page.locator(".tc-menu").count()).toBe(0);
+    await expect.poll(() => current.page.locator(".tc-menu").count()).toBe(0);
     expect(await actions(current)).toContainEqual({ action: "mute", arg: null });
   });
 
@@ -147,7 +147,7 @@ describe("the card's actions", () => {
     const last = await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.className);
     expect(last).toBe("tc-review");
     await page.keyboard.press("ArrowDown");
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Refresh");
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe("Refresh");
   });
 });
 

@@ -186,7 +186,7 @@ describe("pinned panels", () => {
 
     await panels.nth(1).locator(".ds-menu-close").click();
     await panels.first().locator(".ds-menu-pin").click();
-    expect(await panels.count()).toBe(0);
+    await expect.poll(() => panels.count()).toBe(0);
     expect(await page.locator(".ds-menu:not(.pinned) .ds-menu-gone").count()).toBe(1);
   });
 
@@ -265,7 +265,7 @@ describe("the edit menu of a text field", () => {
   it("opens at the pointer on a right-click, and never shows the browser's own menu", async () => {
     const page = await open_menus_page();
     await page.click("#name", { button: "right" });
-    expect(await page.locator(".ds-menu [role=menuitem]").count()).toBe(4);
+    await expect.poll(() => page.locator(".ds-menu [role=menuitem]").count()).toBe(4);
     // A field with items of its own lists them after its edit items.
     await page.click("#notes", { button: "right" });
     const rows = await page

@@ -162,9 +162,9 @@ describe("panels", () => {
     const more = page.getByRole("button", { name: /^Show \d+ more$/ }).first();
     const hidden = Number(/\d+/.exec(await more.innerText())?.[0]);
     await more.click();
-    expect(await feed.count()).toBe(8 + hidden);
+    await expect.poll(() => feed.count()).toBe(8 + hidden);
     await button(page, "Show less").first().click();
-    expect(await feed.count()).toBe(8);
+    await expect.poll(() => feed.count()).toBe(8);
     await feed.filter({ hasText: "crash rate" }).first().click();
     expect(await route(page)).toMatchObject({ screen: "app", tab: "health" });
     await feed.filter({ hasText: " on App Store" }).first().click();

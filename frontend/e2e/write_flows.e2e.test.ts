@@ -107,7 +107,7 @@ describe("an owner's write", () => {
     const close = panel(page).getByRole("button", { name: "Close", exact: true }).last();
     expect(await close.evaluate((element) => element === document.activeElement)).toBe(true);
     await close.click();
-    expect(await panel(page).count()).toBe(0);
+    await expect.poll(() => panel(page).count()).toBe(0);
   });
 
   it("keeps Continue disabled while the plan names blockers, and sends nothing", async () => {
@@ -118,7 +118,7 @@ describe("an owner's write", () => {
     expect(await panel(page).locator(".wf-foot").textContent()).toBe("Fix what the plan names first, then read the state again.");
     expect(await panel(page).getByRole("button", { name: "Continue: Apply subscription prices" }).isDisabled()).toBe(true);
     await page.keyboard.press("Escape");
-    expect(await panel(page).count()).toBe(0);
+    await expect.poll(() => panel(page).count()).toBe(0);
     expect(await host_calls("write_with_confirm")).toEqual([]);
   });
 });
@@ -143,7 +143,7 @@ describe("a console plan", () => {
     expect(await check_button.isDisabled()).toBe(true);
     const pasted = panel(page).getByRole("textbox", { name: "Page text of the finished form" });
     await pasted.fill("   ");
-    expect(await check_button.isDisabled()).toBe(true);
+    await expect.poll(() => check_button.isDisabled()).toBe(true);
     await pasted.fill("  Contact email support@demostudio.example\n");
     await check_button.click();
     await expect.poll(() => notice_texts(page)).toContain(`${check.matched} match, ${check.mismatches} differ`);
