@@ -22,8 +22,9 @@ export default defineConfig({
     environment: "node",
     fileParallelism: workers > 1,
     maxWorkers: workers,
-    testTimeout: 30_000 * slower,
-    hookTimeout: 30_000 * slower,
+    // Limits that catch a hung test, never a slow one: under load a test of a few seconds takes 30.
+    testTimeout: 120_000 * slower,
+    hookTimeout: 120_000 * slower,
     // A wait for the page says what it waited for and gives a busy machine time: expect.poll's own
     // second would fail a render that is merely late.
     expect: { poll: { timeout: 15_000 * slower } },

@@ -15,7 +15,7 @@ let leave_page: StaticServer;
 
 beforeAll(async () => {
   leave_page = await serve_test_page("app-leave");
-}, 60_000);
+});
 
 afterAll(async () => {
   await leave_page?.close();

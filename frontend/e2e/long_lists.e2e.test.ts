@@ -56,7 +56,7 @@ describe.each([
     expect(new Set(walked).size).toBe(walked.length);
     expect(walked).toHaveLength(APPS);
     expect(suite.session?.console_errors).toEqual([]);
-  }, 90_000);
+  });
 
   it("draws the items just below the view again soon after a search changes them", async () => {
     const page = await open_portfolio(layout);

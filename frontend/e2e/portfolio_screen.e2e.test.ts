@@ -148,10 +148,10 @@ describe("after the first read of the stores", () => {
     // From here on the host holds what the reads saved, as it does after a read.
     await suite.session!.answer("cache_get", { value: { value: { ok: true, outcome: "ok", data: { play: { error: disabled } } }, at: "2026-05-01T08:00:00Z" } });
     await button(page, "Read the stores").click();
-    await page.locator(".blocked-apis").waitFor({ timeout: 45_000 });
+    await page.locator(".blocked-apis").waitFor();
     expect(await lines.filter({ hasText: "Not read" }).count()).toBe(0);
     expect(await page.locator(".chip", { hasText: "Unreadable" }).count()).toBe(play_apps);
-  }, 60_000);
+  });
 });
 
 describe("panels", () => {

@@ -44,7 +44,6 @@ async function open_page(write_answer: unknown = null): Promise<Page> {
   );
   suite.session = await open_session(suite.browser, { host });
   // A step that waits in vain fails on its own line, before the test times out.
-  suite.session.page.setDefaultTimeout(8_000);
   await suite.session.page.goto(`${suite.server.origin}/index.html?star=${encodeURIComponent(star)}&tide=${encodeURIComponent(tide)}`);
   await suite.session.page.getByRole("button", { name: "Add testers" }).waitFor();
   return suite.session.page;

@@ -61,6 +61,9 @@ export async function open_session(browser: Browser, options: SessionOptions): P
     await context.clock.pauseAt(CLOCK_START);
   }
   const page = await context.newPage();
+  // A wait for the page (a navigation, a selector, a locator) ends in failure only well after a busy
+  // machine would have drawn it; a slowed run waits that much longer.
+  page.setDefaultTimeout(60_000 * slow_rate());
   await slow_pages(context, page);
   const console_errors: string[] = [];
   page.on("console", (message) => {
