@@ -42,11 +42,12 @@ $(PAGES): $(PAGE_SOURCES) | deps
 	cd frontend && npm run build
 
 # The types of the tests too (the pages' build checks them only when the pages change), the unit
-# tests of the page helpers, then the built pages in Debian's chromium.
+# tests of the page helpers, then the built pages in Debian's chromium, a page-test worker per two
+# of the JOBS.
 test-frontend: frontend
 	cd frontend && npm run typecheck
 	cd frontend && npm test
-	cd frontend && npm run test:e2e
+	cd frontend && FQ_E2E_WORKERS=$$(( $(JOBS) / 2 > 1 ? $(JOBS) / 2 : 1 )) npm run test:e2e
 
 # A bounded smoke run of every fuzzer (FUZZ_SECONDS each), seeded with the test fixtures or
 # fuzz/seeds; new inputs they find stay in the build folder, a crashing one lands there too.

@@ -128,7 +128,7 @@ describe("adding keys", () => {
     await apple.getByLabel("Name").fill("Team key");
     await apple.getByLabel("Key ID").pressSequentially("abc123def");
     await apple.getByLabel("Issuer ID").fill(ISSUER);
-    expect(await apple.getByLabel("Key ID").inputValue()).toBe("ABC123DEF");
+    await expect.poll(() => apple.getByLabel("Key ID").inputValue()).toBe("ABC123DEF");
     expect(await choose.isDisabled()).toBe(true);
     // A letter typed in the middle stays where it was typed.
     await apple.getByLabel("Key ID").press("Home");
@@ -188,7 +188,7 @@ describe("editing an account", () => {
     const row = page.locator(`.acc-row[data-account="${account.id}"]`);
     await row.getByRole("button", { name: `Edit ${account.label}` }).click();
     await row.getByLabel("Play developer account id").fill("developers/555");
-    expect(await row.getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
+    await expect.poll(() => row.getByRole("button", { name: "Save" }).isDisabled()).toBe(true);
   });
 });
 

@@ -75,11 +75,11 @@ describe("the app information editor", () => {
     const page = await open_editor();
     const name = page.locator("[data-edit='config:apple.name']");
     await page.fill("#ed-config-apple-name", "Star Run: Galaxy");
-    expect(await name.locator(".ed-count").textContent()).toBe("16 / 30");
+    await expect.poll(() => name.locator(".ed-count").textContent()).toBe("16 / 30");
     expect(await name.locator(".ed-dot").getAttribute("title")).toBe("Unsaved change");
     expect(await name.locator(".ed-was span").textContent()).toBe("Saved: (empty)");
     await page.selectOption("#ed-config-apple-info-contentRights", "USES_THIRD_PARTY_CONTENT");
-    expect(await page.locator(".ed-save .chip").first().textContent()).toBe("2 unsaved changes");
+    await expect.poll(() => page.locator(".ed-save .chip").first().textContent()).toBe("2 unsaved changes");
     // Only the config file counts for this area: the listing's uncommitted file is not named.
     expect(await page.locator(".ed-save").textContent()).toContain("Uncommitted in git: ferroquill.config.json. ferroquill never commits.");
     expect(await page.locator(".ed-blocked").allTextContents()).toEqual(Array(5).fill(SAVE_FIRST));
@@ -87,18 +87,18 @@ describe("the app information editor", () => {
     expect(await page.locator(".ed-push[data-method='apple.cpp_create'] .ed-blocked").count()).toBe(0);
 
     await page.getByRole("button", { name: "Undo" }).click();
-    expect(await page.locator(".ed-save .chip").first().textContent()).toBe("1 unsaved change");
+    await expect.poll(() => page.locator(".ed-save .chip").first().textContent()).toBe("1 unsaved change");
     expect(await page.inputValue("#ed-config-apple-info-contentRights")).toBe("");
     await page.getByRole("button", { name: "Redo" }).click();
-    expect(await page.inputValue("#ed-config-apple-info-contentRights")).toBe("USES_THIRD_PARTY_CONTENT");
+    await expect.poll(() => page.inputValue("#ed-config-apple-info-contentRights")).toBe("USES_THIRD_PARTY_CONTENT");
 
     // Typing the saved value back drops the edit and its dot.
     await page.fill("#ed-config-apple-name", "");
-    expect(await name.locator(".ed-dot").count()).toBe(0);
+    await expect.poll(() => name.locator(".ed-dot").count()).toBe(0);
     // The stored contact never comes back in clear: typing replaces it, and is checked.
     expect(await page.getAttribute("#ed-contact-email", "placeholder")).toBe("s•••@demostudio.example");
     await page.fill("#ed-contact-email", "owner@");
-    expect(await page.locator("[data-edit='contact:email'] .ed-issues li.error").textContent()).toBe("not an email address");
+    await expect.poll(() => page.locator("[data-edit='contact:email'] .ed-issues li.error").textContent()).toBe("not an email address");
     expect(await page.locator(".ed-save .chip").first().textContent()).toBe("2 unsaved changes");
 
     // An unanswered age-rating question names the answer App Store Connect assumes, until answered.
@@ -106,7 +106,7 @@ describe("the app information editor", () => {
     expect(await loot_box.locator("label").textContent()).toBe("Loot box");
     expect(await loot_box.locator(".ed-hint").textContent()).toBe("Default: No");
     await page.selectOption("#ed-config-apple-info-ageRating-lootBox", "true");
-    expect(await loot_box.locator(".ed-hint").count()).toBe(0);
+    await expect.poll(() => loot_box.locator(".ed-hint").count()).toBe(0);
   });
 
   it("reviews the area's changes as one dry run in key order, then saves them and unblocks the pushes", async () => {
@@ -180,7 +180,7 @@ describe("a list field", () => {
 
     await page.keyboard.type(", fr");
     await page.keyboard.press("Tab");
-    expect(await countries.inputValue()).toBe("US, GB, FR");
+    await expect.poll(() => countries.inputValue()).toBe("US, GB, FR");
     expect(await page.locator(".ed-save .chip").first().textContent()).toBe("1 unsaved change");
     await page.getByRole("button", { name: "Review and save" }).click();
     await page.waitForSelector(".ed-plan");

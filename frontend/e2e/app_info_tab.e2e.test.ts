@@ -49,7 +49,7 @@ describe("a folder on both stores", () => {
     ]);
     expect(await safety.locator(".notice.warn").textContent()).toMatch(/^1 answer changed since the last upload \(.+\): upload again to bring Play up to date\.Show$/);
     await safety.getByRole("button", { name: "Show" }).click();
-    expect(await safety.locator(".decl-changes li").allTextContents()).toEqual([
+    await expect.poll(() => safety.locator(".decl-changes li").allTextContents()).toEqual([
       "PSL_DEVICE_ID:PSL_DATA_USAGE_COLLECTION_AND_SHARING · PSL_DATA_USAGE_SHARED: ∅ → true",
     ]);
     const device = safety.locator(".decl-types tbody tr").nth(2);

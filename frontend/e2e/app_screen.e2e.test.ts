@@ -15,7 +15,7 @@ let leave_page: StaticServer;
 
 beforeAll(async () => {
   leave_page = await serve_test_page("app-leave");
-}, 60_000);
+});
 
 afterAll(async () => {
   await leave_page?.close();
@@ -119,7 +119,7 @@ describe("an app without a usable folder", () => {
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Players", "Health"]);
     expect(await every_tab(page)).toEqual(["Releases", "TestFlight", "Listings", "Store art", "Reviews", "Health", "Growth"]);
     await page.keyboard.press("2");
-    expect(await page.locator(".section-next").textContent()).toBe("The live store page, read from the stores");
+    await expect.poll(() => page.locator(".section-next").textContent()).toBe("The live store page, read from the stores");
     const calls = ((await suite.session?.calls()) ?? []).map((call) => call.name);
     expect(calls.filter((name) => name === "write_with_confirm" || name.startsWith("project_"))).toEqual([]);
   });
@@ -217,7 +217,7 @@ describe("unsaved edits", () => {
     const dot = page.locator(".app-section-strip #tab-store .tab-dot");
     expect(await dot.getAttribute("title")).toBe("1 unsaved change");
     await page.keyboard.press("2");
-    expect(await page.locator(".section-view:has-text('App info') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
+    await expect.poll(() => page.locator(".section-view:has-text('App info') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
 
     const dialogs: string[] = [];
     page.on("dialog", (dialog) => {
@@ -226,7 +226,7 @@ describe("unsaved edits", () => {
     });
     // The reload does not happen: it waits in vain for its navigation.
     await page.reload({ timeout: 1000 }).catch(() => {});
-    expect(dialogs).toEqual(["beforeunload"]);
+    await expect.poll(() => dialogs, { message: "the page to ask before it is left" }).toEqual(["beforeunload"]);
     // Kept: the page was not left.
     expect(await dot.count()).toBe(1);
 

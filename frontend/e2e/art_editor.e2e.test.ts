@@ -87,10 +87,10 @@ describe("the screenshot order and caption editor", () => {
     expect(await page.locator(".ed-blocked").allTextContents()).toEqual(Array(4).fill("Save your edits first: the store gets what the files hold."));
 
     await page.getByRole("button", { name: "Undo" }).click();
-    expect(await page.inputValue("#ed-shotsCopy-en-title-eyebrow")).toBe("NEW");
+    await expect.poll(() => page.inputValue("#ed-shotsCopy-en-title-eyebrow")).toBe("NEW");
     expect(await unsaved(page)).toBe("1 unsaved change");
     await page.getByRole("button", { name: "Redo" }).click();
-    expect(await page.inputValue("#ed-shotsCopy-en-title-eyebrow")).toBe("NEW LEVELS");
+    await expect.poll(() => page.inputValue("#ed-shotsCopy-en-title-eyebrow")).toBe("NEW LEVELS");
 
     await page.getByRole("button", { name: "Review and save" }).click();
     await page.waitForSelector(".ed-plan");
@@ -112,7 +112,7 @@ describe("the screenshot order and caption editor", () => {
   it("replaces a frame in the folder of the language chosen under Frames of, not the captions' language", async () => {
     const { page, folder } = await open_editor({ answers: { image_pick: { value: "/home/me/title-de.png" } } });
     await page.getByLabel("Frames of").selectOption("de");
-    expect(await page.getByRole("tab", { selected: true }).last().textContent()).toBe("en");
+    await expect.poll(() => page.getByRole("tab", { selected: true }).last().textContent()).toBe("en");
     const replace = page.locator(".shots-row[data-scene='title']").getByRole("button", { name: "Replace with a file" });
     expect(await replace.getAttribute("title")).toBe("store/shots/frames/de/phone/title.png");
     expect(await page.locator(".shots-row[data-scene='boss']").getByRole("button", { name: "Replace with a file" }).count()).toBe(0);

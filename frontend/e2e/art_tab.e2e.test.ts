@@ -55,7 +55,7 @@ describe("an app folder's store art", () => {
     // Google Play's English sets: its feature graphic is the widest tile.
     await live.getByRole("button", { name: "Google Play" }).click();
     await live.getByRole("button", { name: "en", exact: true }).click();
-    expect(await live.locator(".art-set-head h4").allTextContents()).toEqual(["Phone screenshots", "Feature graphic"]);
+    await expect.poll(() => live.locator(".art-set-head h4").allTextContents()).toEqual(["Phone screenshots", "Feature graphic"]);
     expect(await live.locator(".art-set").last().locator(".art-tile").getAttribute("style")).toContain("width: 300px");
   });
 
@@ -70,10 +70,10 @@ describe("an app folder's store art", () => {
 
     await renders.getByRole("button", { name: /^tr/ }).click();
     await renders.getByRole("checkbox", { name: "Only issues" }).check();
-    expect(await renders.locator(".art-set-head h4").allTextContents()).toEqual(["Google Play phone"]);
+    await expect.poll(() => renders.locator(".art-set-head h4").allTextContents()).toEqual(["Google Play phone"]);
     expect(await renders.locator(".art-tile .art-issue").allTextContents()).toEqual(["text runs into the safe area at the bottom"]);
     await renders.getByRole("button", { name: /^en/ }).click();
-    expect(await renders.locator(".empty-title, h3").allTextContents()).toContain("No issues here");
+    await expect.poll(() => renders.locator(".empty-title, h3").allTextContents()).toContain("No issues here");
     await renders.getByRole("checkbox", { name: "Only issues" }).uncheck();
 
     // The viewer pages through the ten files of the language and wraps from the last to the first.
@@ -88,7 +88,7 @@ describe("an app folder's store art", () => {
     expect(await position()).toBe("1 / 10");
     expect(await viewer.locator(".art-viewer-line").textContent()).toMatch(/^store\/renders\/en\/base\/apple\/01-title\.png · 1320×2868 · 410 KB · 1 \/ 10$/);
     await page.keyboard.press("Escape");
-    expect(await page.getByRole("dialog").count()).toBe(0);
+    await expect.poll(() => page.getByRole("dialog").count()).toBe(0);
     expect(await axe_violations(page)).toEqual([]);
 
     // The gallery page opens; a rendered image is shown in its folder, which the host allows.

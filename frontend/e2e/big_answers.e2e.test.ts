@@ -11,10 +11,12 @@ import { grown_answers_script, type Damage } from "./support/damaged_answers";
 import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
 import type { Json } from "./support/sample_store";
+import { slow_rate } from "./support/slow_pages";
 import type { ToolRunResult } from "./support/tool_runs";
 
 const suite = use_page_suite();
-const DRAWN_WITHIN_MS = 20_000;
+// Growing and drawing the answers is slow on a busy machine: the limit only catches a page that never draws them.
+const DRAWN_WITHIN_MS = 60_000 * slow_rate();
 // A label may join a few cut parts (a build's number, version, state and date); the whole of one
 // grown text is a hundred times longer.
 const LONGEST_LABEL = 5 * DISPLAY_CUT;
@@ -108,6 +110,5 @@ describe("a folder app whose answers hold texts of a mebibyte", () => {
     );
     expect(longest.filter(({ length }) => length > LONGEST_LABEL)).toEqual([]);
     expect(await page.locator(".crash-msg").count()).toBe(0);
-    // Opening the page and growing its answers takes most of this on a busy machine.
-  }, 60_000);
+  });
 });

@@ -61,7 +61,7 @@ describe("the card's sections", () => {
     expect(await page.getByRole("button", { name: "Reading…" }).isDisabled()).toBe(true);
     await expect.poll(() => page.locator(".tc-pill").textContent()).toContain("Muted");
     await page.getByRole("button", { name: "More" }).click();
-    expect(await page.getByRole("button", { name: "Unmute notifications" }).count()).toBe(1);
+    await expect.poll(() => page.getByRole("button", { name: "Unmute notifications" }).count()).toBe(1);
   });
 });
 
@@ -124,7 +124,7 @@ describe("the card's actions", () => {
     const { page } = current;
     await page.getByRole("button", { name: "More" }).click();
     await page.keyboard.press("Escape");
-    expect(await page.locator(".tc-menu").count()).toBe(0);
+    await expect.poll(() => page.locator(".tc-menu").count()).toBe(0);
     expect((await actions(current)).filter((args) => (args as { action: string }).action === "hide")).toEqual([]);
     await page.keyboard.press("Escape");
     await expect
@@ -136,7 +136,7 @@ describe("the card's actions", () => {
     const current = await open_card(CARD_FIXTURE);
     await current.page.getByRole("button", { name: "More" }).click();
     await current.page.getByRole("button", { name: "Mute notifications for 1 hour" }).click();
-    expect(await current.page.locator(".tc-menu").count()).toBe(0);
+    await expect.poll(() => current.page.locator(".tc-menu").count()).toBe(0);
     expect(await actions(current)).toContainEqual({ action: "mute", arg: null });
   });
 
@@ -147,7 +147,7 @@ describe("the card's actions", () => {
     const last = await page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.className);
     expect(last).toBe("tc-review");
     await page.keyboard.press("ArrowDown");
-    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("Refresh");
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe("Refresh");
   });
 });
 
@@ -172,14 +172,13 @@ describe("the card's size reports", () => {
     expect((await sizes()).at(-1)).toBe(String(height));
     const before = (await sizes()).length;
 
+    // Snapshots are drawn in order: once the smaller card has reported, a report of the first is in.
     await current.emit("card-snapshot", { ...CARD_FIXTURE, build: { version: "0.8.78", channel: "stable" } });
-    await current.page.waitForTimeout(100);
-    expect((await sizes()).length).toBe(before);
-
+    await current.page.getByText("0.8.78").waitFor();
     await current.emit("card-snapshot", { ...CARD_FIXTURE, ...EMPTY_LISTS });
-    await expect.poll(async () => (await sizes()).length).toBe(before + 1);
+    await expect.poll(async () => Number((await sizes()).at(-1)), { message: "the emptied card's smaller size" }).toBeLessThan(height);
+    expect((await sizes()).length).toBe(before + 1);
     const smaller = Number((await sizes()).at(-1));
-    expect(smaller).toBeLessThan(height);
     expect(smaller).toBe(await drawn_height(current));
   });
 });

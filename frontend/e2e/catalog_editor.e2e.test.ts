@@ -44,16 +44,16 @@ describe("the catalogue editor of an app folder", () => {
     expect(await field(page, "config:products[id=remove_ads].listings.en.name").inputValue()).toBe("Remove ads");
     expect(await field(page, "config:products[id=remove_ads].listings.de.title").count()).toBe(1);
     await field(page, "config:products[id=remove_ads].listings.en.name").fill("No ads");
-    expect(await unsaved_chip(page).textContent()).toBe("2 unsaved changes");
+    await expect.poll(() => unsaved_chip(page).textContent()).toBe("2 unsaved changes");
     expect(await pushes(page)).toEqual(
       ["play.products", "play.subscriptions", "apple.iap", "apple.subscriptions", "apple.iap_review"].map((method) => `${method}:${SAVE_FIRST}`),
     );
 
     await page.getByRole("button", { name: "Undo" }).click();
-    expect(await unsaved_chip(page).textContent()).toBe("1 unsaved change");
+    await expect.poll(() => unsaved_chip(page).textContent()).toBe("1 unsaved change");
     expect(await field(page, "config:products[id=remove_ads].listings.en.name").inputValue()).toBe("Remove ads");
     await page.getByRole("button", { name: "Redo" }).click();
-    expect(await field(page, "config:products[id=remove_ads].listings.en.name").inputValue()).toBe("No ads");
+    await expect.poll(() => field(page, "config:products[id=remove_ads].listings.en.name").inputValue()).toBe("No ads");
 
     // A subscription's period always holds one of the six.
     await item(page, "starpass_monthly").locator(".ed-item-head").click();

@@ -147,7 +147,7 @@ describe("Star Run's checks", () => {
     expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-1" }]);
     await expect.poll(async () => (await tool_calls("scan")).length).toBe(3);
     await ads.getByRole("button", { name: "Close" }).click();
-    expect(await ads.getByRole("button", { name: "Fix with AI" }).isEnabled()).toBe(true);
+    await expect.poll(() => ads.getByRole("button", { name: "Fix with AI" }).isEnabled()).toBe(true);
   });
 
   it.each<[string, object, string, number]>([
@@ -167,7 +167,7 @@ describe("Star Run's checks", () => {
     const page = await open_checks("star-run", { answers: { ai_fix_info: value(info) } });
     const ads = finding(page, "Interstitial after every second run");
     await ads.getByRole("button", { name: "Fix with AI" }).click();
-    expect(await ads.locator(".notice").textContent()).toBe(notice);
+    await expect.poll(() => ads.locator(".notice").textContent()).toBe(notice);
     const listed = lines === 0 ? 0 : ((await ads.locator(".ai-fix-lines").textContent()) ?? "").split("\n").length;
     expect(listed).toBe(lines);
     expect(await host_calls("ai_fix_run")).toEqual([]);

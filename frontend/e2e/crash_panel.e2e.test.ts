@@ -45,7 +45,7 @@ describe("a screen's crash panel", () => {
     });
     // The rest of the page still works: drawing it again keeps the panel and logs nothing more.
     await page.getByRole("button", { name: "Mend the screen" }).click();
-    expect(await page.getByText("The window part works.").isVisible()).toBe(true);
+    await expect.poll(() => page.getByText("The window part works.").isVisible()).toBe(true);
     expect(await page.getByRole("alert").count()).toBe(1);
     expect(logged(await calls())).toEqual([
       {

@@ -117,7 +117,7 @@ describe("the run panel", () => {
     await expect.poll(() => panel.locator(".fo-run-state").textContent()).toBe("Done · ferroquill check");
     expect(await card(page, "Tide Notes").getByRole("button", { name: "Check" }).isDisabled()).toBe(false);
     await panel.getByRole("button", { name: "Close" }).click();
-    expect(await panel.count()).toBe(0);
+    await expect.poll(() => panel.count()).toBe(0);
   });
 });
 

@@ -82,7 +82,7 @@ describe("an app folder", () => {
     expect(await ppo.getByRole("checkbox", { name: "Variant b" }).isChecked()).toBe(true);
     expect(await ppo.getByText('Uploads go into the editable test "Neon icon".').count()).toBe(1);
     await ppo.getByRole("checkbox", { name: "Variant b" }).uncheck();
-    expect(await ppo.getByRole("button", { name: "Create test" }).isEnabled()).toBe(false);
+    await expect.poll(() => ppo.getByRole("button", { name: "Create test" }).isEnabled()).toBe(false);
     expect(await card(page, "Store listing experiments").getByRole("button", { name: "See the variant renders" }).count()).toBe(1);
   });
 

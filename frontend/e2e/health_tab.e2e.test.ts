@@ -58,7 +58,7 @@ describe("a folder app on both stores", () => {
     const rows = page.locator(".issue-row-head");
     await rows.nth(1).click();
     await rows.nth(0).click();
-    expect(await page.locator(".issue-detail").count()).toBe(1);
+    await expect.poll(() => page.locator(".issue-detail").count()).toBe(1);
     expect(await rows.nth(0).getAttribute("aria-expanded")).toBe("true");
 
     const detail = page.locator(".issue-detail");

@@ -98,7 +98,7 @@ describe("the folder listing editor", () => {
     const apple = page.locator(".ls-column[data-store='apple']");
     const subtitle = page.locator("[data-edit='listing:apple:en-US:subtitle']");
     await page.fill("#ed-listing-apple-en-US-subtitle", "Run the stars");
-    expect(await apple.locator(".ls-preview-sub").textContent()).toBe("Run the stars");
+    await expect.poll(() => apple.locator(".ls-preview-sub").textContent()).toBe("Run the stars");
     expect(await subtitle.locator(".ed-count").textContent()).toBe("13 / 30");
     expect(await page.locator(".ed-save .chip").first().textContent()).toBe("1 unsaved change");
     expect(await page.locator(".ls-lang[aria-pressed='true'] .ed-dot").getAttribute("title")).toBe("1 unsaved change");
@@ -107,21 +107,21 @@ describe("the folder listing editor", () => {
 
     // A required field emptied is an error under that field.
     await page.fill("#ed-listing-apple-en-US-keywords", "");
-    expect(await page.locator("[data-edit='listing:apple:en-US:keywords'] .ed-issues li.error").textContent()).toBe("en-US: keywords is required");
+    await expect.poll(() => page.locator("[data-edit='listing:apple:en-US:keywords'] .ed-issues li.error").textContent()).toBe("en-US: keywords is required");
     await page.getByRole("button", { name: "Undo" }).click();
-    expect(await page.inputValue("#ed-listing-apple-en-US-keywords")).toBe(EN_APPLE.keywords);
+    await expect.poll(() => page.inputValue("#ed-listing-apple-en-US-keywords")).toBe(EN_APPLE.keywords);
     await page.getByRole("button", { name: "Undo" }).click();
-    expect(await page.inputValue("#ed-listing-apple-en-US-subtitle")).toBe(EN_APPLE.subtitle);
+    await expect.poll(() => page.inputValue("#ed-listing-apple-en-US-subtitle")).toBe(EN_APPLE.subtitle);
     expect(await page.locator(".ed-blocked").count()).toBe(0);
     await page.getByRole("button", { name: "Redo" }).click();
-    expect(await page.inputValue("#ed-listing-apple-en-US-subtitle")).toBe("Run the stars");
+    await expect.poll(() => page.inputValue("#ed-listing-apple-en-US-subtitle")).toBe("Run the stars");
 
     // The version box names what the App Store push sends.
     const apple_push = page.locator(".ed-push[data-method='apple.listing'] button").first();
     await page.fill("#ls-apple-version", "2.4.0.1");
-    expect(await apple_push.isDisabled()).toBe(true);
+    await expect.poll(() => apple_push.isDisabled()).toBe(true);
     await page.fill("#ls-apple-version", " 2.6 ");
-    expect(await apple_push.textContent()).toContain("App Store 2.6: preview");
+    await expect.poll(() => apple_push.textContent()).toContain("App Store 2.6: preview");
     expect(await apple_push.isDisabled()).toBe(false);
   });
 
@@ -169,7 +169,7 @@ describe("the folder listing editor", () => {
     expect(await page.locator(".ls-langs").first().locator(".ls-lang[aria-pressed='true'] .ed-dot").getAttribute("title")).toBe("1 unsaved change");
 
     await page.locator(".ls-langs").first().getByRole("button", { name: "ar" }).click();
-    expect(await page.locator(".ls-columns").getAttribute("dir")).toBe("rtl");
+    await expect.poll(() => page.locator(".ls-columns").getAttribute("dir")).toBe("rtl");
     expect(await page.locator(".notice", { hasText: "Right-to-left language." }).count()).toBe(1);
   });
 
@@ -252,7 +252,7 @@ describe("the store-only listing editor", () => {
     const push = page.locator(".ls-column[data-store='apple'] .ed-push button").first();
     expect(await push.isDisabled()).toBe(true);
     await page.fill("#ed-listing-apple-en-US-subtitle", "Grow more words");
-    expect(await push.isDisabled()).toBe(false);
+    await expect.poll(() => push.isDisabled()).toBe(false);
     // Pushing goes to the store straight away: pending edits do not block it.
     expect(await page.locator(".ed-blocked").count()).toBe(0);
     await push.click();

@@ -39,6 +39,7 @@ describe.each([
   { layout: "cards" as const, list: ".pf-card-grid", item: ".pf-card", name: ".pf-card-name" },
   { layout: "table" as const, list: ".pf-table tbody", item: ".pf-row", name: ".pf-row-name" },
 ])("the $layout of many apps", ({ layout, list, item, name }) => {
+  // Tab walks through hundreds of apps: minutes on a busy machine, hence its own limit.
   it("draws the items in view once scrolled to them, and Tab walks through every app", async () => {
     const page = await open_portfolio(layout);
     await scroll_to(page, list);
@@ -56,7 +57,7 @@ describe.each([
     expect(new Set(walked).size).toBe(walked.length);
     expect(walked).toHaveLength(APPS);
     expect(suite.session?.console_errors).toEqual([]);
-  }, 90_000);
+  }, 300_000);
 
   it("draws the items just below the view again soon after a search changes them", async () => {
     const page = await open_portfolio(layout);

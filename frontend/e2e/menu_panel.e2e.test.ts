@@ -43,8 +43,11 @@ async function panel_calls(current: PageSession): Promise<{ name: string; args: 
     .map(({ name, args }) => ({ name, args }));
 }
 
-async function active_row(current: PageSession): Promise<string | null> {
-  return current.page.locator(".tm-row.active").getAttribute("data-i", { timeout: 200 }).catch(() => null);
+/** Waits until the active row is `expected` (its data-i), or no row is active for null. */
+async function expect_active_row(current: PageSession, expected: string | null): Promise<void> {
+  const active_row = () =>
+    current.page.evaluate(() => document.querySelector(".tm-row.active")?.getAttribute("data-i") ?? null);
+  await expect.poll(active_row, { message: expected === null ? "no row to be active" : `row ${expected} to be active` }).toBe(expected);
 }
 
 async function row_top(current: PageSession, text: string): Promise<number> {
@@ -93,10 +96,10 @@ describe("the panel's rows", () => {
   it("keeps the active row's place when a new tree removes it", async () => {
     const current = await open_panel(panel_state());
     await current.page.keyboard.press("End");
-    expect(await active_row(current)).toBe("6");
+    await expect_active_row(current, "6");
     await current.emit("menu-model", MENU_TREE.filter((node) => node.kind !== "item" || node.id !== "tray-quit"));
     await expect.poll(() => current.page.locator(".tm-row").count()).toBe(6);
-    expect(await active_row(current)).toBe("5");
+    await expect_active_row(current, "5");
   });
 });
 
@@ -109,12 +112,10 @@ describe("the keyboard", () => {
     ["ArrowUp skips the disabled row on its way", ["PageDown", "ArrowUp", "ArrowUp"], ["6", "5", "3"]],
   ])("%s", async (_, keys, expected) => {
     const current = await open_panel(panel_state());
-    const seen: (string | null)[] = [];
-    for (const key of keys) {
+    for (const [step, key] of keys.entries()) {
       await current.page.keyboard.press(key);
-      seen.push(await active_row(current));
+      await expect_active_row(current, expected[step]!);
     }
-    expect(seen).toEqual(expected);
   });
 
   it("leaves no row active and sends nothing when every row is disabled", async () => {
@@ -122,13 +123,13 @@ describe("the keyboard", () => {
     await current.page.keyboard.press("ArrowDown");
     await current.page.keyboard.press("Enter");
     await current.page.keyboard.press("Space");
-    expect(await active_row(current)).toBeNull();
+    await expect_active_row(current, null);
     expect(await panel_calls(current)).toEqual([]);
   });
 
   it("selects items, opens sub items with focus and closes back to the parent", async () => {
     const current = await open_panel(panel_state({ path: ["apps"], hasParent: true, focusFirst: true }));
-    expect(await active_row(current)).toBe("0");
+    await expect_active_row(current, "0");
     await current.page.keyboard.press("ArrowDown");
     await current.page.keyboard.press("Enter");
     await current.page.keyboard.press("ArrowLeft");
@@ -143,7 +144,7 @@ describe("the keyboard", () => {
     await root.page.keyboard.press("ArrowRight");
     const top = await row_top(root, "Apps");
     await expect.poll(() => panel_calls(root)).toEqual([{ name: "menu_open_sub", args: { key: "apps", top, focus: true } }]);
-    expect(await root.page.getByRole("menuitem", { name: "Apps" }).getAttribute("aria-expanded")).toBe("true");
+    await expect.poll(() => root.page.getByRole("menuitem", { name: "Apps" }).getAttribute("aria-expanded")).toBe("true");
     expect(await root.page.locator(".tm-row.open").count()).toBe(1);
   });
 
@@ -162,27 +163,27 @@ describe("the filter", () => {
   it("keeps the matching rows, hides separators and puts the first row active", async () => {
     const current = await open_panel(panel_state());
     await current.page.keyboard.type("no");
-    expect(await current.page.locator(".tm-row .ds-menu-l").allTextContents()).toEqual([
+    await expect.poll(() => current.page.locator(".tm-row .ds-menu-l").allTextContents()).toEqual([
       "Read the stores now",
       "Mute notifications for 1 hour",
     ]);
     expect(await current.page.locator(".ds-menu-sep").count()).toBe(0);
-    expect(await active_row(current)).toBe("0");
+    await expect_active_row(current, "0");
     expect(await current.page.locator(".tm-q").textContent()).toBe("no");
   });
 
   it("matches the value part, says so when nothing matches, and clears on Escape before closing", async () => {
     const current = await open_panel(panel_state({ path: ["apps"], hasParent: true }));
     await current.page.keyboard.type("ROLLING");
-    expect(await current.page.locator(".tm-row .ds-menu-l").allTextContents()).toEqual(["Orbit Garden"]);
+    await expect.poll(() => current.page.locator(".tm-row .ds-menu-l").allTextContents()).toEqual(["Orbit Garden"]);
     await current.page.keyboard.type("x");
-    expect(await current.page.locator(".tm-gone").textContent()).toBe("Nothing matches");
-    expect(await active_row(current)).toBeNull();
+    await expect.poll(() => current.page.locator(".tm-gone").textContent()).toBe("Nothing matches");
+    await expect_active_row(current, null);
     await current.page.keyboard.press("Backspace");
-    expect(await current.page.locator(".tm-row").count()).toBe(1);
+    await expect.poll(() => current.page.locator(".tm-row").count()).toBe(1);
     await current.page.keyboard.press("Escape");
+    await expect.poll(() => current.page.locator(".tm-row").count()).toBe(3);
     expect(await current.page.locator(".tm-title").textContent()).toBe("Apps");
-    expect(await current.page.locator(".tm-row").count()).toBe(3);
     expect(await panel_calls(current)).toEqual([]);
     await current.page.keyboard.press("Escape");
     await expect.poll(() => panel_calls(current)).toEqual([{ name: "menu_close", args: { refocusParent: true } }]);
@@ -226,7 +227,7 @@ describe("the pointer", () => {
     expect(await opens()).toBe(0);
     await page.clock.runFor(20);
     expect(await opens()).toBe(1);
-    expect(await active_row(current)).toBe("2");
+    await expect_active_row(current, "2");
 
     // Back over the open sub item before the 200 ms pass: nothing closes.
     await page.getByRole("menuitem", { name: "Settings" }).hover();
@@ -236,7 +237,7 @@ describe("the pointer", () => {
     expect([await opens(), await closes()]).toEqual([1, 0]);
 
     await page.getByRole("menuitem", { name: "Check for updates" }).hover();
-    expect(await active_row(current)).toBeNull();
+    await expect_active_row(current, null);
     await page.clock.runFor(210);
     expect([await opens(), await closes()]).toEqual([1, 1]);
   });
@@ -302,12 +303,11 @@ describe("the size report", () => {
     expect(measured.width).toBeLessThanOrEqual(380);
 
     // The same tree again keeps the size; a shorter one reports anew.
+    // Trees are drawn in order: once the shorter one has reported, a report of the same tree would be in.
     await current.emit("menu-model", MENU_TREE);
-    await current.page.waitForTimeout(100);
-    expect((await readies()).length).toBe(1);
     await current.emit("menu-model", MENU_TREE.slice(0, 2));
-    await expect.poll(async () => (await readies()).length).toBe(2);
-    expect(((await readies()).at(-1) as { height: number }).height).toBeLessThan(measured.height);
+    await expect.poll(async () => ((await readies()).at(-1) as { height: number }).height).toBeLessThan(measured.height);
+    expect((await readies()).length).toBe(2);
   });
 });
 
@@ -341,7 +341,7 @@ describe("a language change", () => {
     await expect.poll(() => current.page.getByRole("menuitemcheckbox", { name: "Sabitle (açık kalır)" }).count()).toBe(1);
     expect(await count("menu_state")).toBe(2);
     await expect.poll(() => count("menu_ready")).toBe(2);
-    expect(await active_row(current)).toBeNull();
+    await expect_active_row(current, null);
   });
 });
 

@@ -41,45 +41,31 @@ describe("a context menu driven by the keyboard alone", () => {
     const page = await open_menus_page();
     await page.focus("#release");
     await page.keyboard.press("Shift+F10");
-    const steps: [string, { focus: string; cursor: string | null }][] = [];
-    const step = async (keys: string[], wait = 0) => {
-      for (const key of keys) await page.keyboard.press(key);
-      if (wait) await page.waitForTimeout(wait);
-      steps.push([keys.join(" "), await focus_and_cursor(page)]);
-    };
-    await step([]);
-    await step(["ArrowDown"]);
-    await step(["ArrowUp", "ArrowUp"]);
-    await step(["Home"]);
-    await step(["s", "e"]);
-    await step([], 800);
-    await step(["s"]);
-    await step(["End"], 800);
-    await step(["s", "h"]);
-    await step(["ArrowRight"]);
-    await step(["ArrowDown"]);
-    await step(["ArrowLeft"]);
-    await step(["Enter"]);
-    await step(["Escape"]);
-    await step(["Escape"]);
-    expect(steps).toEqual([
-      ["", { focus: "menu", cursor: "Open" }],
-      ["ArrowDown", { focus: "menu", cursor: "Copy name" }],
-      ["ArrowUp ArrowUp", { focus: "menu", cursor: "Remove" }],
-      ["Home", { focus: "menu", cursor: "Open" }],
-      ["s e", { focus: "menu", cursor: "Settings" }],
-      ["", { focus: "menu", cursor: "Settings" }],
+    // Each step's keys, a pause after them (type-ahead forgets after one), and where the focus and
+    // the cursor then are.
+    const steps: [string[], number, { focus: string; cursor: string | null }][] = [
+      [[], 0, { focus: "menu", cursor: "Open" }],
+      [["ArrowDown"], 0, { focus: "menu", cursor: "Copy name" }],
+      [["ArrowUp", "ArrowUp"], 0, { focus: "menu", cursor: "Remove" }],
+      [["Home"], 0, { focus: "menu", cursor: "Open" }],
+      [["s", "e"], 0, { focus: "menu", cursor: "Settings" }],
+      [[], 800, { focus: "menu", cursor: "Settings" }],
       // after the pause "s" starts over, from the item after the cursor, past the disabled Export
-      ["s", { focus: "menu", cursor: "Show ignored" }],
-      ["End", { focus: "menu", cursor: "Remove" }],
-      ["s h", { focus: "menu", cursor: "Share" }],
-      ["ArrowRight", { focus: "menu Share", cursor: "Mail" }],
-      ["ArrowDown", { focus: "menu Share", cursor: "Message" }],
-      ["ArrowLeft", { focus: "menu", cursor: "Share" }],
-      ["Enter", { focus: "menu Share", cursor: "Mail" }],
-      ["Escape", { focus: "menu", cursor: "Share" }],
-      ["Escape", { focus: "release", cursor: null }],
-    ]);
+      [["s"], 0, { focus: "menu", cursor: "Show ignored" }],
+      [["End"], 800, { focus: "menu", cursor: "Remove" }],
+      [["s", "h"], 0, { focus: "menu", cursor: "Share" }],
+      [["ArrowRight"], 0, { focus: "menu Share", cursor: "Mail" }],
+      [["ArrowDown"], 0, { focus: "menu Share", cursor: "Message" }],
+      [["ArrowLeft"], 0, { focus: "menu", cursor: "Share" }],
+      [["Enter"], 0, { focus: "menu Share", cursor: "Mail" }],
+      [["Escape"], 0, { focus: "menu", cursor: "Share" }],
+      [["Escape"], 0, { focus: "release", cursor: null }],
+    ];
+    for (const [keys, pause, expected] of steps) {
+      for (const key of keys) await page.keyboard.press(key);
+      await expect.poll(() => focus_and_cursor(page), { message: `the focus and cursor after "${keys.join(" ")}"` }).toEqual(expected);
+      if (pause) await page.waitForTimeout(pause);
+    }
     expect(await open_menus(page)).toBe(0);
 
     await page.keyboard.press("Shift+F10");
@@ -93,8 +79,7 @@ describe("a context menu driven by the keyboard alone", () => {
     const page = await open_menus_page();
     await page.focus("#release");
     await page.keyboard.press(key);
-    await page.waitForTimeout(100);
-    expect(await open_menus(page)).toBe(1);
+    await expect.poll(() => open_menus(page)).toBe(1);
     expect(await focus_and_cursor(page)).toEqual({ focus: "menu", cursor: "Open" });
     const button = await page.locator("#release").boundingBox();
     const menu = await page.locator(".ds-menu").boundingBox();
@@ -201,7 +186,7 @@ describe("pinned panels", () => {
 
     await panels.nth(1).locator(".ds-menu-close").click();
     await panels.first().locator(".ds-menu-pin").click();
-    expect(await panels.count()).toBe(0);
+    await expect.poll(() => panels.count()).toBe(0);
     expect(await page.locator(".ds-menu:not(.pinned) .ds-menu-gone").count()).toBe(1);
   });
 
@@ -280,7 +265,7 @@ describe("the edit menu of a text field", () => {
   it("opens at the pointer on a right-click, and never shows the browser's own menu", async () => {
     const page = await open_menus_page();
     await page.click("#name", { button: "right" });
-    expect(await page.locator(".ds-menu [role=menuitem]").count()).toBe(4);
+    await expect.poll(() => page.locator(".ds-menu [role=menuitem]").count()).toBe(4);
     // A field with items of its own lists them after its edit items.
     await page.click("#notes", { button: "right" });
     const rows = await page

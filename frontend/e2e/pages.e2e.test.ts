@@ -48,7 +48,8 @@ describe("the built pages under the production policy", () => {
         () => "fetched",
         () => "refused",
       );
-      await new Promise((settled) => setTimeout(settled, 50));
+      // The refusals come as events, which may follow the failed fetch: wait for both, within bounds.
+      for (let waited = 0; refused.length < 2 && waited < 15_000; waited += 50) await new Promise((settled) => setTimeout(settled, 50));
       return { inline_ran: "inlineRan" in globalThis, fetched, refused };
     });
     expect(outcome).toEqual({ inline_ran: false, fetched: "refused", refused: ["script-src-elem", "connect-src"] });

@@ -73,7 +73,7 @@ describe("the command palette", () => {
     expect(await palette(page).locator(`[id="${active}"] .palette-option-title`).textContent()).toBe(titles[0]);
 
     await page.keyboard.type("zzqx");
-    expect(await palette(page).getByRole("status").textContent()).toBe('Nothing matches "zzqx"');
+    await expect.poll(() => palette(page).getByRole("status").textContent()).toBe('Nothing matches "zzqx"');
     await page.keyboard.press("Escape");
     await expect.poll(() => palette(page).count()).toBe(0);
     expect(await search.evaluate((element) => element === document.activeElement)).toBe(true);
@@ -86,7 +86,7 @@ describe("the command palette", () => {
     await expect.poll(() => palette(page).getByRole("option").count()).toBeLessThan(5);
     const option = palette(page).getByRole("option", { name: "Switch light / dark" });
     await option.hover();
-    expect(await option.getAttribute("aria-selected")).toBe("true");
+    await expect.poll(() => option.getAttribute("aria-selected")).toBe("true");
     await option.click();
     await expect.poll(() => page.evaluate(() => document.documentElement.dataset["theme"])).toBe("dark");
     expect(await palette(page).count()).toBe(0);

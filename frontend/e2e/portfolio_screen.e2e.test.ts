@@ -148,10 +148,10 @@ describe("after the first read of the stores", () => {
     // From here on the host holds what the reads saved, as it does after a read.
     await suite.session!.answer("cache_get", { value: { value: { ok: true, outcome: "ok", data: { play: { error: disabled } } }, at: "2026-05-01T08:00:00Z" } });
     await button(page, "Read the stores").click();
-    await page.locator(".blocked-apis").waitFor({ timeout: 45_000 });
+    await page.locator(".blocked-apis").waitFor();
     expect(await lines.filter({ hasText: "Not read" }).count()).toBe(0);
     expect(await page.locator(".chip", { hasText: "Unreadable" }).count()).toBe(play_apps);
-  }, 60_000);
+  });
 });
 
 describe("panels", () => {
@@ -162,9 +162,9 @@ describe("panels", () => {
     const more = page.getByRole("button", { name: /^Show \d+ more$/ }).first();
     const hidden = Number(/\d+/.exec(await more.innerText())?.[0]);
     await more.click();
-    expect(await feed.count()).toBe(8 + hidden);
+    await expect.poll(() => feed.count()).toBe(8 + hidden);
     await button(page, "Show less").first().click();
-    expect(await feed.count()).toBe(8);
+    await expect.poll(() => feed.count()).toBe(8);
     await feed.filter({ hasText: "crash rate" }).first().click();
     expect(await route(page)).toMatchObject({ screen: "app", tab: "health" });
     await feed.filter({ hasText: " on App Store" }).first().click();

@@ -195,7 +195,7 @@ describe("submission panels", () => {
     expect(await step_states(play)).toEqual(["warn", "todo", "ready", "todo"]);
     await play.getByRole("combobox", { name: "Pick the versionCode" }).selectOption("321");
     await play.getByRole("radio", { name: "Staged rollout" }).check();
-    expect(await play.getByRole("combobox", { name: "New user share" }).inputValue()).toBe("10");
+    await expect.poll(() => play.getByRole("combobox", { name: "New user share" }).inputValue()).toBe("10");
     await play.getByRole("button", { name: "Send to production" }).click();
     await expect.poll(async () => (await host_calls("sidecar_call")).filter((call) => call["method"] === "owner.play_production")).toEqual([
       expect.objectContaining({ params: { args: { version_code: "321", status: "inProgress", percent: 10 } } }),

@@ -149,9 +149,9 @@ describe("the prices tab", () => {
     const territory = page.locator(".card", { has: page.locator(".prices-territories") });
     expect(await territory.locator(".card-title").textContent()).toBe("coins_small in every territory");
     await large.click();
-    expect(await territory.locator(".card-title").textContent()).toBe("coins_large in every territory");
+    await expect.poll(() => territory.locator(".card-title").textContent()).toBe("coins_large in every territory");
     await page.getByRole("searchbox", { name: "Territory or currency" }).fill("try");
-    expect(await territory.locator("tbody tr td").allTextContents()).toEqual(["TR", "TRY\u00a0159.68", "Equalized", "TRY\u00a0111.78", "30.0 %"]);
+    await expect.poll(() => territory.locator("tbody tr td").allTextContents()).toEqual(["TR", "TRY\u00a0159.68", "Equalized", "TRY\u00a0111.78", "30.0 %"]);
 
     await page.getByRole("checkbox", { name: "App Store equalized prices" }).uncheck();
     await expect.poll(async () => (await tool_calls("prices.current")).map((call) => call["params"])).toContainEqual({ args: {} });

@@ -43,12 +43,12 @@ describe("the inbox", () => {
 
     await page.getByRole("button", { name: /^1 of 5 stars/ }).click();
     await page.getByRole("button", { name: /^2 of 5 stars/ }).click();
-    expect(await page.locator(".rv-shown").textContent()).toBe("3 shown");
+    await expect.poll(() => page.locator(".rv-shown").textContent()).toBe("3 shown");
     expect(await page.locator(".rv-star-count").allTextContents()).toEqual(["2", "2", "1", "1", "2"]);
     expect(await page.locator(".rv-star-row.dim").count()).toBe(3);
 
     await page.getByRole("group", { name: "Store" }).getByRole("button", { name: "App Store" }).click();
-    expect(await page.locator(".rv-average .muted").textContent()).toBe("4 reviews");
+    await expect.poll(() => page.locator(".rv-average .muted").textContent()).toBe("4 reviews");
     expect(await card_titles(page)).toEqual(["Crashes on level 40", "Lost my progress"]);
 
     await page.keyboard.press("j");
@@ -95,7 +95,7 @@ describe("the reply draft", () => {
     expect([await send.isEnabled(), await remove.isEnabled()]).toEqual([false, false]);
 
     await field.fill("x".repeat(5980));
-    expect(await page.locator(".rv-detail .notice-text").textContent()).toBe("Longer than the store allows (5970 characters)");
+    await expect.poll(() => page.locator(".rv-detail .notice-text").textContent()).toBe("Longer than the store allows (5970 characters)");
     expect(await page.getByRole("button", { name: "Save draft" }).isEnabled()).toBe(true);
     expect(await page.locator(".rv-draft-line").textContent()).toContain("Not saved");
   });

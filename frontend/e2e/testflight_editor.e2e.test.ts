@@ -44,21 +44,21 @@ describe("the TestFlight information editor", () => {
 
     // The placeholder is no value: typing the same text is a change like any other.
     await what.locator("textarea").fill(WHATS_NEW);
-    expect(await what.locator(".ed-dot").count()).toBe(1);
+    await expect.poll(() => what.locator(".ed-dot").count()).toBe(1);
     await field(page, NOTES).locator("textarea").fill("Sign in is not needed.");
-    expect(await unsaved_chip(page).textContent()).toBe("2 unsaved changes");
+    await expect.poll(() => unsaved_chip(page).textContent()).toBe("2 unsaved changes");
     expect(await pushes(page)).toEqual([`apple.testflight_info:${SAVE_FIRST}`, `apple.testflight_groups:${SAVE_FIRST}`]);
 
     const groups = field(page, "config:apple.testflight.groups");
     await groups.locator("textarea").fill('[{"name": "QA"');
-    expect(await groups.locator(".ed-issues li.error").textContent()).toMatch(/^Not valid JSON: /);
+    await expect.poll(() => groups.locator(".ed-issues li.error").textContent()).toMatch(/^Not valid JSON: /);
     expect(await unsaved_chip(page).textContent()).toBe("2 unsaved changes");
 
     await page.getByRole("button", { name: "Undo" }).click();
-    expect(await field(page, NOTES).locator("textarea").inputValue()).toBe("No sign-in needed; the first level starts at once.");
+    await expect.poll(() => field(page, NOTES).locator("textarea").inputValue()).toBe("No sign-in needed; the first level starts at once.");
     expect(await unsaved_chip(page).textContent()).toBe("1 unsaved change");
     await page.getByRole("button", { name: "Redo" }).click();
-    expect(await field(page, NOTES).locator("textarea").inputValue()).toBe("Sign in is not needed.");
+    await expect.poll(() => field(page, NOTES).locator("textarea").inputValue()).toBe("Sign in is not needed.");
     expect(suite.session?.console_errors).toEqual([]);
   });
 

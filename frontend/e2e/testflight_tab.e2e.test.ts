@@ -38,19 +38,19 @@ describe("an app folder", () => {
     const set = page.getByRole("button", { name: "Set this text" });
     expect(await set.isEnabled()).toBe(false);
     await text.fill("  - the new boss");
-    expect(await set.isEnabled()).toBe(false);
+    await expect.poll(() => set.isEnabled()).toBe(false);
     await text.fill("The new boss rush");
-    expect(await set.isEnabled()).toBe(true);
+    await expect.poll(() => set.isEnabled()).toBe(true);
 
     await row_of(page, 2502).getByRole("button", { name: "Internal groups" }).click();
-    expect(await page.locator(".tf-editor").count()).toBe(1);
+    await expect.poll(() => page.locator(".tf-editor").count()).toBe(1);
     expect(await page.locator(".tf-editor h3").textContent()).toBe("Give build 2502 to internal groups");
     const studio = page.getByRole("checkbox", { name: /Studio/ });
     expect(await studio.isChecked()).toBe(true);
     await studio.uncheck();
-    expect(await page.getByRole("button", { name: "Give to these groups" }).isEnabled()).toBe(false);
+    await expect.poll(() => page.getByRole("button", { name: "Give to these groups" }).isEnabled()).toBe(false);
     await row_of(page, 2502).getByRole("button", { name: "Internal groups" }).click();
-    expect(await page.locator(".tf-editor").count()).toBe(0);
+    await expect.poll(() => page.locator(".tf-editor").count()).toBe(0);
   });
 
   it("creates the missing groups through the dry run and the confirmation", async () => {

@@ -82,9 +82,9 @@ describe("the groups and the search", () => {
     expect(system_calls).toEqual([{ method: "system.methods", projectId: null, params: null, job: null }]);
 
     await page.locator(".tool-group-head", { hasText: "Ad-hoc devices" }).click();
-    expect(await page.locator(".tool-group-head[aria-expanded=true] .tool-group-name").allTextContents()).toEqual(["Ad-hoc devices"]);
+    await expect.poll(() => page.locator(".tool-group-head[aria-expanded=true] .tool-group-name").allTextContents()).toEqual(["Ad-hoc devices"]);
     await page.locator(".tool-group-head", { hasText: "Ad-hoc devices" }).click();
-    expect(await page.locator(".tool-group-head[aria-expanded=true]").count()).toBe(0);
+    await expect.poll(() => page.locator(".tool-group-head[aria-expanded=true]").count()).toBe(0);
     expect(await page.locator(".owner-steps li code").first().textContent()).toBe("ferroquill apple offer-codes");
   });
 
@@ -95,9 +95,9 @@ describe("the groups and the search", () => {
     await expect.poll(() => page.locator(".tool-method-name").allTextContents()).toContain("prices.ppp");
     expect(await page.locator(".card-title").first().textContent()).toMatch(/^\d+ matching commands$/);
     await search.fill("zzz");
-    expect(await page.locator(".ds-empty-text").textContent()).toBe("No command matches. Try a store word (listing, prices, testflight...).");
+    await expect.poll(() => page.locator(".ds-empty-text").textContent()).toBe("No command matches. Try a store word (listing, prices, testflight...).");
     await search.press("Escape");
-    expect(await search.inputValue()).toBe("");
+    await expect.poll(() => search.inputValue()).toBe("");
     await page.locator(".tool-group-head").first().waitFor();
   });
 
@@ -105,7 +105,7 @@ describe("the groups and the search", () => {
     const page = await open_tools();
     expect(await page.locator(".tool-methods").getAttribute("class")).toBe("tool-methods cards");
     await page.getByRole("button", { name: "List" }).click();
-    expect(await page.evaluate(() => localStorage.getItem("fq.tools.dense"))).toBe("1");
+    await expect.poll(() => page.evaluate(() => localStorage.getItem("fq.tools.dense"))).toBe("1");
     await page.reload();
     await page.waitForSelector(".side-app");
     await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: star_run().target, tab: "tools" }));
@@ -137,7 +137,7 @@ describe("running a method", () => {
     expect(await card.locator(".tool-method-chips .chip").allTextContents()).toEqual(["write (dry run first)", "store"]);
     expect(await card.locator(".tool-field-label").allTextContents()).toEqual(["name *", "udid *"]);
     await card.getByLabel("name *").fill(REGISTER.args.name);
-    expect(await go.isDisabled()).toBe(true);
+    await expect.poll(() => go.isDisabled()).toBe(true);
     await card.getByLabel("udid *").fill(REGISTER.args.udid);
     await go.click();
     await page.getByRole("dialog").getByRole("button", { name: "Continue to confirm" }).click();

@@ -44,7 +44,6 @@ async function open_page(write_answer: unknown = null): Promise<Page> {
   );
   suite.session = await open_session(suite.browser, { host });
   // A step that waits in vain fails on its own line, before the test times out.
-  suite.session.page.setDefaultTimeout(8_000);
   await suite.session.page.goto(`${suite.server.origin}/index.html?star=${encodeURIComponent(star)}&tide=${encodeURIComponent(tide)}`);
   await suite.session.page.getByRole("button", { name: "Add testers" }).waitFor();
   return suite.session.page;
@@ -107,7 +106,7 @@ describe("an owner's write", () => {
     const close = panel(page).getByRole("button", { name: "Close", exact: true }).last();
     expect(await close.evaluate((element) => element === document.activeElement)).toBe(true);
     await close.click();
-    expect(await panel(page).count()).toBe(0);
+    await expect.poll(() => panel(page).count()).toBe(0);
   });
 
   it("lists each step once, and says its outcome is unknown and reads again when the tool dies inside the write", async () => {
@@ -146,7 +145,7 @@ describe("an owner's write", () => {
     expect(await panel(page).locator(".wf-foot").textContent()).toBe("Fix what the plan names first, then read the state again.");
     expect(await panel(page).getByRole("button", { name: "Continue: Apply subscription prices" }).isDisabled()).toBe(true);
     await page.keyboard.press("Escape");
-    expect(await panel(page).count()).toBe(0);
+    await expect.poll(() => panel(page).count()).toBe(0);
     expect(await host_calls("write_with_confirm")).toEqual([]);
   });
 });
@@ -171,7 +170,7 @@ describe("a console plan", () => {
     expect(await check_button.isDisabled()).toBe(true);
     const pasted = panel(page).getByRole("textbox", { name: "Page text of the finished form" });
     await pasted.fill("   ");
-    expect(await check_button.isDisabled()).toBe(true);
+    await expect.poll(() => check_button.isDisabled()).toBe(true);
     await pasted.fill("  Contact email support@demostudio.example\n");
     await check_button.click();
     await expect.poll(() => notice_texts(page)).toContain(`${check.matched} match, ${check.mismatches} differ`);

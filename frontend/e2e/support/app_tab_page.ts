@@ -50,7 +50,6 @@ export async function open_main_page(suite: PageSuite, options: MainPageOptions 
   options.edit_host?.(host);
   const session = await open_session(suite.browser, { host, ...(options.init_scripts ? { init_scripts: options.init_scripts } : {}) });
   suite.session = session;
-  session.page.setDefaultTimeout(8_000);
   if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);
   const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}), ...(options.lang ? { lang: options.lang } : {}) });
   await session.context.addInitScript((items) => {

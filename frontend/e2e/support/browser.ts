@@ -8,6 +8,7 @@ import {
   type ScriptedHostConfig,
   type Settlement,
 } from "./scripted_host";
+import { slow_pages, slow_rate } from "./slow_pages";
 
 const CHROMIUM_ARGS = [
   "--headless",
@@ -60,6 +61,10 @@ export async function open_session(browser: Browser, options: SessionOptions): P
     await context.clock.pauseAt(CLOCK_START);
   }
   const page = await context.newPage();
+  // A wait for the page (a navigation, a selector, a locator) ends in failure only well after a busy
+  // machine would have drawn it; a slowed run waits that much longer.
+  page.setDefaultTimeout(60_000 * slow_rate());
+  await slow_pages(context, page);
   const console_errors: string[] = [];
   page.on("console", (message) => {
     if (message.type() === "error") console_errors.push(message.text());
@@ -83,8 +88,15 @@ export async function open_session(browser: Browser, options: SessionOptions): P
   };
 }
 
-/** The host's call log once no call has come for `quiet_ms`, or after `limit_ms` at the most. */
-export async function calls_settled(session: PageSession, quiet_ms = 800, limit_ms = 20_000): Promise<HostCall[]> {
+/**
+ * The host's call log once no call has come for `quiet_ms`, or after `limit_ms` at the most; a
+ * slowed run (FQ_E2E_SLOW) waits that much longer for both.
+ */
+export async function calls_settled(
+  session: PageSession,
+  quiet_ms = 800 * slow_rate(),
+  limit_ms = 20_000 * slow_rate(),
+): Promise<HostCall[]> {
   const end = Date.now() + limit_ms;
   let calls = await session.calls();
   for (;;) {

@@ -44,7 +44,7 @@ export function use_page_suite(options: PageSuiteOptions = {}): PageSuite {
       options.test_page ? serve_test_page(options.test_page) : serve_dist(),
       mkdir(SCREENSHOTS, { recursive: true }),
     ]);
-  }, 60_000);
+  });
 
   const suite: PageSuite = {
     get browser() {
