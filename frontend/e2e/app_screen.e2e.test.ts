@@ -65,10 +65,6 @@ describe("an app with its folder", () => {
     expect(store_ids).toEqual(["com.demostudio.starrun", "com.demostudio.starrun"]);
     expect(await section_tabs(page).locator(".tab-label").allTextContents()).toEqual(["Release", "Store page", "Revenue", "Players", "Health"]);
     expect(await section_tabs(page).locator("kbd").allTextContents()).toEqual(["1", "2", "3", "4", "5"]);
-    // A count of blockers stands in the blockers' tone, unlike the grey key caps beside it.
-    const counts = section_tabs(page).locator(".tab-count");
-    await counts.first().waitFor();
-    for (const count of await counts.all()) expect(await count.getAttribute("class")).toContain("tone-bad");
     await page.locator(".app-tabpanel .releases-tab").waitFor();
     // The release waits for a blocker that the checks name: the head leads there, and no further.
     expect(await page.locator(".section-next").textContent()).toBe("1 blocker before submitOpen Checks");
@@ -113,6 +109,11 @@ describe("an app without a usable folder", () => {
     const page = await open_page(suite.server);
     await open_side_app(page, "Word Garden");
     await page.getByText("Store only.", { exact: true }).waitFor();
+    // The rejection is a blocker of the release section: its count stands in the blockers' tone,
+    // unlike the grey key caps beside it.
+    const count = section_tabs(page).locator(".tab-count");
+    await expect.poll(() => count.allTextContents()).toEqual(["1"]);
+    expect(await count.getAttribute("class")).toContain("tone-bad");
     for (const action of ["Link a folder", "Start an app folder here", "Import from fastlane"]) {
       expect(await page.getByRole("button", { name: action }).isEnabled()).toBe(true);
     }

@@ -141,15 +141,18 @@ describe("after the first read of the stores", () => {
     // Nothing saved yet: no live read, no health.
     const { page } = await open_portfolio({ host: { cached: false }, clock: "running" });
     const lines = page.locator(".pf-crash");
-    await expect.poll(() => lines.filter({ hasText: "Not read" }).count()).toBeGreaterThan(0);
-    const play_apps = await lines.filter({ hasText: "Not read" }).count();
+    // Orbit Golf's folder is missing: no read says which stores it is on, so it stays not read.
+    const never_read = page.locator('.pf-card[aria-label="Orbit Golf"] .pf-crash');
+    await expect.poll(() => lines.filter({ hasText: "Not read" }).count()).toBeGreaterThan(1);
+    const play_apps = (await lines.filter({ hasText: "Not read" }).count()) - 1;
     expect(await page.locator(".blocked-apis").count()).toBe(0);
 
     // From here on the host holds what the reads saved, as it does after a read.
     await suite.session!.answer("cache_get", { value: { value: { ok: true, outcome: "ok", data: { play: { error: disabled } } }, at: "2026-05-01T08:00:00Z" } });
     await button(page, "Read the stores").click();
     await page.locator(".blocked-apis").waitFor();
-    expect(await lines.filter({ hasText: "Not read" }).count()).toBe(0);
+    await expect.poll(() => lines.filter({ hasText: "Not read" }).count()).toBe(1);
+    expect(await never_read.innerText()).toContain("Not read");
     expect(await page.locator(".chip", { hasText: "Unreadable" }).count()).toBe(play_apps);
   });
 });
