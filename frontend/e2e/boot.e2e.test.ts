@@ -79,7 +79,7 @@ describe("a failed start", () => {
 
     expect(await panel(page)).toMatchObject({ title: STARTING_TEXT.title, lead: STARTING_TEXT.failed, headline: entry });
     expect(detail_entries((await panel(page)).detail)).toEqual([entry]);
-    expect(logged(await calls())).toEqual([{ level: "error", message: entry, detail: null }]);
+    await expect.poll(async () => logged(await calls())).toEqual([{ level: "error", message: entry, detail: null }]);
   });
 
   it("shows the panel 15 s after loading when the page never draws and reports nothing", async () => {
@@ -95,7 +95,7 @@ describe("a failed start", () => {
     expect(shown).toMatchObject({ title: STARTING_TEXT.title, lead: STARTING_TEXT.empty, headline: entry });
     expect(shown.detail).toMatch(/^ferroquill desktop · during start · 2025-03-14T09:00:15\.\d{3}Z\n.*Chrome.*\n\n/);
     expect(detail_entries(shown.detail)).toEqual([entry]);
-    expect(logged(await calls())).toEqual([{ level: "error", message: entry, detail: null }]);
+    await expect.poll(async () => logged(await calls())).toEqual([{ level: "error", message: entry, detail: null }]);
   });
 
   it("ignores the notification plugin's refused permission probe but reports other rejections", async () => {
@@ -113,7 +113,7 @@ describe("a failed start", () => {
     const shown = await panel(page);
     expect(shown.title).toBe(STARTING_TEXT.title);
     expect(shown.headline).toBe("unhandledrejection: Error: no store answered");
-    expect(logged(await calls())).toEqual([
+    await expect.poll(async () => logged(await calls())).toEqual([
       { level: "error", message: "unhandledrejection: Error: no store answered", detail: expect.stringContaining("no store answered") },
     ]);
   });
@@ -143,7 +143,7 @@ describe("an error after boot", () => {
     await page.clock.runFor(60);
 
     expect((await panel(page)).headline).toBe("window.onerror: Error: boom");
-    expect(logged(await calls())).toEqual([
+    await expect.poll(async () => logged(await calls())).toEqual([
       { level: "error", message: "window.onerror: Error: boom", detail: expect.stringContaining("boom") },
     ]);
   });
