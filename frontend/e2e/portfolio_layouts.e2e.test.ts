@@ -104,7 +104,8 @@ describe("the table layout", () => {
 
   it("shows a missing folder's cells at once, and the folder as not found", async () => {
     const page = await open_layouts("layout=table&group=1");
-    expect(await cells(page, "Orbit Golf")).toEqual(["Not on this store", "Not on this store", "Unknown", "iOS only", "–", "Folder not found"]);
+    // Never read: nothing says which stores it is on, so neither store is called absent.
+    expect(await cells(page, "Orbit Golf")).toEqual(["Not read", "Not read", "Unknown", "Not read", "–", "Folder not found"]);
   });
 
   it("marks the store whose read failed as unreadable, with the explained error as its tooltip", async () => {

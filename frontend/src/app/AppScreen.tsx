@@ -20,7 +20,7 @@ import { AppControls } from "./AppControls";
 import { AppScreenHero } from "./AppScreenHero";
 import { action_target, bring_into_view } from "./bring_into_view";
 import { MissingFolderBanner } from "../screens/folders/MissingFolderBanner";
-import { locate_with_toast } from "../screens/folders/use_folder_actions";
+import { locate_with_toast } from "../data/locate_with_toast";
 import { section_blockers, section_unsaved, tab_unsaved } from "./section_badges";
 import { SectionHead } from "./SectionHead";
 import { StoreOnlyBanner } from "./StoreOnlyBanner";

@@ -1,8 +1,9 @@
 // Finding a folder that has gone missing, or dropping it from the list: what the folders screen and
 // an app's own screen both offer for such a folder. Each reports with a toast, wherever it runs.
 import { useRef, useState } from "preact/hooks";
-import { useDataValue, type DataValue } from "../../data/data_provider";
-import { locate_folder, remove_folder } from "../../data/folder_setup";
+import { useDataValue } from "../../data/data_provider";
+import { locate_with_toast } from "../../data/locate_with_toast";
+import { remove_folder } from "../../data/folder_setup";
 import { error_text } from "../../host/error_text";
 import type { ProjectView } from "../../host/host_records";
 import { page_text } from "../../texts/page_text";
@@ -13,19 +14,6 @@ export interface FolderActions {
   locate(): Promise<void>;
   /** Removes the folder from the list (its files stay), then runs `then`. */
   remove(then?: () => void): Promise<void>;
-}
-
-/** Asks for the folder's new place in the host's folder dialog, and tells how it went in a toast. */
-export async function locate_with_toast(data: Pick<DataValue, "reload" | "toast">, folder: ProjectView): Promise<void> {
-  try {
-    const found = await locate_folder(folder.id);
-    // No answer: the user closed the dialog, which needs no word.
-    if (!found) return;
-    await data.reload();
-    data.toast({ kind: "ok", title: page_text("folder.located", { name: found.name || folder.name }) });
-  } catch (failure) {
-    data.toast({ kind: "bad", title: page_text("folder.locateFailed"), detail: error_text(failure) });
-  }
 }
 
 export function useFolderActions(folder: ProjectView): FolderActions {

@@ -5,7 +5,7 @@ import { useAppMenus } from "../../menus/use_app_menus";
 import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { useNav } from "../../shell/nav_context";
 import { useDataValue } from "../../data/data_provider";
-import { locate_with_toast } from "../folders/use_folder_actions";
+import { locate_with_toast } from "../../data/locate_with_toast";
 
 export interface AppActions {
   open(app: AppRecord, tab: string): void;
