@@ -75,8 +75,7 @@ TEST_F(CacheOfAnOlderVersion, TheStartUpAnswerServesTheReadsWithoutTheKeys) {
   EXPECT_EQ(answer["storeApps"][1]["entry"]["value"]["apps"][0]["name"], "Star Run");
   EXPECT_EQ(answer["storeApps"][1]["entry"]["value"]["echo"],
             json({"-----BEGIN PRIVATE KEY-----\n[redacted]\n-----END PRIVATE KEY-----",
-                  "    -----BEGIN PRIVATE KEY-----\n    [redacted]\n    -----END PRIVATE KEY-----\n"
-                  "    "}));
+                  "    [redacted]"}));
   EXPECT_EQ(answer["live"]["value"]["warning"], "bad key [redacted]");
   EXPECT_EQ(answer["live"]["at"], kAt);
 }
