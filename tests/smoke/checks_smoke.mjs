@@ -37,6 +37,7 @@ function make_fake_assistant(profile) {
     "#!/bin/sh",
     line({ type: "assistant", message: { content: [{ type: "tool_use", name: "Edit", input: { file_path: EVIDENCE } }] } }),
     `sed -i 's/runs % 2 === 0/minutesSinceLastAd() >= 3/' ${EVIDENCE}`,
+    line({ type: "assistant", message: { content: [{ type: "tool_use", name: "Write", input: { file_path: "src/ads/ad_pacing.ts" } }] } }),
     "printf 'export const MIN_MINUTES_BETWEEN_ADS = 3;\\n' > src/ads/ad_pacing.ts",
     line({ type: "result", result: "Capped interstitials to one per three minutes." }),
     "",
@@ -111,7 +112,14 @@ await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, p
 
   step("Undo gives the folder back byte for byte");
   await wait_for("Undo", async () => present(await click_in_finding(session, "Undo")));
-  const undone = await wait_for("the undo", async () => present(await finding_text(session, ".notice-text")), WAIT_LIMIT_MS, 250);
+  // The undo first says which files it puts back: the two the run wrote.
+  const question = await wait_for("the undo's question", async () => present(await finding_text(session, ".notice-text")), WAIT_LIMIT_MS, 250);
+  assert.equal(question, "Undo puts back these 2 files as they were before the run. A file changed after the run is kept.");
+  await wait_for("Undo in the question", async () => present(await click_in_finding(session, "Undo")));
+  const undone = await wait_for("the undo", async () => {
+    const text = await finding_text(session, ".notice-text");
+    return text?.startsWith("Undone") ? text : undefined;
+  }, WAIT_LIMIT_MS, 250);
   assert.equal(undone, "Undone. Restored files: 2");
   assert.deepEqual(snapshot(folder), before);
   assert.equal(execFileSync("git", ["status", "--porcelain"], { cwd: folder, encoding: "utf8" }), "");
