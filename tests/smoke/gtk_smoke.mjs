@@ -232,9 +232,10 @@ async function second_run({ profile, step, start }, token) {
 
   step("the folder's path written another way is the same folder, with its link and hide mark");
   const app_folder = before.saved.projects[0].path;
+  // The folder's App Store side stays hidden: the registry says so as the tool writes it.
   writeFileSync(
     registry_file(profile),
-    JSON.stringify({ projects: [{ id: APP_FOLDER_ID, path: `${app_folder}//./`, name: "Smoke" }], version: 1 }),
+    JSON.stringify({ projects: [{ id: APP_FOLDER_ID, path: `${app_folder}//./`, name: "Smoke", ignored: ["apple"] }], version: 1 }),
   );
   assert.equal((await invoke_in_page(session, "projects_list")).ok, true);
   assert.deepEqual(saved_app_folder(profile), before.saved);
