@@ -22,6 +22,7 @@ import { resolve } from "node:path";
 import type { Browser } from "playwright-core";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { CLOCK_START, launch_chromium, open_session, type PageSession } from "../e2e/support/browser";
+import { calls_quiet } from "./calls_quiet";
 import { DIST, serve_dist, type StaticServer } from "../e2e/support/static_server";
 import { bench_workspace, type BenchWorkspace } from "./bench_workspace";
 import { keep_page_clock, time_change, type FrameTiming, type TimedChange } from "./frame_timing";
@@ -39,7 +40,6 @@ const LAYOUTS: { layout: PortfolioLayout; list: string; selector: string }[] = [
 const SEARCH_BOX = ".pf-screen input[type=search]";
 // The first letter of a search for "Tide Notes": it keeps the apps whose name or ids hold a "t".
 const KEYSTROKE = "t";
-const QUIET_MS = 600;
 // The layouts draw only the cards and rows in and near the view: once scrolled to them, at least
 // this many are drawn.
 const DRAWN_IN_VIEW = 12;
@@ -57,18 +57,6 @@ beforeAll(async () => {
 afterAll(async () => {
   await Promise.all([browser?.close(), server?.close()]);
 });
-
-/** Waits until the page has made no host call for a while: its reads are answered and drawn. */
-async function quiet(session: PageSession): Promise<void> {
-  let before = -1;
-  let still_since = Date.now();
-  for (;;) {
-    const now = (await session.calls()).length;
-    if (now !== before) [before, still_since] = [now, Date.now()];
-    else if (Date.now() - still_since >= QUIET_MS) return;
-    await new Promise((done) => setTimeout(done, 100));
-  }
-}
 
 interface RunTimings {
   hand_over: FrameTiming;
@@ -92,7 +80,7 @@ async function run_once({ layout, list, selector }: (typeof LAYOUTS)[number], tr
     await session.page.setViewportSize(VIEWPORT);
     await session.page.goto(`${server.origin}/index.html`);
     await session.page.waitForSelector(".pf-screen");
-    await quiet(session);
+    await calls_quiet(session);
     if (traced) await browser.startTracing(session.page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
     const hand_over = await session.page.evaluate(time_change, {
       change: { settle: "projects_list", value: workspace.projects },
@@ -100,23 +88,23 @@ async function run_once({ layout, list, selector }: (typeof LAYOUTS)[number], tr
       count: 1,
     });
     const costs = traced ? main_thread_costs((await browser.stopTracing()).toString("utf8")) : null;
-    await quiet(session);
+    await calls_quiet(session);
     const answer_config: TimedChange = { change: { settle: "portfolio_status", value: workspace.config }, selector };
     const config_read = await session.page.evaluate(time_change, answer_config);
-    await quiet(session);
+    await calls_quiet(session);
     // One types into a search box already in view and focused: focusing it below the window scrolls
     // the screen area smoothly, over frames of its own that are not the keystroke's.
     await session.page.focus(SEARCH_BOX);
-    await quiet(session);
+    await calls_quiet(session);
     const typed = { type: KEYSTROKE, into: SEARCH_BOX };
     const keystroke = await session.page.evaluate(time_change, { change: typed, selector, next_frame: true });
-    await quiet(session);
+    await calls_quiet(session);
     // The box emptied shows every app again at once; the same letter typed again is timed to the
     // list that the search leaves, drawn once the typing pauses.
     await session.page.fill(SEARCH_BOX, "");
-    await quiet(session);
+    await calls_quiet(session);
     const search_applied = await session.page.evaluate(time_change, { change: typed, selector });
-    await quiet(session);
+    await calls_quiet(session);
     const scroll = await session.page.evaluate(time_change, { change: { scroll: "#content", to: list }, selector, count: DRAWN_IN_VIEW });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
     return { hand_over, config_read, keystroke, search_applied, scroll, costs };

@@ -16,6 +16,7 @@ import { resolve } from "node:path";
 import type { Browser } from "playwright-core";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { CLOCK_START, launch_chromium, open_session, type PageSession } from "../e2e/support/browser";
+import { calls_quiet } from "./calls_quiet";
 import { build_fixture, fixture_host, quiet_workspace, type Fixture } from "../e2e/support/fixtures";
 import { DIST, serve_dist, type StaticServer } from "../e2e/support/static_server";
 import type { ScriptedHostConfig } from "../e2e/support/scripted_host";
@@ -28,7 +29,6 @@ const RUNS = Number(process.env["BENCH_RUNS"] ?? 7);
 const VIEWPORT = { width: 1440, height: 900 };
 const ROWS = ".set-pair-table tbody tr";
 const SEARCH_BOX = ".set-search input";
-const QUIET_MS = 600;
 
 let browser: Browser;
 let server: StaticServer;
@@ -61,18 +61,6 @@ afterAll(async () => {
   await Promise.all([browser?.close(), server?.close()]);
 });
 
-/** Waits until the page has made no host call for a while: its reads are answered and drawn. */
-async function quiet(session: PageSession): Promise<void> {
-  let before = -1;
-  let still_since = Date.now();
-  for (;;) {
-    const now = (await session.calls()).length;
-    if (now !== before) [before, still_since] = [now, Date.now()];
-    else if (Date.now() - still_since >= QUIET_MS) return;
-    await new Promise((done) => setTimeout(done, 100));
-  }
-}
-
 interface RunTimings {
   opened: FrameTiming;
   settings_saved: FrameTiming;
@@ -88,10 +76,10 @@ async function run_once(): Promise<RunTimings> {
     await session.page.setViewportSize(VIEWPORT);
     await session.page.goto(`${server.origin}/index.html`);
     await session.page.waitForSelector(".side-app");
-    await quiet(session);
+    await calls_quiet(session);
     const route = { emit: "tray-route", payload: JSON.stringify({ screen: "settings" }) };
     const opened = await session.page.evaluate(time_change, { change: route, selector: ROWS, count: 2 * APPS_PER_STORE });
-    await quiet(session);
+    await calls_quiet(session);
 
     const settings: Settings = quiet_workspace(fixture).settings;
     const saved = { ...settings, notify: { ...settings.notify, rejected: !settings.notify.rejected } };
@@ -99,10 +87,10 @@ async function run_once(): Promise<RunTimings> {
     await session.page.getByRole("switch", { name: "Rejected" }).click();
     await session.page.waitForFunction(() => globalThis.__FQ_TEST_HOST__?.calls().some((call) => call.name === "settings_set"));
     const settings_saved = await session.page.evaluate(time_change, { change: { settle: "settings_set", value: saved }, selector: ROWS, next_frame: true });
-    await quiet(session);
+    await calls_quiet(session);
 
     await session.page.focus(SEARCH_BOX);
-    await quiet(session);
+    await calls_quiet(session);
     const keystroke = await session.page.evaluate(time_change, { change: { type: "q", into: SEARCH_BOX }, selector: ".set-nav-btn", next_frame: true });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
     return { opened, settings_saved, keystroke };
