@@ -10,8 +10,10 @@ const GONE = "Gone: what this menu was for is not on screen now.";
 
 const suite = use_page_suite({ test_page: "menus" });
 
-async function open_menus_page(): Promise<Page> {
+async function open_menus_page(options: { clock?: boolean } = {}): Promise<Page> {
   suite.session = await open_session(suite.browser, { host: { label: "main" } });
+  // A faked clock that still runs: a test moves it past a time window at once instead of waiting.
+  if (options.clock) await suite.session.context.clock.install();
   await suite.session.context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: suite.server.origin });
   await suite.session.page.goto(`${suite.server.origin}/index.html`);
   await suite.session.page.waitForSelector("#release");
@@ -38,11 +40,11 @@ const open_menus = (page: Page) => page.locator(".ds-menu-layer > .ds-menu").cou
 
 describe("a context menu driven by the keyboard alone", () => {
   it("opens, moves, types ahead, enters and leaves a submenu, and gives the focus back", async () => {
-    const page = await open_menus_page();
+    const page = await open_menus_page({ clock: true });
     await page.focus("#release");
     await page.keyboard.press("Shift+F10");
-    // Each step's keys, a pause after them (type-ahead forgets after one), and where the focus and
-    // the cursor then are.
+    // Each step's keys, the time moved on after them (type-ahead forgets after a pause), and where
+    // the focus and the cursor then are.
     const steps: [string[], number, { focus: string; cursor: string | null }][] = [
       [[], 0, { focus: "menu", cursor: "Open" }],
       [["ArrowDown"], 0, { focus: "menu", cursor: "Copy name" }],
@@ -64,7 +66,7 @@ describe("a context menu driven by the keyboard alone", () => {
     for (const [keys, pause, expected] of steps) {
       for (const key of keys) await page.keyboard.press(key);
       await expect.poll(() => focus_and_cursor(page), { message: `the focus and cursor after "${keys.join(" ")}"` }).toEqual(expected);
-      if (pause) await page.waitForTimeout(pause);
+      if (pause) await page.clock.fastForward(pause);
     }
     expect(await open_menus(page)).toBe(0);
 
