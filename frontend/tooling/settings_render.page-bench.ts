@@ -17,6 +17,7 @@ import type { Browser } from "playwright-core";
 import { afterAll, beforeAll, describe, it } from "vitest";
 import { CLOCK_START, launch_chromium, open_session, type PageSession } from "../e2e/support/browser";
 import { calls_quiet } from "./calls_quiet";
+import { summary } from "./timing_summary";
 import { build_fixture, fixture_host, quiet_workspace, type Fixture } from "../e2e/support/fixtures";
 import { DIST, serve_dist, type StaticServer } from "../e2e/support/static_server";
 import type { ScriptedHostConfig } from "../e2e/support/scripted_host";
@@ -97,17 +98,6 @@ async function run_once(): Promise<RunTimings> {
   } finally {
     await session.close();
   }
-}
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 === 1 ? (sorted[middle] ?? 0) : ((sorted[middle - 1] ?? 0) + (sorted[middle] ?? 0)) / 2;
-}
-
-function summary(values: number[]): string {
-  const ms = (value: number) => `${value.toFixed(1)} ms`;
-  return `${ms(median(values))} (${ms(Math.min(...values))}–${ms(Math.max(...values))})`;
 }
 
 describe(`the settings screen over ${APPS_PER_STORE} store-only apps a store`, () => {
