@@ -229,7 +229,10 @@ std::size_t sidecar_cancel_job(Sidecar& sidecar, std::string_view job) {
   std::vector<std::uint64_t> ids;
   {
     const auto cancelled = sidecar.wire_->cancelled_jobs.lock();
-    for (const auto& [id, name] : *sidecar.wire_->jobs.lock()) {
+    // Named, so the jobs stay locked for the whole loop: a guard made in the loop's head
+    // would be released before the first entry is read.
+    const auto jobs = sidecar.wire_->jobs.lock();
+    for (const auto& [id, name] : *jobs) {
       if (name == job) ids.push_back(id);
     }
     // Only a job that was under way is marked: a cancel that found nothing changes nothing.

@@ -58,6 +58,8 @@ interface Entry {
   promise: Promise<unknown>;
   cancel: (() => void) | undefined;
   group: boolean;
+  /** Invalidated while in flight: its answer may predate the change that invalidated it. */
+  outdated: boolean;
 }
 
 const JUST_NOW_MS = 20_000;
@@ -101,6 +103,10 @@ export class ReadRegistry {
     this.accountsOf.set(key, task.accounts);
 
     const in_flight = this.entries.get(key);
+    if (in_flight?.outdated === true) {
+      const again = () => this.read(task, options);
+      return in_flight.promise.then(again, again);
+    }
     if (in_flight !== undefined) {
       // A more urgent caller lifts the queued task's priority; the scheduler merges the two. Once
       // the scheduler let go of the key, enqueueing would start a second read of it.
@@ -120,7 +126,7 @@ export class ReadRegistry {
     }
 
     const fields = { key, tags: new Set(task.tags ?? []), covers: new Set<string>(), accounts: task.accounts };
-    const entry = this.record({ ...fields, cancel: task.cancel, group: false }, this.scheduler.enqueue(task));
+    const entry = this.record({ ...fields, cancel: task.cancel, group: false, outdated: false }, this.scheduler.enqueue(task));
     this.emit(key, { kind: "start" });
     this.changed();
     return entry.promise as Promise<T>;
@@ -139,7 +145,7 @@ export class ReadRegistry {
     // The group is on record before its run starts, so a read the run starts sees it.
     const started = Promise.resolve().then(() => definition.run(handle));
     const entry = this.record(
-      { key: definition.key, tags: new Set(definition.tags ?? []), covers, accounts: [], cancel: undefined, group: true },
+      { key: definition.key, tags: new Set(definition.tags ?? []), covers, accounts: [], cancel: undefined, group: true, outdated: false },
       started,
     );
     this.changed();
@@ -155,10 +161,15 @@ export class ReadRegistry {
     }
   }
 
-  /** Forgets how the matching keys were last read; returns those keys. */
+  /**
+   * Forgets how the matching keys were last read; returns those keys. A matching read in flight
+   * may have been answered before the change: its answer is not kept as recent, and a caller who
+   * asks for the key meanwhile gets a new read after it.
+   */
   invalidate(matches: (key: string) => boolean): string[] {
     const removed = [...this.done.keys()].filter(matches);
     for (const key of removed) this.done.delete(key);
+    for (const entry of this.entries.values()) if (!entry.group && matches(entry.key)) entry.outdated = true;
     if (removed.length > 0) this.changed();
     return removed;
   }
@@ -258,7 +269,7 @@ export class ReadRegistry {
   private settled(entry: Entry, record: DoneRecord | undefined): void {
     // A newer read of the key may already stand in its place.
     if (this.entries.get(entry.key) === entry) this.entries.delete(entry.key);
-    if (record !== undefined) this.done.set(entry.key, record);
+    if (record !== undefined && !entry.outdated) this.done.set(entry.key, record);
     this.arm_expiry();
   }
 

@@ -360,6 +360,23 @@ describe("invalidate", () => {
     void h.read("app\u001fscan\u001f{}");
     expect(h.started().filter((key) => key === "app\u001fscan\u001f{}")).toHaveLength(2);
   });
+
+  it("reads again after a read that was in flight when its key was invalidated", async () => {
+    const h = harness();
+    const before = h.read("k");
+    h.registry.invalidate((key) => key === "k");
+    const after = h.read("k");
+    expect(h.started()).toStrictEqual(["k"]);
+
+    await h.finish("k", { ok: true, data: "before the write" });
+    await expect(before).resolves.toStrictEqual({ ok: true, data: "before the write" });
+    expect(h.started()).toStrictEqual(["k", "k"]);
+    expect(h.registry.recent("k")).toBeUndefined();
+
+    await h.finish("k", { ok: true, data: "after the write" });
+    await expect(after).resolves.toStrictEqual({ ok: true, data: "after the write" });
+    expect(h.registry.recent("k")).toStrictEqual({ ok: true, data: "after the write" });
+  });
 });
 
 describe("events", () => {
