@@ -214,6 +214,15 @@ describe("the folder listing editor", () => {
     const short = page.locator(".ls-pages[data-store='play'] .ls-page").first().locator(".ls-gauge-row:has-text('Short')");
     expect(await short.getAttribute("class")).toContain("tone-warn");
   });
+
+  it("heads the Store page with the fields the figures count to fix and the problems listed below them", async () => {
+    const page = await open_folder_listings();
+    await page.waitForSelector(".ls-overview .ls-pages");
+    const to_fix = await page.locator(".ls-overview .kpi.tone-bad .kpi-value").textContent();
+    const listed = await page.locator(".ls-overview > .notice").count();
+    expect([to_fix, listed]).toEqual(["2", 1]);
+    await expect.poll(() => page.locator(".section-next[role='status']").textContent()).toBe(`${to_fix} fields to fix · ${listed} listing problem`);
+  });
 });
 
 const LIVE = {

@@ -5,6 +5,7 @@ import type { SectionId, TabId } from "../lib/app_tabs";
 import { catalog_differences, type AttentionItem } from "../lib/attention";
 import { check_blocker_count, type ReadinessFindings } from "../lib/check_overlap";
 import { format_share } from "../lib/format";
+import { fields_to_fix, type LocalePages } from "../lib/listing_fields_to_fix";
 import type { PortfolioCatalog, StoreSide } from "../lib/portfolio_app";
 import type { ReleaseEntry } from "../lib/release_model";
 import { part_data, type ReadPart } from "../lib/store_data/read_part";
@@ -16,18 +17,10 @@ import type { IconName } from "../ui/icon_names";
 /** The "validate" answer, as far as readiness needs it. */
 export type Readiness = ReadinessFindings;
 
-interface ListingField {
-  state?: string | null;
-}
-
-interface ListingSide {
-  fields?: readonly ListingField[] | null;
-}
-
 /** The "project.listings" answer, as far as its problems go. */
 export interface ListingsState {
   problems?: readonly string[] | null;
-  locales?: readonly { play?: ListingSide | null; apple?: ListingSide | null }[] | null;
+  locales?: readonly LocalePages[] | null;
 }
 
 interface GamesSide {
@@ -91,14 +84,24 @@ const check_blockers = (input: NextStepInput) =>
     input.validate,
   );
 
-/** The tool's own listing problems plus every required field that is missing or too long. */
-export function listing_problems(listings: ListingsState): number {
-  const fields = (listings.locales ?? []).flatMap((locale) => [
-    ...(locale?.play?.fields ?? []),
-    ...(locale?.apple?.fields ?? []),
-  ]);
-  const bad_fields = fields.filter((field) => field?.state === "missing" || field?.state === "over").length;
-  return (listings.problems?.length ?? 0) + bad_fields;
+export interface ListingProblems {
+  /** Fields missing or over their limit: the listings tab's "To fix". */
+  fields: number;
+  /** The tool's own problem texts, shown there one warning each. */
+  notes: number;
+}
+
+export function listing_problems(listings: ListingsState): ListingProblems {
+  return { fields: fields_to_fix(listings.locales), notes: listings.problems?.length ?? 0 };
+}
+
+// Each kind under the name the listings tab shows it by, so the head and the tab read alike.
+function listing_problems_text({ fields, notes }: ListingProblems): string {
+  const parts = [
+    ...(fields > 0 ? [page_text("next.listingFields", { count: fields })] : []),
+    ...(notes > 0 ? [page_text("next.listingProblems", { count: notes })] : []),
+  ];
+  return parts.join(" · ");
 }
 
 function release_step(input: NextStepInput): NextStep {
@@ -133,8 +136,8 @@ function release_step(input: NextStepInput): NextStep {
 
 function store_step(input: NextStepInput): NextStep {
   if (!input.hasFolder) return step(page_text("next.storeLive"), "neutral", null, "cloud");
-  const problems = input.listings ? listing_problems(input.listings) : 0;
-  if (problems > 0) return step(page_text("next.listingProblems", { count: problems }), "warn", "listings", "alert");
+  const problems = input.listings ? listing_problems(input.listings) : { fields: 0, notes: 0 };
+  if (problems.fields + problems.notes > 0) return step(listing_problems_text(problems), "warn", "listings", "alert");
   if (input.unsaved > 0) return step(page_text("next.unsaved", { count: input.unsaved }), "warn", null, "edit");
   if (!input.listings) return step(page_text("next.listingsUnread"), "neutral", "listings", "text");
   return step(page_text("next.storeOk"), "ok", null, "check");

@@ -86,8 +86,10 @@ const CASES: Case[] = [
   [
     "listing problems come before unsaved edits",
     { section: "store", unsaved: 2, listings: { problems: ["Keywords repeat the name"], locales: [{ play: { fields: [field("over")] }, apple: { fields: [field("missing"), field("ok")] } }] } },
-    { text: "3 listing problems", tone: "warn", tab: "listings", icon: "alert" },
+    { text: "2 fields to fix · 1 listing problem", tone: "warn", tab: "listings", icon: "alert" },
   ],
+  ["a bad field alone", { section: "store", listings: { locales: [{ apple: { fields: [field("over")] } }] } }, { text: "1 field to fix", tab: "listings" }],
+  ["the tool's problems alone", { section: "store", listings: { problems: ["a", "b"], locales: [] } }, { text: "2 listing problems", tab: "listings" }],
   ["unsaved edits", { section: "store", unsaved: 1, listings: LISTINGS_OK }, { text: "1 unsaved edit", tone: "warn", tab: null, icon: "edit" }],
   ["listings never read", { section: "store" }, { text: "Listings not checked yet", tone: "neutral", tab: "listings", icon: "text" }],
   ["listings in step", { section: "store", listings: LISTINGS_OK }, { text: "Store page in step with the config", tone: "ok", tab: null }],
@@ -146,11 +148,11 @@ describe("the next step of a section", () => {
 });
 
 describe("listing problems", () => {
-  it.each<[string, Parameters<typeof listing_problems>[0], number]>([
-    ["nothing read into it", {}, 0],
-    ["optional fields left empty", LISTINGS_OK, 0],
-    ["the tool's problems and bad fields of both stores", { problems: ["a", "b"], locales: [{ play: { fields: [field("missing")] }, apple: { fields: [field("over")] } }, { play: null, apple: null }] }, 4],
-  ])("%s", (_case, listings, count) => {
-    expect(listing_problems(listings)).toBe(count);
+  it.each<[string, Parameters<typeof listing_problems>[0], ReturnType<typeof listing_problems>]>([
+    ["nothing read into it", {}, { fields: 0, notes: 0 }],
+    ["optional fields left empty", LISTINGS_OK, { fields: 0, notes: 0 }],
+    ["the tool's problems and bad fields of both stores", { problems: ["a", "b"], locales: [{ play: { fields: [field("missing")] }, apple: { fields: [field("over")] } }, { play: null, apple: null }] }, { fields: 2, notes: 2 }],
+  ])("%s", (_case, listings, counts) => {
+    expect(listing_problems(listings)).toEqual(counts);
   });
 });

@@ -15,6 +15,8 @@ export default {
   live: "Live: {version}",
   notRead: "Release state shows once the stores are read",
   storeLive: "The live store page, read from the stores",
+  listingFields: "{count} fields to fix",
+  listingFields_one: "1 field to fix",
   listingProblems: "{count} listing problems",
   listingProblems_one: "1 listing problem",
   unsaved: "{count} unsaved edits",

@@ -15,6 +15,8 @@ export default {
   live: "Yayında: {version}",
   notRead: "Yayın durumu mağazalar okununca görünür",
   storeLive: "Mağazalardan okunan, yayındaki mağaza sayfası",
+  listingFields: "{count} alan düzeltilecek",
+  listingFields_one: "1 alan düzeltilecek",
   listingProblems: "{count} mağaza metni sorunu",
   listingProblems_one: "1 mağaza metni sorunu",
   unsaved: "{count} kaydedilmemiş düzenleme",

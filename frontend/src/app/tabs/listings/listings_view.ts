@@ -2,6 +2,7 @@
 // completeness and each field's gauge. Pure, so the tones are tested without a page.
 import { count, flag, list, number, record, record_with, text, type Reader } from "../../../lib/answer_shape";
 import { format_number, MISSING } from "../../../lib/format";
+import { fields_to_fix, page_fields_to_fix } from "../../../lib/listing_fields_to_fix";
 import type { ListingStore } from "../../../lib/listing_checks/finding";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
@@ -75,12 +76,6 @@ export function has_listing_files(listings: Listings | null | undefined): boolea
   return Boolean(listings?.files?.play || listings?.files?.apple);
 }
 
-const to_fix = (field: ListingFieldState) => field.state === "missing" || field.state === "over";
-
-export function fields_to_fix(page: StorePage | null | undefined): number {
-  return page?.fields.filter(to_fix).length ?? 0;
-}
-
 export interface Figures {
   languages: number;
   language_names: string;
@@ -99,7 +94,7 @@ export function listing_figures(listings: Listings): Figures {
     languages: locales.length,
     language_names: locales.map((locale) => locale.lang).join(" · "),
     complete: files ? Math.round(mean * 100) : null,
-    to_fix: files ? locales.reduce((sum, locale) => sum + fields_to_fix(locale.play) + fields_to_fix(locale.apple), 0) : null,
+    to_fix: files ? fields_to_fix(locales) : null,
     screenshots: counted.length > 0 ? counted.reduce((sum, locale) => sum + (locale.screenshots ?? 0), 0) : null,
   };
 }
@@ -121,7 +116,7 @@ export type PageChip = { tone: "bad"; count: number } | { tone: "ok" } | null;
 
 /** "{count} to fix" while fields are missing or over, "Ready" once every required field is fine. */
 export function page_chip(page: StorePage): PageChip {
-  const count = fields_to_fix(page);
+  const count = page_fields_to_fix(page);
   if (count > 0) return { tone: "bad", count };
   const required = page.fields.filter((field) => field.required);
   return required.length > 0 && required.every((field) => field.state === "ok") ? { tone: "ok" } : null;
