@@ -5,6 +5,7 @@ import { describe, expect, it } from "vitest";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./support/axe";
 import { open_session } from "./support/browser";
+import { open_main_page } from "./support/app_tab_page";
 import { fixture_host } from "./support/fixtures";
 import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 
@@ -138,6 +139,23 @@ describe("the screen area", () => {
     release();
     await page.locator("#content h1").waitFor();
     expect(await sign.count()).toBe(0);
+  });
+});
+
+describe("when the stores were read", () => {
+  it("is told alike by the top bar, the portfolio's head, its workspace panel and the side bar as time goes by", async () => {
+    const page = await open_main_page(suite, { clock: "fake" });
+    const told = () =>
+      Promise.all([
+        page.locator(".top-stamp").innerText(),
+        page.locator(".pf-screen .ds-ph-sub").innerText(),
+        page.locator(".pf-workspace div", { hasText: "Stores read" }).locator("dd").innerText(),
+        page.locator(".side-foot-line.muted").innerText(),
+      ]);
+    const agreeing = (when: string) => ["Stores read " + when, expect.stringMatching(new RegExp(` · stores read ${when.replace(".", "\\.")}$`)), when, expect.stringContaining(when)];
+    await expect.poll(told).toEqual(agreeing("1 hr. ago"));
+    await page.clock.fastForward("01:00:00");
+    await expect.poll(told).toEqual(agreeing("2 hr. ago"));
   });
 });
 

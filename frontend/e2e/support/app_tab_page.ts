@@ -25,8 +25,11 @@ export interface MainPageOptions {
   edit_host?: (host: ScriptedHostConfig) => void;
   /** Scripts run in the page beside the host's (see `Reshape`). */
   init_scripts?: readonly string[];
-  /** A running clock for tests that read again after a write: a fixed one holds a lane's next read for ever. */
-  clock?: "fixed" | "running";
+  /**
+   * A running clock for tests that read again after a write: a fixed one holds a lane's next read for
+   * ever. "fake" runs from the fixture's time, and the test moves it on (`page.clock.fastForward`).
+   */
+  clock?: "fixed" | "running" | "fake";
   viewport?: { width: number; height: number };
   /** Local storage beside the preferences. */
   storage?: Record<string, string>;
@@ -50,7 +53,8 @@ export async function open_main_page(suite: PageSuite, options: MainPageOptions 
   options.edit_host?.(host);
   const session = await open_session(suite.browser, { host, ...(options.init_scripts ? { init_scripts: options.init_scripts } : {}) });
   suite.session = session;
-  if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);
+  if (options.clock === "fake") await session.context.clock.install({ time: CLOCK_START });
+  else if (options.clock !== "running") await session.context.clock.setFixedTime(CLOCK_START);
   const prefs = JSON.stringify({ onboarded: true, ...(options.theme ? { theme: options.theme } : {}), ...(options.lang ? { lang: options.lang } : {}) });
   await session.context.addInitScript((items) => {
     for (const [key, text] of Object.entries(items)) localStorage.setItem(key, text);

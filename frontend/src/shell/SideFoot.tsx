@@ -1,9 +1,8 @@
 import clsx from "clsx";
 import { useDataValue } from "../data/data_provider";
-import { format_ago } from "../lib/format";
 import { page_text } from "../texts/page_text";
 import { ReaderLine } from "./ReaderLine";
-import { useMinute } from "./use_minute";
+import { useStoresRead } from "./use_stores_read";
 
 function cli_line(data: ReturnType<typeof useDataValue>): { tone: "ok" | "bad" | "neutral"; text: string } {
   // A tool that did not tell its version leaves no double space.
@@ -14,9 +13,8 @@ function cli_line(data: ReturnType<typeof useDataValue>): { tone: "ok" | "bad" |
 
 export function SideFoot() {
   const data = useDataValue();
-  const now = useMinute();
+  const read = useStoresRead();
   const cli = cli_line(data);
-  const read_at = data.live?.at ?? null;
   return (
     <footer class="side-foot">
       <p class="side-foot-line">
@@ -24,7 +22,7 @@ export function SideFoot() {
         {cli.text}
       </p>
       <p class="side-foot-line muted">
-        {read_at === null ? page_text("foot.neverRead") : page_text("foot.lastRead", { when: format_ago(read_at, now) })}
+        {read === null ? page_text("foot.neverRead") : page_text("foot.lastRead", { when: read })}
       </p>
       <ReaderLine />
     </footer>

@@ -1,11 +1,9 @@
-import { useDataValue } from "../data/data_provider";
 import { ExportMenu } from "../exports/ExportMenu";
-import { format_ago } from "../lib/format";
 import { page_text } from "../texts/page_text";
 import { RefreshAllButton } from "../ui/ReadButtons";
 import type { Crumb } from "./breadcrumbs";
 import { useNav } from "./nav_context";
-import { useMinute } from "./use_minute";
+import { useStoresRead } from "./use_stores_read";
 
 function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
   const nav = useNav();
@@ -35,15 +33,13 @@ function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
 }
 
 export function TopBar({ crumbs }: { crumbs: readonly Crumb[] }) {
-  const data = useDataValue();
-  const now = useMinute();
-  const read_at = data.live?.at ?? null;
+  const read = useStoresRead();
   return (
     <header class="top">
       <Breadcrumbs crumbs={crumbs} />
       <span class="top-spacer" />
       <span class="top-stamp muted">
-        {read_at === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: format_ago(read_at, now) })}
+        {read === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: read })}
       </span>
       <RefreshAllButton />
       <ExportMenu />

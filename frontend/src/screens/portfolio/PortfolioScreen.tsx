@@ -9,6 +9,8 @@ import { register_exports } from "../../exports/register_exports";
 import type { Studio } from "../../host/host_records";
 import { ignored_account_ids } from "../../lib/ignore_rules";
 import { page_clock } from "../../lib/page_clock";
+import { useMinute } from "../../shell/use_minute";
+import { useStoresRead } from "../../shell/use_stores_read";
 import { page_text } from "../../texts/page_text";
 import { EmptyLine } from "../../ui/EmptyState";
 import { PageHeader } from "../../ui/PageHeader";
@@ -45,12 +47,12 @@ export function PortfolioScreen() {
   const shown_apps = useMemo(() => data.apps.filter((app) => !app.ignored), [data.apps]);
   const ignored_apps = useMemo(() => data.apps.filter((app) => app.ignored), [data.apps]);
   const health = useCachedHealth(shown_apps);
-  const now = page_clock.now();
+  const now = useMinute();
   const { rows, sorted, filtered } = usePortfolioRows(data, prefs, search, health);
   const panels = usePortfolioPanels(data, health, rows, sorted, filtered);
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
   const exported = useMemo(() => export_rows(filtered, data.studios), [filtered, data.studios]);
-  register_exports("portfolio", [portfolio_export(exported, now)]);
+  register_exports("portfolio", [portfolio_export(exported, page_clock.now())]);
   const { grouped, groups } = usePortfolioGroups(data, prefs, filtered);
   // The layout's first lines are in the document by now, before the frame that shows them.
   useLayoutEffect(() => {
@@ -82,7 +84,7 @@ export function PortfolioScreen() {
       <div class="pf-panels">
         <FeedPanel feed={panels.feed} now={now} />
         <FixFirstPanel items={panels.fix_items} />
-        <WorkspacePanel now={now} />
+        <WorkspacePanel />
       </div>
     </div>
   );
@@ -101,13 +103,14 @@ interface PortfolioHeadProps {
 function PortfolioHead({ data, rows, headline, blocked, health, now }: PortfolioHeadProps) {
   const has_live_rows = rows.some((row) => row.l !== undefined);
   const ignored_accounts = ignored_account_ids(data.overrides.ignored);
+  const stores_read = useStoresRead();
   const unimported = data.accounts.filter((account) => !ignored_accounts.has(account.id) && !data.storeApps[account.id]).length;
   return (
     <>
       <PageHeader
         eyebrow={greeting(new Date(now).getHours())}
         title={headline}
-        subtitle={workspace_line(rows, data.studios.length, data.live?.at ?? null, now)}
+        subtitle={workspace_line(rows, data.studios.length, stores_read)}
         actions={unimported === 0 ? <ImportAppsButton /> : undefined}
       />
       <PortfolioBanners

@@ -1,8 +1,9 @@
 // A short account of the workspace: studios, accounts, folders, ignored apps, reads and the tool.
 import type { ComponentChildren } from "preact";
 import { useDataValue } from "../../data/data_provider";
-import { format_ago, MISSING } from "../../lib/format";
+import { MISSING } from "../../lib/format";
 import { useNav } from "../../shell/nav_context";
+import { useStoresRead } from "../../shell/use_stores_read";
 import { page_text } from "../../texts/page_text";
 import { Section } from "../../ui/Section";
 
@@ -14,8 +15,9 @@ function LinkButton({ text, onClick }: { text: string; onClick: () => void }) {
   );
 }
 
-export function WorkspacePanel({ now }: { now: number }) {
+export function WorkspacePanel() {
   const data = useDataValue();
+  const read = useStoresRead();
   const nav = useNav();
   const to_accounts = () => nav.go({ screen: "accounts" });
   const ignored = data.apps.filter((app) => app.ignored).length;
@@ -49,7 +51,7 @@ export function WorkspacePanel({ now }: { now: number }) {
         page_text("kpi.none")
       ),
     ],
-    [page_text("portfolio.storesRead"), data.live ? format_ago(data.live.at, now) : page_text("time.never")],
+    [page_text("portfolio.storesRead"), read ?? page_text("time.never")],
     ["CLI", cli],
   ];
   return (

@@ -1,6 +1,6 @@
 // The five figures above the apps, the greeting with what is moving, and the workspace line.
 import type { AppRecord } from "../../lib/app_record";
-import { format_ago, format_number, format_share, MISSING } from "../../lib/format";
+import { format_number, format_share, MISSING } from "../../lib/format";
 import type { ReleaseEntry } from "../../lib/release_model";
 import type { Tone } from "../../lib/tone";
 import { page_text } from "../../texts/page_text";
@@ -168,11 +168,11 @@ export function moving_headline(rows: readonly PortfolioRow[]): string {
 }
 
 /** "12 apps · 20 store listings · 3 studios", then when the stores were last read. */
-export function workspace_line(rows: readonly PortfolioRow[], studios: number, live_at: string | null, now: number): string {
+export function workspace_line(rows: readonly PortfolioRow[], studios: number, stores_read: string | null): string {
   const line = page_text("portfolio.subStudios", {
     count: format_number(rows.length),
     stores: format_number(store_listings(rows)),
     studios: format_number(studios),
   });
-  return live_at === null ? line : `${line} · ${page_text("pf.readAgo", { when: format_ago(live_at, now) })}`;
+  return stores_read === null ? line : `${line} · ${page_text("pf.readAgo", { when: stores_read })}`;
 }

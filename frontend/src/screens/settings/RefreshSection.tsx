@@ -1,6 +1,5 @@
 import { useDataValue } from "../../data/data_provider";
-import { format_ago } from "../../lib/format";
-import { useMinute } from "../../shell/use_minute";
+import { useStoresRead } from "../../shell/use_stores_read";
 import { page_text } from "../../texts/page_text";
 import { ImportAppsButton, RefreshAllButton } from "../../ui/ReadButtons";
 import { SegmentedControl } from "../../ui/SegmentedControl";
@@ -16,10 +15,9 @@ function minutes_label(minutes: number): string {
 
 export function RefreshSection() {
   const data = useDataValue();
-  const now = useMinute();
+  const read = useStoresRead();
   const { refresh } = data.settings;
   const save = (edit: RefreshEdit) => void data.updateSettings(with_refresh(data.settings, edit));
-  const read_at = data.live?.at ?? null;
   return (
     <div class="set-stack">
       <SettingSwitch label={page_text("set.autoRead")} hint={page_text("set.autoReadHint")} checked={refresh.autoRead} onChange={(autoRead) => save({ autoRead })} />
@@ -44,7 +42,7 @@ export function RefreshSection() {
       <div class="set-buttons">
         <ImportAppsButton />
         <RefreshAllButton />
-        <span class="muted">{read_at === null ? page_text("foot.neverRead") : page_text("foot.lastRead", { when: format_ago(read_at, now) })}</span>
+        <span class="muted">{read === null ? page_text("foot.neverRead") : page_text("foot.lastRead", { when: read })}</span>
       </div>
     </div>
   );

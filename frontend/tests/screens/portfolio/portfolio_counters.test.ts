@@ -98,8 +98,7 @@ describe("the headline", () => {
 
   it("adds when the stores were read to the workspace line", () => {
     const rows = [row(both), row(store_only)];
-    const now = Date.parse("2025-03-14T09:00:00Z");
-    expect(workspace_line(rows, 2, null, now)).toBe("2 apps · 3 store listings · 2 studios");
-    expect(workspace_line(rows, 2, "2025-03-14T07:00:00Z", now)).toBe("2 apps · 3 store listings · 2 studios · stores read 2 hr. ago");
+    expect(workspace_line(rows, 2, null)).toBe("2 apps · 3 store listings · 2 studios");
+    expect(workspace_line(rows, 2, "2 hr. ago")).toBe("2 apps · 3 store listings · 2 studios · stores read 2 hr. ago");
   });
 });
