@@ -3,7 +3,7 @@
 // accessibility and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import type { CacheInfo, Settings, UpdateInfo } from "../src/host/host_records";
+import type { CacheInfo, Overrides, Settings, StoreAppsEntry, UpdateInfo } from "../src/host/host_records";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { open_main_page } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
@@ -268,6 +268,57 @@ describe("dependencies", () => {
     expect(await line("ffmpeg").first().locator(".side-dot-inline").getAttribute("class")).toContain("tone-warn");
     expect(await line("ffmpeg").first().innerText()).toContain("Too old (needs 5.1)");
     expect(await line("git").locator(".side-dot-inline").getAttribute("class")).toContain("tone-ok");
+  });
+});
+
+describe("the pairing table", () => {
+  const SINGLES = 40;
+
+  /** One App Store and one Google Play account's lists, whose apps share neither ids nor names. */
+  function single_apps(): StoreAppsEntry[] {
+    const apple = suite.fixture.accounts.find((account) => account.kind === "apple")!;
+    const play = suite.fixture.accounts.find((account) => account.kind === "play")!;
+    const at = suite.fixture.now.toISOString();
+    const numbers = Array.from({ length: SINGLES }, (_, n) => n);
+    const ios = numbers.map((n) => ({ store: "ios", id: `${7_100_000_000 + n}`, bundleId: `com.ledgerworks.tally${n}`, name: `Tally Sheet ${n}` }));
+    const android = numbers.map((n) => ({ store: "android", id: `org.pixelfarm.quest${n}`, bundleId: `org.pixelfarm.quest${n}`, name: `Pixel Quest ${n}` }));
+    return [
+      { account: apple.id, entry: { value: { apps: ios }, at } },
+      { account: play.id, entry: { value: { apps: android }, at } },
+    ] as unknown as StoreAppsEntry[];
+  }
+
+  async function open_pairing(): Promise<Page> {
+    const page = await open_main_page(suite, { clock: "running", answers: { cache_info: { value: CACHE }, store_apps_cached: { value: single_apps() } } });
+    await suite.session!.emit("tray-route", JSON.stringify({ screen: "settings" }));
+    await page.locator(".set-pair-table tbody tr").nth(2 * SINGLES - 1).waitFor();
+    return page;
+  }
+
+  const pair_select = (page: Page, name: string) => page.getByRole("combobox", { name: `Pair ${name} with` });
+  const options_of = (page: Page, name: string) => pair_select(page, name).locator("option").allTextContents();
+
+  it("gives a select its choices when it is pressed or reached by key, and pairs the app picked with the keys", async () => {
+    const page = await open_pairing();
+    expect(await page.locator(".set-pair-table option").count()).toBe(2 * SINGLES);
+    expect(await page.locator("#set-pairing").innerText()).toContain("Pair with");
+
+    await pair_select(page, "Tally Sheet 7").click();
+    const offered = await options_of(page, "Tally Sheet 7");
+    expect(offered).toHaveLength(31);
+    expect(offered.slice(1)).toEqual(offered.slice(1).map(() => expect.stringMatching(/^Pixel Quest \d+ · org\.pixelfarm\.quest\d+$/)));
+    await page.keyboard.press("Escape");
+
+    // From the select above by Tab: focus alone fills the next one, and a key picks its first choice.
+    await pair_select(page, "Tally Sheet 8").focus();
+    await page.keyboard.press("Tab");
+    await expect.poll(() => page.evaluate(() => document.activeElement?.getAttribute("aria-label"))).toBe("Pair Tally Sheet 9 with");
+    const first = (await options_of(page, "Tally Sheet 9"))[1]!;
+    await page.keyboard.press("ArrowDown");
+    await expect.poll(() => calls_of("overrides_set")).toHaveLength(1);
+    const [sent] = (await calls_of("overrides_set")).map((call) => (call.args as { overrides: Overrides }).overrides);
+    const account = (kind: string) => suite.fixture.accounts.find((entry) => entry.kind === kind)!.id;
+    expect(sent!.pairs).toEqual([{ ios: `ios:${account("apple")}:7100000009`, android: `android:${account("play")}:${first.split(" · ")[1]}` }]);
   });
 });
 

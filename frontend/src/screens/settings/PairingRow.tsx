@@ -1,3 +1,4 @@
+import { useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
 import type { AppRecord } from "../../lib/app_record";
 import { pairing_text } from "../../lib/app_record";
@@ -13,21 +14,33 @@ interface RowProps {
   candidates: readonly AppRecord[];
 }
 
+// A table of thousands of rows would hold tens of thousands of options that nobody sees: a select
+// shows only "Pick an app" until it is reached, so it gets its choices when a pointer presses it or
+// focus comes to it (a key or a screen reader), before it opens or a key moves its choice.
 function PairSelect({ app, candidates }: RowProps) {
   const data = useDataValue();
+  const [reached, set_reached] = useState(false);
   if (candidates.length === 0) return <span class="muted">{page_text("set.noCandidates")}</span>;
+  const reach = () => set_reached(true);
   const choose = (key: string) => {
     const candidate = candidates.find((entry) => entry.key === key);
     if (candidate) void data.updateOverrides((overrides) => pair_with(overrides, app, candidate));
   };
   return (
-    <select aria-label={page_text("app.pairWithName", { name: app.name })} value="" onChange={(event) => choose(event.currentTarget.value)}>
+    <select
+      aria-label={page_text("app.pairWithName", { name: app.name })}
+      value=""
+      onPointerDown={reach}
+      onFocus={reach}
+      onChange={(event) => choose(event.currentTarget.value)}
+    >
       <option value="">{page_text("app.pairWith")}</option>
-      {candidates.map((candidate) => (
-        <option key={candidate.key} value={candidate.key}>
-          {`${candidate.name} · ${shown_side(candidate)?.app.bundleId ?? ""}`}
-        </option>
-      ))}
+      {reached &&
+        candidates.map((candidate) => (
+          <option key={candidate.key} value={candidate.key}>
+            {`${candidate.name} · ${shown_side(candidate)?.app.bundleId ?? ""}`}
+          </option>
+        ))}
     </select>
   );
 }

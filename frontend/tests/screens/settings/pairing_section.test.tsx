@@ -1,6 +1,7 @@
 // @vitest-environment happy-dom
 // The pairing table of the settings with many single store apps: each app's candidates weigh every
-// app of the other store, so they must be worked out when the app list changes, not at each redraw.
+// app of the other store, so they must be worked out when the app list changes, not at each redraw,
+// and put into a select only once a person reaches it.
 import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -8,6 +9,8 @@ import { DataContext } from "../../../src/data/data_context";
 import type { DataValue } from "../../../src/data/data_provider";
 import { close_id } from "../../../src/lib/app_match_forms";
 import type { AppRecord } from "../../../src/lib/app_record";
+import type { Overrides } from "../../../src/host/host_records";
+import { pairing_table } from "../../../src/screens/settings/pairing_rows";
 import { PairingSection } from "../../../src/screens/settings/PairingSection";
 import { NavCtx, type Nav } from "../../../src/shell/nav_context";
 import { android_app, app_list, APPLE, DEFAULT_ACCOUNTS, ios_app, overrides, PLAY } from "../../support/app_list_inputs";
@@ -32,9 +35,12 @@ function singles(names: string): AppRecord[] {
 let mount: HTMLElement;
 const nav: Nav = { route: { screen: "settings" }, go: () => {}, openPalette: () => {}, openWelcome: () => {} };
 
+let saved: Overrides[] = [];
+
 function draw(apps: readonly AppRecord[]): void {
   // A new provider value each time, as every change of the page's data gives.
-  const data = { apps, accounts: DEFAULT_ACCOUNTS, overrides: overrides(), iconFor: () => null, updateOverrides: async () => {} } as unknown as DataValue;
+  const updateOverrides = async (edit: (before: Overrides) => Overrides) => void saved.push(edit(overrides()));
+  const data = { apps, accounts: DEFAULT_ACCOUNTS, overrides: overrides(), iconFor: () => null, updateOverrides } as unknown as DataValue;
   act(() =>
     render(
       <DataContext.Provider value={data}>
@@ -48,9 +54,17 @@ function draw(apps: readonly AppRecord[]): void {
 }
 
 const close_forms = () => vi.mocked(close_id).mock.calls.length;
-const first_choices = () => [...(mount.querySelector("select")?.options ?? [])].slice(1, 3).map((option) => option.text);
+const selects = () => [...mount.querySelectorAll("select")];
+const choices = (select: HTMLSelectElement) => [...select.options].slice(1).map((option) => option.text);
+
+function first_choices(): string[] {
+  const select = selects()[0]!;
+  act(() => select.focus());
+  return choices(select).slice(0, 2);
+}
 
 beforeEach(() => {
+  saved = [];
   mount = document.createElement("div");
   document.body.append(mount);
 });
@@ -77,5 +91,39 @@ describe("the pairing table's candidates", () => {
     draw(next);
     expect(close_forms()).toBeGreaterThan(0);
     expect(first_choices()).toEqual([expect.stringMatching(/^New Android 0 · /), expect.stringMatching(/^New Android 1 · /)]);
+  });
+});
+
+describe("a pairing select", () => {
+  const apps = singles("Shown");
+  const table = pairing_table(apps);
+  const offered = (row: number) => table[row]!.candidates.map((candidate) => `${candidate.name} · ${(candidate.ios ?? candidate.android)!.app.bundleId}`);
+
+  it("shows only its prompt until reached, so the table holds one option a row", () => {
+    draw(apps);
+    expect(selects()).toHaveLength(table.length);
+    expect(mount.querySelectorAll("option")).toHaveLength(table.length);
+    expect(selects().map((select) => select.selectedOptions[0]?.text)).toEqual(table.map(() => "Pair with"));
+  });
+
+  it.each<[string, (select: HTMLSelectElement) => void]>([
+    ["pressed with a pointer", (select) => select.dispatchEvent(new PointerEvent("pointerdown", { bubbles: true }))],
+    ["focused by a key or a screen reader", (select) => select.focus()],
+  ])("%s offers every candidate of its row, and the one chosen pairs the two apps", (_case, reach) => {
+    draw(apps);
+    const row = SINGLES + 3;
+    const select = selects()[row]!;
+    act(() => reach(select));
+    expect(choices(select)).toEqual(offered(row));
+    expect(choices(selects()[row - 1]!)).toEqual([]);
+
+    const [app, candidate] = [table[row]!.app, table[row]!.candidates[2]!];
+    act(() => {
+      select.value = candidate.key;
+      select.dispatchEvent(new Event("change", { bubbles: true }));
+    });
+    const ios = (app.ios ?? candidate.ios)!.key;
+    const android = (app.android ?? candidate.android)!.key;
+    expect(saved).toEqual([overrides({ pairs: [{ ios, android }] })]);
   });
 });
