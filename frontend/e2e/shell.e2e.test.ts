@@ -2,6 +2,7 @@
 // keys, the tray summary, accessibility and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./support/axe";
 import { open_session } from "./support/browser";
@@ -143,16 +144,18 @@ describe("the screen area", () => {
 });
 
 describe("when the stores were read", () => {
-  it("is told alike by the top bar, the portfolio's head, its workspace panel and the side bar as time goes by", async () => {
-    const page = await open_main_page(suite, { clock: "fake" });
+  it("is told alike by the top bar, the portfolio's head, table and workspace panel and the side bar as time goes by", async () => {
+    const page = await open_main_page(suite, { clock: "fake", storage: { [PORTFOLIO_PREFS_KEY]: JSON.stringify({ layout: "table" }) } });
     const told = () =>
       Promise.all([
         page.locator(".top-stamp").innerText(),
         page.locator(".pf-screen .ds-ph-sub").innerText(),
+        page.locator(".ds-sec-sub", { hasText: "Release state from the stores" }).innerText(),
         page.locator(".pf-workspace div", { hasText: "Stores read" }).locator("dd").innerText(),
         page.locator(".side-foot-line.muted").innerText(),
       ]);
-    const agreeing = (when: string) => ["Stores read " + when, expect.stringMatching(new RegExp(` · stores read ${when.replace(".", "\\.")}$`)), when, expect.stringContaining(when)];
+    const ending = (when: string) => expect.stringMatching(new RegExp(` ${when.replace(".", "\\.")}$`));
+    const agreeing = (when: string) => ["Stores read " + when, ending(when), ending(when), when, ending(when)];
     await expect.poll(told).toEqual(agreeing("1 hr. ago"));
     await page.clock.fastForward("01:00:00");
     await expect.poll(told).toEqual(agreeing("2 hr. ago"));

@@ -9,7 +9,6 @@ import { register_exports } from "../../exports/register_exports";
 import type { Studio } from "../../host/host_records";
 import { ignored_account_ids } from "../../lib/ignore_rules";
 import { page_clock } from "../../lib/page_clock";
-import { useMinute } from "../../shell/use_minute";
 import { useStoresRead } from "../../shell/use_stores_read";
 import { page_text } from "../../texts/page_text";
 import { EmptyLine } from "../../ui/EmptyState";
@@ -47,12 +46,12 @@ export function PortfolioScreen() {
   const shown_apps = useMemo(() => data.apps.filter((app) => !app.ignored), [data.apps]);
   const ignored_apps = useMemo(() => data.apps.filter((app) => app.ignored), [data.apps]);
   const health = useCachedHealth(shown_apps);
-  const now = useMinute();
+  const now = page_clock.now();
   const { rows, sorted, filtered } = usePortfolioRows(data, prefs, search, health);
   const panels = usePortfolioPanels(data, health, rows, sorted, filtered);
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
   const exported = useMemo(() => export_rows(filtered, data.studios), [filtered, data.studios]);
-  register_exports("portfolio", [portfolio_export(exported, page_clock.now())]);
+  register_exports("portfolio", [portfolio_export(exported, now)]);
   const { grouped, groups } = usePortfolioGroups(data, prefs, filtered);
   // The layout's first lines are in the document by now, before the frame that shows them.
   useLayoutEffect(() => {

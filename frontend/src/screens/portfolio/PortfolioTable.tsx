@@ -1,7 +1,7 @@
 import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { useDataValue } from "../../data/data_provider";
 import type { AppRecord } from "../../lib/app_record";
-import { format_ago } from "../../lib/format";
+import { useStoresRead } from "../../shell/use_stores_read";
 import { page_text } from "../../texts/page_text";
 import { window_slots } from "../../ui/line_window";
 import { Section } from "../../ui/Section";
@@ -91,10 +91,11 @@ function GroupBody({ group, grouped, columns, healthOf, iconFor, actions }: Grou
 }
 
 export function PortfolioTable({ groups, grouped, healthOf }: PortfolioLayoutProps) {
-  const { iconFor, live } = useDataValue();
+  const { iconFor } = useDataValue();
+  const read = useStoresRead();
   const actions = useAppActions();
   const columns = column_titles();
-  const sub = live ? page_text("portfolio.appsSub", { when: format_ago(live.at) }) : page_text("portfolio.appsSubOffline");
+  const sub = read !== null ? page_text("portfolio.appsSub", { when: read }) : page_text("portfolio.appsSubOffline");
   return (
     <Section title={page_text("portfolio.apps")} icon="layers" sub={sub} actions={<PipLegend />} pad={false}>
       <div class="pf-table-wrap">
