@@ -23,6 +23,7 @@
 #include "config/window_labels.hpp"
 #include "credentials/libsecret_store.hpp"
 #include "logs/host_log.hpp"
+#include "platform/group_watcher.hpp"
 #include "platform/gtk/gtk_shell.hpp"
 #include "platform/gtk/main_loop.hpp"
 #include "platform/linux/single_instance.hpp"
@@ -166,6 +167,8 @@ int main(int argc, char** argv) {
       return 0;
     case fq::app::EntryAction::self_test:
       return fq::selftest::run_self_test();
+    case fq::app::EntryAction::watch_group:
+      return fq::platform::run_group_watcher();
     case fq::app::EntryAction::desktop:
       break;
   }

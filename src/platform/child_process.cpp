@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,9 @@
 #include <thread>
 
 #include "platform/caller.hpp"
+#include "platform/close_on_exec_pipe.hpp"
+#include "platform/group_watcher.hpp"
+#include "platform/spawn_settings.hpp"
 #include "util/os_error.hpp"
 
 extern char** environ;
@@ -22,47 +24,6 @@ namespace fq::platform {
 namespace {
 
 constexpr std::size_t kChunkBytes = 65536;
-
-struct Pipe {
-  util::UniqueFd read;
-  util::UniqueFd write;
-};
-
-// Close-on-exec from birth: a child started by another thread at the same moment must not
-// inherit our ends, or the pipe would never report its end.
-Pipe make_pipe() {
-  std::array<int, 2> fds{};
-  if (::pipe2(fds.data(), O_CLOEXEC) != 0) throw ShellError(util::os_error_text(errno));
-  return {util::UniqueFd(fds[0]), util::UniqueFd(fds[1])};
-}
-
-class SpawnActions {
- public:
-  SpawnActions() { posix_spawn_file_actions_init(&actions_); }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&actions_); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t* get() { return &actions_; }
-
- private:
-  posix_spawn_file_actions_t actions_;
-};
-
-class SpawnAttributes {
- public:
-  SpawnAttributes() { posix_spawnattr_init(&attributes_); }
-  ~SpawnAttributes() { posix_spawnattr_destroy(&attributes_); }
-  SpawnAttributes(const SpawnAttributes&) = delete;
-  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-  posix_spawnattr_t* get() { return &attributes_; }
-
- private:
-  posix_spawnattr_t attributes_;
-};
-
-void check(int result) {
-  if (result != 0) throw ShellError(util::os_error_text(result));
-}
 
 std::vector<std::string> child_environment(const ChildCommand& command) {
   std::set<std::string, std::less<>> replaced;
@@ -108,13 +69,14 @@ pid_t spawn(const ChildCommand& command, const StandardFds& fds, const std::vect
             const std::vector<char*>& envp) {
   // dup2 clears close-on-exec on the three standard descriptors alone.
   SpawnActions actions;
-  check(posix_spawn_file_actions_adddup2(actions.get(), fds.input, STDIN_FILENO));
-  check(posix_spawn_file_actions_adddup2(actions.get(), fds.output, STDOUT_FILENO));
-  check(posix_spawn_file_actions_adddup2(actions.get(), fds.error, STDERR_FILENO));
+  check_spawn_result(posix_spawn_file_actions_adddup2(actions.get(), fds.input, STDIN_FILENO));
+  check_spawn_result(posix_spawn_file_actions_adddup2(actions.get(), fds.output, STDOUT_FILENO));
+  check_spawn_result(posix_spawn_file_actions_adddup2(actions.get(), fds.error, STDERR_FILENO));
   // Nothing else crosses over, not even what a library opened without close-on-exec.
-  check(posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1));
+  check_spawn_result(posix_spawn_file_actions_addclosefrom_np(actions.get(), STDERR_FILENO + 1));
   if (command.working_dir) {
-    check(posix_spawn_file_actions_addchdir_np(actions.get(), command.working_dir->c_str()));
+    check_spawn_result(
+        posix_spawn_file_actions_addchdir_np(actions.get(), command.working_dir->c_str()));
   }
 
   SpawnAttributes attributes;
@@ -123,15 +85,15 @@ pid_t spawn(const ChildCommand& command, const StandardFds& fds, const std::vect
   sigaddset(&default_signals, SIGPIPE);
   sigset_t no_signals;
   sigemptyset(&no_signals);
-  check(posix_spawnattr_setpgroup(attributes.get(), 0));
-  check(posix_spawnattr_setsigdefault(attributes.get(), &default_signals));
-  check(posix_spawnattr_setsigmask(attributes.get(), &no_signals));
-  check(posix_spawnattr_setflags(
+  check_spawn_result(posix_spawnattr_setpgroup(attributes.get(), 0));
+  check_spawn_result(posix_spawnattr_setsigdefault(attributes.get(), &default_signals));
+  check_spawn_result(posix_spawnattr_setsigmask(attributes.get(), &no_signals));
+  check_spawn_result(posix_spawnattr_setflags(
       attributes.get(), POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK));
 
   pid_t pid = 0;
   const bool look_up_in_path = !command.program.has_parent_path();
-  check(
+  check_spawn_result(
       look_up_in_path
           ? posix_spawnp(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data())
           : posix_spawn(&pid, argv[0], actions.get(), attributes.get(), argv.data(), envp.data()));
@@ -153,11 +115,18 @@ bool move_to(int fd, int target) {
 // In the forked child, up to exec: async-signal-safe calls only.
 [[noreturn]] void become_tied_child(const ChildCommand& command, const StandardFds& fds,
                                     const std::vector<char*>& argv, const std::vector<char*>& envp,
-                                    pid_t parent, int report) {
+                                    pid_t parent, int report, int watcher) {
   if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) fail_start(report, errno);
   // The program may have ended before the signal was asked for.
   if (::getppid() != parent) ::_exit(127);
   if (::setpgid(0, 0) != 0) fail_start(report, errno);
+  // The watcher learns the group before anything can join it.
+  const pid_t group = ::getpid();
+  ssize_t told;
+  do {
+    told = ::write(watcher, &group, sizeof group);
+  } while (told < 0 && errno == EINTR);
+  if (told != static_cast<ssize_t>(sizeof group)) fail_start(report, told < 0 ? errno : EPIPE);
   if (!move_to(fds.input, STDIN_FILENO) || !move_to(fds.output, STDOUT_FILENO) ||
       !move_to(fds.error, STDERR_FILENO)) {
     fail_start(report, errno);
@@ -182,14 +151,17 @@ bool move_to(int fd, int target) {
 }
 
 // posix_spawn cannot ask for a signal at the parent's death, so a child that must die with us
-// is forked, and set up as spawn() sets up the others.
+// is forked, and set up as spawn() sets up the others. The signal ends the child alone; the
+// watcher ends what it starts.
 pid_t fork_tied(const ChildCommand& command, const StandardFds& fds, const std::vector<char*>& argv,
-                const std::vector<char*>& envp) {
+                const std::vector<char*>& envp, std::unique_ptr<GroupWatcher>& watcher) {
   Pipe report = make_pipe();
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) throw ShellError(util::os_error_text(errno));
-  if (pid == 0) become_tied_child(command, fds, argv, envp, parent, report.write.get());
+  if (pid == 0) {
+    become_tied_child(command, fds, argv, envp, parent, report.write.get(), watcher->leader_end());
+  }
   report.write.reset();
   int error_number = 0;
   ssize_t got;
@@ -197,6 +169,7 @@ pid_t fork_tied(const ChildCommand& command, const StandardFds& fds, const std::
     got = ::read(report.read.get(), &error_number, sizeof error_number);
   } while (got < 0 && errno == EINTR);
   if (got == static_cast<ssize_t>(sizeof error_number)) {
+    watcher.reset();
     ::waitpid(pid, nullptr, 0);
     throw ShellError(util::os_error_text(error_number));
   }
@@ -261,18 +234,21 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildCommand& command) {
   const std::vector<char*> argv = pointers(argv_texts);
   const std::vector<char*> envp = pointers(env_texts);
 
-  const pid_t pid =
-      command.dies_with_us ? fork_tied(command, fds, argv, envp) : spawn(command, fds, argv, envp);
+  std::unique_ptr<GroupWatcher> watcher;
+  if (command.dies_with_us) watcher = std::make_unique<GroupWatcher>();
+  const pid_t pid = command.dies_with_us ? fork_tied(command, fds, argv, envp, watcher)
+                                         : spawn(command, fds, argv, envp);
   return std::make_unique<ChildProcess>(Key{}, pid, std::move(input.write), std::move(output.read),
-                                        std::move(error.read));
+                                        std::move(error.read), std::move(watcher));
 }
 
 ChildProcess::ChildProcess(Key, pid_t pid, util::UniqueFd input, util::UniqueFd output,
-                           util::UniqueFd error)
+                           util::UniqueFd error, std::unique_ptr<GroupWatcher> watcher)
     : pid_(pid),
       input_(std::move(input)),
       output_(std::move(output)),
-      error_output_(std::move(error)) {}
+      error_output_(std::move(error)),
+      watcher_(std::move(watcher)) {}
 
 ChildProcess::~ChildProcess() {
   // The program is only looked at, never reaped, while the handle lives: its process id, and
@@ -281,11 +257,20 @@ ChildProcess::~ChildProcess() {
     siginfo_t info{};
     if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT | WNOHANG) != 0) return;
     if (info.si_pid == 0) {
-      // Still running and let go: someone must collect it when it ends.
-      std::thread([pid = pid_] { ::waitpid(pid, nullptr, 0); }).detach();
+      // Still running and let go: someone must collect it when it ends, and keep its group
+      // watched until then.
+      std::thread([pid = pid_, watcher = std::move(watcher_)]() mutable {
+        siginfo_t ended{};
+        while (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) != 0 &&
+               errno == EINTR) {
+        }
+        watcher.reset();
+        ::waitpid(pid, nullptr, 0);
+      }).detach();
       return;
     }
   }
+  watcher_.reset();
   ::waitpid(pid_, nullptr, 0);
 }
 

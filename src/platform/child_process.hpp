@@ -17,6 +17,8 @@
 
 namespace fq::platform {
 
+class GroupWatcher;
+
 struct ChildCommand {
   // A path, or a bare name looked up in PATH.
   std::filesystem::path program;
@@ -25,8 +27,9 @@ struct ChildCommand {
   std::optional<std::filesystem::path> working_dir;  // none: ours
   // Added to our environment, replacing variables of the same name.
   std::vector<std::pair<std::string, std::string>> env;
-  // Killed by the system when the program ends, however it ends (a kill -9 included): for a
-  // program that must never work on without us. The thread that starts it must outlive it.
+  // Killed by the system when the program ends, however it ends (a kill -9 included), and
+  // with it every process of its group: for a program that must never work on without us.
+  // The thread that starts it must outlive it.
   bool dies_with_us = false;
 };
 
@@ -66,7 +69,8 @@ class ChildProcess {
   struct Key {
     explicit Key() = default;
   };
-  ChildProcess(Key, pid_t pid, util::UniqueFd input, util::UniqueFd output, util::UniqueFd error);
+  ChildProcess(Key, pid_t pid, util::UniqueFd input, util::UniqueFd output, util::UniqueFd error,
+               std::unique_ptr<GroupWatcher> watcher);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
@@ -99,6 +103,8 @@ class ChildProcess {
   ChildOutput error_output_;
   std::mutex status_mutex_;
   std::optional<ExitStatus> status_;
+  // Only for a child that dies with us; let go before the child is collected.
+  std::unique_ptr<GroupWatcher> watcher_;
 };
 
 // Writing to a pipe whose reader has gone must be an error we can answer, not the end of the

@@ -1,38 +1,116 @@
 #include "util/json_depth.hpp"
 
+#include <string>
 #include <utility>
 #include <vector>
 
 namespace fq::util {
 
-BoundedJson parse_bounded_json(std::string_view text, std::size_t max_values) {
-  using Event = nlohmann::json::parse_event_t;
-  BoundedJson parsed;
-  std::size_t values = 0;
-  bool outermost_is_object = false;
-  // The depth the parser reports is the number of containers open around the event's value.
-  // Refusing a container's start drops all of it; refusing its end drops what it holds so far.
-  const auto within_bounds = [&](int depth, Event event, nlohmann::json& value) {
-    const bool starts = event == Event::object_start || event == Event::array_start;
-    if (starts && static_cast<std::size_t>(depth) >= kMaxJsonDepth) {
-      parsed.too_deep = true;
+namespace {
+
+using nlohmann::json;
+
+// Builds a text's value within the bounds of BoundedJson as the parser reads it: a value that is
+// not kept is never built, and one that is goes straight into its place. (The library's own
+// filtered parse searches a list or object for what it dropped each time an object in it ends,
+// so a list of n objects cost n * n steps: minutes for a line of a hundred thousand.)
+class BoundedBuilder {
+ public:
+  explicit BoundedBuilder(std::size_t max_values) : max_values_(max_values) {}
+
+  bool null() { return scalar(nullptr); }
+  bool boolean(bool value) { return scalar(value); }
+  bool number_integer(json::number_integer_t value) { return scalar(value); }
+  bool number_unsigned(json::number_unsigned_t value) { return scalar(value); }
+  bool number_float(json::number_float_t value, const json::string_t&) { return scalar(value); }
+  bool string(json::string_t& value) { return scalar(std::move(value)); }
+  bool binary(json::binary_t& value) { return scalar(json::binary(std::move(value))); }
+  bool start_object(std::size_t) { return open(json::value_t::object); }
+  bool start_array(std::size_t) { return open(json::value_t::array); }
+  bool key(json::string_t& name) {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const json::exception&) { return false; }
+
+  BoundedJson take() && {
+    if (parsed_.too_many_values) keep_only_the_id();
+    parsed_.value = std::move(root_);
+    return std::move(parsed_);
+  }
+
+ private:
+  bool scalar(json&& value) {
+    place(std::move(value), false);
+    return true;
+  }
+
+  bool open(json::value_t kind) {
+    open_.push_back(place(json(kind), true));
+    return true;
+  }
+
+  bool close() {
+    open_.pop_back();
+    return true;
+  }
+
+  // Where the value went; none when it, and so all it holds, is dropped.
+  json* place(json&& value, bool container) {
+    const bool in_dropped = !open_.empty() && open_.back() == nullptr;
+    if (in_dropped || !admitted(container)) return nullptr;
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    json& parent = *open_.back();
+    if (parent.is_array()) {
+      // Nothing is added to a list while one of its values is still open, so the address holds.
+      parent.push_back(std::move(value));
+      return &parent.back();
+    }
+    json& member = parent[key_];
+    member = std::move(value);
+    return &member;
+  }
+
+  // The depth is the number of containers open around the value.
+  bool admitted(bool container) {
+    const std::size_t depth = open_.size();
+    if (container && depth >= kMaxJsonDepth) {
+      parsed_.too_deep = true;
       return false;
     }
-    if (depth == 0 && event == Event::object_start) outermost_is_object = true;
-    if (starts || event == Event::value) ++values;
-    if (values > max_values) parsed.too_many_values = true;
-    if (!parsed.too_many_values || depth == 0) return true;
-    switch (event) {
-      case Event::key:
-        return depth == 1 && outermost_is_object && value == "id";
-      case Event::value:
-        return depth == 1 && outermost_is_object;
-      default:
-        return false;
-    }
-  };
-  parsed.value = nlohmann::json::parse(text, within_bounds, false);
-  return parsed;
+    if (++values_ > max_values_) parsed_.too_many_values = true;
+    if (!parsed_.too_many_values || depth == 0) return true;
+    return !container && depth == 1 && root_.is_object() && key_ == "id";
+  }
+
+  void keep_only_the_id() {
+    if (!root_.is_object()) return;
+    json kept = json::object();
+    if (const auto id = root_.find("id"); id != root_.end()) kept["id"] = std::move(*id);
+    root_ = std::move(kept);
+  }
+
+  std::size_t max_values_;
+  std::size_t values_ = 0;
+  std::vector<json*> open_;
+  std::string key_;
+  json root_;
+  BoundedJson parsed_;
+};
+
+}  // namespace
+
+BoundedJson parse_bounded_json(std::string_view text, std::size_t max_values) {
+  BoundedBuilder builder(max_values);
+  const bool parsed = json::sax_parse(text, &builder);
+  BoundedJson bounded = std::move(builder).take();
+  if (!parsed) bounded.value = json(json::value_t::discarded);
+  return bounded;
 }
 
 nlohmann::json parse_json_or_discarded(std::string_view text) {

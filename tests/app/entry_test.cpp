@@ -5,7 +5,7 @@
 namespace fq::app {
 namespace {
 
-TEST(Entry, VersionOnlyFirstSelfTestAnywhereElseTheDesktop) {
+TEST(Entry, VersionOnlyFirstSelfTestAnywhereWatcherAloneElseTheDesktop) {
   const struct {
     std::vector<std::string> args;
     EntryAction action;
@@ -19,6 +19,9 @@ TEST(Entry, VersionOnlyFirstSelfTestAnywhereElseTheDesktop) {
       {{"--self-test"}, EntryAction::desktop},  // the program path is no argument
       {{"fq", "--self-test=1", "-version"}, EntryAction::desktop},
       {{"fq", "ferroquill://open?path=/x"}, EntryAction::desktop},
+      {{"fq", "--watch-process-group"}, EntryAction::watch_group},
+      {{"fq", "--hidden", "--watch-process-group"}, EntryAction::desktop},
+      {{"fq", "--watch-process-group", "--version"}, EntryAction::desktop},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(entry_action(c.args), c.action) << ::testing::PrintToString(c.args);

@@ -6,9 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
+#include <set>
+#include <sstream>
 
 #include "platform/caller.hpp"
+#include "platform/group_watcher.hpp"
 #include "support/temp_dir.hpp"
 #include "support/tool_launcher.hpp"
 
@@ -149,32 +157,74 @@ TEST(ChildProcess, AChildThatDiesWithUsIsSetUpLikeAnyOther) {
   }
 }
 
-TEST(ChildProcess, OnlyAChildThatDiesWithUsEndsWhenWeAreKilled) {
+// The system's signal at our death reaches the child alone; what the child started in its group
+// must end too, or it would work on (edit files) after a kill -9 of the program.
+TEST(ChildProcess, OnlyAChildThatDiesWithUsEndsWithItsGroupWhenWeAreKilled) {
   for (const bool dies_with_us : {true, false}) {
     int ids[2];
     ASSERT_EQ(::pipe(ids), 0);
     const pid_t program = ::fork();
     ASSERT_GE(program, 0);
     if (program == 0) {
-      // Stands in for the program: starts the child, tells its id and waits for its own end.
-      const auto child = ChildProcess::start({"sleep", {"30"}, std::nullopt, {}, dies_with_us});
-      const pid_t pid = child->pid();
-      [[maybe_unused]] const ssize_t sent = ::write(ids[1], &pid, sizeof pid);
+      // Stands in for the program: starts the child, which starts one of its own, tells both
+      // ids and waits for its own end.
+      const auto child = ChildProcess::start(
+          {"sh", {"-c", "sleep 30 & echo $!; wait"}, std::nullopt, {}, dies_with_us});
+      const std::array<pid_t, 2> pids{child->pid(), std::stoi(*child->output().read_line())};
+      [[maybe_unused]] const ssize_t sent = ::write(ids[1], pids.data(), sizeof pids);
       for (;;) ::pause();
     }
     ::close(ids[1]);
-    pid_t child = 0;
-    ASSERT_EQ(::read(ids[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    std::array<pid_t, 2> pids{};
+    ASSERT_EQ(::read(ids[0], pids.data(), sizeof pids), static_cast<ssize_t>(sizeof pids));
     ::close(ids[0]);
+    const auto [child, grandchild] = pids;
     ::kill(program, SIGKILL);
     ::waitpid(program, nullptr, 0);
     if (dies_with_us) {
-      EXPECT_TRUE(testing::process_ended(child, 5s));
+      EXPECT_TRUE(testing::process_ended(child, 10s));
+      EXPECT_TRUE(testing::process_ended(grandchild, 10s));
     } else {
       EXPECT_FALSE(testing::process_ended(child, 200ms));
-      ::kill(child, SIGKILL);
+      ::kill(-child, SIGKILL);
     }
   }
+}
+
+// Our children that watch a group, by process id.
+std::set<pid_t> group_watchers() {
+  std::set<pid_t> watchers;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    if (!std::getline(stat, text) || text.rfind(')') == std::string::npos) continue;
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string state;
+    pid_t parent = 0;
+    if (!(fields >> state >> parent) || parent != ::getpid()) continue;
+    std::ifstream cmdline(entry.path() / "cmdline");
+    const std::string args{std::istreambuf_iterator<char>(cmdline), {}};
+    if (args.find(kGroupWatcherArgument) != std::string::npos) watchers.insert(std::stoi(name));
+  }
+  return watchers;
+}
+
+// The watcher acts only at our end: a child that ended and was let go takes its watcher with it,
+// and leaves alone what it left running, as any child does.
+TEST(ChildProcess, AWatchedGroupLetGoEndsItsWatcherOnly) {
+  const auto before = group_watchers();
+  auto child = ChildProcess::start({"sh", {"-c", "sleep 30 & echo $!"}, std::nullopt, {}, true});
+  const pid_t left_running = std::stoi(*child->output().read_line());
+  EXPECT_EQ(child->wait().code, 0);
+  std::vector<pid_t> started;
+  std::ranges::set_difference(group_watchers(), before, std::back_inserter(started));
+  ASSERT_EQ(started.size(), 1u);
+  child.reset();
+  EXPECT_FALSE(std::filesystem::exists("/proc/" + std::to_string(started.front())));
+  EXPECT_FALSE(testing::process_ended(left_running, 200ms));
+  ::kill(left_running, SIGKILL);
 }
 
 TEST(ChildProcess, PollsWithoutWaitingAndReportsSignals) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "logs/host_log.hpp"
+#include "platform/group_watcher.hpp"
 
 namespace {
 
@@ -15,6 +18,10 @@ class FreshLogFolder : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The children that die with the tests' program are watched by this file started again.
+  if (fq::platform::is_group_watcher_call(std::vector<std::string>(argv, argv + argc))) {
+    return fq::platform::run_group_watcher();
+  }
   ::testing::InitGoogleTest(&argc, argv);
   // GoogleTest owns its listeners and deletes them at the end.
   ::testing::UnitTest::GetInstance()->listeners().Append(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -65,37 +67,37 @@ TEST(SidecarParts, ToolErrorsOfEveryShape) {
   }
 }
 
-// A reply line of many values, each as small as JSON allows: what the parsed reply holds per
-// value stays within the figure docs/architecture.md states for a reply of the most values
-// (128 MiB for a million), whatever the values are. A hundredth of the most values shows the
-// same cost per value and keeps the suite within its time under the sanitizers.
+// A reply line of the most values, each as small as JSON allows: the parsed reply stays within
+// the figure docs/architecture.md states (128 MiB for a million), whatever the values are. Read
+// in time too: a list of objects once cost a step for each object before it, hours for these.
 TEST(SidecarParts, AReplyOfTheMostValuesStaysWithinItsMemoryCeiling) {
-  constexpr std::size_t kShare = 100;
-  constexpr std::size_t kCeilingBytes = std::size_t{128} * 1024 * 1024 / kShare;
-  constexpr std::size_t kElements = kMaxLineValues / kShare;
-  const auto repeated = [](std::size_t count, auto element) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) text += (i > 0 ? "," : "") + element(i);
-    return text;
+  constexpr std::size_t kCeilingBytes = std::size_t{128} * 1024 * 1024;
+  // The reply object, its "id" and the result are the other three.
+  constexpr std::size_t kElements = kMaxLineValues - 3;
+  // The element is a format that may take its index.
+  const auto reply_line = [](char open, const char* element, char close) {
+    std::string line = R"({"id":2,"result":)";
+    line += open;
+    std::array<char, 64> text{};
+    for (std::size_t i = 0; i < kElements; ++i) {
+      if (i > 0) line += ',';
+      const int length = std::snprintf(text.data(), text.size(), element, i);
+      line.append(text.data(), static_cast<std::size_t>(length));
+    }
+    return line + close + "}\n";
   };
   const struct {
     const char* what;
-    std::string result;
+    std::string line;
   } cases[] = {
-      {"numbers", "[" + repeated(kElements, [](std::size_t) { return std::string("0"); }) + "]"},
-      {"empty objects",
-       "[" + repeated(kElements, [](std::size_t) { return std::string("{}"); }) + "]"},
-      {"texts",
-       "[" + repeated(kElements, [](std::size_t) { return std::string("\"abcdefghijklmno\""); }) +
-           "]"},
-      {"members",
-       "{" + repeated(kElements, [](std::size_t i) { return "\"k" + std::to_string(i) + "\":0"; }) +
-           "}"},
+      {"numbers", reply_line('[', "0", ']')},
+      {"empty objects", reply_line('[', "{}", ']')},
+      {"texts", reply_line('[', "\"abcdefghijklmno\"", ']')},
+      {"members", reply_line('{', "\"k%zu\":0", '}')},
   };
   for (const auto& c : cases) {
-    const std::string line = R"({"id":2,"result":)" + c.result + "}\n";
     const std::size_t before = fq::testing::allocated_bytes();
-    const ToolLine read = read_tool_line(line);
+    const ToolLine read = read_tool_line(c.line);
     const std::size_t after = fq::testing::allocated_bytes();
     const std::size_t held = after - std::min(before, after);
     ASSERT_EQ(read.kind, ToolLine::Kind::reply) << c.what;
