@@ -27,12 +27,6 @@ std::string text_member(const Json& object, const char* name) {
   return text ? *text : std::string();
 }
 
-const Json* array_member(const Json& document, const char* name) {
-  if (!document.is_object()) return nullptr;
-  const auto member = document.find(name);
-  return member != document.end() && member->is_array() ? &*member : nullptr;
-}
-
 // The registry may be written on another system or by hand: only a path from the root names one
 // folder whatever the working folder is.
 bool is_absolute_path(std::string_view path) {
@@ -55,7 +49,7 @@ struct FolderList {
 FolderList entries_of(const Json& document) {
   FolderList list;
   std::vector<RegistryEntry>& entries = list.entries;
-  const Json* projects = array_member(document, "projects");
+  const Json* projects = util::array_member(document, "projects");
   if (!projects) return list;
   // Views of the entries' own texts, which stay put: the list never grows past this.
   entries.reserve(projects->size());
@@ -86,7 +80,7 @@ FolderList entries_of(const Json& document) {
 // The "ignored" marks the old file holds for the folder at `path`: those of the first folder
 // object naming that folder, when it has any.
 const Json* old_ignored_marks(const Json& old_document, const std::string& path) {
-  const Json* projects = array_member(old_document, "projects");
+  const Json* projects = util::array_member(old_document, "projects");
   if (!projects) return nullptr;
   const std::string folder = util::same_folder_path(path);
   for (const Json& element : *projects) {
@@ -114,13 +108,13 @@ util::ErrorText save_over(const std::filesystem::path& path, const RegistryDocum
     projects.push_back(std::move(folder));
   }
   // Damage is the user's to mend: what they wrote there stays.
-  if (const Json* old_projects = array_member(old.value, "projects")) {
+  if (const Json* old_projects = util::array_member(old.value, "projects")) {
     for (const Json& element : *old_projects) {
       if (!folder_path(element)) projects.push_back(element);
     }
   }
   Json document = {{"projects", std::move(projects)}, {"version", kRegistryFormat}};
-  const Json* store_apps = array_member(old.value, "storeApps");
+  const Json* store_apps = util::array_member(old.value, "storeApps");
   if (store_apps && !store_apps->empty()) document["storeApps"] = *store_apps;
   return write_registry_document(path, document);
 }
@@ -141,7 +135,7 @@ RegistryRead read_project_registry(const std::filesystem::path& path) {
     case RegistryDocument::Status::parsed:
       break;
   }
-  if (!array_member(document->value, "projects"))
+  if (!util::array_member(document->value, "projects"))
     return {RegistryRead::Status::no_folder_list, {}, 0, {}};
   FolderList list = entries_of(document->value);
   return {RegistryRead::Status::read, std::move(list.entries), list.damaged, {}};

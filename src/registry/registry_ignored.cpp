@@ -16,12 +16,6 @@ using state::AccountKind;
 
 constexpr std::string_view kAppleStore = "apple";
 
-// The object's array member, or none when it is missing or no array.
-const Json* array_member(const Json& object, const char* name) {
-  const auto member = object.find(name);
-  return member != object.end() && member->is_array() ? &*member : nullptr;
-}
-
 std::vector<std::string> marks_of(bool apple, bool play) {
   std::vector<std::string> marks;
   if (apple) marks.emplace_back("apple");
@@ -32,7 +26,7 @@ std::vector<std::string> marks_of(bool apple, bool play) {
 // The two words of the object's "ignored" list that count, in their order.
 std::vector<std::string> current_marks(const Json& object) {
   std::vector<std::string> current;
-  if (const Json* ignored = array_member(object, "ignored")) {
+  if (const Json* ignored = util::array_member(object, "ignored")) {
     for (const char* word : {"apple", "play"}) {
       if (std::find(ignored->begin(), ignored->end(), word) != ignored->end()) {
         current.emplace_back(word);
@@ -69,7 +63,7 @@ struct MarkChange {
 template <class WantedMarks>
 void add_changes(const Json& document, const char* list, WantedMarks wanted,
                  std::vector<MarkChange>& changes) {
-  const Json* members = array_member(document, list);
+  const Json* members = util::array_member(document, list);
   if (!members) return;
   for (std::size_t index = 0; index < members->size(); ++index) {
     const Json& member = (*members)[index];

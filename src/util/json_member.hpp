@@ -19,6 +19,15 @@ const std::string* text_member(const Json& value, std::string_view name) {
   return &member->template get_ref<const std::string&>();
 }
 
+// An object's member that is an array: null when the value is no object, or the member is
+// missing or no array.
+template <class Json>
+const Json* array_member(const Json& value, std::string_view name) {
+  if (!value.is_object()) return nullptr;
+  const auto member = value.find(name);
+  return member != value.end() && member->is_array() ? &*member : nullptr;
+}
+
 // The member's text without white space at either end; none when it is missing, no text or
 // blank.
 template <class Json>

@@ -1,5 +1,7 @@
 #include "util/key_body_chars.hpp"
 
+#include "util/ascii.hpp"
+
 namespace fq::util {
 namespace {
 
@@ -19,13 +21,6 @@ bool is_body_char(char c) {
 
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 // The number the `digits` hex digits at `at` spell, or -1.

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kMaxLines = 28;
 constexpr std::size_t kMaxChars = 2400;
 
-bool is_blank(std::string_view line) {
+bool is_blank_line(std::string_view line) {
   return line.find_first_not_of(" \t\r\v\f") == std::string_view::npos;
 }
 
@@ -22,7 +22,7 @@ std::string output_tail(std::string_view output) {
     const std::size_t end = output.find('\n');
     std::string_view line = output.substr(0, end);
     if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    if (!is_blank(line)) lines.push_back(line);
+    if (!is_blank_line(line)) lines.push_back(line);
     if (end == std::string_view::npos) break;
     output.remove_prefix(end + 1);
   }
