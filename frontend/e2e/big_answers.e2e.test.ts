@@ -4,9 +4,11 @@
 // name is drawn cut to a line (laying out a mebibyte of one held a tab for seconds).
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { FIELD_BOX_CUT } from "../src/app/editors/field_rules";
 import { DISPLAY_CUT } from "../src/lib/display_cut";
 import { DRAWN_ROWS } from "../src/ui/MoreRows";
 import { app_id, open_app_tab } from "./support/app_tab_page";
+import { axe_violations } from "./support/axe";
 import { grown_answers_script, type Damage } from "./support/damaged_answers";
 import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
@@ -110,5 +112,44 @@ describe("a folder app whose answers hold texts of a mebibyte", () => {
     );
     expect(longest.filter(({ length }) => length > LONGEST_LABEL)).toEqual([]);
     expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
+describe("an editor field whose saved text is a mebibyte", () => {
+  // The folder's config texts are grown: the listings tab's store details show them in text boxes.
+  it("shows the text's start read only, edits the whole on request and saves it whole", async () => {
+    const page = await open_grown_tab("listings", "texts");
+    const box = page.locator("#ed-config-app-copyright");
+    await box.waitFor({ timeout: DRAWN_WITHIN_MS });
+    const field = page.locator(".ed-field", { has: box });
+    expect(await box.evaluate((input: HTMLInputElement) => ({ read_only: input.readOnly, length: input.value.length }))).toEqual({
+      read_only: true,
+      // The start and an ellipsis.
+      length: FIELD_BOX_CUT + 1,
+    });
+    expect(await field.locator(".ed-was span").textContent()).toBe("Shown cut: 1,048,576 characters in all, kept whole when saved.");
+    expect(await axe_violations(page)).toEqual([]);
+
+    // From the box, the keyboard reaches the button; the box then holds the whole text and the focus.
+    await box.focus();
+    await page.keyboard.press("Tab");
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toBe("Edit the whole text");
+    await page.keyboard.press("Enter");
+    await expect.poll(() => box.evaluate((input: HTMLInputElement) => [input.readOnly, input.value.length, document.activeElement === input])).toEqual([
+      false,
+      1 << 20,
+      true,
+    ]);
+    await page.keyboard.press("End");
+    await page.keyboard.type("/");
+    await page.getByRole("button", { name: "Review and save" }).click();
+    // The review's dry run carries the edit: the typed text is the whole text and the one character.
+    const edited = async () => {
+      const calls = await suite.session!.args_of<{ method: string; params: { args: { ops: string } } }>("sidecar_call");
+      return calls.filter(({ method }) => method === "project.edit").flatMap(({ params }) => JSON.parse(params.args.ops) as { path?: string; value?: string }[]);
+    };
+    await expect.poll(edited, { timeout: DRAWN_WITHIN_MS }).toHaveLength(1);
+    const ops = await edited();
+    expect(ops.map(({ path, value }) => [path, value?.length])).toEqual([["app.copyright", (1 << 20) + 1]]);
   });
 });

@@ -1,9 +1,10 @@
 // The app screen's tabs over tool answers of 5,000-element lists or mebibyte texts, in Debian's
 // chromium under the scripted host, on the built main page (dist/). The answers of one folder app
 // are grown inside the page (see e2e/support/damaged_answers.ts); each tab is opened once so the
-// grown answers are made and kept, then the releases tab, then the tab again, timed: from the route
-// to the end of the last long task (over 50 ms) the visit caused, or to the tab's panel when no task
-// ran that long, and the longest task. The budget: settled within 1 s, no task over 200 ms.
+// grown answers are made and kept, then the releases tab, then the tab again, timed on a Chromium
+// trace of that visit: from the route to the end of the last long task (over 50 ms) the visit
+// caused, or to the tab's panel when no task ran that long, and the longest task. The budget:
+// settled within 1 s, no task over 200 ms.
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
 //   npx vitest run --config tooling/page_bench.config.ts tooling/big_answers.page-bench.ts
 import type { Page } from "playwright-core";
@@ -18,25 +19,47 @@ const suite = use_page_suite();
 const TABS = ["testflight", "appinfo", "prices", "games", "growth", "reviews", "listings", "art", "catalog", "health", "checks"] as const;
 const KINDS: readonly Damage[] = ["lists", "texts"];
 
-const record_long_tasks = () => {
-  const tasks: { start: number; end: number }[] = [];
-  (globalThis as { __FQ_LONG_TASKS__?: typeof tasks }).__FQ_LONG_TASKS__ = tasks;
-  new PerformanceObserver((list) => {
-    for (const entry of list.getEntries()) tasks.push({ start: entry.startTime, end: entry.startTime + entry.duration });
-  }).observe({ type: "longtask", buffered: true });
-};
+/** The marks the visit left in the trace and the page's main-thread tasks over 50 ms, in ms. */
+interface TracedVisit {
+  marks: Map<string, number>;
+  long: { start: number; end: number }[];
+}
 
-async function visit(page: Page, target: string, tab: string): Promise<{ settled: number; longest: number }> {
-  const from = await page.evaluate(() => performance.now());
+interface TraceEvent {
+  name: string;
+  ph: string;
+  ts: number;
+  dur?: number;
+  tid: number;
+  args?: { data?: { message?: string } };
+}
+
+// The page's own clock is the test clock's fake one, and a long-task observer in the page missed
+// tasks the trace shows: the visit is timed on the trace, between marks the page writes into it.
+function traced_visit(trace: Buffer): TracedVisit {
+  const events = (JSON.parse(trace.toString()) as { traceEvents: TraceEvent[] }).traceEvents;
+  const marks = new Map<string, number>();
+  for (const event of events) if (event.name === "TimeStamp" && event.args?.data?.message) marks.set(event.args.data.message, event.ts / 1000);
+  const main = events.find((event) => event.name === "UpdateLayoutTree")?.tid;
+  const long = events
+    .filter((event) => event.tid === main && event.ph === "X" && event.name === "RunTask" && (event.dur ?? 0) > 50_000)
+    .map((event) => ({ start: event.ts / 1000, end: (event.ts + (event.dur ?? 0)) / 1000 }));
+  return { marks, long };
+}
+
+async function visit(page: Page, target: string, tab: string, timed = false): Promise<{ settled: number; longest: number }> {
+  if (timed) await suite.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+  await page.evaluate(() => console.timeStamp("fq-route"));
   await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: target, tab }));
   await page.waitForSelector(`.app-tabpanel[data-tab='${tab}']`, { timeout: 120_000 });
-  const shown = await page.evaluate(() => performance.now());
+  await page.evaluate(() => console.timeStamp("fq-shown"));
   await calls_settled(suite.session!);
-  const tasks = (await page.evaluate(() => (globalThis as { __FQ_LONG_TASKS__?: { start: number; end: number }[] }).__FQ_LONG_TASKS__ ?? [])).filter(
-    ({ start }) => start >= from,
-  );
-  const last_end = Math.max(shown, ...tasks.map(({ end }) => end));
-  return { settled: last_end - from, longest: Math.max(0, ...tasks.map(({ start, end }) => end - start)) };
+  if (!timed) return { settled: 0, longest: 0 };
+  const { marks, long } = traced_visit(await suite.browser.stopTracing());
+  const from = marks.get("fq-route") ?? Number.NaN;
+  const tasks = long.filter(({ end }) => end > from);
+  const last_end = Math.max(marks.get("fq-shown") ?? Number.NaN, ...tasks.map(({ end }) => end));
+  return { settled: last_end - from, longest: Math.max(0, ...tasks.map(({ start, end }) => end - Math.max(start, from))) };
 }
 
 describe("the app screen's tabs over grown answers", () => {
@@ -46,14 +69,19 @@ describe("the app screen's tabs over grown answers", () => {
       appId: target,
       tab: "releases",
       calls: [{ match: [target, "project.editable"], outcome: { value: folder_editable(suite.fixture, target) } }],
-      init_scripts: [grown_answers_script({ target, kinds: [kind] }), `(${record_long_tasks.toString()})()`],
+      init_scripts: [grown_answers_script({ target, kinds: [kind] })],
+      // The scripted host's log in session storage is rewritten whole at each call: kept in memory, it
+      // costs the page nothing the real host would not.
+      edit_host: (host) => {
+        host.persistLog = false;
+      },
     });
     page.setDefaultTimeout(120_000);
     const rows: string[] = [];
     for (const tab of TABS) {
       await visit(page, target, tab);
       await visit(page, target, "releases");
-      const { settled, longest } = await visit(page, target, tab);
+      const { settled, longest } = await visit(page, target, tab, true);
       rows.push(`| ${kind} | ${tab} | ${settled.toFixed(0)} ms | ${longest.toFixed(0)} ms |`);
     }
     console.log(["| answers | tab | settled | longest task |", "|---|---|---|---|", ...rows].join("\n"));

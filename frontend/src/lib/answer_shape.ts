@@ -50,18 +50,24 @@ export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
 /**
  * Like `list`, for elements that stand for one thing each (a group, a language): an element whose
  * `key` came before is the same thing again and is left out, so keys drawn from it stay unique.
+ * Reading stops after `limit` repeats too: a list that repeats its things that often is damage, and
+ * reading each of thousands of repeats in full (a variant holds every tile) holds the page a second.
  */
 export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = LIST_LIMIT): Reader<T[]> {
   return (value) => {
     if (!Array.isArray(value)) return null;
     const read: T[] = [];
     const seen = new Set<string>();
+    let repeats = 0;
     for (const element of value) {
-      if (read.length === limit) break;
+      if (read.length === limit || repeats === limit) break;
       const got = item(element);
-      if (got === null || seen.has(key(got))) continue;
-      seen.add(key(got));
-      read.push(got);
+      if (got === null) continue;
+      if (seen.has(key(got))) repeats += 1;
+      else {
+        seen.add(key(got));
+        read.push(got);
+      }
     }
     return read;
   };

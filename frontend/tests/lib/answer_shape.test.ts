@@ -49,6 +49,18 @@ describe("lists, maps and records", () => {
     expect(groups("list")).toBeNull();
   });
 
+  it("stops reading a keyed list after as many repeats as it may keep: thousands are not read in full", () => {
+    let reads = 0;
+    const variant = (value: unknown) => {
+      reads += 1;
+      return record_with({ id: text }, ["id"])(value);
+    };
+    const variants = unique_list(variant, (entry) => entry.id, 50);
+    expect(variants(Array.from({ length: 5_000 }, () => ({ id: "default" })))).toEqual([{ id: "default" }]);
+    // The one variant, then fifty repeats of it.
+    expect(reads).toBe(51);
+  });
+
   it("reads a record's named members only, each as unknown when unusable", () => {
     expect(record({ name: text, size: count })({ name: 5, other: "x" })).toEqual({ name: null, size: null });
     expect(record({ name: text })([{ name: "x" }])).toBeNull();

@@ -27,6 +27,12 @@ export function counter_state(text: string, limit: number): CounterState {
   return { n, tone: null };
 }
 
+/**
+ * Longest text a field's box holds until the user asks for the whole: five times the longest store
+ * field, laid out at once, where a box of a mebibyte holds the page for a second and more.
+ */
+export const FIELD_BOX_CUT = 20_000;
+
 const SAVED_SHOWN_POINTS = 87;
 const SAVED_CUT_ABOVE = 90;
 

@@ -54,12 +54,29 @@ function is_number(value: unknown): value is number {
   return typeof value === "number" && Number.isFinite(value);
 }
 
+// An answer is read once per metric however often it is drawn: the app screen judges the saved
+// vitals at every tab switch, and reading thousands of days anew each time held the page.
+const read_series = new WeakMap<object, Map<string, HealthSeries>>();
+
+/** The same answer, metric and threshold give the same series object, which callers must not change. */
 export function health_series(
   /** The rows as any answer holds them: only readable days count. */
   rows: unknown,
   metric: string,
   threshold: number,
 ): HealthSeries {
+  if (typeof rows !== "object" || rows === null) return series_of(rows, metric, threshold);
+  const by_metric = read_series.get(rows) ?? new Map<string, HealthSeries>();
+  read_series.set(rows, by_metric);
+  const key = `${metric}:${threshold}`;
+  const known = by_metric.get(key);
+  if (known) return known;
+  const series = series_of(rows, metric, threshold);
+  by_metric.set(key, series);
+  return series;
+}
+
+function series_of(rows: unknown, metric: string, threshold: number): HealthSeries {
   const daily = (list(health_row)(rows) ?? [])
     .filter((row) => is_number(row.values[metric]) && typeof row.dims?.deviceModel !== "string")
     .sort((a, b) => compare_text(a.date, b.date));

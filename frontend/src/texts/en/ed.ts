@@ -9,6 +9,8 @@ export default {
   empty: "(empty)",
   removed: "(removed)",
   reset: "Reset",
+  cutText: "Shown cut: {count} characters in all, kept whole when saved.",
+  editWhole: "Edit the whole text",
   notSet: "Not set",
   notNumber: "Not a number",
   notJson: "Not valid JSON: {error}",

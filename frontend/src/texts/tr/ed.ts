@@ -9,6 +9,8 @@ export default {
   empty: "(boş)",
   removed: "(kaldırıldı)",
   reset: "Sıfırla",
+  cutText: "Kısaltılmış gösteriliyor: toplam {count} karakter, kaydederken tamamı korunur.",
+  editWhole: "Metnin tamamını düzenle",
   notSet: "Ayarlanmadı",
   notNumber: "Sayı değil",
   notJson: "Geçerli JSON değil: {error}",

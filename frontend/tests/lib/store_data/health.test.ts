@@ -49,6 +49,26 @@ describe("health_series", () => {
     });
   });
 
+  it("reads one answer once per metric: thousands of days are not read again at each redraw", () => {
+    let reads = 0;
+    const day = { date: "2026-05-01", values: { [CRASH]: 0.002 } };
+    const counted = Array.from({ length: 5_000 }, () => ({
+      get date() {
+        reads += 1;
+        return day.date;
+      },
+      values: day.values,
+    }));
+    const first = health_series(counted, CRASH, PLAY_THRESHOLDS.crashRate);
+    const after_one = reads;
+    expect(health_series(counted, CRASH, PLAY_THRESHOLDS.crashRate)).toBe(first);
+    expect(reads).toBe(after_one);
+    // Another metric or another answer is its own series.
+    expect(health_series(counted, ANR, PLAY_THRESHOLDS.anrRate).dates).toEqual([]);
+    expect(health_series([...counted], CRASH, PLAY_THRESHOLDS.crashRate)).not.toBe(first);
+    expect(health_series([...counted], CRASH, PLAY_THRESHOLDS.crashRate)).toEqual(first);
+  });
+
   it("reads the ANR metric's own 28-day form and drops rows without the metric", () => {
     const anr: HealthRow[] = [
       { date: "2026-05-01", values: { [ANR]: 0.003, [ANR_28D]: 0.0049 } },

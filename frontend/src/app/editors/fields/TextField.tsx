@@ -1,12 +1,15 @@
 // A text field (one line or several): every keystroke becomes the field's pending change.
 import clsx from "clsx";
+import { useEffect, useRef, useState } from "preact/hooks";
 import type { EditOp } from "../../../data/unsaved_edits";
 import { copy_text } from "../../../lib/copy_text";
+import { display_cut } from "../../../lib/display_cut";
+import { format_number } from "../../../lib/format";
 import { check_email, check_web_address } from "../../../lib/listing_checks/contact_fields";
 import { useEditContextMenu } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { useFieldEdit } from "../edit_scope";
-import { field_element_id, shown_value } from "../field_rules";
+import { FIELD_BOX_CUT, field_element_id, shown_value } from "../field_rules";
 import { CharCounter } from "./CharCounter";
 import { FieldFrame } from "./FieldFrame";
 import type { Issue } from "./IssueList";
@@ -42,6 +45,14 @@ export function TextField({ label, to_op, saved, limit, kind = "text", rows = 1,
   const edit_menu = useEditContextMenu();
   const text = as_text(shown_value(field.pending, saved));
   const dirty = field.pending !== undefined;
+  // A text far past any store limit shows its start, read only, until the user asks to edit it all;
+  // the whole text stays what is saved, copied and checked.
+  const [whole, set_whole] = useState(false);
+  const cut = !whole && text.length > FIELD_BOX_CUT;
+  const box = useRef<HTMLInputElement & HTMLTextAreaElement>(null);
+  useEffect(() => {
+    if (whole) box.current?.focus();
+  }, [whole]);
   const reset = () => field.set(to_op(as_text(saved)));
   const menu = edit_menu(() => [
     { label: page_text("cm.copyValue"), icon: "copy", disabled: text === "", onSelect: () => void copy_text(text) },
@@ -50,7 +61,9 @@ export function TextField({ label, to_op, saved, limit, kind = "text", rows = 1,
   const common = {
     id: field_element_id(field.key),
     class: clsx("ed-input", mono && "mono"),
-    value: text,
+    ref: box,
+    value: cut ? display_cut(text, FIELD_BOX_CUT) : text,
+    readOnly: cut,
     placeholder,
     disabled,
     spellcheck: kind === "text",
@@ -69,6 +82,14 @@ export function TextField({ label, to_op, saved, limit, kind = "text", rows = 1,
       wide={rows > 1}
     >
       {rows > 1 ? <textarea rows={rows} {...common} /> : <input type={kind === "text" ? "text" : kind} {...common} />}
+      {cut && (
+        <div class="ed-was">
+          <span>{page_text("ed.cutText", { count: format_number(text.length) })}</span>
+          <button type="button" class="btn btn-ghost btn-sm" onClick={() => set_whole(true)}>
+            {page_text("ed.editWhole")}
+          </button>
+        </div>
+      )}
     </FieldFrame>
   );
 }

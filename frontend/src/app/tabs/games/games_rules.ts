@@ -3,6 +3,7 @@
 import { display_cut } from "../../../lib/display_cut";
 import type { Tone } from "../../../lib/tone";
 import { page_text } from "../../../texts/page_text";
+import { drawn_rows } from "../../../ui/MoreRows";
 import type { AppleSide, GameItem, GamesStatus, PlaySide, StorePlan } from "./games_status";
 
 export interface ChipView {
@@ -103,10 +104,18 @@ export interface LocaleMapView {
 /** The locale map card, or null when the map has neither entries nor suggestions. */
 export function locale_map_view(status: GamesStatus): LocaleMapView | null {
   const configured = Object.entries(status.localeMap?.configured ?? {});
-  const suggested = (status.localeMap?.suggested ?? []).map((entry) => ({ id: entry.id ?? "", from: entry.from ?? "", to: entry.to ?? "" }));
+  // The map holds one locale per language: a language suggested again is the same suggestion.
+  const by_language = new Map<string, LocaleMapView["suggested"][number]>();
+  for (const entry of status.localeMap?.suggested ?? []) {
+    const id = entry.id ?? "";
+    if (!by_language.has(id)) by_language.set(id, { id, from: entry.from ?? "", to: entry.to ?? "" });
+  }
+  const suggested = [...by_language.values()];
   if (configured.length === 0 && suggested.length === 0) return null;
-  const hint =
-    suggested.length > 0 ? page_text("games.mapHint", { entries: suggested.map((entry) => `${entry.id}: '${entry.to}'`).join(", ") }) : null;
+  // The line names what the card draws, each part cut as the card cuts it: one paragraph of thousands
+  // of entries, or of a mebibyte, holds the page while it is laid out.
+  const entries = drawn_rows(suggested).map((entry) => `${display_cut(entry.id)}: '${display_cut(entry.to)}'`);
+  const hint = suggested.length > 0 ? page_text("games.mapHint", { entries: entries.join(", ") }) : null;
   return { configured, suggested, hint };
 }
 

@@ -13,6 +13,8 @@ import {
   yes_no_chip,
 } from "../../../../src/app/tabs/games/games_rules";
 import type { GameItem } from "../../../../src/app/tabs/games/games_status";
+import { DISPLAY_CUT } from "../../../../src/lib/display_cut";
+import { DRAWN_ROWS } from "../../../../src/ui/MoreRows";
 
 describe("tones of the game services tab", () => {
   it.each([
@@ -125,6 +127,19 @@ describe("the locale map", () => {
     });
     expect(view?.configured).toEqual([["tr", "tr"]]);
     expect(view?.hint).toBe("Add to games.localeMap: de: 'de-DE', pt: 'pt-BR'");
+  });
+
+  it("suggests each language once, and names in its line only what the card draws, each part cut", () => {
+    const repeated = Array.from({ length: 5_000 }, (_, n) => ({ id: n % 2 === 0 ? "de" : "pt", from: "x", to: n % 2 === 0 ? "de-DE" : "pt-BR" }));
+    expect(locale_map_view({ localeMap: { suggested: repeated } })).toMatchObject({
+      suggested: [{ id: "de", to: "de-DE" }, { id: "pt", to: "pt-BR" }],
+      hint: "Add to games.localeMap: de: 'de-DE', pt: 'pt-BR'",
+    });
+    const long = "t".repeat(1 << 20);
+    const many = Array.from({ length: 5_000 }, (_, n) => ({ id: `l${n}`, to: long }));
+    const hint = locale_map_view({ localeMap: { suggested: many } })?.hint ?? "";
+    expect(hint.split(", ")).toHaveLength(DRAWN_ROWS);
+    expect(hint.length).toBeLessThan(DRAWN_ROWS * (DISPLAY_CUT + 20));
   });
 
   it("has no hint without suggestions, and no card without entries", () => {
