@@ -1,7 +1,7 @@
 // What a person sees of a screen at the window's size, checked in the page itself: content that does
 // not fit its slot, a screen area with nothing to read, a disabled button that looks enabled,
-// top-bar texts that break onto a second line, texts cut short with an ellipsis, and buttons whose
-// label takes more than two lines. Each check answers a list of faults (empty when the
+// top-bar texts that break onto a second line, texts cut short with an ellipsis, buttons whose
+// label takes more than two lines, and tables cut by their box with no scroll bar to show it. Each check answers a list of faults (empty when the
 // screen is fine), so a tour can gather them per screen.
 
 /** Runs in the page: the faults of the screen shown now, each a short sentence. */
@@ -61,6 +61,22 @@ const LOOK_AT_SCREEN = `
     }
   }
 
+  // A table wider than the box that holds it must show that it scrolls: a box that cuts it, or
+  // one whose scroll bar draws over the content only while it moves, hides the rest.
+  for (const table of document.querySelectorAll("table")) {
+    if (!shown(table)) continue;
+    let box = table.parentElement;
+    while (box && box !== document.body && getComputedStyle(box).overflowX === "visible") box = box.parentElement;
+    if (!box || box === document.body || box.scrollWidth <= box.clientWidth + 1) continue;
+    const style = getComputedStyle(box);
+    const bar = box.offsetHeight - box.clientHeight - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth);
+    const scrolls = style.overflowX === "auto" || style.overflowX === "scroll";
+    if (!scrolls || bar < 1) {
+      const heads = [...table.querySelectorAll("thead th")].map((th) => th.textContent.trim()).filter(Boolean).join(", ");
+      faults.push("the table (" + heads.slice(0, 60) + ") is cut at " + box.clientWidth + " of " + box.scrollWidth + " px with no scroll bar");
+    }
+  }
+
   // Disabled means dimmed and no hand pointer; an opacity on a container counts.
   const dimmed = (element) => {
     for (let at = element; at && at !== document.body; at = at.parentElement) {
@@ -88,7 +104,7 @@ const HAS_TEXT = `
 
 /**
  * The faults of the screen shown now: content wider than its slot, wrapped top-bar texts, cut
- * texts, tall buttons, disabled buttons that look enabled, no text.
+ * texts, tall buttons, tables cut with no scroll bar, disabled buttons that look enabled, no text.
  */
 export async function layout_faults(session) {
   const faults = await session.execute(LOOK_AT_SCREEN);
