@@ -97,6 +97,47 @@ describe("the card's layout", () => {
   });
 });
 
+/** A busy day: more rows than the card's height holds, the reviews last, one of them long. */
+const FULL_CARD: CardSnapshot = {
+  ...CARD_FIXTURE,
+  releases: Array.from({ length: 6 }, (_, n) => ({ ...CARD_FIXTURE.releases[1]!, app: `ios:5f3c9a1b2d4e6f70:${n}`, version: `1.${n}.0` })),
+  reviews: {
+    recent: 3,
+    low: [
+      {
+        ...CARD_FIXTURE.reviews.low[0]!,
+        text: "The boss on level twelve crashes the game every single time, and support never answered my three emails about it.",
+      },
+    ],
+  },
+};
+
+describe("a card fuller than its window", () => {
+  it("scrolls its sections under the wheel down to the reviews, with a long review cut inside the card", async () => {
+    const { page } = await open_card(FULL_CARD);
+    const card = await page.evaluate(() => {
+      const box = document.querySelector(".tc")!.getBoundingClientRect();
+      return { bottom: box.bottom, right: box.right };
+    });
+    expect(card.bottom).toBeLessThanOrEqual(480);
+
+    const review = page.locator(".tc-review-text");
+    const review_box = await review.evaluate((element) => ({
+      right: element.getBoundingClientRect().right,
+      cut: element.scrollWidth > element.clientWidth,
+    }));
+    expect(review_box.cut).toBe(true);
+    expect(review_box.right).toBeLessThanOrEqual(card.right);
+
+    const reviews_heading = page.locator(".tc-sec h2").last();
+    const heading_top = () => reviews_heading.evaluate((element) => element.getBoundingClientRect().top);
+    expect(await heading_top()).toBeGreaterThan(card.bottom);
+    await page.locator(".tc-body").hover();
+    await page.mouse.wheel(0, 2000);
+    await expect.poll(heading_top).toBeLessThan(card.bottom);
+  });
+});
+
 describe("the card's actions", () => {
   it("routes rows to their tab and opens consoles without also routing", async () => {
     const current = await open_card(CARD_FIXTURE);

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { PanelState } from "../src/tray_panel/panel_host";
+import type { MenuNode, PanelState } from "../src/tray_panel/panel_host";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./support/axe";
 import { open_session, type PageSession } from "./support/browser";
@@ -61,6 +61,20 @@ describe("the panel's rows", () => {
     expect(await page.locator(".tm-row .ds-menu-l").allTextContents()).toEqual(["Tiny Tactics", "Orbit Garden", "Quiet Notes"]);
     expect(await page.locator(".tm-row .tm-value").allTextContents()).toEqual(["In review 2.4.0", "Rolling out 20%"]);
     expect(await page.getByRole("menu", { name: "Apps" }).count()).toBe(1);
+  });
+
+  it("draws an app's state whole beside its name, both stores' phases in the longer language", async () => {
+    const apps: MenuNode = {
+      kind: "sub",
+      key: "apps",
+      label: "Uygulamalar",
+      items: [{ kind: "item", id: "tray-app:star-run", label: "Star Run  ·  iOS: Yayında · Play: Kademeli yayında", enabled: true }],
+    };
+    const { page } = await open_panel(panel_state({ path: ["apps"], hasParent: true, nodes: [apps] }), { prefs: { lang: "tr" } });
+    const value = page.locator(".tm-row .tm-value");
+    expect(await value.textContent()).toBe("iOS: Yayında · Play: Kademeli yayında");
+    expect(await value.evaluate((element) => element.scrollWidth - element.clientWidth)).toBeLessThanOrEqual(0);
+    expect(await page.locator(".tm-row .ds-menu-l").evaluate((element) => element.scrollWidth - element.clientWidth)).toBeLessThanOrEqual(0);
   });
 
   it("counts rows without separators and marks the ones that cannot act", async () => {

@@ -53,7 +53,7 @@ describe("the command palette", () => {
 
   it("moves the selection with the arrows, stops at the top, and closes with Escape giving the focus back", async () => {
     const page = await open_main();
-    const search = page.getByRole("button", { name: "Search or jump to" });
+    const search = page.getByRole("button", { name: "Search or jump" });
     await search.click();
     await expect.poll(() => palette(page).count()).toBe(1);
     // Nothing typed and no app shown: every command under its group, without the app's own groups.

@@ -1,6 +1,7 @@
 // What a person sees of a screen at the window's size, checked in the page itself: content that does
-// not fit its slot, a screen area with nothing to read, a disabled button that looks enabled, and
-// top-bar texts that break onto a second line. Each check answers a list of faults (empty when the
+// not fit its slot, a screen area with nothing to read, a disabled button that looks enabled,
+// top-bar texts that break onto a second line, texts cut short with an ellipsis, buttons whose
+// label takes more than two lines, and tables cut by their box with no scroll bar to show it. Each check answers a list of faults (empty when the
 // screen is fine), so a tour can gather them per screen.
 
 /** Runs in the page: the faults of the screen shown now, each a short sentence. */
@@ -24,6 +25,55 @@ const LOOK_AT_SCREEN = `
       range.selectNodeContents(node);
       const lines = new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top)));
       if (lines.size > 1) faults.push("the top bar's text '" + node.textContent.trim() + "' wraps");
+    }
+  }
+
+  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility === "visible";
+  const words = (element) => (element.getAttribute("aria-label") || element.textContent || "").trim().replace(/\\s+/g, " ").slice(0, 60);
+
+  // A text cut with an ellipsis is wider than its box (scroll widths are whole pixels, so one of
+  // slack). Only a text that carries its whole wording as its tooltip may be cut: a path or a
+  // stack frame of any length, never a label the page words itself.
+  for (const element of document.body.querySelectorAll("*")) {
+    if (element.scrollWidth <= element.clientWidth + 1) continue;
+    const style = getComputedStyle(element);
+    if (style.textOverflow !== "ellipsis" || style.overflowX === "visible" || !shown(element)) continue;
+    if (element.title && element.title.trim() !== "") continue;
+    faults.push("the text '" + words(element) + "' is cut (" + element.scrollWidth + " px in " + element.clientWidth + " px)");
+  }
+
+  // A button's label wrapped onto more than two lines: one of its texts has pieces at more than two
+  // heights. A row button that stacks texts in lines of their own by design is not wrapped.
+  const lines_of = (node) => {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    return new Set([...range.getClientRects()].filter((rect) => rect.width > 0).map((rect) => Math.round(rect.top))).size;
+  };
+  for (const button of document.querySelectorAll("button, [role=button]")) {
+    if (!shown(button)) continue;
+    const walker = document.createTreeWalker(button, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const lines = node.textContent.trim() === "" ? 0 : lines_of(node);
+      if (lines > 2) {
+        faults.push("the button '" + words(button) + "' takes " + lines + " lines");
+        break;
+      }
+    }
+  }
+
+  // A table wider than the box that holds it must show that it scrolls: a box that cuts it, or
+  // one whose scroll bar draws over the content only while it moves, hides the rest.
+  for (const table of document.querySelectorAll("table")) {
+    if (!shown(table)) continue;
+    let box = table.parentElement;
+    while (box && box !== document.body && getComputedStyle(box).overflowX === "visible") box = box.parentElement;
+    if (!box || box === document.body || box.scrollWidth <= box.clientWidth + 1) continue;
+    const style = getComputedStyle(box);
+    const bar = box.offsetHeight - box.clientHeight - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth);
+    const scrolls = style.overflowX === "auto" || style.overflowX === "scroll";
+    if (!scrolls || bar < 1) {
+      const heads = [...table.querySelectorAll("thead th")].map((th) => th.textContent.trim()).filter(Boolean).join(", ");
+      faults.push("the table (" + heads.slice(0, 60) + ") is cut at " + box.clientWidth + " of " + box.scrollWidth + " px with no scroll bar");
     }
   }
 
@@ -52,7 +102,10 @@ const HAS_TEXT = `
   const panel = document.querySelector(".app-tabpanel");
   return readable(content) && (panel === null || readable(panel));`;
 
-/** The faults of the screen shown now: content wider than its slot, wrapped top-bar texts, disabled buttons that look enabled, no text. */
+/**
+ * The faults of the screen shown now: content wider than its slot, wrapped top-bar texts, cut
+ * texts, tall buttons, tables cut with no scroll bar, disabled buttons that look enabled, no text.
+ */
 export async function layout_faults(session) {
   const faults = await session.execute(LOOK_AT_SCREEN);
   if (!(await session.execute(HAS_TEXT))) faults.push("the screen area has no visible text");

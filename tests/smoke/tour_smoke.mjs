@@ -114,8 +114,26 @@ async function tour_places(session, tour, look) {
     await tour.opened(session, look, place);
     const state = await wait_for_screen(session, `the ${place} screen`, (shown) => shown.place === place && shown.drawn);
     await tour.visit(session, look, place, state);
+    await tour_layouts(session, tour, look, place);
   }
   return places;
+}
+
+const LAYOUT_BUTTONS = "#content [role=toolbar] .seg-btn";
+
+/** Each further layout a screen's toolbar offers (the portfolio's table beside its cards), then the first again. */
+async function tour_layouts(session, tour, look, place) {
+  const layouts = await session.execute(`return document.querySelectorAll(arguments[0]).length;`, [LAYOUT_BUTTONS]);
+  for (let layout = 1; layout <= layouts; layout += 1) {
+    const index = layout % layouts;
+    await session.execute(`document.querySelectorAll(arguments[0])[arguments[1]].click();`, [LAYOUT_BUTTONS, index]);
+    const state = await wait_for(`layout ${index + 1} of the ${place} screen`, async () => {
+      const shown = await screen_state(session);
+      const pressed = await session.execute(`return document.querySelectorAll(arguments[0])[arguments[1]]?.getAttribute("aria-pressed");`, [LAYOUT_BUTTONS, index]);
+      return (shown.drawn && pressed === "true") || !shown.shell ? shown : undefined;
+    }, WAIT_LIMIT_MS, 50);
+    if (index > 0) await tour.visit(session, look, `${place}-layout-${index + 1}`, state);
+  }
 }
 
 const NEXT_SECTION = `window.dispatchEvent(new KeyboardEvent("keydown", { key: "]", ctrlKey: true, shiftKey: true }));`;

@@ -59,7 +59,9 @@ export function build_tray_summary(apps: readonly TrayInput[], muted: boolean): 
     if (phases.some((phase) => phase === "review" || phase === "sent")) in_review += 1;
     if (phases.some((phase) => phase === "rejected" || phase === "halted")) attention += 1;
     const parts = [
-      ...(ios === null ? [] : [`App Store: ${phase_text(ios)}`]),
+      // The stores by their short names, as in the side bar: the menu's row leaves the state a
+      // narrow slot, and the Play phase at its end is the one most often worth a look.
+      ...(ios === null ? [] : [`iOS: ${phase_text(ios)}`]),
       ...(android === null ? [] : [`Play: ${phase_text(android)}`]),
     ];
     return { key, name, state: parts.length > 0 ? parts.join(" · ") : page_text("tray.noState") };

@@ -78,8 +78,8 @@ describe("build_tray_summary", () => {
       true,
     );
     expect(summary.apps).toEqual([
-      { key: "a", name: "A", state: "App Store: Rejected · Play: Halted" },
-      { key: "b", name: "B", state: "App Store: In review · Play: In review" },
+      { key: "a", name: "A", state: "iOS: Rejected · Play: Halted" },
+      { key: "b", name: "B", state: "iOS: In review · Play: In review" },
       { key: "c", name: "C", state: "no release read yet" },
     ]);
     expect(summary).toMatchObject({ tooltip: "ferroquill · 1 in review · 1 needs you · muted", attention: 1, muted: true });

@@ -37,7 +37,7 @@ export const PortfolioTableRow = memo(function PortfolioTableRow({ row, icon, he
               {name}
             </button>
             <span class="pf-app-id">
-              {id && <code class="mono-id">{id}</code>}
+              {id && <code class="mono-id" title={id}>{id}</code>}
               {!row.app.project && <StoreOnlyTag />}
             </span>
           </span>

@@ -2,7 +2,7 @@ import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
   title: "Command palette",
-  button: "Search or jump to",
+  button: "Search or jump",
   placeholder: "Jump to an app, a tab or a screen, or run an action",
   results: "Results",
   none: 'Nothing matches "{query}"',

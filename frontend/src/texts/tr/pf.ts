@@ -45,7 +45,7 @@ export default {
   blocker: "Engel",
   warning: "Uyarı",
   note: "Not",
-  fixIn: "{tab} sekmesinde düzelt",
+  fixIn: "Düzelt: {tab}",
   openTab: "{tab} sekmesini aç",
   noShots: "Uygulama klasöründe henüz ekran görüntüsü yok",
   noShotsStore: "Yalnızca mağazada: ekran görüntülerinin olduğu bir uygulama klasörü yok",

@@ -6,7 +6,7 @@ export default {
   halted: "Durduruldu · {what}",
   blockers: "{count} engel",
   blockers_one: "{count} engel",
-  rollout: "Kademeli yayın {share} · {what}",
+  rollout: "Kademeli {share} · {what}",
   review: "İncelemede · {what}",
   approved: "Onaylandı · {what}",
   draft: "Taslak · {what}",

@@ -1,6 +1,6 @@
 import type { NamespaceTexts } from "../namespace_texts";
 
 export default {
-  storesRead: "Mağazalar okundu: {when}",
+  storesRead: "Mağazalar: {when}",
   storesNotRead: "Mağazalar okunmadı",
 } satisfies NamespaceTexts;

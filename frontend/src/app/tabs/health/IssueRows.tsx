@@ -15,7 +15,7 @@ export interface IssueRow {
   tone: Tone;
   chip: string;
   /** What the row says under its title. */
-  line: ComponentChildren;
+  line: string;
   /** The figure at the row's end. */
   figure: ComponentChildren;
 }
@@ -39,8 +39,8 @@ export function IssueRows({ rows, app, target, now }: IssueRowsProps) {
               <Icon name={opened ? "chevronDown" : "chevronRight"} />
               <Chip tone={row.tone} text={row.chip} />
               <span class="issue-row-text">
-                <span class="issue-row-title">{display_cut(row.name)}</span>
-                <span class="issue-row-line">{display_cut(row.line)}</span>
+                <span class="issue-row-title" title={display_cut(row.name)}>{display_cut(row.name)}</span>
+                <span class="issue-row-line" title={display_cut(row.line)}>{display_cut(row.line)}</span>
               </span>
               <span class="issue-row-figure">{row.figure}</span>
             </button>
