@@ -3,12 +3,13 @@
 // accessibility and how it looks.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import type { CacheInfo, Overrides, Settings, StoreAppsEntry, UpdateInfo } from "../src/host/host_records";
+import type { CacheInfo, Overrides, Settings, UpdateInfo } from "../src/host/host_records";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { open_main_page } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
 import { quiet_workspace } from "./support/fixtures";
 import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import { unpaired_store_apps } from "./support/unpaired_store_apps";
 
 const suite = use_page_suite();
 
@@ -274,22 +275,8 @@ describe("dependencies", () => {
 describe("the pairing table", () => {
   const SINGLES = 40;
 
-  /** One App Store and one Google Play account's lists, whose apps share neither ids nor names. */
-  function single_apps(): StoreAppsEntry[] {
-    const apple = suite.fixture.accounts.find((account) => account.kind === "apple")!;
-    const play = suite.fixture.accounts.find((account) => account.kind === "play")!;
-    const at = suite.fixture.now.toISOString();
-    const numbers = Array.from({ length: SINGLES }, (_, n) => n);
-    const ios = numbers.map((n) => ({ store: "ios", id: `${7_100_000_000 + n}`, bundleId: `com.ledgerworks.tally${n}`, name: `Tally Sheet ${n}` }));
-    const android = numbers.map((n) => ({ store: "android", id: `org.pixelfarm.quest${n}`, bundleId: `org.pixelfarm.quest${n}`, name: `Pixel Quest ${n}` }));
-    return [
-      { account: apple.id, entry: { value: { apps: ios }, at } },
-      { account: play.id, entry: { value: { apps: android }, at } },
-    ] as unknown as StoreAppsEntry[];
-  }
-
   async function open_pairing(): Promise<Page> {
-    const page = await open_main_page(suite, { clock: "running", answers: { cache_info: { value: CACHE }, store_apps_cached: { value: single_apps() } } });
+    const page = await open_main_page(suite, { clock: "running", answers: { cache_info: { value: CACHE }, store_apps_cached: { value: unpaired_store_apps(suite.fixture, SINGLES) } } });
     await suite.session!.emit("tray-route", JSON.stringify({ screen: "settings" }));
     await page.locator(".set-pair-table tbody tr").nth(2 * SINGLES - 1).waitFor();
     return page;

@@ -20,8 +20,9 @@ import { calls_quiet } from "./calls_quiet";
 import { summary } from "./timing_summary";
 import { build_fixture, fixture_host, quiet_workspace, type Fixture } from "../e2e/support/fixtures";
 import { DIST, serve_dist, type StaticServer } from "../e2e/support/static_server";
+import { unpaired_store_apps } from "../e2e/support/unpaired_store_apps";
 import type { ScriptedHostConfig } from "../e2e/support/scripted_host";
-import type { Settings, StoreAppsEntry } from "../src/host/host_records";
+import type { Settings } from "../src/host/host_records";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { keep_page_clock, time_change, type FrameTiming } from "./frame_timing";
 
@@ -36,26 +37,11 @@ let server: StaticServer;
 let fixture: Fixture;
 let host: ScriptedHostConfig;
 
-/** One App Store and one Google Play account's lists, whose apps share neither ids nor names. */
-function store_apps(): StoreAppsEntry[] {
-  const apple = fixture.accounts.find((account) => account.kind === "apple");
-  const play = fixture.accounts.find((account) => account.kind === "play");
-  if (!apple || !play) throw new Error("the fixture has no account of each store");
-  const at = fixture.now.toISOString();
-  const numbers = Array.from({ length: APPS_PER_STORE }, (_, n) => n);
-  const ios = numbers.map((n) => ({ store: "ios", id: `${7_100_000_000 + n}`, bundleId: `com.ledgerworks.tally${n}`, name: `Tally Sheet ${n}` }));
-  const android = numbers.map((n) => ({ store: "android", id: `org.pixelfarm.quest${n}`, bundleId: `org.pixelfarm.quest${n}`, name: `Pixel Quest ${n}` }));
-  return [
-    { account: apple.id, entry: { value: { apps: ios }, at } },
-    { account: play.id, entry: { value: { apps: android }, at } },
-  ] as unknown as StoreAppsEntry[];
-}
-
 beforeAll(async () => {
   if (!existsSync(resolve(DIST, "index.html"))) throw new Error("dist/ holds no build: run `npm run build` first");
   [browser, server] = await Promise.all([launch_chromium(), serve_dist()]);
   fixture = build_fixture();
-  host = { ...fixture_host(fixture, { quiet: true, answers: { store_apps_cached: { value: store_apps() } } }), persistLog: false };
+  host = { ...fixture_host(fixture, { quiet: true, answers: { store_apps_cached: { value: unpaired_store_apps(fixture, APPS_PER_STORE) } } }), persistLog: false };
 });
 
 afterAll(async () => {
