@@ -80,12 +80,14 @@ describe("an app folder's store art", () => {
     await renders.locator(".art-open").nth(4).click();
     const viewer = page.getByRole("dialog");
     await viewer.waitFor();
+    // The viewer takes keys once its effects ran, the same moment its dialog takes the focus.
+    await expect.poll(() => viewer.evaluate((dialog) => dialog.contains(document.activeElement))).toBe(true);
     await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("ArrowLeft");
     const position = async () => (await viewer.locator(".art-viewer-line").textContent())?.split(" · ").pop();
-    expect(await position()).toBe("3 / 10");
+    await expect.poll(position).toBe("3 / 10");
     for (let step = 0; step < 8; step++) await page.keyboard.press("ArrowRight");
-    expect(await position()).toBe("1 / 10");
+    await expect.poll(position).toBe("1 / 10");
     expect(await viewer.locator(".art-viewer-line").textContent()).toMatch(/^store\/renders\/en\/base\/apple\/01-title\.png · 1320×2868 · 410 KB · 1 \/ 10$/);
     await page.keyboard.press("Escape");
     await expect.poll(() => page.getByRole("dialog").count()).toBe(0);

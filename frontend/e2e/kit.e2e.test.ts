@@ -52,14 +52,15 @@ describe("the kit gallery", () => {
     const opener = page.getByRole("button", { name: "Open dialog" });
     await opener.click();
     const focused = () => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? document.activeElement?.textContent);
-    expect(await focused()).toBe("Done");
+    // The dialog takes the focus, and with it the keyboard, once its effects ran.
+    await expect.poll(focused).toBe("Done");
     await page.keyboard.press("Tab");
-    expect(await focused()).toBe("Close");
+    await expect.poll(focused).toBe("Close");
     await page.keyboard.press("Tab");
-    expect(await focused()).toBe("A field");
+    await expect.poll(focused).toBe("A field");
     await page.keyboard.press("Shift+Tab");
     await page.keyboard.press("Shift+Tab");
-    expect(await focused()).toBe("Done");
+    await expect.poll(focused).toBe("Done");
     // A press on the scrim, outside the dialog, closes it.
     await page.mouse.click(5, 5);
     await page.getByRole("dialog").waitFor({ state: "detached" });
