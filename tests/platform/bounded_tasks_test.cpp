@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -13,37 +14,39 @@
 namespace fq::platform {
 namespace {
 
-// Pieces that note how many of them run at once, and in which order they began.
+// Pieces that note how many of them run at once, and in which order they began. Each waits until
+// `expected` pieces have run side by side, so a busy machine cannot make them miss each other.
 struct Watch {
-  std::atomic<int> running{0};
-  std::atomic<int> most{0};
-  std::mutex mutex;
-  std::vector<int> began;
+  explicit Watch(int expected) : expected(expected) {}
 
   int piece(int number) {
-    {
-      const std::scoped_lock lock(mutex);
-      began.push_back(number);
-    }
-    const int now = ++running;
-    for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::unique_lock lock(mutex);
+    began.push_back(number);
+    most = std::max(most, ++running);
+    met.notify_all();
+    met.wait_for(lock, std::chrono::seconds(60), [&] { return most >= expected; });
     --running;
     return number;
   }
+
+  const int expected;
+  std::mutex mutex;
+  std::condition_variable met;
+  int running = 0;
+  int most = 0;
+  std::vector<int> began;
 };
 
 TEST(BoundedTasks, RunsAtMostThePermitsAtOnceInTheOrderGiven) {
   Runtime runtime;
   for (const std::size_t permits : {1u, 3u}) {
-    Watch watch;
+    Watch watch(static_cast<int>(permits));
     const auto tasks = BoundedTasks::create(runtime, permits);
     std::vector<std::future<int>> results;
     for (int i = 0; i < 24; ++i)
       results.push_back(tasks->start([&watch, i] { return watch.piece(i); }));
     for (int i = 0; i < 24; ++i) EXPECT_EQ(results[i].get(), i);
-    EXPECT_EQ(watch.most.load(), static_cast<int>(permits));
+    EXPECT_EQ(watch.most, static_cast<int>(permits));
     if (permits == 1) {
       std::vector<int> in_order(24);
       for (int i = 0; i < 24; ++i) in_order[i] = i;
