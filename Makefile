@@ -15,10 +15,10 @@ deps:
 
 # The sanitizer build is the one the tests run in; it may be driven by WebDriver (smoke tests).
 # Both builds turn frontend/dist into the program's asset table, so the pages are built first.
-# The test build compiles the program's sources sixteen to a unit: each source alone spent most
-# of its time on the same JSON and standard headers and their templates, about four times the
-# CPU of the joined units on two cores. The release build keeps one unit per source, so a missing
-# include still shows.
+# The test build compiles the program's, the stand-in's and the tests' sources sixteen to a unit:
+# each source alone spent most of its time on the same JSON and standard headers and their
+# templates, about four times the CPU of the joined units on two cores. The release build keeps
+# one unit per source, so a missing include still shows.
 build: deps frontend
 	cmake -S . -B $(TEST_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFQ_SANITIZE=ON -DFQ_WEBDRIVER=ON \
 	  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16

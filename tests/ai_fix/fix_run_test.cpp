@@ -14,6 +14,7 @@
 #include "ai_fix/fix_runs.hpp"
 #include "ai_fix/fix_undo.hpp"
 #include "support/git_sandbox.hpp"
+#include "support/wait_limit.hpp"
 
 namespace fq::ai_fix {
 namespace {
@@ -21,8 +22,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::GitSandbox;
 
-// How long a test waits for a condition of the run before it fails; far above a busy machine.
-constexpr auto kWaitLimit = 60s;
+using testing::kWaitLimit;
 
 // The stand-in assistant: FAKE_CLAUDE, inherited from the test, picks what it does.
 constexpr char kFakeClaude[] = R"(

@@ -14,14 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the log gained while `run` ran.
-template <class Run>
-std::string logged_by(Run run) {
-  const fs::path log = fq::testing::test_log_folder() / "host.log";
-  const std::string before = fq::testing::read_file(log);
-  run();
-  return fq::testing::read_file(log).substr(before.size());
-}
+using fq::testing::logged_by;
 
 class RunRecords : public ::testing::Test {
  protected:

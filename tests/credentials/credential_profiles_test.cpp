@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/credentials_folder.hpp"
+#include "support/demo_keys.hpp"
 #include "support/special_files.hpp"
 
 namespace fq::credentials {
@@ -11,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
+using testing::kIssuer;
 
 // Every way a profile names its keys, and every way a folder entry can fail to be one.
 class CredentialProfiles : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "credentials/credential_profiles.hpp"
 #include "credentials/profile_removal.hpp"
 #include "support/credentials_folder.hpp"
+#include "support/demo_keys.hpp"
 
 namespace fq::credentials {
 namespace {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::mode_of;
 
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
+using testing::kIssuer;
 constexpr const char* kStamp = "20260102T030405Z";
 
 AppleSecret apple(const std::string& key_id, const std::string& p8 = testing::canary_p8()) {

@@ -11,6 +11,8 @@
 #include "registry/project_registry.hpp"
 #include "state/load_state.hpp"
 #include "support/credentials_folder.hpp"
+#include "support/demo_keys.hpp"
+#include "support/fixed_time.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
 
@@ -20,9 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::uint64_t kNow = 1765650000;  // 2025-12-13T18:20:00Z
+using testing::kNow;
 constexpr const char* kNowText = "2025-12-13T18:20:00Z";
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
+using testing::kIssuer;
 constexpr const char* kLegacyId = "1111111111111111";
 
 // A store whose deletions fail, as a locked or unreachable store's may.

@@ -10,6 +10,7 @@
 
 #include "downloads/sha256_stream.hpp"
 #include "support/https_test_server.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fq::downloads {
 namespace {
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using fq::testing::HttpsTestServer;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using fq::testing::read_file;
 
 // What the test server sends for a body of this size.
 std::string pattern(std::size_t size) {

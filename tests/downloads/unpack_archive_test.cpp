@@ -54,10 +54,7 @@ void write_zip(const fs::path& path, const std::vector<ZipEntry>& entries) {
   ASSERT_EQ(zip_close(archive), 0);
 }
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using fq::testing::read_file;
 
 class UnpackArchive : public ::testing::Test {
  protected:
@@ -196,14 +193,17 @@ TEST_F(UnpackArchive, ZipPastTheLimitsIsRefusedBeforeAnythingIsWritten) {
 }
 
 TEST_F(UnpackArchive, ZipWithMoreEntriesThanTheToolsNeedIsRefused) {
-  // Empty entries, written once: the archive stays small. One past the limit is enough, and
-  // each entry more costs the sanitizer build dearly in libzip.
+  // Empty entries, written once and stored: the archive stays small, and no entry starts a
+  // compressor (each one's buffers cost the sanitizer build over a hundred seconds in all). One
+  // past the limit is enough.
   int code = 0;
   zip_t* many = zip_open(archive().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   ASSERT_NE(many, nullptr);
   for (int index = 0; index < 20'001; ++index) {
     zip_source_t* empty = zip_source_buffer(many, nullptr, 0, 0);
-    ASSERT_GE(zip_file_add(many, ("f" + std::to_string(index)).c_str(), empty, 0), 0);
+    const zip_int64_t added = zip_file_add(many, ("f" + std::to_string(index)).c_str(), empty, 0);
+    ASSERT_GE(added, 0);
+    ASSERT_EQ(zip_set_file_compression(many, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0), 0);
   }
   ASSERT_EQ(zip_close(many), 0);
   EXPECT_EQ(unpack_archive(archive(), "zip", folder()),

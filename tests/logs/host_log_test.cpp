@@ -6,6 +6,7 @@
 #include "commands/program_commands.hpp"
 #include "logs/page_log.hpp"
 #include "support/fake_caller.hpp"
+#include "support/fixed_time.hpp"
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
 #include "util/panic.hpp"
@@ -20,9 +21,7 @@ const std::filesystem::path& log_folder() {
   return fq::testing::test_log_folder();
 }
 
-std::uint64_t fixed_clock() {
-  return 951782400;
-}
+using testing::fixed_clock;
 
 TEST(HostLog, LineFormat) {
   EXPECT_EQ(format_log_line("T", "host", "info", "a\nb"), "T info  [host] a\n    b\n");

@@ -9,7 +9,7 @@
 namespace fq::platform {
 namespace {
 
-using Next = QuitGate::Next;
+using Step = QuitGate::Next;
 
 TEST(QuitGate, OnlyAQuitThatAskedEndsWhenThePageCloses) {
   QuitGate gate;
@@ -18,8 +18,8 @@ TEST(QuitGate, OnlyAQuitThatAskedEndsWhenThePageCloses) {
   gate.answered(false);
   EXPECT_EQ(gate.page_closed(), std::nullopt);
 
-  EXPECT_EQ(gate.request(3), Next::ask_page);
-  EXPECT_EQ(gate.request(0), Next::wait);
+  EXPECT_EQ(gate.request(3), Step::ask_page);
+  EXPECT_EQ(gate.request(0), Step::wait);
   gate.answered(true);
   EXPECT_EQ(gate.page_closed(), 3) << "the quit that asked keeps its code";
   EXPECT_EQ(gate.page_closed(), std::nullopt) << "a quit ends once";
@@ -27,10 +27,10 @@ TEST(QuitGate, OnlyAQuitThatAskedEndsWhenThePageCloses) {
 
 TEST(QuitGate, StayingDropsTheQuitAndTheNextOneAsksAgain) {
   QuitGate gate;
-  ASSERT_EQ(gate.request(0), Next::ask_page);
+  ASSERT_EQ(gate.request(0), Step::ask_page);
   gate.answered(false);
   EXPECT_EQ(gate.page_closed(), std::nullopt);
-  EXPECT_EQ(gate.request(0), Next::ask_page);
+  EXPECT_EQ(gate.request(0), Step::ask_page);
   EXPECT_EQ(gate.page_closed(), 0);
 }
 
@@ -55,12 +55,12 @@ TEST(QuitGate, RestartGoesOnOnlyWhenThePageWasLeftForItAlone) {
     QuitGate gate;
     std::vector<bool> heard;
     if (entry.quit_first) {
-      ASSERT_EQ(gate.request(5), Next::ask_page) << entry.name;
+      ASSERT_EQ(gate.request(5), Step::ask_page) << entry.name;
     }
     const auto asked = gate.request_restart([&heard](bool restart) { heard.push_back(restart); });
-    EXPECT_EQ(asked, entry.quit_first ? Next::wait : Next::ask_page) << entry.name;
+    EXPECT_EQ(asked, entry.quit_first ? Step::wait : Step::ask_page) << entry.name;
     if (entry.quit_joins) {
-      EXPECT_EQ(gate.request(5), Next::wait) << entry.name;
+      EXPECT_EQ(gate.request(5), Step::wait) << entry.name;
     }
     EXPECT_TRUE(heard.empty()) << entry.name << ": heard before the page answered";
 
@@ -71,7 +71,7 @@ TEST(QuitGate, RestartGoesOnOnlyWhenThePageWasLeftForItAlone) {
     // After staying the page is not closed; a stray close must not revive the question.
     EXPECT_EQ(gate.page_closed(), entry.exit_code) << entry.name;
     EXPECT_EQ(heard, std::vector<bool>{entry.restart}) << entry.name << ": heard once";
-    EXPECT_EQ(gate.request_restart([](bool) {}), Next::ask_page)
+    EXPECT_EQ(gate.request_restart([](bool) {}), Step::ask_page)
         << entry.name << ": the next request asks anew";
   }
 }
@@ -103,7 +103,7 @@ TEST(QuitGate, AQuitWaitsForTheAnswerOfASlowPage) {
                 std::nullopt},
        }) {
     QuitGate gate;
-    ASSERT_EQ(gate.request(0), Next::ask_page) << entry.name;
+    ASSERT_EQ(gate.request(0), Step::ask_page) << entry.name;
     std::vector<unsigned> tickets;
     std::optional<std::size_t> ended;
     const auto close = [&] {
@@ -141,7 +141,7 @@ TEST(QuitGate, ARestartWaitsForTheAnswerOfASlowPageToo) {
   QuitGate gate;
   std::vector<bool> heard;
   ASSERT_EQ(gate.request_restart([&heard](bool restart) { heard.push_back(restart); }),
-            Next::ask_page);
+            Step::ask_page);
   const auto ticket = gate.view_closing();
   ASSERT_TRUE(ticket);
   EXPECT_EQ(gate.view_closing(), std::nullopt) << "one round trip at a time";

@@ -8,6 +8,7 @@
 #include "support/log_folder.hpp"
 #include "support/settled_files.hpp"
 #include "support/special_files.hpp"
+#include "support/state_records.hpp"
 
 namespace fq::registry {
 namespace {
@@ -17,20 +18,8 @@ using fq::testing::read_file;
 using fq::testing::read_fixture;
 using fq::testing::write_file;
 
-// What the log gained while `run` ran.
-template <class Run>
-std::string logged_by(Run run) {
-  const fs::path log = fq::testing::test_log_folder() / "host.log";
-  const std::string before = read_file(log);
-  run();
-  return read_file(log).substr(before.size());
-}
-
-state::Project project(std::string id, std::string path, std::string name,
-                       std::string added = "2026-01-01T00:00:00Z") {
-  return {std::move(id), std::move(path), std::move(name),
-          std::nullopt,  std::nullopt,    std::move(added)};
-}
+using fq::testing::logged_by;
+using fq::testing::project;
 
 class ProjectRegistry : public ::testing::Test {
  protected:
@@ -222,7 +211,7 @@ TEST_F(ProjectRegistry, UpdateCreatesTheFirstRegistryWithItsFolder) {
   const fs::path nested = dir_ / "home" / ".ferroquill" / "projects.json";
   update_project_registry(nested, {project("aaaaaaaaaaaaaaaa", "/srv/apps/new", "New")}, {});
   EXPECT_EQ(read_file(nested),
-            "{\n  \"projects\": [\n    {\n      \"added\": \"2026-01-01T00:00:00Z\",\n"
+            "{\n  \"projects\": [\n    {\n      \"added\": \"2024-01-01T00:00:00Z\",\n"
             "      \"id\": \"aaaaaaaaaaaaaaaa\",\n      \"name\": \"New\",\n"
             "      \"path\": \"/srv/apps/new\"\n    }\n  ],\n  \"version\": 1\n}\n");
 }
@@ -235,8 +224,8 @@ TEST_F(ProjectRegistry, UpdateKeepsTheToolsFoldersAndDropsMovedAndRemovedOnes) {
                            project("0123456789abcdef", "/srv/apps/space-moved", "Space")},
                           {"/srv/apps/upper"});
   const std::vector<RegistryEntry> expected = {
-      {"aaaaaaaaaaaaaaaa", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"},
-      {"0123456789abcdef", "/srv/apps/space-moved", "Space", "2026-01-01T00:00:00Z"},
+      {"aaaaaaaaaaaaaaaa", "/srv/apps/new", "New", "2024-01-01T00:00:00Z"},
+      {"0123456789abcdef", "/srv/apps/space-moved", "Space", "2024-01-01T00:00:00Z"},
       {project_id_for_path("/srv/apps/short/"), "/srv/apps/short/", "short", ""},
       {project_id_for_path("/srv/apps/reused"), "/srv/apps/reused", "Reused", ""},
       {project_id_for_path("/"), "/", "App", ""},
@@ -261,7 +250,7 @@ TEST_F(ProjectRegistry, UpdateKeepsAFolderTheToolAddedSinceTheLastRead) {
 
   update_project_registry(registry(), ours, {});
   const std::vector<RegistryEntry> expected = {
-      {"aaaaaaaaaaaaaaaa", "/srv/apps/new", "New", "2026-01-01T00:00:00Z"},
+      {"aaaaaaaaaaaaaaaa", "/srv/apps/new", "New", "2024-01-01T00:00:00Z"},
       {"bbbbbbbbbbbbbbbb", "/srv/apps/tool", "Tool", ""},
   };
   EXPECT_EQ(entries(), expected);

@@ -4,6 +4,7 @@
 
 #include "support/fixtures.hpp"
 #include "support/settled_files.hpp"
+#include "support/state_records.hpp"
 
 namespace fq::registry {
 namespace {
@@ -40,13 +41,7 @@ TEST(SetRegistryIgnored, CountsOnlyTheTwoStoreWords) {
   }
 }
 
-Account account(std::string id, AccountKind kind, std::string profile) {
-  Account made;
-  made.id = std::move(id);
-  made.kind = kind;
-  made.profile = std::move(profile);
-  return made;
-}
+using fq::testing::account;
 
 class ApplyIgnored : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "registry/registered_store_apps.hpp"
+#include "support/state_records.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fq::registry {
@@ -14,9 +15,7 @@ using registry::RegisteredStoreApp;
 
 constexpr const char* kAt = "2026-12-13T10:00:00Z";
 
-state::Account account(std::string id, state::AccountKind kind, std::string profile) {
-  return {std::move(id), "label", kind, "t", std::nullopt, std::move(profile), std::nullopt};
-}
+using fq::testing::account;
 
 json added(const std::string& store, const std::string& id, const std::string& bundle_id,
            const std::string& name) {

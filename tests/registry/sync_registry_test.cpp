@@ -7,6 +7,7 @@
 
 #include "registry/project_id.hpp"
 #include "support/log_folder.hpp"
+#include "support/state_records.hpp"
 #include "support/temp_dir.hpp"
 
 namespace fq::registry {
@@ -15,10 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-state::Project project(std::string id, std::string path, std::string name) {
-  return {std::move(id), std::move(path), std::move(name),
-          std::nullopt,  std::nullopt,    "2024-01-01T00:00:00Z"};
-}
+using fq::testing::project;
 
 // Members of the folder list that name no folder are damage, not the removal of every folder
 // the list fails to name: those stay with their account links, and the damage stays in the file.

@@ -6,6 +6,7 @@
 
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
+#include "support/fixed_time.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
 #include "support/special_files.hpp"
@@ -28,9 +29,7 @@ using fq::testing::write_file;
 
 constexpr const char* kStamp = "20000229T000000Z";
 
-std::uint64_t fixed_clock() {
-  return 951782400;  // 2000-02-29T00:00:00Z
-}
+using testing::fixed_clock;
 
 // A fresh app data folder under a clock that stands still.
 class LoadState : public ::testing::Test {

@@ -8,6 +8,11 @@
 
 namespace fq::testing {
 
+// A command error's answer, as the page gets it.
+inline nlohmann::ordered_json error_answer(const std::string& message) {
+  return {{"code", -1}, {"message", message}};
+}
+
 // The headless program on folders of its own: the app data folder "data" with the read cache
 // opened in it, and the app-folder registry "projects.json" beside it.
 struct DataFolderApp {
@@ -27,10 +32,7 @@ struct DataFolderApp {
     return app.call("main", command, std::move(args));
   }
 
-  // A command error's answer, as the page gets it.
-  static nlohmann::ordered_json error(const std::string& message) {
-    return {{"code", -1}, {"message", message}};
-  }
+  static nlohmann::ordered_json error(const std::string& message) { return error_answer(message); }
 
   TempDir dir;
   // Declared after the folder: the program ends before its files go.

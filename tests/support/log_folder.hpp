@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "logs/host_log.hpp"
 #include "support/temp_dir.hpp"
@@ -14,6 +15,15 @@ inline const std::filesystem::path& test_log_folder() {
   static const TempDir dir;
   logs::set_log_folder(dir.path(), "/home/al");
   return dir.path();
+}
+
+// What the shared host log gained while `run` ran.
+template <class Run>
+std::string logged_by(Run run) {
+  const std::filesystem::path log = test_log_folder() / "host.log";
+  const std::string before = read_file(log);
+  run();
+  return read_file(log).substr(before.size());
 }
 
 }  // namespace fq::testing

@@ -12,13 +12,13 @@
 #include "cache/read_cache.hpp"
 #include "commands/app_state.hpp"
 #include "support/accounts_program.hpp"
+#include "support/demo_keys.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
 #include "tool/sidecar.hpp"
 
 namespace fq::testing {
 
-inline constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
 inline constexpr const char* kStarRunIos = "6450001234:com.demostudio.starrun";
 inline const nlohmann::json kStarRunConfig = {
     {"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}}};

@@ -7,6 +7,7 @@
 
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
+#include "support/wait_limit.hpp"
 #include "tool/sidecar.hpp"
 #include "tool/sidecar_ensure.hpp"
 #include "tool/tool_error.hpp"
@@ -20,8 +21,7 @@ using fq::testing::ToolLauncher;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// How long a test waits for a condition before it fails; far above a busy machine.
-constexpr auto kWaitLimit = 60s;
+using testing::kWaitLimit;
 
 // A tool of the test's own that greets and then runs the body, behind a slot of its own.
 struct ScriptedTool {

@@ -14,6 +14,7 @@
 #include "support/headless_app.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
+#include "support/wait_limit.hpp"
 #include "tool/sidecar_ensure.hpp"
 #include "tool/tool_line.hpp"
 #include "util/random.hpp"
@@ -27,8 +28,7 @@ using fq::testing::ToolLauncher;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-// How long a test waits for a condition before it fails; far above a busy machine.
-constexpr auto kWaitLimit = 60s;
+using testing::kWaitLimit;
 // A tool step no test waits for: requests that report progress stay open until ended.
 constexpr char kEndlessStepMs[] = "600000";
 

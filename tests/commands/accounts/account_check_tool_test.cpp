@@ -3,6 +3,7 @@
 #include "commands/accounts/accounts.hpp"
 #include "credentials/profile_account_id.hpp"
 #include "support/accounts_program.hpp"
+#include "support/demo_keys.hpp"
 #include "support/log_folder.hpp"
 #include "tool/sidecar.hpp"
 
@@ -13,8 +14,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::AccountsProgram;
 
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
-constexpr const char* kDemoEmail = "ferroquill-demo@demo-studio-412019.iam.gserviceaccount.com";
+using testing::kDemoEmail;
+using testing::kIssuer;
 constexpr const char* kNewKeyEmail = "new-key@demo-studio-412019.iam.gserviceaccount.com";
 constexpr const char* kLegacyCanary = "CANARY-LEGACY-KEY-0b4f17";
 constexpr const char* kInlineCanary = "CANARY-INLINE-KEY-e6a520";

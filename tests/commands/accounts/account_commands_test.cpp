@@ -7,6 +7,8 @@
 #include "credentials/profile_account_id.hpp"
 #include "state/load_state.hpp"
 #include "support/accounts_program.hpp"
+#include "support/demo_keys.hpp"
+#include "support/fixed_time.hpp"
 #include "support/log_folder.hpp"
 #include "util/time_text.hpp"
 
@@ -18,13 +20,11 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 using testing::AccountsProgram;
 
-constexpr std::uint64_t kNow = 1765650000;  // 2025-12-13T18:20:00Z
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
-constexpr const char* kDemoEmail = "ferroquill-demo@demo-studio-412019.iam.gserviceaccount.com";
+using testing::kDemoEmail;
+using testing::kIssuer;
+using testing::kNow;
 
-ordered_json error(const std::string& message) {
-  return testing::DataFolderApp::error(message);
-}
+using testing::error_answer;
 
 json apple_args(const std::string& label, const std::string& key_id = "DEMOKEY001") {
   return {{"label", label}, {"keyId", key_id}, {"issuerId", kIssuer}};
@@ -166,7 +166,7 @@ TEST_F(AccountCommands, PlayAccountsAndTheirDeveloperIds) {
   EXPECT_EQ(p_.call("account_set_play_developer",
                     {{"id", id}, {"developerId", "12345678901234567890123456"}})
                 .value,
-            error(id_message));
+            error_answer(id_message));
   const auto removed =
       p_.call("account_set_play_developer", {{"id", id}, {"developerId", nullptr}});
   ASSERT_TRUE(removed.ok);
@@ -187,7 +187,7 @@ TEST_F(AccountCommands, PlayAccountsAndTheirDeveloperIds) {
                   {"1111111111111111", "this account has no credential profile yet"}};
   for (const auto& r : refusals) {
     EXPECT_EQ(p_.call("account_set_play_developer", {{"id", r.id}, {"developerId", "1"}}).value,
-              error(r.message))
+              error_answer(r.message))
         << r.id;
   }
 }
@@ -217,7 +217,8 @@ TEST_F(AccountCommands, BadInputIsRefusedBeforeAnyDialog) {
       {"account_remove", {{"id", "0000000000000000"}}, "unknown account"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(p_.call(c.command, c.args).value, error(c.message)) << c.command << " " << c.args;
+    EXPECT_EQ(p_.call(c.command, c.args).value, error_answer(c.message))
+        << c.command << " " << c.args;
   }
   EXPECT_TRUE(p_.program.app.shell->dialogs().empty());
   EXPECT_FALSE(fs::exists(state_file()));
@@ -246,14 +247,14 @@ TEST_F(AccountCommands, KeyFilesThatAreNoKeys) {
         std::string(c.command) == "account_add_apple" ? apple_args("Key") : json{{"label", "Key"}};
     const auto answer = p_.call_picking(c.command, args, p_.key_file("picked", c.file_text));
     if (c.message) {
-      EXPECT_EQ(answer.value, error(c.message)) << c.message;
+      EXPECT_EQ(answer.value, error_answer(c.message)) << c.message;
     } else {
       EXPECT_TRUE(answer.ok) << answer.value;
     }
   }
   EXPECT_EQ(p_.folder.text("key/app-store-connect.p8"), testing::canary_p8());
   EXPECT_EQ(p_.call_picking("account_add_apple", apple_args("Key"), p_.folder.root / "gone").value,
-            error("No such file or directory (os error 2)"));
+            error_answer("No such file or directory (os error 2)"));
 }
 
 TEST_F(AccountCommands, CancellingTheDialogChangesNothing) {
@@ -276,14 +277,17 @@ TEST_F(AccountCommands, AccountChecksThatNeverReachTheTool) {
                                "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
   const std::string id = add_play("Play");
-  EXPECT_EQ(p_.call("account_check", {{"id", "0000000000000000"}}).value, error("unknown account"));
-  EXPECT_EQ(p_.call("account_check", {{"id", id}, {"job", "bad job"}}).value, error("bad job id"));
-  EXPECT_EQ(p_.call("account_check", {{"id", "1111111111111111"}}).value,
-            error("the account's key has not moved from the keychain yet: restart ferroquill, or "
-                  "add the key again"));
+  EXPECT_EQ(p_.call("account_check", {{"id", "0000000000000000"}}).value,
+            error_answer("unknown account"));
+  EXPECT_EQ(p_.call("account_check", {{"id", id}, {"job", "bad job"}}).value,
+            error_answer("bad job id"));
+  EXPECT_EQ(
+      p_.call("account_check", {{"id", "1111111111111111"}}).value,
+      error_answer("the account's key has not moved from the keychain yet: restart ferroquill, or "
+                   "add the key again"));
   fs::remove(p_.folder.dir() / "play/play-service-account.json");
   EXPECT_EQ(p_.call("account_check", {{"id", id}}).value,
-            error("key file: No such file or directory (os error 2)"));
+            error_answer("key file: No such file or directory (os error 2)"));
   EXPECT_TRUE(p_.tool_requests.empty());
 }
 
@@ -349,7 +353,7 @@ TEST_F(AccountCommands, ARemovalThatFailsChangesNoRecord) {
                                "2020-01-01T00:00:00Z", std::nullopt, std::nullopt, std::nullopt});
   }
   EXPECT_EQ(p_.call("account_remove", {{"id", "1111111111111111"}}).value,
-            error("keychain: the collection is locked"));
+            error_answer("keychain: the collection is locked"));
   EXPECT_EQ(p_.saved().accounts.size(), 1u);
 }
 

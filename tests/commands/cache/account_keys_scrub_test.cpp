@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/fixed_time.hpp"
 #include "support/key_pieces.hpp"
 #include "support/store_program.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kAt = "2025-12-13T18:20:00Z";
+using testing::kNowText;
 
 // A cache written by an older version, which missed keys the tool repeated in other wrappings:
 // the accounts' store app lists and the last live portfolio read hold them, as they came.
@@ -37,7 +38,7 @@ class CacheOfAnOlderVersion : public testing::StoreProgram {
 
   void put(const std::string& project, const std::string& method, const json& params,
            const json& value) {
-    ASSERT_EQ(cache::cache_put_read(state().reads_cache, project, method, params, value, kAt),
+    ASSERT_EQ(cache::cache_put_read(state().reads_cache, project, method, params, value, kNowText),
               std::nullopt);
   }
 
@@ -69,7 +70,7 @@ TEST_F(CacheOfAnOlderVersion, TheStartUpAnswerServesTheReadsWithoutTheKeys) {
   }
   // The rest of each read stays, with its time.
   for (const auto& element : answer["storeApps"]) {
-    EXPECT_EQ(element["entry"]["at"], kAt) << element;
+    EXPECT_EQ(element["entry"]["at"], kNowText) << element;
   }
   EXPECT_EQ(answer["storeApps"][0]["entry"]["value"]["apps"][0]["name"], "Pocket Ledger");
   EXPECT_EQ(answer["storeApps"][1]["entry"]["value"]["apps"][0]["name"], "Star Run");
@@ -77,7 +78,7 @@ TEST_F(CacheOfAnOlderVersion, TheStartUpAnswerServesTheReadsWithoutTheKeys) {
             json({"-----BEGIN PRIVATE KEY-----\n[redacted]\n-----END PRIVATE KEY-----",
                   "    [redacted]"}));
   EXPECT_EQ(answer["live"]["value"]["warning"], "bad key [redacted]");
-  EXPECT_EQ(answer["live"]["at"], kAt);
+  EXPECT_EQ(answer["live"]["at"], kNowText);
 }
 
 TEST_F(CacheOfAnOlderVersion, IsCleanedOnceAndDroppedWhenAKeyCannotBeRead) {

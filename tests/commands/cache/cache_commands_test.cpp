@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/data_folder_app.hpp"
+#include "support/fixed_time.hpp"
 
 namespace fq::commands {
 namespace {
@@ -12,15 +13,15 @@ using fq::testing::DataFolderApp;
 using nlohmann::json;
 using platform::headless::Opened;
 
-const std::string kAt = "2025-12-13T18:20:00Z";
+using testing::kNowText;
 
 class CacheCommands : public ::testing::Test {
  protected:
   void put(const std::string& project, const std::string& method, const json& params,
            const json& value) {
-    ASSERT_EQ(
-        cache::cache_put_read(program_.app.state.reads_cache, project, method, params, value, kAt),
-        std::nullopt);
+    ASSERT_EQ(cache::cache_put_read(program_.app.state.reads_cache, project, method, params, value,
+                                    kNowText),
+              std::nullopt);
   }
   platform::Answer get(json args) { return program_.call("cache_get", std::move(args)); }
 
@@ -32,7 +33,7 @@ TEST_F(CacheCommands, GetFindsAReadByCanonicalArguments) {
   put("p1", "releases.list", json::parse(R"({"track":"beta","page":{"size":2,"from":0}})"),
       json::array({1}));
 
-  const std::string stored = R"({"value":{"apps":[]},"at":")" + kAt + R"("})";
+  const std::string stored = R"({"value":{"apps":[]},"at":")" + kNowText + R"("})";
   // Missing, null and empty "args" name the same read.
   EXPECT_EQ(get({{"method", "apps.list"}, {"projectId", "p1"}}).value.dump(), stored);
   EXPECT_EQ(get({{"method", "apps.list"}, {"projectId", "p1"}, {"args", nullptr}}).value.dump(),
@@ -45,7 +46,7 @@ TEST_F(CacheCommands, GetFindsAReadByCanonicalArguments) {
       get({{"method", "releases.list"},
            {"projectId", "p1"},
            {"args", json::parse(R"({"page":{"from":0,"size":2},"track":"beta"})")}});
-  EXPECT_EQ(reordered.value.dump(), R"({"value":[1],"at":")" + kAt + R"("})");
+  EXPECT_EQ(reordered.value.dump(), R"({"value":[1],"at":")" + kNowText + R"("})");
 
   for (const json& other : {json{{"method", "apps.list"}, {"projectId", "p2"}},
                             json{{"method", "releases.list"}, {"projectId", "p1"}},
@@ -68,7 +69,7 @@ TEST_F(CacheCommands, InfoMeasuresAndClearEmpties) {
   const auto filled = program_.call("cache_info").value;
   EXPECT_EQ(filled["rows"], 2);
   EXPECT_EQ(filled["bytes"], 5 + 5);
-  EXPECT_EQ(filled["oldest"], kAt);
+  EXPECT_EQ(filled["oldest"], kNowText);
   EXPECT_GT(filled["file_bytes"].get<std::uint64_t>(), 0u);
 
   const auto cleared = program_.call("cache_clear");

@@ -21,9 +21,7 @@ using platform::FileDialog;
 using platform::MessageDialog;
 using testing::ToolLauncher;
 
-ordered_json error(const std::string& message) {
-  return testing::DataFolderApp::error(message);
-}
+using testing::error_answer;
 
 // The program on folders of its own with the stand-in tool behind a launcher that keeps every
 // line the program wrote to it. The home folder holds the app folders, so messages show "~/".
@@ -170,13 +168,13 @@ TEST_F(AppFolderCommands, InitRunsADryRunAsksAndStartsTheFolderWithAToken) {
 
 TEST_F(AppFolderCommands, InitRefusesBadProfilesAndConfiguredFoldersAndStopsWhenDeclined) {
   EXPECT_EQ(call("project_init", {{"profile", "Game"}}).value,
-            error("profile: app, game or subscription-app"));
+            error_answer("profile: app, game or subscription-app"));
   EXPECT_TRUE(shell().dialogs().empty()) << "the profile is checked before any dialog";
 
   // Only the last of the three names, and still counted as configured.
   const fs::path configured = configured_folder("done", "ferroquill.config.json");
   EXPECT_EQ(call_with("project_init", {{"profile", "app"}}, configured).value,
-            error("this folder already has a ferroquill config: add it instead"));
+            error_answer("this folder already has a ferroquill config: add it instead"));
   EXPECT_TRUE(tool_.starts().empty()) << "refused before the tool is started";
 
   const fs::path folder = app_folder("fresh");
@@ -238,7 +236,7 @@ TEST_F(AppFolderCommands, ImportWritesTheConfigBesideFastlaneAndAddsTheFolder) {
   ASSERT_TRUE(call_with("project_import_fastlane", {{"profile", "game"}}, game, true).ok);
   EXPECT_EQ(sent("import.fastlane")[2]["args"], (json{{"profile", "game"}}));
   EXPECT_EQ(call("project_import_fastlane", {{"profile", "games"}}).value,
-            error("profile: app, game or subscription-app"));
+            error_answer("profile: app, game or subscription-app"));
 }
 
 TEST_F(AppFolderCommands, AFailedImportDryRunShowsTheToolsOutputWithTheHomeFolderShort) {
@@ -266,14 +264,14 @@ TEST_F(AppFolderCommands, AddTakesConfiguredFoldersOnceByTheirCanonicalPath) {
   const auto inspected = sent("project.inspect").size();
   for (const fs::path& again : {folder, home() / "pocket-link"}) {
     EXPECT_EQ(call_with("project_add", json::object(), again).value,
-              error("this folder is already in the list"));
+              error_answer("this folder is already in the list"));
   }
   EXPECT_EQ(sent("project.inspect").size(), inspected);
 
   const fs::path bare = app_folder("bare");
   testing::write_file(bare / "ferroquill.config.yaml", "");
   EXPECT_EQ(call_with("project_add", json::object(), bare).value,
-            error("no ferroquill.config.ts in " + bare.string()));
+            error_answer("no ferroquill.config.ts in " + bare.string()));
   EXPECT_EQ(saved().projects.size(), 1u);
   EXPECT_EQ(sent("project.inspect").size(), inspected) << "the configuration is probed first";
 }
@@ -306,7 +304,7 @@ TEST_F(AppFolderCommands, LocatePointsTheRecordAtItsNewFolder) {
       call_with("project_add", json::object(), configured_folder("other")).value.value("id", "");
   ASSERT_FALSE(id.empty() || other_id.empty());
 
-  EXPECT_EQ(call("project_locate", {{"id", "nope"}}).value, error("unknown project"));
+  EXPECT_EQ(call("project_locate", {{"id", "nope"}}).value, error_answer("unknown project"));
   EXPECT_TRUE(folder_dialogs().size() == 2u) << "no dialog for an unknown id";
 
   const fs::path moved = app_folder("moved");
@@ -327,9 +325,9 @@ TEST_F(AppFolderCommands, LocatePointsTheRecordAtItsNewFolder) {
   // Its own folder again is fine; another record's folder is not.
   EXPECT_TRUE(call_with("project_locate", {{"id", id}}, moved).ok);
   EXPECT_EQ(call_with("project_locate", {{"id", id}}, home() / "apps" / "other").value,
-            error("this folder is already in the list"));
+            error_answer("this folder is already in the list"));
   EXPECT_EQ(call_with("project_locate", {{"id", id}}, app_folder("empty")).value,
-            error("no ferroquill.config.ts in " + (home() / "apps" / "empty").string()));
+            error_answer("no ferroquill.config.ts in " + (home() / "apps" / "empty").string()));
   EXPECT_EQ(saved().projects[0].path, moved.string());
 }
 

@@ -20,9 +20,7 @@ using testing::AccountsProgram;
 constexpr const char* kOutside = "not a path inside the app folder";
 constexpr const char* kNotOpenable = "only folders and the gallery page open from here";
 
-ordered_json error(const std::string& message) {
-  return testing::DataFolderApp::error(message);
-}
+using testing::error_answer;
 
 TEST(PlainRelativeParts, KeepsNamesAndRefusesWhatCouldLeaveTheFolder) {
   using Parts = std::vector<std::string>;
@@ -138,14 +136,14 @@ TEST_F(ProjectCommands, RevealShowsOrOpensOnlyWhatLiesInsideTheFolder) {
       {".ferroquill/reports/readiness-2024.html", true, nullptr,
        Opened{Opened::Kind::path, (real / ".ferroquill/reports/readiness-2024.html").string()}},
       {"run.sh", false, nullptr, Opened{Opened::Kind::reveal, (real / "run.sh").string()}},
-      {".ferroquill/reports/other.html", true, error(kNotOpenable), std::nullopt},
-      {"run.sh", true, error(kNotOpenable), std::nullopt},
-      {"../other", false, error(kOutside), std::nullopt},
-      {"C:/x", false, error(kOutside), std::nullopt},
-      {"a\\b", false, error(kOutside), std::nullopt},
-      {std::string(401, 'a'), false, error(kOutside), std::nullopt},
-      {folder().string(), false, error(kOutside), std::nullopt},
-      {"missing-docs", false, error("missing-docs: not there yet"), std::nullopt},
+      {".ferroquill/reports/other.html", true, error_answer(kNotOpenable), std::nullopt},
+      {"run.sh", true, error_answer(kNotOpenable), std::nullopt},
+      {"../other", false, error_answer(kOutside), std::nullopt},
+      {"C:/x", false, error_answer(kOutside), std::nullopt},
+      {"a\\b", false, error_answer(kOutside), std::nullopt},
+      {std::string(401, 'a'), false, error_answer(kOutside), std::nullopt},
+      {folder().string(), false, error_answer(kOutside), std::nullopt},
+      {"missing-docs", false, error_answer("missing-docs: not there yet"), std::nullopt},
   };
   for (const auto& c : cases) {
     const auto before = shell().opened().size();
@@ -174,11 +172,11 @@ TEST_F(ProjectCommands, RevealChecksWhereLinksLead) {
   fs::create_directories(folder() / "inner");
   fs::create_directory_symlink(folder() / "inner", folder() / "alias");
 
-  EXPECT_EQ(reveal("escape").value, error(kOutside));
-  EXPECT_EQ(reveal("escape/index.html", true).value, error(kOutside));
-  EXPECT_EQ(reveal("index.html", true).value, error(kOutside));
+  EXPECT_EQ(reveal("escape").value, error_answer(kOutside));
+  EXPECT_EQ(reveal("escape/index.html", true).value, error_answer(kOutside));
+  EXPECT_EQ(reveal("index.html", true).value, error_answer(kOutside));
   // Inside the folder, but a program behind a page's name: shown, never opened.
-  EXPECT_EQ(reveal("site/index.html", true).value, error(kNotOpenable));
+  EXPECT_EQ(reveal("site/index.html", true).value, error_answer(kNotOpenable));
   EXPECT_TRUE(reveal("site/index.html").ok);
   EXPECT_TRUE(reveal("alias", true).ok);
   const auto opened = shell().opened();
@@ -188,12 +186,13 @@ TEST_F(ProjectCommands, RevealChecksWhereLinksLead) {
 }
 
 TEST_F(ProjectCommands, RevealAnswersUnknownFoldersAndOpenerFailures) {
-  EXPECT_EQ(p_.call("project_reveal", {{"projectId", "nope"}}).value, error("unknown project"));
+  EXPECT_EQ(p_.call("project_reveal", {{"projectId", "nope"}}).value,
+            error_answer("unknown project"));
   EXPECT_EQ(p_.call("project_reveal", {{"projectId", "00000000000000a2"}}).value,
-            error(": not there yet"));
+            error_answer(": not there yet"));
   shell().fail_opener("no file manager");
-  EXPECT_EQ(reveal("").value, error("no file manager"));
-  EXPECT_EQ(reveal("", true).value, error("no file manager"));
+  EXPECT_EQ(reveal("").value, error_answer("no file manager"));
+  EXPECT_EQ(reveal("", true).value, error_answer("no file manager"));
 }
 
 TEST_F(ProjectCommands, ListShowsEachFolderAsTheDiskHasIt) {
@@ -277,7 +276,7 @@ TEST_F(ProjectCommands, SetAccountsChecksKindsBeforeTheFolder) {
       {{{"id", "nope"}}, "unknown project"},
   };
   for (const auto& c : refused) {
-    EXPECT_EQ(p_.call("project_set_accounts", c.args).value, error(c.message)) << c.args;
+    EXPECT_EQ(p_.call("project_set_accounts", c.args).value, error_answer(c.message)) << c.args;
   }
   EXPECT_EQ(p_.saved().projects[0].apple_account, "aaaaaaaaaaaaaaa2") << "nothing changed";
 

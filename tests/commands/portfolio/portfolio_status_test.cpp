@@ -13,8 +13,10 @@
 #include "cache/read_cache.hpp"
 #include "commands/portfolio/portfolio_inputs.hpp"
 #include "support/accounts_program.hpp"
+#include "support/demo_keys.hpp"
 #include "support/log_folder.hpp"
 #include "support/tool_launcher.hpp"
+#include "support/wait_limit.hpp"
 #include "tool/sidecar.hpp"
 
 namespace fq::commands {
@@ -23,12 +25,11 @@ namespace {
 using nlohmann::json;
 using testing::ToolLauncher;
 
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
+using testing::kIssuer;
 constexpr const char* kStarRunIos = "6450001234:com.demostudio.starrun";
 const json kStarRunConfig = {
     {"apple", {{"appId", "6450001234"}, {"bundleId", "com.demostudio.starrun"}}}};
-// How long a test waits for a condition before it fails: far above a busy machine.
-constexpr std::chrono::seconds kWaitLimit{60};
+using testing::kWaitLimit;
 
 // Asks `holds` until it does or the wait limit passed; says which.
 bool wait_until(const std::function<bool()>& holds) {

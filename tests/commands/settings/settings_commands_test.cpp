@@ -5,6 +5,7 @@
 #include "state/load_state.hpp"
 #include "state/state_json.hpp"
 #include "support/data_folder_app.hpp"
+#include "support/fixed_time.hpp"
 #include "util/json_document.hpp"
 #include "util/time_text.hpp"
 
@@ -14,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr std::uint64_t kNow = 1765650000;  // 2025-12-13T18:20:00Z
-constexpr std::uint64_t kDay = 86400;
+using testing::kDay;
+using testing::kNow;
 
 class SettingsCommands : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include "credentials/profile_account_id.hpp"
 #include "state/load_state.hpp"
 #include "support/accounts_program.hpp"
+#include "support/demo_keys.hpp"
 #include "support/log_folder.hpp"
 
 namespace fq::commands {
@@ -17,7 +18,7 @@ using nlohmann::json;
 using testing::AccountsProgram;
 using testing::DataFolderApp;
 
-constexpr const char* kIssuer = "69a6de70-8a5e-47e3-e053-5b8c7c11a4d1";
+using testing::kIssuer;
 constexpr const char* kLegacyId = "1111111111111111";
 
 class UndeletableStore : public credentials::MemorySecretStore {

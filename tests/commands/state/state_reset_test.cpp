@@ -6,6 +6,7 @@
 #include "commands/command_error.hpp"
 #include "commands/program_commands.hpp"
 #include "support/fake_caller.hpp"
+#include "support/fixed_time.hpp"
 #include "support/fixtures.hpp"
 #include "support/log_folder.hpp"
 #include "support/temp_dir.hpp"
@@ -21,9 +22,7 @@ using fq::testing::write_file;
 using state::saved_state_default;
 using state::SavedState;
 
-std::uint64_t fixed_clock() {
-  return 951782400;  // 2000-02-29T00:00:00Z
-}
+using testing::fixed_clock;
 
 const char* kBackup = "state.json.reset-20000229T000000Z.bak";
 

@@ -13,6 +13,7 @@
 #include "downloads/staging.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/https_test_server.hpp"
+#include "support/temp_dir.hpp"
 
 namespace fq::commands {
 namespace {
@@ -23,10 +24,7 @@ using fq::testing::DataFolderApp;
 using fq::testing::HttpsTestServer;
 using nlohmann::json;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using fq::testing::read_file;
 
 std::string sha256_of_file(const fs::path& path) {
   downloads::Sha256Stream digest;
