@@ -1,14 +1,16 @@
 // The checks tab on the real program under Xvfb: Star Run of the demo workspace, its folder made a
 // git work tree, and a stand-in for the Claude Code assistant first on PATH that edits one file and
 // adds another. The scan's finding is fixed by it, its diff shows, and Undo gives back the folder
-// byte for byte. A screenshot is kept in the build folder.
+// byte for byte. A second run's assistant leaves a process of its own running: a kill -9 of the
+// program ends both. A screenshot is kept in the build folder.
 //
 //   xvfb-run -a node tests/smoke/checks_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { chmodSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
-import { READ_LIMIT_MS, WAIT_LIMIT_MS, click_when_there, keep_screenshot, run_smoke, stop_cleanly, wait_for } from "./program_harness.mjs";
+import { READ_LIMIT_MS, WAIT_LIMIT_MS, click_when_there, keep_screenshot, run_smoke, wait_for } from "./program_harness.mjs";
+import { processes_below, start_time_of } from "./processes.mjs";
 
 const FINDING = "Interstitial after every second run";
 const EVIDENCE = "src/ads/interstitial.ts";
@@ -46,6 +48,18 @@ function make_fake_assistant(profile) {
   chmodSync(join(bin, "claude"), 0o755);
   profile.env.PATH = `${bin}:${process.env.PATH}`;
 }
+
+// An assistant that starts a process of its own and waits for it, as one whose shell loop kept
+// editing would. Answers the file it writes its own and that process's ids into.
+function make_lingering_assistant(profile) {
+  const pids = join(profile.root, "assistant.pids");
+  const script = ["#!/bin/sh", "sleep 600 &", `printf '%s %s\\n' $$ $! > ${pids}.tmp`, `mv ${pids}.tmp ${pids}`, "wait", ""].join("\n");
+  writeFileSync(join(profile.root, "bin", "claude"), script);
+  return pids;
+}
+
+/** The processes of `pids` still running as the ones first seen. */
+const still_running = (pids) => pids.filter(({ pid, since }) => start_time_of(pid) === since);
 
 /** Every file below the folder but git's own, with its bytes. */
 function snapshot(root) {
@@ -124,5 +138,36 @@ await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, p
   assert.deepEqual(snapshot(folder), before);
   assert.equal(execFileSync("git", ["status", "--porcelain"], { cwd: folder, encoding: "utf8" }), "");
 
-  await stop_cleanly(program, session);
+  step("a second run's assistant leaves a process running: a kill -9 of the program ends both");
+  const pids_file = make_lingering_assistant(profile);
+  await wait_for("Close", async () => present(await click_in_finding(session, "Close")));
+  await wait_for("Fix with AI again", async () => present(await click_in_finding(session, "Fix with AI")));
+  const [assistant, child] = await wait_for("the assistant's process ids", async () => {
+    const ids = readFileSync(pids_file, "utf8").trim().split(" ").map(Number);
+    return ids.length === 2 && ids.every(Number.isInteger) ? ids : undefined;
+  }, READ_LIMIT_MS, 250);
+  const lingering = [
+    { name: "the assistant", pid: assistant, since: start_time_of(assistant) },
+    { name: "the assistant's own process", pid: child, since: start_time_of(child) },
+  ];
+  const below = processes_below(program.child.pid).map((each) => each.pid);
+  for (const each of lingering) {
+    assert.ok(each.since !== null && below.includes(each.pid), `${each.name} (${each.pid}) does not run below the program`);
+  }
+  program.child.kill("SIGKILL");
+  await program.exited;
+  await wait_for("the assistant and its process to end with the program", async () =>
+    still_running(lingering).length === 0 ? true : undefined,
+  ).catch((error) => {
+    const left = still_running(lingering);
+    // Nothing of the run may outlive the test on a shared machine.
+    for (const each of left) {
+      try {
+        process.kill(each.pid, "SIGKILL");
+      } catch {
+        // ended meanwhile
+      }
+    }
+    throw new Error(`${left.map((each) => `${each.name} (${each.pid})`).join(" and ")} outlived the killed program: ${error.message}`);
+  });
 });

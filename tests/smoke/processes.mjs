@@ -30,3 +30,18 @@ export function processes_below(pid) {
 /** The web processes of the program's web views (WebKit shortens the name to 15 characters). */
 export const web_processes = (pid) =>
   processes_below(pid).filter((each) => each.name.startsWith("WebKitWebProces")).map((each) => each.pid);
+
+/**
+ * When the process `pid` started (clock ticks since boot), or null once it has ended: a zombie
+ * waiting for its parent has ended too. With the start time a test tells its process from a later
+ * one given the same number.
+ */
+export function start_time_of(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    return fields[0] === "Z" ? null : fields[19];
+  } catch {
+    return null;
+  }
+}
