@@ -41,9 +41,6 @@ function score(a: Forms, b: Forms): number {
   return total;
 }
 
-/** The candidates of one app, best first; `limit` cuts the list. */
-export type CandidateFinder = (record: AppRecord, limit?: number) => AppRecord[];
-
 function push_to<K>(groups: Map<K, Forms[]>, key: K, entry: Forms): void {
   const group = groups.get(key);
   if (group) group.push(entry);
@@ -89,36 +86,62 @@ class StoreIndex {
   }
 }
 
+export interface CandidateIndex {
+  /** The candidates of one app, best first; `limit` cuts the list. */
+  candidates(record: AppRecord, limit?: number): AppRecord[];
+  /** Whether the app has any candidate, without working them out. */
+  has_candidates(record: AppRecord): boolean;
+}
+
+/** The store whose apps an app could be paired with: the other one than its only store. */
+function other_side(record: AppRecord): { own: ListedStoreApp; other: Store } | null {
+  const side = record.project === null ? only_side(record) : null;
+  const own = side && side_app(record, side);
+  return side && own ? { own, other: side === "ios" ? "android" : "ios" } : null;
+}
+
 /**
- * Works out once, for a whole app list, what choosing candidates needs (each one-store app's forms,
- * the apps of each store in name order and grouped by form), so that the first candidates of an app
- * cost about as much as there are of them, not a pass over the other store's apps.
+ * Finds, for a whole app list, each store's one-store apps at once; what choosing among them needs
+ * (each one's forms, the apps of each store in name order and grouped by form) is worked out when
+ * candidates are first asked for, once, so that a list shown without choosing costs one pass. Then
+ * the first candidates of an app cost about as much as there are of them, not a pass over the other
+ * store's apps.
  */
-export function pairing_index(records: readonly AppRecord[], locale: string = page_locale()): CandidateFinder {
-  const by_side: Record<Store, Forms[]> = { ios: [], android: [] };
-  const forms = new Map<AppRecord, Forms>();
+export function pairing_index(records: readonly AppRecord[], locale: string = page_locale()): CandidateIndex {
+  const by_side: Record<Store, { record: AppRecord; app: ListedStoreApp }[]> = { ios: [], android: [] };
   for (const record of records) {
     const side = record.project === null && !record.ignored ? only_side(record) : null;
     const app = side && side_app(record, side);
-    if (!side || !app) continue;
-    const entry = forms_of(record, app);
-    forms.set(record, entry);
-    by_side[side].push(entry);
+    if (side && app) by_side[side].push({ record, app });
   }
-  const collator = new Intl.Collator(locale);
-  const sorted = (list: Forms[]) => new StoreIndex(list.sort((a, b) => collator.compare(a.record.name, b.record.name)));
-  const stores: Record<Store, StoreIndex> = { ios: sorted(by_side.ios), android: sorted(by_side.android) };
+  let made: { forms: Map<AppRecord, Forms>; stores: Record<Store, StoreIndex> } | null = null;
+  const make = () => {
+    const forms = new Map<AppRecord, Forms>();
+    const collator = new Intl.Collator(locale);
+    const store = (side: Store) => {
+      const list = by_side[side].map(({ record, app }) => forms_of(record, app));
+      for (const entry of list) forms.set(entry.record, entry);
+      return new StoreIndex(list.sort((a, b) => collator.compare(a.record.name, b.record.name)));
+    };
+    return { forms, stores: { ios: store("ios"), android: store("android") } };
+  };
 
-  return (record, limit = Infinity) => {
-    const side = record.project === null ? only_side(record) : null;
-    const app = side && side_app(record, side);
-    if (!side || !app) return [];
-    const own = forms.get(record) ?? forms_of(record, app);
-    return stores[side === "ios" ? "android" : "ios"].best(own, limit);
+  return {
+    candidates(record, limit = Infinity) {
+      const sides = other_side(record);
+      if (!sides) return [];
+      made ??= make();
+      const own = made.forms.get(record) ?? forms_of(record, sides.own);
+      return made.stores[sides.other].best(own, limit);
+    },
+    has_candidates(record) {
+      const sides = other_side(record);
+      return sides !== null && by_side[sides.other].length > 0;
+    },
   };
 }
 
 /** The one-store apps without a folder, not ignored, of the other store than `record`'s, best first. */
 export function pairing_candidates(record: AppRecord, records: readonly AppRecord[]): AppRecord[] {
-  return pairing_index(records)(record);
+  return pairing_index(records).candidates(record);
 }

@@ -106,7 +106,7 @@ describe("pairing_index", () => {
 
   it("gives every app's first candidates as the head of its full list", () => {
     const records = mixed(60);
-    const candidates_of = pairing_index(records);
+    const { candidates: candidates_of } = pairing_index(records);
     const singles = records.filter((record) => (record.ios === null) !== (record.android === null));
     expect(singles).toHaveLength(120);
     for (const record of singles) {
@@ -120,8 +120,8 @@ describe("pairing_index", () => {
     // Each read of an app's members counted, however the finder goes about it.
     let reads = 0;
     const records = mixed(300).map((record) => new Proxy(record, { get: (target, member, receiver) => (reads++, Reflect.get(target, member, receiver)) }));
-    const candidates_of = pairing_index(records);
-    for (const record of records) candidates_of(record, 30);
+    const index = pairing_index(records);
+    for (const record of records) index.candidates(record, 30);
     // Weighing every pair reads some 300 apps for each of the 600.
     expect(reads).toBeLessThan(100 * records.length);
   });
