@@ -76,7 +76,7 @@ export const PairingSection = memo(function PairingSection() {
   const data = useDataValue();
   const nav = useNav();
   const locale = page_locale();
-  // Every row's candidates weigh the whole list: found when the apps change, not at each redraw.
+  // Made anew when the apps change, not at each redraw; candidates are found when a select is reached.
   const table = useMemo(() => pairing_table(data.apps, locale), [data.apps, locale]);
   const ignored = {
     count: ignored_apps(data.apps, locale).length,

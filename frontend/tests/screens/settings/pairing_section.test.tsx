@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
-// The pairing table of the settings with many single store apps: each app's candidates weigh every
-// app of the other store, so they must be worked out when the app list changes, not at each redraw,
-// and put into a select only once a person reaches it.
+// The pairing table of the settings with many single store apps: the candidates need the whole
+// list indexed, so that is done once per app list, when a person first reaches a select, and a
+// select gets its choices only then.
 import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
