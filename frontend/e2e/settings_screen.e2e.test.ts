@@ -274,11 +274,12 @@ describe("dependencies", () => {
 
 describe("the pairing table", () => {
   const SINGLES = 40;
+  const rows_of = (page: Page) => page.locator(".set-pair-table tbody tr[data-key]");
 
-  async function open_pairing(): Promise<Page> {
-    const page = await open_main_page(suite, { clock: "running", answers: { cache_info: { value: CACHE }, store_apps_cached: { value: unpaired_store_apps(suite.fixture, SINGLES) } } });
+  async function open_pairing(singles = SINGLES): Promise<Page> {
+    const page = await open_main_page(suite, { clock: "running", answers: { cache_info: { value: CACHE }, store_apps_cached: { value: unpaired_store_apps(suite.fixture, singles) } } });
     await suite.session!.emit("tray-route", JSON.stringify({ screen: "settings" }));
-    await page.locator(".set-pair-table tbody tr").nth(2 * SINGLES - 1).waitFor();
+    await page.locator(`.set-pair-table[aria-rowcount="${2 * singles + 1}"]`).waitFor();
     return page;
   }
 
@@ -287,7 +288,8 @@ describe("the pairing table", () => {
 
   it("gives a select its choices when it is pressed or reached by key, and pairs the app picked with the keys", async () => {
     const page = await open_pairing();
-    expect(await page.locator(".set-pair-table option").count()).toBe(2 * SINGLES);
+    await pair_select(page, "Tally Sheet 9").waitFor();
+    expect(await page.locator(".set-pair-table option").count()).toBe(await page.locator(".set-pair-table select").count());
     expect(await page.locator("#set-pairing").innerText()).toContain("Pair with");
 
     await pair_select(page, "Tally Sheet 7").click();
@@ -306,6 +308,25 @@ describe("the pairing table", () => {
     const [sent] = (await calls_of("overrides_set")).map((call) => (call.args as { overrides: Overrides }).overrides);
     const account = (kind: string) => suite.fixture.accounts.find((entry) => entry.kind === kind)!.id;
     expect(sent!.pairs).toEqual([{ ios: `ios:${account("apple")}:7100000009`, android: `android:${account("play")}:${first.split(" · ")[1]}` }]);
+  });
+
+  it("of a hundred rows and more draws those near the view, each with its place among all, and the search finds one not drawn", async () => {
+    const page = await open_pairing(60);
+    await pair_select(page, "Tally Sheet 0").waitFor();
+    // The margins around the view come a frame later; then the drawn rows stop changing.
+    await expect.poll(async () => (await rows_of(page).count()) > 10).toBe(true);
+    const drawn = await rows_of(page).evaluateAll((rows) => rows.map((row) => Number(row.getAttribute("aria-rowindex"))));
+    expect(drawn.length).toBeLessThan(60);
+    // Below the header row, the first rows and the last, wherever the view is.
+    expect(drawn.slice(0, 3)).toEqual([2, 3, 4]);
+    expect(drawn.at(-1)).toBe(121);
+    expect(await page.getByText("Tally Sheet 50", { exact: true }).count()).toBe(0);
+
+    const search = page.getByRole("searchbox", { name: "Search settings" });
+    await search.fill("tally sheet 50");
+    await expect.poll(() => nav_titles(page)).toEqual(["App pairing & ignore list"]);
+    await search.fill("tally sheet 50 zzzz");
+    await page.getByText("No setting matches").waitFor();
   });
 });
 

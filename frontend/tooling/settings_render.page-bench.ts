@@ -3,7 +3,8 @@
 // then holds 2,000 rows, each with a select of the best 30 apps of the other store. Each run opens
 // the page in a fresh browser context with reading left to the user and times:
 // - the screen opened from the portfolio (a route, as the tray sends it), until the frame that
-//   shows the whole pairing table;
+//   shows the pairing table of 2,000 rows with those in view drawn (the table draws only the rows
+//   in and near its view; those in its margins come in the frames after);
 // - a settings change answered (a notification switch, its save held and then answered), until the
 //   next frame: every section that shows the program's data draws again;
 // - one keystroke in the settings search, from the input event to the next frame, which shows the
@@ -29,7 +30,8 @@ import { keep_page_clock, time_change, type FrameTiming } from "./frame_timing";
 const APPS_PER_STORE = 1_000;
 const RUNS = Number(process.env["BENCH_RUNS"] ?? 7);
 const VIEWPORT = { width: 1440, height: 900 };
-const ROWS = ".set-pair-table tbody tr";
+const ROWS = ".set-pair-table tbody tr[data-key]";
+const TABLE = `.set-pair-table[aria-rowcount="${2 * APPS_PER_STORE + 1}"]`;
 const SEARCH_BOX = ".set-search input";
 
 let browser: Browser;
@@ -65,7 +67,7 @@ async function run_once(): Promise<RunTimings> {
     await session.page.waitForSelector(".side-app");
     await calls_quiet(session);
     const route = { emit: "tray-route", payload: JSON.stringify({ screen: "settings" }) };
-    const opened = await session.page.evaluate(time_change, { change: route, selector: ROWS, count: 2 * APPS_PER_STORE });
+    const opened = await session.page.evaluate(time_change, { change: route, selector: `${TABLE} tbody tr[data-key]`, count: 1 });
     await calls_quiet(session);
 
     const settings: Settings = quiet_workspace(fixture).settings;

@@ -18,15 +18,17 @@ function side_app(record: AppRecord, store: Store): ListedStoreApp | null {
   return store === "ios" ? record.ios : record.android;
 }
 
-/** What the score compares, worked out once per app. */
+/** What the score compares, worked out once per app; `at` is its place in its store's name order. */
 interface Forms {
   record: AppRecord;
+  studio: string | null;
   close: string;
   plain: string;
+  at: number;
 }
 
 function forms_of(record: AppRecord, app: ListedStoreApp): Forms {
-  return { record, close: close_id(app.app.bundleId), plain: plain_name(record.name) };
+  return { record, studio: record.studio, close: close_id(app.app.bundleId), plain: plain_name(record.name), at: -1 };
 }
 
 const same_form = (a: string, b: string) => a !== "" && a === b;
@@ -35,48 +37,111 @@ function score(a: Forms, b: Forms): number {
   let total = 0;
   if (same_form(a.close, b.close)) total += 4;
   if (same_form(a.plain, b.plain)) total += 2;
-  if (a.record.studio !== null && a.record.studio === b.record.studio) total += 1;
+  if (a.studio !== null && a.studio === b.studio) total += 1;
   return total;
 }
 
-/** The highest score: both forms and the studio alike. */
-const BEST_SCORE = 7;
+function push_to<K>(groups: Map<K, Forms[]>, key: K, entry: Forms): void {
+  const group = groups.get(key);
+  if (group) group.push(entry);
+  else groups.set(key, [entry]);
+}
 
-/** The candidates of one app, best first; `limit` cuts the list. */
-export type CandidateFinder = (record: AppRecord, limit?: number) => AppRecord[];
+/** One store's one-store apps in name order, grouped by each thing a score compares. */
+class StoreIndex {
+  readonly by_close = new Map<string, Forms[]>();
+  readonly by_plain = new Map<string, Forms[]>();
+  readonly by_studio = new Map<string, Forms[]>();
+
+  constructor(readonly in_order: readonly Forms[]) {
+    in_order.forEach((entry, at) => {
+      entry.at = at;
+      if (entry.close !== "") push_to(this.by_close, entry.close, entry);
+      if (entry.plain !== "") push_to(this.by_plain, entry.plain, entry);
+      if (entry.studio !== null) push_to(this.by_studio, entry.studio, entry);
+    });
+  }
+
+  /**
+   * Best score first, name order within a score. Only apps that share an id form or a name need
+   * weighing (2 and up); then come those of the same studio (1) and then the rest (0), each group
+   * already in name order, so the work is the matches and `limit` apps, not the whole store.
+   */
+  best(own: Forms, limit: number): AppRecord[] {
+    const matched = new Set([...(this.by_close.get(own.close) ?? []), ...(this.by_plain.get(own.plain) ?? [])]);
+    const weighed = [...matched].map((entry) => ({ entry, score: score(own, entry) }));
+    weighed.sort((a, b) => b.score - a.score || a.entry.at - b.entry.at);
+    const chosen = weighed.slice(0, limit).map(({ entry }) => entry.record);
+    const same_studio = own.studio === null ? [] : (this.by_studio.get(own.studio) ?? []);
+    const take = (group: readonly Forms[], scores_none: (entry: Forms) => boolean) => {
+      // Every app skipped here is already chosen, so the loop ends within `limit` steps of its last choice.
+      for (const entry of group) {
+        if (chosen.length >= limit) return;
+        if (!matched.has(entry) && scores_none(entry)) chosen.push(entry.record);
+      }
+    };
+    take(same_studio, () => true);
+    take(this.in_order, (entry) => own.studio === null || entry.studio !== own.studio);
+    return chosen;
+  }
+}
+
+export interface CandidateIndex {
+  /** The candidates of one app, best first; `limit` cuts the list. */
+  candidates(record: AppRecord, limit?: number): AppRecord[];
+  /** Whether the app has any candidate, without working them out. */
+  has_candidates(record: AppRecord): boolean;
+}
+
+/** The store whose apps an app could be paired with: the other one than its only store. */
+function other_side(record: AppRecord): { own: ListedStoreApp; other: Store } | null {
+  const side = record.project === null ? only_side(record) : null;
+  const own = side && side_app(record, side);
+  return side && own ? { own, other: side === "ios" ? "android" : "ios" } : null;
+}
 
 /**
- * Works out once, for a whole app list, what choosing candidates needs (each one-store app's forms,
- * the apps of each store in name order), so that the candidates of every app together cost one
- * pass over the other store's apps each, not a sort.
+ * Finds, for a whole app list, each store's one-store apps at once; what choosing among them needs
+ * (each one's forms, the apps of each store in name order and grouped by form) is worked out when
+ * candidates are first asked for, once, so that a list shown without choosing costs one pass. Then
+ * the first candidates of an app cost about as much as there are of them, not a pass over the other
+ * store's apps.
  */
-export function pairing_index(records: readonly AppRecord[], locale: string = page_locale()): CandidateFinder {
-  const by_side: Record<Store, Forms[]> = { ios: [], android: [] };
-  const forms = new Map<AppRecord, Forms>();
+export function pairing_index(records: readonly AppRecord[], locale: string = page_locale()): CandidateIndex {
+  const by_side: Record<Store, { record: AppRecord; app: ListedStoreApp }[]> = { ios: [], android: [] };
   for (const record of records) {
     const side = record.project === null && !record.ignored ? only_side(record) : null;
     const app = side && side_app(record, side);
-    if (!side || !app) continue;
-    const entry = forms_of(record, app);
-    forms.set(record, entry);
-    by_side[side].push(entry);
+    if (side && app) by_side[side].push({ record, app });
   }
-  const collator = new Intl.Collator(locale);
-  for (const list of Object.values(by_side)) list.sort((a, b) => collator.compare(a.record.name, b.record.name));
+  let made: { forms: Map<AppRecord, Forms>; stores: Record<Store, StoreIndex> } | null = null;
+  const make = () => {
+    const forms = new Map<AppRecord, Forms>();
+    const collator = new Intl.Collator(locale);
+    const store = (side: Store) => {
+      const list = by_side[side].map(({ record, app }) => forms_of(record, app));
+      for (const entry of list) forms.set(entry.record, entry);
+      return new StoreIndex(list.sort((a, b) => collator.compare(a.record.name, b.record.name)));
+    };
+    return { forms, stores: { ios: store("ios"), android: store("android") } };
+  };
 
-  return (record, limit = Infinity) => {
-    const side = record.project === null ? only_side(record) : null;
-    const app = side && side_app(record, side);
-    if (!side || !app) return [];
-    const own = forms.get(record) ?? forms_of(record, app);
-    // Already in name order: grouping by score keeps that order within each score.
-    const by_score: AppRecord[][] = Array.from({ length: BEST_SCORE + 1 }, () => []);
-    for (const candidate of by_side[side === "ios" ? "android" : "ios"]) by_score[BEST_SCORE - score(own, candidate)]?.push(candidate.record);
-    return by_score.flat().slice(0, limit);
+  return {
+    candidates(record, limit = Infinity) {
+      const sides = other_side(record);
+      if (!sides) return [];
+      made ??= make();
+      const own = made.forms.get(record) ?? forms_of(record, sides.own);
+      return made.stores[sides.other].best(own, limit);
+    },
+    has_candidates(record) {
+      const sides = other_side(record);
+      return sides !== null && by_side[sides.other].length > 0;
+    },
   };
 }
 
 /** The one-store apps without a folder, not ignored, of the other store than `record`'s, best first. */
 export function pairing_candidates(record: AppRecord, records: readonly AppRecord[]): AppRecord[] {
-  return pairing_index(records)(record);
+  return pairing_index(records).candidates(record);
 }

@@ -9,21 +9,22 @@ import { AppIcon } from "../../ui/AppIcon";
 import { Icon } from "../../ui/Icon";
 import { pair_with, shown_side } from "./pairing_rows";
 
-interface RowProps {
+interface SelectProps {
   app: AppRecord;
-  candidates: readonly AppRecord[];
+  offers: boolean;
+  candidates_of(app: AppRecord): readonly AppRecord[];
 }
 
 // A table of thousands of rows would hold tens of thousands of options that nobody sees: a select
 // shows only "Pick an app" until it is reached, so it gets its choices when a pointer presses it or
 // focus comes to it (a key or a screen reader), before it opens or a key moves its choice.
-function PairSelect({ app, candidates }: RowProps) {
+function PairSelect({ app, offers, candidates_of }: SelectProps) {
   const data = useDataValue();
   const [reached, set_reached] = useState(false);
-  if (candidates.length === 0) return <span class="muted">{page_text("set.noCandidates")}</span>;
+  if (!offers) return <span class="muted">{page_text("set.noCandidates")}</span>;
   const reach = () => set_reached(true);
   const choose = (key: string) => {
-    const candidate = candidates.find((entry) => entry.key === key);
+    const candidate = candidates_of(app).find((entry) => entry.key === key);
     if (candidate) void data.updateOverrides((overrides) => pair_with(overrides, app, candidate));
   };
   return (
@@ -36,7 +37,7 @@ function PairSelect({ app, candidates }: RowProps) {
     >
       <option value="">{page_text("app.pairWith")}</option>
       {reached &&
-        candidates.map((candidate) => (
+        candidates_of(app).map((candidate) => (
           <option key={candidate.key} value={candidate.key}>
             {`${candidate.name} · ${shown_side(candidate)?.app.bundleId ?? ""}`}
           </option>
@@ -45,12 +46,17 @@ function PairSelect({ app, candidates }: RowProps) {
   );
 }
 
-export function PairingRow({ app, candidates }: RowProps) {
+interface RowProps extends SelectProps {
+  /** Its place among the table's rows, which are drawn only in and near the view. */
+  index: number;
+}
+
+export function PairingRow({ app, offers, candidates_of, index }: RowProps) {
   const data = useDataValue();
   const side = shown_side(app);
   const { ios, android } = app;
   return (
-    <tr>
+    <tr data-key={app.key} aria-rowindex={index + 2}>
       <td>
         <span class="set-pair-app">
           <AppIcon name={app.name} image={data.iconFor(app)} class="set-pair-icon" />
@@ -74,7 +80,7 @@ export function PairingRow({ app, candidates }: RowProps) {
             {page_text("app.unpair")}
           </button>
         ) : (
-          <PairSelect app={app} candidates={candidates} />
+          <PairSelect app={app} offers={offers} candidates_of={candidates_of} />
         )}
       </td>
     </tr>

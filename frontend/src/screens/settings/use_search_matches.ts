@@ -11,15 +11,17 @@ const same = (a: readonly SectionId[], b: readonly SectionId[]) => a.length === 
 
 export function useSearchMatches(body: RefObject<HTMLElement>, search: string): readonly SectionId[] {
   const [shown, set_shown] = useState<readonly SectionId[]>(ALL);
-  // After every render: a section's text changes with the data it shows.
+  // After every render: a section's text changes with the data it shows. Without a search every
+  // section stays, and nothing is read: a change of the program's data draws the page again.
   useLayoutEffect(() => {
     const root = body.current;
     if (!root) return;
-    const texts = ALL.map((id) => {
-      const section = root.querySelector(`#${section_element_id(id)}`);
-      return { id, text: section ? shown_text(section) : "" };
-    });
-    const next = search.trim() === "" ? ALL : matching_sections(texts, search);
+    const read = () =>
+      ALL.map((id) => {
+        const section = root.querySelector(`#${section_element_id(id)}`);
+        return { id, text: section ? shown_text(section) : "" };
+      });
+    const next = search.trim() === "" ? ALL : matching_sections(read(), search);
     set_shown((previous) => (same(previous, next) ? previous : next));
   });
   return shown;

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
-// The pairing table of the settings with many single store apps: each app's candidates weigh every
-// app of the other store, so they must be worked out when the app list changes, not at each redraw,
-// and put into a select only once a person reaches it.
+// The pairing table of the settings with many single store apps: the candidates need the whole
+// list indexed, so that is done once per app list, when a person first reaches a select, and a
+// select gets its choices only then.
 import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
@@ -75,35 +75,38 @@ afterEach(() => {
 });
 
 describe("the pairing table's candidates", () => {
-  it("are worked out once per app list: each app's forms once, none again on a redraw of the same list", () => {
+  it("are worked out once per app list, when a select is first reached: each app's forms once, none again on a redraw", () => {
     const apps = singles("Old");
     vi.mocked(close_id).mockClear();
     draw(apps);
     expect(mount.querySelectorAll("select")).toHaveLength(2 * SINGLES);
+    draw(apps);
+    expect(close_forms()).toBe(0);
+    expect(first_choices()).toEqual([expect.stringMatching(/^Old Android 0 · /), expect.stringMatching(/^Old Android 1 · /)]);
     expect(close_forms()).toBeLessThanOrEqual(apps.length);
     const first = close_forms();
     draw(apps);
-    draw(apps);
+    act(() => selects()[5]!.focus());
     expect(close_forms()).toBe(first);
 
     const next = singles("New");
     vi.mocked(close_id).mockClear();
     draw(next);
-    expect(close_forms()).toBeGreaterThan(0);
     expect(first_choices()).toEqual([expect.stringMatching(/^New Android 0 · /), expect.stringMatching(/^New Android 1 · /)]);
+    expect(close_forms()).toBeGreaterThan(0);
   });
 });
 
 describe("a pairing select", () => {
   const apps = singles("Shown");
-  const table = pairing_table(apps);
-  const offered = (row: number) => table[row]!.candidates.map((candidate) => `${candidate.name} · ${(candidate.ios ?? candidate.android)!.app.bundleId}`);
+  const { rows, candidates_of } = pairing_table(apps);
+  const offered = (row: number) => candidates_of(rows[row]!.app).map((candidate) => `${candidate.name} · ${(candidate.ios ?? candidate.android)!.app.bundleId}`);
 
   it("shows only its prompt until reached, so the table holds one option a row", () => {
     draw(apps);
-    expect(selects()).toHaveLength(table.length);
-    expect(mount.querySelectorAll("option")).toHaveLength(table.length);
-    expect(selects().map((select) => select.selectedOptions[0]?.text)).toEqual(table.map(() => "Pair with"));
+    expect(selects()).toHaveLength(rows.length);
+    expect(mount.querySelectorAll("option")).toHaveLength(rows.length);
+    expect(selects().map((select) => select.selectedOptions[0]?.text)).toEqual(rows.map(() => "Pair with"));
   });
 
   it.each<[string, (select: HTMLSelectElement) => void]>([
@@ -117,7 +120,8 @@ describe("a pairing select", () => {
     expect(choices(select)).toEqual(offered(row));
     expect(choices(selects()[row - 1]!)).toEqual([]);
 
-    const [app, candidate] = [table[row]!.app, table[row]!.candidates[2]!];
+    const app = rows[row]!.app;
+    const candidate = candidates_of(app)[2]!;
     act(() => {
       select.value = candidate.key;
       select.dispatchEvent(new Event("change", { bubbles: true }));

@@ -79,9 +79,11 @@ describe("pairing rows", () => {
 
   it(`offers at most ${MAX_CANDIDATES} candidates`, () => {
     const records = app_list({ apps: { [APPLE]: [ios(0)], [PLAY]: Array.from({ length: 40 }, (_, index) => android(index)) } });
-    const single = pairing_table(records).find((row) => row.app.name === "iOS 00");
+    const { rows, candidates_of } = pairing_table(records);
+    const single = rows.find((row) => row.app.name === "iOS 00");
     if (!single) throw new Error("no single iOS app");
-    expect(single.candidates).toHaveLength(MAX_CANDIDATES);
+    expect(single.offers).toBe(true);
+    expect(candidates_of(single.app)).toHaveLength(MAX_CANDIDATES);
   });
 
   it.each(["ios", "android"] as const)("pairs from the %s side with the iOS key first", (from) => {

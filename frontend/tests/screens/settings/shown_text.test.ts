@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 // The words a settings section shows, which its search looks through.
 import { describe, expect, it } from "vitest";
-import { shown_text } from "../../../src/screens/settings/shown_text";
+import { shown_text, stand_in_text } from "../../../src/screens/settings/shown_text";
 
 function section(html: string): HTMLElement {
   const element = document.createElement("div");
@@ -24,5 +24,13 @@ describe("shown_text", () => {
 
   it("keeps a field's value apart from the text beside it", () => {
     expect(shown_text(section('To<input type="time" value="07:15">h'))).toMatch(/To\s+07:15\s+h/);
+  });
+
+  it("reads, for an element standing for rows not drawn, their words in its place", () => {
+    const list = section("<p>Apps </p><table><tr><td>Drawn row</td></tr><tr class='gap'><td></td></tr></table>");
+    let reads = 0;
+    stand_in_text(list.querySelector(".gap"), () => (reads++, "Far row one Far row two"));
+    expect(reads).toBe(0);
+    expect(words(shown_text(list))).toEqual(["Apps", "Drawn", "row", "Far", "row", "one", "Far", "row", "two"]);
   });
 });
