@@ -1,8 +1,9 @@
 // What a person sees of a screen at the window's size, checked in the page itself: content that does
 // not fit its slot, a screen area with nothing to read, a disabled button that looks enabled,
 // top-bar texts that break onto a second line, texts cut short with an ellipsis, buttons whose
-// label takes more than two lines, and tables cut by their box with no scroll bar to show it. Each check answers a list of faults (empty when the
-// screen is fine), so a tour can gather them per screen.
+// label takes more than two lines, and tables cut by their box with no scroll bar or no shaded edge
+// in view to show it. Each check answers a list of faults (empty when the screen is fine), so a tour
+// can gather them per screen.
 
 /** Runs in the page: the faults of the screen shown now, each a short sentence. */
 const LOOK_AT_SCREEN = `
@@ -71,10 +72,23 @@ const LOOK_AT_SCREEN = `
     const style = getComputedStyle(box);
     const bar = box.offsetHeight - box.clientHeight - parseFloat(style.borderTopWidth) - parseFloat(style.borderBottomWidth);
     const scrolls = style.overflowX === "auto" || style.overflowX === "scroll";
-    if (!scrolls || bar < 1) {
+    const cut = () => {
       const heads = [...table.querySelectorAll("thead th")].map((th) => th.textContent.trim()).filter(Boolean).join(", ");
-      faults.push("the table (" + heads.slice(0, 60) + ") is cut at " + box.clientWidth + " of " + box.scrollWidth + " px with no scroll bar");
-    }
+      return "the table (" + heads.slice(0, 60) + ") is cut at " + box.clientWidth + " of " + box.scrollWidth + " px";
+    };
+    if (!scrolls || bar < 1) faults.push(cut() + " with no scroll bar");
+
+    // The bar lies at the table's foot, often below the fold: wherever the box shows in the screen
+    // area, a shaded edge beside it must show too, or the cut columns pass for the whole table.
+    const area = (document.getElementById("content") ?? document.documentElement).getBoundingClientRect();
+    const seen = (element) => {
+      const rect = element.getBoundingClientRect();
+      return Math.min(rect.bottom, area.bottom, innerHeight) - Math.max(rect.top, area.top, 0) > 0;
+    };
+    const cues = [...(box.parentElement?.querySelectorAll(":scope > .table-cue") ?? [])]
+      .filter((cue) => cue.getAttribute("aria-hidden") === "true" && shown(cue) && Number(getComputedStyle(cue).opacity) > 0.5);
+    if (cues.length === 0) faults.push(cut() + " with no shaded edge to show that it scrolls");
+    else if (seen(box) && !cues.some(seen)) faults.push(cut() + " with its shaded edge out of view");
   }
 
   // Disabled means dimmed and no hand pointer; an opacity on a container counts.
@@ -104,7 +118,8 @@ const HAS_TEXT = `
 
 /**
  * The faults of the screen shown now: content wider than its slot, wrapped top-bar texts, cut
- * texts, tall buttons, tables cut with no scroll bar, disabled buttons that look enabled, no text.
+ * texts, tall buttons, tables cut with no scroll bar or shaded edge, disabled buttons that look
+ * enabled, no text.
  */
 export async function layout_faults(session) {
   const faults = await session.execute(LOOK_AT_SCREEN);

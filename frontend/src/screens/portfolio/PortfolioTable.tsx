@@ -12,6 +12,7 @@ import type { CachedHealth } from "../../data/use_cached_health";
 import type { PortfolioGroup, PortfolioLayoutProps, PortfolioRow } from "./portfolio_row";
 import { PortfolioTableRow } from "./PortfolioTableRow";
 import { useAppActions, type AppActions } from "./use_app_actions";
+import { TableScroll } from "../../ui/TableScroll";
 
 // Store names are product names, written as they are in every language.
 function column_titles(): string[] {
@@ -98,7 +99,7 @@ export function PortfolioTable({ groups, grouped, healthOf }: PortfolioLayoutPro
   const sub = read !== null ? page_text("portfolio.appsSub", { when: read }) : page_text("portfolio.appsSubOffline");
   return (
     <Section title={page_text("portfolio.apps")} icon="layers" sub={sub} actions={<PipLegend />} pad={false}>
-      <div class="pf-table-wrap">
+      <TableScroll class="pf-table-wrap">
         <table class="pf-table">
           <thead>
             <tr>
@@ -121,7 +122,7 @@ export function PortfolioTable({ groups, grouped, healthOf }: PortfolioLayoutPro
             />
           ))}
         </table>
-      </div>
+      </TableScroll>
     </Section>
   );
 }

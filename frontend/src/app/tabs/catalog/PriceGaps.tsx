@@ -6,6 +6,7 @@ import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { Section } from "../../../ui/Section";
 import { gap_price, gap_row_text, gap_text, gap_tone, SHOWN_GAPS, type PriceGap } from "./parity";
+import { TableScroll } from "../../../ui/TableScroll";
 
 export function PriceGaps({ gaps }: { gaps: readonly PriceGap[] }) {
   const data = useDataValue();
@@ -13,7 +14,7 @@ export function PriceGaps({ gaps }: { gaps: readonly PriceGap[] }) {
   if (gaps.length === 0) return null;
   return (
     <Section title={page_text("cat.gapsTitle")} icon="coins" sub={page_text("cat.gapsTitleSub")} pad={false}>
-      <div class="rev-table-wrap">
+      <TableScroll class="rev-table-wrap">
         <table class="rev-table price-gaps">
           <thead>
             <tr>
@@ -47,7 +48,7 @@ export function PriceGaps({ gaps }: { gaps: readonly PriceGap[] }) {
             ))}
           </tbody>
         </table>
-      </div>
+      </TableScroll>
     </Section>
   );
 }

@@ -11,6 +11,7 @@ import { ConsoleFiller } from "../../write/ConsoleFiller";
 import { LinkButton } from "../../write/LinkButton";
 import type { Declarations, PrivacyItem } from "./declarations_data";
 import { play_code_label } from "./play_codes";
+import { TableScroll } from "../../../ui/TableScroll";
 
 interface AppPrivacyCardProps {
   privacy: NonNullable<Declarations["appPrivacy"]>;
@@ -67,7 +68,7 @@ export function AppPrivacyCard({ privacy, project, page }: AppPrivacyCardProps) 
           <EmptyState kind="shield" title={page_text("ai.apUnknownTitle")} text={page_text("ai.apUnknownText")} compact />
         )
       ) : (
-        <div class="rev-table-wrap">
+        <TableScroll class="rev-table-wrap">
           <table class="rev-table decl-privacy">
             <thead>
               <tr>
@@ -85,7 +86,7 @@ export function AppPrivacyCard({ privacy, project, page }: AppPrivacyCardProps) 
             </tbody>
           </table>
           <MoreRows total={items.length} />
-        </div>
+        </TableScroll>
       )}
     </Card>
   );

@@ -22,6 +22,7 @@ import { data_deletion, deletion_text, SHOWN_CHANGES, upload_state, yes_no_answe
 import type { DataSafety, DataSafetyType } from "./declarations_data";
 import { asks_partial_deletion, play_code_label, purpose_key, upload_change_line } from "./play_codes";
 import { ToneAnswer } from "./ToneAnswer";
+import { TableScroll } from "../../../ui/TableScroll";
 
 interface DataSafetyCardProps {
   safety: DataSafety | null | undefined;
@@ -154,7 +155,7 @@ export function DataSafetyCard({ safety, open, csv, hook, after }: DataSafetyCar
       </dl>
       <UploadNotice safety={safety} />
       {open > 0 && <Notice tone="warn" text={page_text("ai.askedHere", { count: open })} />}
-      <div class="rev-table-wrap">
+      <TableScroll class="rev-table-wrap">
         <table class="rev-table decl-types">
           <thead>
             <tr>
@@ -171,7 +172,7 @@ export function DataSafetyCard({ safety, open, csv, hook, after }: DataSafetyCar
           </tbody>
         </table>
         <MoreRows total={types.length} />
-      </div>
+      </TableScroll>
     </Card>
   );
 }

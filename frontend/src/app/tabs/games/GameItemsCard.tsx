@@ -10,6 +10,7 @@ import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ReadControl } from "../../../ui/ReadControl";
 import { cell_text, item_store_cell, locale_changes } from "./games_rules";
 import type { AppleSide, GameItem, GamesStatus, PlaySide } from "./games_status";
+import { TableScroll } from "../../../ui/TableScroll";
 
 function StoreCellView({ item, store, side }: { item: GameItem; store: "apple" | "play"; side: AppleSide | PlaySide | null | undefined }) {
   const cell = item_store_cell(item, store, side);
@@ -63,7 +64,7 @@ export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
       {status === null || items.length === 0 ? (
         <EmptyLine icon={status === null ? "clock" : "sparkle"} text={page_text(status === null ? "games.notReadYet" : "games.noItems")} />
       ) : (
-        <div class="rev-table-wrap">
+        <TableScroll class="rev-table-wrap">
           <table class="rev-table games-items">
             <thead>
               <tr>
@@ -85,7 +86,7 @@ export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
             </tbody>
           </table>
           <MoreRows total={items.length} />
-        </div>
+        </TableScroll>
       )}
     </Card>
   );

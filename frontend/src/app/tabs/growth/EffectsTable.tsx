@@ -5,6 +5,7 @@ import { page_text } from "../../../texts/page_text";
 import { format_percent, with_percent_sign } from "../../../texts/format_percent";
 import { Chip } from "../../../ui/Chip";
 import type { EffectRow } from "./effects";
+import { TableScroll } from "../../../ui/TableScroll";
 
 function Side({ conversion, days }: { conversion: number | null | undefined; days: number | null | undefined }) {
   return (
@@ -28,7 +29,7 @@ function Difference({ value }: { value: number | null }) {
 export function EffectsTable({ rows }: { rows: readonly EffectRow[] }) {
   if (rows.length === 0) return null;
   return (
-    <div class="table-scroll">
+    <TableScroll class="table-scroll">
       <table class="gr-table gr-effects">
         <thead>
           <tr>
@@ -57,6 +58,6 @@ export function EffectsTable({ rows }: { rows: readonly EffectRow[] }) {
           ))}
         </tbody>
       </table>
-    </div>
+    </TableScroll>
   );
 }

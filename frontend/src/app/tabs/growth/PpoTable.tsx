@@ -10,6 +10,7 @@ import { WriteButton } from "../../write/WriteButton";
 import type { PpoTest } from "./growth_data";
 import { is_running, owner_action, state_label, state_tone } from "./ppo_rules";
 import { with_percent_sign } from "../../../texts/format_percent";
+import { TableScroll } from "../../../ui/TableScroll";
 
 const day = (date: string) => format_date(date, page_clock.now());
 
@@ -46,7 +47,7 @@ function OwnerButton({ test, hook }: { test: PpoTest; hook: WriteHook }) {
 export function PpoTable({ tests, hook }: { tests: readonly PpoTest[]; hook: WriteHook | null }) {
   return (
     <>
-      <div class="table-scroll">
+      <TableScroll class="table-scroll">
         <table class="gr-table gr-ppo">
           <thead>
             <tr>
@@ -78,7 +79,7 @@ export function PpoTable({ tests, hook }: { tests: readonly PpoTest[]; hook: Wri
             ))}
           </tbody>
         </table>
-      </div>
+      </TableScroll>
       <MoreRows total={tests.length} />
     </>
   );

@@ -5,6 +5,7 @@ import { Chip } from "../../../ui/Chip";
 import { rank_move_text, rank_move_tone } from "./aso_view";
 import { is_rank } from "./chart_axes";
 import type { AsoAudit } from "./growth_data";
+import { TableScroll } from "../../../ui/TableScroll";
 
 const SHOWN_ROWS = 8;
 const SHOWN_ACTIONS = 3;
@@ -15,7 +16,7 @@ export function RankTable({ audit }: { audit: AsoAudit }) {
   const rows = (audit.ranks?.rows ?? []).slice(0, SHOWN_ROWS);
   if (rows.length === 0) return null;
   return (
-    <div class="table-scroll">
+    <TableScroll class="table-scroll">
       <table class="gr-table gr-ranks">
         <thead>
           <tr>
@@ -40,7 +41,7 @@ export function RankTable({ audit }: { audit: AsoAudit }) {
           ))}
         </tbody>
       </table>
-    </div>
+    </TableScroll>
   );
 }
 

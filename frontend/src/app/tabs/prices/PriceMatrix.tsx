@@ -16,6 +16,7 @@ import { Section } from "../../../ui/Section";
 import type { CurrentPrices } from "./price_reads";
 import { GAP_SHOWN_PCT, matrix_gap } from "./price_view";
 import { display_cut } from "../../../lib/display_cut";
+import { TableScroll } from "../../../ui/TableScroll";
 
 interface PriceMatrixProps {
   prices: CurrentPrices;
@@ -70,7 +71,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
         </>
       }
     >
-      <div class="rev-table-wrap">
+      <TableScroll class="rev-table-wrap">
         <table class="rev-table price-matrix">
           <thead>
             <tr>
@@ -88,7 +89,7 @@ export function PriceMatrix({ prices, current, when, withAutomatic, onAutomatic,
             ))}
           </tbody>
         </table>
-      </div>
+      </TableScroll>
       <MoreRows total={grid.rows.length} />
       <div class="prices-legend muted">
         <span>App Store</span>

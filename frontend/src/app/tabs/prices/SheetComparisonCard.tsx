@@ -13,6 +13,7 @@ import { ErrorNotice, Notice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { WriteButton } from "../../write/WriteButton";
 import { change_mark, sheet_comparison, sheet_file, type SheetChoice, type SheetDiff, type SheetRow } from "./sheet_comparison";
+import { TableScroll } from "../../../ui/TableScroll";
 
 interface SheetComparisonCardProps {
   choice: Exclude<SheetChoice, null>;
@@ -47,7 +48,7 @@ function Changes({ data }: { data: SheetDiff }) {
         {summary.down > 0 && <Chip tone="ok" text={page_text("prices.dDown", { count: summary.down })} />}
         <Chip tone="outline" text={page_text("prices.dProducts", { list: summary.products.join(", ") })} />
       </div>
-      <div class="rev-table-wrap">
+      <TableScroll class="rev-table-wrap">
         <table class="rev-table prices-diff">
           <thead>
             <tr>
@@ -78,7 +79,7 @@ function Changes({ data }: { data: SheetDiff }) {
             ))}
           </tbody>
         </table>
-      </div>
+      </TableScroll>
       {more > 0 && <p class="muted prices-diff-more">{page_text("prices.more", { count: more })}</p>}
       <Notice tone="info" text={page_text("prices.applyNote")} />
     </>

@@ -13,6 +13,7 @@ import type { CurrentPrices } from "./price_reads";
 import { price_text } from "./PriceMatrix";
 import { search_cells, territory_gap } from "./price_view";
 import { display_cut } from "../../../lib/display_cut";
+import { TableScroll } from "../../../ui/TableScroll";
 
 interface TerritoryCardProps {
   prices: CurrentPrices;
@@ -69,7 +70,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
       actions={<TerritoryChoice products={prices.products ?? []} product={product} onProduct={onProduct} query={query} onQuery={setQuery} />}
       pad={false}
     >
-      <div class="rev-table-wrap prices-territories">
+      <TableScroll class="rev-table-wrap prices-territories">
         <table class="rev-table">
           <thead>
             <tr>
@@ -88,7 +89,7 @@ export function TerritoryCard({ prices, product, onProduct, apple, play }: Terri
             ))}
           </tbody>
         </table>
-      </div>
+      </TableScroll>
     </Card>
   );
 }

@@ -9,6 +9,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { PhaseChip } from "../../../ui/PhaseChip";
+import { TableScroll } from "../../../ui/TableScroll";
 
 const NONE = "–";
 
@@ -61,7 +62,7 @@ export function HistoryCard({ app, entries, readAt }: { app: AppRecord; entries:
       {rows.length === 0 ? (
         <EmptyLine text={page_text("releases.noVersions")} />
       ) : (
-        <div class="table-scroll">
+        <TableScroll class="table-scroll">
           <table class="rel-history">
             <thead>
               <tr>
@@ -78,7 +79,7 @@ export function HistoryCard({ app, entries, readAt }: { app: AppRecord; entries:
               ))}
             </tbody>
           </table>
-        </div>
+        </TableScroll>
       )}
     </Card>
   );
