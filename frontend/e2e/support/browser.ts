@@ -1,4 +1,5 @@
 // Debian's chromium driven by playwright-core: no browser download, no network beyond loopback.
+import { fileURLToPath } from "node:url";
 import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
 import { START_MEMBER_CALLS } from "../../src/host/start_members";
 import {
@@ -10,6 +11,8 @@ import {
 } from "./scripted_host";
 import { slow_pages, slow_rate } from "./slow_pages";
 
+// Through a script that keeps playwright-core's own --disable-features beside ours.
+const CHROMIUM = fileURLToPath(new URL("./chromium.sh", import.meta.url));
 const CHROMIUM_ARGS = [
   "--headless",
   "--no-sandbox",
@@ -19,11 +22,15 @@ const CHROMIUM_ARGS = [
   "--disable-background-networking",
   "--disable-component-update",
   "--disable-sync",
+  // Each page of a new context opens a window, and each window started the address bar's popup as
+  // a page of its own in a renderer of its own, and a spare renderer beside it for the next site:
+  // about half the renderers' time of a page test went to those two.
+  "--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup,SpareRendererForSitePerProcess",
 ];
 
 /** Each launch gets a fresh, temporary --user-data-dir from playwright-core, removed on close. */
 export function launch_chromium(): Promise<Browser> {
-  return chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: CHROMIUM_ARGS });
+  return chromium.launch({ executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS });
 }
 
 export interface SessionOptions {

@@ -81,7 +81,10 @@ declare global {
 /** Runs in the page before any of its scripts; must not reach anything outside its own body. */
 export function install_scripted_host(config: ScriptedHostConfig): void {
   if (window.top !== window) return;
-  const LOG_KEY = "fq-test-host-calls";
+  // The log keeps each call under a key of its own: rewriting the whole log on every call took a
+  // page's start a few hundred milliseconds, and more the more it called.
+  const LOG_LENGTH_KEY = "fq-test-host-calls";
+  const log_key = (n: number) => `fq-test-host-call-${n}`;
   const LOADS_KEY = "fq-test-host-loads";
   const read = <T,>(key: string, fallback: T): T => {
     try {
@@ -142,9 +145,18 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
   const held = new Map<string, ((outcome: Settlement) => void)[]>();
   const memory_log: HostCall[] = [];
   const log_call = (entry: HostCall) => {
-    if (config.persistLog === false) memory_log.push(entry);
-    else write(LOG_KEY, [...read<HostCall[]>(LOG_KEY, []), entry]);
+    if (config.persistLog === false) {
+      memory_log.push(entry);
+      return;
+    }
+    const length = read(LOG_LENGTH_KEY, 0);
+    write(log_key(length), entry);
+    write(LOG_LENGTH_KEY, length + 1);
   };
+  const stored_log = (): HostCall[] =>
+    Array.from({ length: read(LOG_LENGTH_KEY, 0) }, (_, n) => read<HostCall | null>(log_key(n), null)).filter(
+      (entry): entry is HostCall => entry !== null,
+    );
   // Looked up at each call: the order in which init scripts run is not defined.
   const reshaped = (name: string, args: unknown, value: unknown) =>
     globalThis.__FQ_TEST_RESHAPE__ ? globalThis.__FQ_TEST_RESHAPE__(name, args, value) : value;
@@ -195,7 +207,7 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
   Object.defineProperty(window, "__FQ_HOST__", { value: host, enumerable: false });
 
   const control: ScriptedHostControl = {
-    calls: () => (config.persistLog === false ? [...memory_log] : read<HostCall[]>(LOG_KEY, [])),
+    calls: () => (config.persistLog === false ? [...memory_log] : stored_log()),
     loads: () => read(LOADS_KEY, 0),
     emit: (event, payload) => {
       const set = handlers.get(event) ?? new Set();
