@@ -48,7 +48,7 @@ describe("the main page's first screen", () => {
       await route.continue();
     });
     await page.goto(`${suite.server.origin}/index.html`, { waitUntil: "commit" });
-    await expect.poll(() => [...requested].sort(), { timeout: 10_000 }).toEqual(expected);
+    await expect.poll(() => [...requested].sort()).toEqual(expected);
     release_entry();
     await page.waitForSelector(`html[lang='${lang}'] .pf-screen`);
     expect([...requested].sort()).toEqual(expected);
