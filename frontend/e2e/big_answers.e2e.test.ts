@@ -57,7 +57,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "catalog", rows: ".parity-item", more: false },
     { tab: "appinfo", rows: ".decl-types tbody tr", more: true },
     { tab: "prices", rows: ".price-matrix-row", more: false },
-    { tab: "games", rows: ".games-items tbody tr", more: true },
+    { tab: "games", rows: ".games-item-row", more: true },
     { tab: "art", rows: ".shots-row", more: false },
     { tab: "growth", rows: ".gr-line", more: true },
   ])("draws the $tab tab's rows", async ({ tab, rows, more }) => {
@@ -70,6 +70,26 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     const counted = await page.locator(".more-rows").allTextContents();
     if (more) expect(counted).toContain(`+${5_000 - DRAWN_ROWS} more`);
     else expect(counted).toEqual([]);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+
+  it("draws the games tab's items in and near the view, and any of them once scrolled to", async () => {
+    const page = await open_grown_tab("games", "lists");
+    const rows = page.locator(".games-item-row");
+    await rows.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // The list keeps the height of all its rows, the ones not drawn standing as gaps.
+    const height = await page.locator(".games-items tbody").evaluate((body) => body.getBoundingClientRect().height);
+    expect(height).toBeGreaterThan(5_000 * 30);
+    expect(await rows.count()).toBeLessThanOrEqual(100);
+    // Into the middle of the list: the rows there are drawn.
+    await page.evaluate(() => {
+      const gaps = [...document.querySelectorAll<HTMLElement>(".games-items .line-gap td")];
+      const largest = gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0];
+      largest?.scrollIntoView({ block: "center" });
+    });
+    const drawn = () => rows.evaluateAll((found) => found.map((row) => Number(row.getAttribute("data-index"))));
+    await expect.poll(async () => (await drawn()).some((index) => index > 1_000 && index < 4_000), { timeout: DRAWN_WITHIN_MS }).toBe(true);
+    expect((await drawn()).length).toBeLessThanOrEqual(100);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 
