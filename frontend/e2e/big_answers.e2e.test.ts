@@ -93,6 +93,28 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 
+  it("draws the reviews inbox's cards in and near its view, any of them once scrolled to, and keeps the chosen one drawn", async () => {
+    const page = await open_grown_tab("reviews", "lists");
+    const cards = page.locator(".rv-card");
+    await cards.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    const inbox = page.locator(".rv-inbox-scroll");
+    expect(await inbox.evaluate((scroll) => scroll.scrollHeight)).toBeGreaterThan(5_000 * 50);
+    expect(await cards.count()).toBeLessThanOrEqual(100);
+    const drawn = () => cards.evaluateAll((found) => found.map((card) => Number(card.getAttribute("data-index"))));
+    // Scrolled far from the chosen card, the middle of the list is drawn and the chosen card still is.
+    // The answer repeats each review hundreds of times, the copies side by side: the chosen card is
+    // the first copy of the clicked review, far below the middle of the list for the last card's.
+    const last = page.locator(".rv-card[data-index='4999']");
+    await last.click();
+    await expect.poll(() => last.getAttribute("aria-selected")).toBe("true");
+    await inbox.evaluate((scroll) => scroll.scrollTo({ top: scroll.scrollHeight / 2 }));
+    await expect.poll(async () => (await drawn()).some((index) => index > 1_000 && index < 4_000), { timeout: DRAWN_WITHIN_MS }).toBe(true);
+    const selected = await page.locator(".rv-card[aria-selected='true']").evaluateAll((found) => found.map((card) => Number(card.getAttribute("data-index"))));
+    expect(selected.some((index) => index > 3_000 && index < 4_999)).toBe(true);
+    expect((await drawn()).length).toBeLessThanOrEqual(100);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+
   it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {
     const page = await open_grown_tab("checks", "lists");
     await page.waitForSelector(".check-finding", { timeout: DRAWN_WITHIN_MS });
