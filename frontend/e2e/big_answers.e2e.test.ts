@@ -55,9 +55,9 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "testflight", rows: ".tf-build", more: false },
     { tab: "listings", rows: ".ls-langs .btn", more: false },
     { tab: "catalog", rows: ".parity-item", more: false },
-    { tab: "appinfo", rows: ".decl-types tbody tr", more: true },
+    { tab: "appinfo", rows: ".decl-types tbody tr:not(.line-gap)", more: true },
     { tab: "prices", rows: ".price-matrix-row", more: false },
-    { tab: "games", rows: ".games-item-row", more: true },
+    { tab: "games", rows: ".games-items tbody tr:not(.line-gap)", more: true },
     { tab: "art", rows: ".shots-row", more: false },
     { tab: "growth", rows: ".gr-line", more: true },
   ])("draws the $tab tab's rows", async ({ tab, rows, more }) => {
@@ -73,23 +73,27 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 
-  it("draws the games tab's items in and near the view, and any of them once scrolled to", async () => {
-    const page = await open_grown_tab("games", "lists");
-    const rows = page.locator(".games-item-row");
+  it.each<{ tab: string; table: string }>([
+    { tab: "games", table: ".games-items" },
+    { tab: "appinfo", table: ".decl-types" },
+    { tab: "appinfo", table: ".decl-privacy" },
+  ])("draws the $tab tab's $table rows in and near the view, and any of them once scrolled to", async ({ tab, table }) => {
+    const page = await open_grown_tab(tab, "lists");
+    const rows = page.locator(`${table} tbody tr:not(.line-gap)`);
     await rows.first().waitFor({ timeout: DRAWN_WITHIN_MS });
     // The list keeps the height of all its rows, the ones not drawn standing as gaps.
-    const height = await page.locator(".games-items tbody").evaluate((body) => body.getBoundingClientRect().height);
-    expect(height).toBeGreaterThan(5_000 * 30);
+    const body = page.locator(`${table} tbody`);
+    expect(await body.evaluate((element) => element.getBoundingClientRect().height)).toBeGreaterThan(5_000 * 30);
     expect(await rows.count()).toBeLessThanOrEqual(100);
-    // Into the middle of the list: the rows there are drawn.
-    await page.evaluate(() => {
-      const gaps = [...document.querySelectorAll<HTMLElement>(".games-items .line-gap td")];
-      const largest = gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0];
-      largest?.scrollIntoView({ block: "center" });
+    // Into the middle of the list: rows are drawn there, between a gap above and one below.
+    await body.evaluate((element) => {
+      const gaps = [...element.querySelectorAll<HTMLElement>(".line-gap td")];
+      gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0]?.scrollIntoView({ block: "center" });
     });
-    const drawn = () => rows.evaluateAll((found) => found.map((row) => Number(row.getAttribute("data-index"))));
-    await expect.poll(async () => (await drawn()).some((index) => index > 1_000 && index < 4_000), { timeout: DRAWN_WITHIN_MS }).toBe(true);
-    expect((await drawn()).length).toBeLessThanOrEqual(100);
+    const gap_rows = () =>
+      body.evaluate((element) => [...element.querySelectorAll<HTMLElement>(":scope > .line-gap")].map((gap) => Math.round(gap.offsetHeight / 30)));
+    await expect.poll(async () => (await gap_rows()).filter((rows_high) => rows_high > 1_000).length, { timeout: DRAWN_WITHIN_MS }).toBe(2);
+    expect(await rows.count()).toBeLessThanOrEqual(100);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 

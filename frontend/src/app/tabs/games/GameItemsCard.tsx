@@ -6,9 +6,8 @@ import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { Icon } from "../../../ui/Icon";
-import { window_slots } from "../../../ui/line_window";
+import { LongTableBody } from "../../../ui/LongTableBody";
 import { ReadControl } from "../../../ui/ReadControl";
-import { useLineWindow, type LineMetrics } from "../../../ui/use_line_window";
 import { cell_text, item_store_cell, locale_changes } from "./games_rules";
 import type { AppleSide, GameItem, GamesStatus, PlaySide } from "./games_status";
 
@@ -49,63 +48,6 @@ function ItemRow({ item, status, index }: { item: GameItem; status: GamesStatus;
   );
 }
 
-// A row of an id over its kind, until rows are drawn and measured.
-const ROW_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
-const COLUMNS = 6;
-
-// Rows differ by a line of language changes or a wrapped name: their mean height places the gaps.
-function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
-  const rows = body.querySelectorAll<HTMLElement>(".games-item-row");
-  if (rows.length === 0) return null;
-  let height = 0;
-  for (const row of rows) height += row.offsetHeight;
-  return { height: height / rows.length, perLine: 1, gap: 0 };
-}
-
-// Up to this many items are drawn whole; a longer list only in and near the view.
-const WHOLE_LIST = 50;
-
-interface ItemRowsProps {
-  items: readonly GameItem[];
-  status: GamesStatus;
-}
-
-function AllItemRows({ items, status }: ItemRowsProps) {
-  return (
-    <tbody>
-      {items.map((item, index) => (
-        // An id the answer repeats would give two rows one key.
-        <ItemRow key={`${item.kind}:${item.id ?? ""}:${index}`} item={item} status={status} index={index} />
-      ))}
-    </tbody>
-  );
-}
-
-/** The items drawn only in and near the view: a config can list thousands. */
-function WindowedItemRows({ items, status }: ItemRowsProps) {
-  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
-    items,
-    estimate: ROW_ESTIMATE,
-    measure: row_metrics,
-    itemOf: (element) => Number(element.closest(".games-item-row")?.getAttribute("data-index") ?? -1),
-  });
-  return (
-    <tbody ref={listRef} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
-      {window_slots(parts, metrics.perLine, items.length).map((slot) => {
-        if (slot.kind === "gap") {
-          return (
-            <tr key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true">
-              <td colSpan={COLUMNS} style={{ height: `${slot.lines * metrics.height}px` }} />
-            </tr>
-          );
-        }
-        const item = items[slot.index] as GameItem;
-        return <ItemRow key={`${item.kind}:${item.id ?? ""}:${slot.index}`} item={item} status={status} index={slot.index} />;
-      })}
-    </tbody>
-  );
-}
-
 export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
   const status = read.data;
   const items = status?.items ?? [];
@@ -135,7 +77,12 @@ export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
                 <th scope="col">{page_text("gs.playGames")}</th>
               </tr>
             </thead>
-            {items.length > WHOLE_LIST ? <WindowedItemRows items={items} status={status} /> : <AllItemRows items={items} status={status} />}
+            <LongTableBody
+              items={items}
+              columns={6}
+              // An id the answer repeats would give two rows one key.
+              row={(item, index) => <ItemRow key={`${item.kind}:${item.id ?? ""}:${index}`} item={item} status={status} index={index} />}
+            />
           </table>
         </div>
       )}
