@@ -117,6 +117,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     expect(selected.some((index) => index > 3_000 && index < 4_999)).toBe(true);
     expect((await drawn()).length).toBeLessThanOrEqual(100);
     expect(await page.locator(".crash-msg").count()).toBe(0);
+    expect(await axe_violations(page)).toEqual([]);
   });
 
   it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {

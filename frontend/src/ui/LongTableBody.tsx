@@ -4,10 +4,7 @@
 import type { VNode } from "preact";
 import { useRef } from "preact/hooks";
 import { window_slots, type WindowSlot } from "./line_window";
-import { useLineWindow, type LineMetrics } from "./use_line_window";
-
-/** Rows drawn whole; a longer list is drawn a window at a time. */
-export const WHOLE_ROWS = 50;
+import { useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
 
 // A row of two lines, until rows are drawn and measured.
 const ROW_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
@@ -57,6 +54,6 @@ function WindowedBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
 }
 
 export function LongTableBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
-  if (items.length > WHOLE_ROWS) return <WindowedBody items={items} columns={columns} row={row} />;
+  if (items.length > WHOLE_LIST) return <WindowedBody items={items} columns={columns} row={row} />;
   return <tbody>{items.map(row)}</tbody>;
 }

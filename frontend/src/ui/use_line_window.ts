@@ -7,6 +7,12 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
 import { line_window, type WindowPart } from "./line_window";
 
+/**
+ * Lists of tool data up to this long are drawn whole (a screenful or two, laid out at once); longer
+ * ones a window at a time.
+ */
+export const WHOLE_LIST = 50;
+
 export interface LineMetrics {
   /** A line's height with the gap that follows it. */
   height: number;

@@ -11,7 +11,7 @@ import { Chip, type ChipTone } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { window_slots } from "../../../ui/line_window";
 import { Stars } from "../../../ui/Stars";
-import { useLineWindow, type LineMetrics } from "../../../ui/use_line_window";
+import { useLineWindow, WHOLE_LIST, type LineMetrics } from "../../../ui/use_line_window";
 import { draft_of, review_state, type ReviewState, type StoreReview } from "./inbox";
 import type { ReplyDraft } from "./reply_rules";
 import { review_menu } from "./review_menu";
@@ -101,9 +101,6 @@ function card_metrics(list: HTMLUListElement): LineMetrics | null {
   return { height: height / cards.length + gap, perLine: 1, gap };
 }
 
-// Up to this many reviews are drawn whole; more only in and near the inbox's view, and the chosen one.
-const WHOLE_LIST = 50;
-
 export function ReviewInbox({ shown, selected, ...card }: ReviewInboxProps) {
   if (shown.length === 0) return <EmptyLine icon="filter" text={page_text("reviews.noMatch")} />;
   return (
@@ -140,6 +137,7 @@ function InboxList({ selected, children, listRef }: InboxListProps) {
   );
 }
 
+/** A long inbox: the cards in and near its view, and the chosen one with its neighbours wherever it is. */
 function WindowedInbox({ shown, selected, ...card }: ReviewInboxProps) {
   const menu = useContextMenu();
   const chosen = selected === null ? -1 : shown.findIndex((review) => review.store === selected.store && review.id === selected.id);
