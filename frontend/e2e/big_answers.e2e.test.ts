@@ -55,9 +55,9 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "testflight", rows: ".tf-build", more: false },
     { tab: "listings", rows: ".ls-langs .btn", more: false },
     { tab: "catalog", rows: ".parity-item", more: false },
-    { tab: "appinfo", rows: ".decl-types tbody tr", more: true },
+    { tab: "appinfo", rows: ".decl-types tbody tr:not(.line-gap)", more: true },
     { tab: "prices", rows: ".price-matrix-row", more: false },
-    { tab: "games", rows: ".games-items tbody tr", more: true },
+    { tab: "games", rows: ".games-items tbody tr:not(.line-gap)", more: true },
     { tab: "art", rows: ".shots-row", more: false },
     { tab: "growth", rows: ".gr-line", more: true },
   ])("draws the $tab tab's rows", async ({ tab, rows, more }) => {
@@ -71,6 +71,53 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     if (more) expect(counted).toContain(`+${5_000 - DRAWN_ROWS} more`);
     else expect(counted).toEqual([]);
     expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+
+  it.each<{ tab: string; table: string }>([
+    { tab: "games", table: ".games-items" },
+    { tab: "appinfo", table: ".decl-types" },
+    { tab: "appinfo", table: ".decl-privacy" },
+  ])("draws the $tab tab's $table rows in and near the view, and any of them once scrolled to", async ({ tab, table }) => {
+    const page = await open_grown_tab(tab, "lists");
+    const rows = page.locator(`${table} tbody tr:not(.line-gap)`);
+    await rows.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // The list keeps the height of all its rows, the ones not drawn standing as gaps.
+    const body = page.locator(`${table} tbody`);
+    expect(await body.evaluate((element) => element.getBoundingClientRect().height)).toBeGreaterThan(5_000 * 30);
+    expect(await rows.count()).toBeLessThanOrEqual(100);
+    // Into the middle of the list: rows are drawn there, between a gap above and one below.
+    await body.evaluate((element) => {
+      const gaps = [...element.querySelectorAll<HTMLElement>(".line-gap td")];
+      gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0]?.scrollIntoView({ block: "center" });
+    });
+    const gap_rows = () =>
+      body.evaluate((element) => [...element.querySelectorAll<HTMLElement>(":scope > .line-gap")].map((gap) => Math.round(gap.offsetHeight / 30)));
+    await expect.poll(async () => (await gap_rows()).filter((rows_high) => rows_high > 1_000).length, { timeout: DRAWN_WITHIN_MS }).toBe(2);
+    expect(await rows.count()).toBeLessThanOrEqual(100);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+
+  it("draws the reviews inbox's cards in and near its view, any of them once scrolled to, and keeps the chosen one drawn", async () => {
+    const page = await open_grown_tab("reviews", "lists");
+    const cards = page.locator(".rv-card");
+    await cards.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    const inbox = page.locator(".rv-inbox-scroll");
+    expect(await inbox.evaluate((scroll) => scroll.scrollHeight)).toBeGreaterThan(5_000 * 50);
+    expect(await cards.count()).toBeLessThanOrEqual(100);
+    const drawn = () => cards.evaluateAll((found) => found.map((card) => Number(card.getAttribute("data-index"))));
+    // Scrolled far from the chosen card, the middle of the list is drawn and the chosen card still is.
+    // The answer repeats each review hundreds of times, the copies side by side: the chosen card is
+    // the first copy of the clicked review, far below the middle of the list for the last card's.
+    const last = page.locator(".rv-card[data-index='4999']");
+    await last.click();
+    await expect.poll(() => last.getAttribute("aria-selected")).toBe("true");
+    await inbox.evaluate((scroll) => scroll.scrollTo({ top: scroll.scrollHeight / 2 }));
+    await expect.poll(async () => (await drawn()).some((index) => index > 1_000 && index < 4_000), { timeout: DRAWN_WITHIN_MS }).toBe(true);
+    const selected = await page.locator(".rv-card[aria-selected='true']").evaluateAll((found) => found.map((card) => Number(card.getAttribute("data-index"))));
+    expect(selected.some((index) => index > 3_000 && index < 4_999)).toBe(true);
+    expect((await drawn()).length).toBeLessThanOrEqual(100);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+    expect(await axe_violations(page)).toEqual([]);
   });
 
   it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {

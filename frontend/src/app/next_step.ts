@@ -9,7 +9,6 @@ import { fields_to_fix, type LocalePages } from "../lib/listing_fields_to_fix";
 import type { PortfolioCatalog, StoreSide } from "../lib/portfolio_app";
 import type { ReleaseEntry } from "../lib/release_model";
 import { part_data, type ReadPart } from "../lib/store_data/read_part";
-import type { Review } from "../lib/store_data/reviews";
 import type { Tone } from "../lib/tone";
 import { page_text } from "../texts/page_text";
 import type { IconName } from "../ui/icon_names";
@@ -50,7 +49,8 @@ export interface NextStepInput {
   /** Saved reads; null when none is saved (or it does not apply to this app). */
   validate: Readiness | null;
   listings: ListingsState | null;
-  reviews: ReadPart<readonly Review[]>;
+  /** The reviews, as far as whether each is answered. */
+  reviews: ReadPart<readonly { reply?: unknown }[]>;
   games: GamesState | null;
 }
 

@@ -1,5 +1,5 @@
 import { clsx } from "clsx";
-import { useId, useState } from "preact/hooks";
+import { useId, useMemo, useState } from "preact/hooks";
 import { format_date } from "../lib/format";
 import type { Tone } from "../lib/tone";
 import { format_percent } from "../texts/format_percent";
@@ -36,8 +36,11 @@ export function Sparkline({ values, dates, threshold, tone = "accent", label, co
   const [hover, set_hover] = useState<number | null>(null);
   const fade = useId();
   const hoverable = !compact && dates !== undefined && dates.length === values.length && values.length > 0;
-  const geometry =
-    size.width > 0 && size.height > 0 ? sparkline_geometry(values, { ...size, threshold, compact }) : null;
+  // Not again at each move of the pointer: a long series takes a while.
+  const geometry = useMemo(
+    () => (size.width > 0 && size.height > 0 ? sparkline_geometry(values, { width: size.width, height: size.height, threshold, compact }) : null),
+    [values, size.width, size.height, threshold, compact],
+  );
   const hovered = hoverable && hover !== null && hover < values.length ? hover : null;
   const hovered_value = hovered === null ? undefined : values[hovered];
 

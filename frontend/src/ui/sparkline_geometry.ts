@@ -35,6 +35,34 @@ export function sparkline_top(values: readonly number[], threshold: number | nul
   return highest === 0 ? 1 : highest;
 }
 
+/**
+ * The indices of the values worth drawing across `width` pixels: all of them when they fit, else the
+ * first, the last and, of each pixel's column between them, its lowest and its highest value in
+ * their order, so that a one-day spike still shows. At most two per pixel.
+ */
+function column_extremes(values: readonly number[], width: number): number[] {
+  const count = values.length;
+  const columns = Math.max(1, Math.floor(width)) - 1;
+  if (count <= 2 * (columns + 1)) return Array.from({ length: count }, (_, index) => index);
+  const kept = [0];
+  const inner = count - 2;
+  for (let column = 0; column < columns; column++) {
+    const from = 1 + Math.floor((column * inner) / columns);
+    const to = 1 + Math.floor(((column + 1) * inner) / columns);
+    if (from >= to) continue;
+    let low = from;
+    let high = from;
+    for (let index = from + 1; index < to; index++) {
+      if ((values[index] as number) < (values[low] as number)) low = index;
+      if ((values[index] as number) > (values[high] as number)) high = index;
+    }
+    kept.push(Math.min(low, high));
+    if (low !== high) kept.push(Math.max(low, high));
+  }
+  kept.push(count - 1);
+  return kept;
+}
+
 /** Nothing to draw without values. */
 export function sparkline_geometry(values: readonly number[], frame: SparkFrame): SparkGeometry | null {
   if (values.length === 0) return null;
@@ -42,11 +70,10 @@ export function sparkline_geometry(values: readonly number[], frame: SparkFrame)
   const top = sparkline_top(values, frame.threshold);
   const y = scaleLinear().domain([0, top]).range([frame.height - padding, padding]);
   const last = values.length - 1;
-  const x =
-    last === 0
-      ? () => frame.width / 2
-      : (index: number) => scaleLinear().domain([0, last]).range([0, frame.width])(index);
-  const points = values.map((value, index): [number, number] => [x(index), y(value)]);
+  const across = scaleLinear().domain([0, Math.max(1, last)]).range([0, frame.width]);
+  const x = last === 0 ? () => frame.width / 2 : (index: number) => across(index);
+  // A line can show no more than its pixels: thousands of days become one or two points a pixel.
+  const points = column_extremes(values, frame.width).map((index): [number, number] => [x(index), y(values[index] as number)]);
   // Monotone along x: the curve never swings above or below the points it joins.
   const line_path = line().curve(curveMonotoneX)(points) ?? "";
   const area_path =

@@ -7,6 +7,12 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
 import { line_window, type WindowPart } from "./line_window";
 
+/**
+ * Lists of tool data up to this long are drawn whole (a screenful or two, laid out at once); longer
+ * ones a window at a time.
+ */
+export const WHOLE_LIST = 50;
+
 export interface LineMetrics {
   /** A line's height with the gap that follows it. */
   height: number;
@@ -51,6 +57,11 @@ export interface LineWindowOptions<E extends HTMLElement> {
   measure(list: E): LineMetrics | null;
   /** The number of the item an element that took the focus belongs to, or -1. */
   itemOf(element: Element): number;
+  /**
+   * An item kept drawn with its neighbours while no item holds the focus: the chosen one of a list
+   * that keeps the focus itself (a list box and its active descendant).
+   */
+  chosen?: number | null;
 }
 
 /** Follows whatever moves or resizes the list's view: a scroll of any box, the window, the list's own size. */
@@ -112,7 +123,7 @@ function useNarrowing(items: readonly unknown[], follow: { readonly current: () 
 }
 
 /** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
-export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf }: LineWindowOptions<E>): LineWindow<E> {
+export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf, chosen = null }: LineWindowOptions<E>): LineWindow<E> {
   const count = items.length;
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
@@ -130,7 +141,8 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const lines = Math.ceil(count / Math.max(1, perLine));
     const { top, height: viewHeight } = view.current;
     const margin = narrow.current ? 0 : viewHeight;
-    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin, keep: keep.current, edges: !first_showing.current });
+    const kept = keep.current ?? (chosen === null || chosen < 0 ? null : Math.floor(chosen / Math.max(1, perLine)));
+    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin, keep: kept, edges: !first_showing.current });
   };
   follow.current = () => {
     const list = listRef.current;

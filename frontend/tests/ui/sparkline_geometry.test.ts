@@ -94,3 +94,34 @@ describe("hovering", () => {
     expect(step_hover(current, key, 5)).toBe(next);
   });
 });
+
+describe("a series longer than the chart is wide", () => {
+  /** The points a path of absolute commands runs through: its start and each cubic's end (to three decimals). */
+  function path_points(path: string): [number, number][] {
+    return [...path.matchAll(/[MCL]([^MCLZ]+)/g)].map((command) => {
+      const numbers = command[1]!.split(/[ ,]/).filter(Boolean).map(Number);
+      return [numbers.at(-2)!, numbers.at(-1)!];
+    });
+  }
+
+  // 5,000 days of a low rate, with one day's spike and one day's drop to zero somewhere inside.
+  const days = Array.from({ length: 5_000 }, (_, day) => (day === 3_217 ? 0.05 : day === 1_234 ? 0 : 0.004 + (day % 7) * 0.0001));
+
+  it.each([200, 57.5, 1])("draws at most two points a pixel across %d pixels, the spike and the drop among them", (width) => {
+    const geometry = sparkline_geometry(days, { width, height: 60 })!;
+    const points = path_points(geometry.line);
+    expect(points.length).toBeLessThanOrEqual(Math.max(2, 2 * width));
+    expect(points[0]![0]).toBe(0);
+    expect(points.at(-1)![0]).toBeCloseTo(width, 2);
+    if (width > 1) {
+      expect(Math.min(...points.map(([, y]) => y))).toBeCloseTo(geometry.y(0.05), 2);
+      expect(Math.max(...points.map(([, y]) => y))).toBeCloseTo(geometry.y(0), 2);
+    }
+    // Left to right, so the monotone curve keeps its shape.
+    expect(points.every(([x], at) => at === 0 || x > points[at - 1]![0])).toBe(true);
+  });
+
+  it("keeps every point of a series that fits", () => {
+    expect(path_points(sparkline_geometry(days.slice(0, 400), FRAME)!.line)).toHaveLength(400);
+  });
+});

@@ -4,7 +4,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { EmptyState } from "../../../ui/EmptyState";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { LongTableBody } from "../../../ui/LongTableBody";
 import { Notice } from "../../../ui/Notice";
 import { StoreMark } from "../../../ui/StoreMark";
 import { ConsoleFiller } from "../../write/ConsoleFiller";
@@ -78,14 +78,13 @@ export function AppPrivacyCard({ privacy, project, page }: AppPrivacyCardProps) 
                 <th scope="col">{page_text("ai.colTracking")}</th>
               </tr>
             </thead>
-            <tbody>
-              {drawn_rows(items).map((item, index) => (
-                // A type the answer repeats would give two rows one key.
-                <ItemRow key={`${item.apple ?? ""}:${index}`} item={item} />
-              ))}
-            </tbody>
+            <LongTableBody
+              items={items}
+              columns={4}
+              // A type the answer repeats would give two rows one key.
+              row={(item, index) => <ItemRow key={`${item.apple ?? ""}:${index}`} item={item} />}
+            />
           </table>
-          <MoreRows total={items.length} />
         </TableScroll>
       )}
     </Card>

@@ -13,7 +13,7 @@ import { Chip } from "../../../ui/Chip";
 import { EmptyState } from "../../../ui/EmptyState";
 import { Fact } from "../../../ui/Fact";
 import { Icon } from "../../../ui/Icon";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { LongTableBody } from "../../../ui/LongTableBody";
 import { Notice } from "../../../ui/Notice";
 import { StoreMark } from "../../../ui/StoreMark";
 import { LinkButton } from "../../write/LinkButton";
@@ -164,14 +164,13 @@ export function DataSafetyCard({ safety, open, csv, hook, after }: DataSafetyCar
               <th scope="col">{page_text("ai.colShared")}</th>
             </tr>
           </thead>
-          <tbody>
-            {drawn_rows(types).map((type, index) => (
-              // A type the answer repeats would give two rows one key.
-              <TypeRow key={`${type.id ?? ""}:${index}`} type={type} />
-            ))}
-          </tbody>
+          <LongTableBody
+            items={types}
+            columns={3}
+            // A type the answer repeats would give two rows one key.
+            row={(type, index) => <TypeRow key={`${type.id ?? ""}:${index}`} type={type} />}
+          />
         </table>
-        <MoreRows total={types.length} />
       </TableScroll>
     </Card>
   );

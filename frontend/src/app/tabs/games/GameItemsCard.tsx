@@ -6,7 +6,7 @@ import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { Icon } from "../../../ui/Icon";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { LongTableBody } from "../../../ui/LongTableBody";
 import { ReadControl } from "../../../ui/ReadControl";
 import { cell_text, item_store_cell, locale_changes } from "./games_rules";
 import type { AppleSide, GameItem, GamesStatus, PlaySide } from "./games_status";
@@ -18,11 +18,11 @@ function StoreCellView({ item, store, side }: { item: GameItem; store: "apple" |
   return <span class="muted">{cell_text(cell)}</span>;
 }
 
-function ItemRow({ item, status }: { item: GameItem; status: GamesStatus }) {
+function ItemRow({ item, status, index }: { item: GameItem; status: GamesStatus; index: number }) {
   const leaderboard = item.kind === "leaderboard";
   const locales = locale_changes(item);
   return (
-    <tr>
+    <tr class="games-item-row" data-index={index}>
       <td>
         <div class="games-item">
           <Icon name={leaderboard ? "chart" : "sparkle"} />
@@ -78,14 +78,13 @@ export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
                 <th scope="col">{page_text("gs.playGames")}</th>
               </tr>
             </thead>
-            <tbody>
-              {drawn_rows(items).map((item, index) => (
-                // An id the answer repeats would give two rows one key.
-                <ItemRow key={`${item.kind}:${item.id ?? ""}:${index}`} item={item} status={status} />
-              ))}
-            </tbody>
+            <LongTableBody
+              items={items}
+              columns={6}
+              // An id the answer repeats would give two rows one key.
+              row={(item, index) => <ItemRow key={`${item.kind}:${item.id ?? ""}:${index}`} item={item} status={status} index={index} />}
+            />
           </table>
-          <MoreRows total={items.length} />
         </TableScroll>
       )}
     </Card>

@@ -69,12 +69,15 @@ const store_plan = record({ action: text, changed: list(text), locales: list(rec
 const counts = { leaderboards: count, achievements: count };
 const side_base = { ...counts, error: text, config: record(counts), changes: list(text) };
 
+const findings = list(record({ id: text, store: text, level: text, msg: text, fix: text }));
+const play_api_disabled = record({ title: text, url: text });
+
 export const read_games_status: Reader<GamesStatus> = record({
   apple: record({ ...side_base, enabled: flag, capability: flag, versionEnabled: flag, version: label }),
   play: record({ ...side_base, appId: text, resource: text }),
-  findings: list(record({ id: text, store: text, level: text, msg: text, fix: text })),
+  findings,
   links: list(record({ label: text, url: text })),
-  playApiDisabled: record({ title: text, url: text }),
+  playApiDisabled: play_api_disabled,
   items: list(
     record({
       kind: text,
@@ -90,4 +93,15 @@ export const read_games_status: Reader<GamesStatus> = record({
     }),
   ),
   localeMap: record({ configured: map_of(text), suggested: list(record({ id: text, from: text, to: text })) }),
+});
+
+/**
+ * What the app screen's next step looks at, read as the tab reads it, so a damaged member counts
+ * alike in both; not the items, which a config may list by the thousand and the tab reads anyway.
+ */
+export const read_games_next_step = record({
+  playApiDisabled: play_api_disabled,
+  findings,
+  apple: record({ changes: side_base.changes }),
+  play: record({ changes: side_base.changes }),
 });

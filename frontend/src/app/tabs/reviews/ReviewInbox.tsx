@@ -1,15 +1,17 @@
+import type { ComponentChildren, RefObject } from "preact";
 import { useDataValue } from "../../../data/data_provider";
 import type { AppRecord } from "../../../lib/app_record";
 import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { reply_file_name } from "../../../lib/store_data/reviews";
-import { useContextMenu } from "../../../menus/use_context_menu";
+import { useContextMenu, type ContextMenuProps, type MenuAttacher } from "../../../menus/use_context_menu";
 import { page_text } from "../../../texts/page_text";
 import { Chip, type ChipTone } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { window_slots } from "../../../ui/line_window";
 import { Stars } from "../../../ui/Stars";
+import { useLineWindow, WHOLE_LIST, type LineMetrics } from "../../../ui/use_line_window";
 import { draft_of, review_state, type ReviewState, type StoreReview } from "./inbox";
 import type { ReplyDraft } from "./reply_rules";
 import { review_menu } from "./review_menu";
@@ -38,54 +40,125 @@ interface ReviewInboxProps {
   showDraft: () => void;
 }
 
-export function ReviewInbox({ app, shown, drafts, selected, onSelect, makeDrafts, showDraft }: ReviewInboxProps) {
+type ReviewCardProps = Omit<ReviewInboxProps, "shown"> & { review: StoreReview; index: number; menu: MenuAttacher<ContextMenuProps> };
+
+function ReviewCard({ app, review, index, drafts, selected, onSelect, makeDrafts, showDraft, menu }: ReviewCardProps) {
   const data = useDataValue();
+  const draft = draft_of(review, drafts);
+  const chip = STATE_CHIPS[review_state(review, draft)];
+  const is_selected = selected !== null && selected.store === review.store && selected.id === review.id;
+  const id = review_card_id(review);
+  return (
+    <li
+      id={id}
+      role="option"
+      aria-selected={is_selected}
+      class="rv-card"
+      data-index={index}
+      onClick={() => onSelect(review)}
+      {...menu(() => {
+        onSelect(review);
+        return review_menu({ data, app, review, draft, makeDrafts, showDraft });
+      }, id)}
+    >
+      <div class="rv-card-head">
+        <Stars n={review.rating} />
+        <span class="muted">{format_date(review.date, page_clock.now())}</span>
+        <Chip tone={chip.tone} text={page_text(chip.key)} />
+      </div>
+      {review.title && <strong class="rv-card-title">{display_cut(review.title)}</strong>}
+      <p class="rv-card-body">{review.body}</p>
+      <div class="rv-card-foot muted">
+        <span>{store_name(review.store)}</span>
+        {review.where && <span>{display_cut(review.where)}</span>}
+        {review.appVersion && <span>{page_text("reviews.version", { v: display_cut(review.appVersion) })}</span>}
+      </div>
+    </li>
+  );
+}
+
+function AllCards({ shown, ...card }: ReviewInboxProps) {
   const menu = useContextMenu();
-  if (shown.length === 0) return <EmptyLine icon="filter" text={page_text("reviews.noMatch")} />;
   return (
     <>
-      <ul
-        class="rv-inbox"
-        role="listbox"
-        aria-label={page_text("reviews.inbox")}
-        tabIndex={0}
-        aria-activedescendant={selected ? review_card_id(selected) : undefined}
-      >
-        {drawn_rows(shown).map((review) => {
-          const draft = draft_of(review, drafts);
-          const chip = STATE_CHIPS[review_state(review, draft)];
-          const is_selected = selected !== null && selected.store === review.store && selected.id === review.id;
-          const id = review_card_id(review);
-          return (
-            <li
-              key={id}
-              id={id}
-              role="option"
-              aria-selected={is_selected}
-              class="rv-card"
-              onClick={() => onSelect(review)}
-              {...menu(() => {
-                onSelect(review);
-                return review_menu({ data, app, review, draft, makeDrafts, showDraft });
-              }, id)}
-            >
-              <div class="rv-card-head">
-                <Stars n={review.rating} />
-                <span class="muted">{format_date(review.date, page_clock.now())}</span>
-                <Chip tone={chip.tone} text={page_text(chip.key)} />
-              </div>
-              {review.title && <strong class="rv-card-title">{display_cut(review.title)}</strong>}
-              <p class="rv-card-body">{review.body}</p>
-              <div class="rv-card-foot muted">
-                <span>{store_name(review.store)}</span>
-                {review.where && <span>{display_cut(review.where)}</span>}
-                {review.appVersion && <span>{page_text("reviews.version", { v: display_cut(review.appVersion) })}</span>}
-              </div>
-            </li>
-          );
-        })}
-      </ul>
-      <MoreRows total={shown.length} />
+      {shown.map((review, index) => (
+        <ReviewCard key={review_card_id(review)} review={review} index={index} menu={menu} {...card} />
+      ))}
     </>
+  );
+}
+
+// A card of a title, three lines of text and a foot, until cards are drawn and measured.
+const CARD_ESTIMATE: LineMetrics = { height: 140, perLine: 1, gap: 8 };
+
+// Cards differ by a title or a short text: their mean height places the gaps.
+function card_metrics(list: HTMLUListElement): LineMetrics | null {
+  const cards = list.querySelectorAll<HTMLElement>(".rv-card");
+  if (cards.length === 0) return null;
+  const gap = Number.parseFloat(getComputedStyle(list).rowGap) || 0;
+  let height = 0;
+  for (const card of cards) height += card.offsetHeight;
+  return { height: height / cards.length + gap, perLine: 1, gap };
+}
+
+export function ReviewInbox({ shown, selected, ...card }: ReviewInboxProps) {
+  if (shown.length === 0) return <EmptyLine icon="filter" text={page_text("reviews.noMatch")} />;
+  return (
+    <div class="rv-inbox-scroll">
+      {shown.length > WHOLE_LIST ? (
+        <WindowedInbox shown={shown} selected={selected} {...card} />
+      ) : (
+        <InboxList selected={selected}>
+          <AllCards shown={shown} selected={selected} {...card} />
+        </InboxList>
+      )}
+    </div>
+  );
+}
+
+interface InboxListProps {
+  selected: StoreReview | null;
+  children: ComponentChildren;
+  listRef?: RefObject<HTMLUListElement> | undefined;
+}
+
+function InboxList({ selected, children, listRef }: InboxListProps) {
+  return (
+    <ul
+      ref={listRef ?? null}
+      class="rv-inbox"
+      role="listbox"
+      aria-label={page_text("reviews.inbox")}
+      tabIndex={0}
+      aria-activedescendant={selected ? review_card_id(selected) : undefined}
+    >
+      {children}
+    </ul>
+  );
+}
+
+/** A long inbox: the cards in and near its view, and the chosen one with its neighbours wherever it is. */
+function WindowedInbox({ shown, selected, ...card }: ReviewInboxProps) {
+  const menu = useContextMenu();
+  const chosen = selected === null ? -1 : shown.findIndex((review) => review.store === selected.store && review.id === selected.id);
+  const { listRef, parts, metrics } = useLineWindow<HTMLUListElement>({
+    items: shown,
+    estimate: CARD_ESTIMATE,
+    measure: card_metrics,
+    // The list keeps the focus; its chosen card stays drawn instead.
+    itemOf: () => -1,
+    chosen,
+  });
+  return (
+    <InboxList selected={selected} listRef={listRef}>
+      {window_slots(parts, metrics.perLine, shown.length).map((slot) => {
+        if (slot.kind === "gap") {
+          const height = slot.lines * metrics.height - metrics.gap;
+          return <li key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" style={{ height: `${height}px` }} />;
+        }
+        const review = shown[slot.index] as StoreReview;
+        return <ReviewCard key={review_card_id(review)} review={review} index={slot.index} selected={selected} menu={menu} {...card} />;
+      })}
+    </InboxList>
   );
 }

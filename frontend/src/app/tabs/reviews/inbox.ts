@@ -1,6 +1,6 @@
 // The inbox: each review's state beside its draft, which review is selected, and what the
 // inbox's keys do.
-import { as_is, flag, label, list, number, record, text, type Reader } from "../../../lib/answer_shape";
+import { as_is, flag, label, list, number, record, record_with, text, type Reader } from "../../../lib/answer_shape";
 import type { KeyPress } from "../../../shell/shortcuts";
 import { reply_file_name, type Review } from "../../../lib/store_data/reviews";
 import type { ReplyDraft } from "./reply_rules";
@@ -103,14 +103,25 @@ const star_rating = (value: unknown) => {
   return rating !== null && rating >= 1 && rating <= 5 ? rating : 0;
 };
 
+const review_members = record_with(
+  { store: text, id: label, rating: as_is, title: text, body: text, date: text, reply: record({ text: text, date: text }), where: text, appVersion: label },
+  ["store", "id"],
+);
+
 const store_review: Reader<StoreReview> = (value) => {
-  const review = record({ store: text, id: label, rating: as_is, title: text, body: text, date: text, reply: record({ text: text, date: text }), where: text, appVersion: label })(value);
-  if (review === null || review.store === null || review.id === null) return null;
+  const review = review_members(value);
+  if (review === null) return null;
   const reply = review.reply === null ? null : { text: review.reply.text ?? "", date: review.reply.date };
   return { ...review, store: review.store, id: review.id, rating: star_rating(review.rating), body: review.body ?? "", date: review.date ?? "", reply };
 };
 
 export const read_reviews: Reader<StoreReview[]> = list(store_review);
+
+/**
+ * Of the reviews the inbox keeps, whether each is answered: all the app screen's next step counts,
+ * without reading thousands of review texts the tab reads anyway.
+ */
+export const read_review_replies: Reader<{ reply: object | null }[]> = list(record_with({ store: text, id: label, reply: record({}) }, ["store", "id"]));
 
 const reply_draft: Reader<ReplyDraft> = (value) => {
   const draft = record({ file: text, reply: text, issues: list(record({ level: text, msg: text })), approved: flag, sent: text })(value);
