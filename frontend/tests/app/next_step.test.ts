@@ -2,22 +2,8 @@ import { describe, expect, it } from "vitest";
 import { listing_problems, next_step, type NextStep, type NextStepInput } from "../../src/app/next_step";
 import type { AttentionItem } from "../../src/lib/attention";
 import type { ReleaseEntry } from "../../src/lib/release_model";
+import { QUIET_APP } from "../support/next_step_input";
 
-const BASE: NextStepInput = {
-  section: "release",
-  hasFolder: true,
-  attention: [],
-  releases: [],
-  nextVersion: null,
-  products: 0,
-  subscriptions: 0,
-  catalog: null,
-  unsaved: 0,
-  validate: null,
-  listings: null,
-  reviews: null,
-  games: null,
-};
 
 const item = (tab: AttentionItem["tab"], tone: AttentionItem["tone"], text = `${tone} in ${tab}`): AttentionItem => ({
   app: "Star Run",
@@ -139,11 +125,11 @@ const CASES: Case[] = [
 
 describe("the next step of a section", () => {
   it.each(CASES)("%s", (_case, input, expected) => {
-    expect(next_step({ ...BASE, ...input })).toMatchObject(expected);
+    expect(next_step({ ...QUIET_APP, ...input })).toMatchObject(expected);
   });
 
   it("leaves no gap where a release has no version", () => {
-    expect(next_step({ ...BASE, releases: [release("ios", "rejected", "")] }).text).toBe("was rejected on App Store");
+    expect(next_step({ ...QUIET_APP, releases: [release("ios", "rejected", "")] }).text).toBe("was rejected on App Store");
   });
 });
 

@@ -6,22 +6,9 @@ import { next_step, type NextStepInput } from "../../src/app/next_step";
 import { read_games_status } from "../../src/app/tabs/games/games_status";
 import { read_reviews } from "../../src/app/tabs/reviews/inbox";
 import { STEP_READERS } from "../../src/app/use_next_step";
+import { QUIET_APP } from "../support/next_step_input";
 
-const PLAYERS: NextStepInput = {
-  section: "players",
-  hasFolder: true,
-  attention: [],
-  releases: [],
-  nextVersion: null,
-  products: 0,
-  subscriptions: 0,
-  catalog: null,
-  unsaved: 0,
-  validate: null,
-  listings: null,
-  reviews: null,
-  games: null,
-};
+const PLAYERS: NextStepInput = { ...QUIET_APP, section: "players" };
 
 /** A value whose reads of the named members are counted. */
 function counted<T extends object>(value: T, members: readonly string[], reads: { count: number }): T {
