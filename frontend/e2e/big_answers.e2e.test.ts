@@ -55,7 +55,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "testflight", rows: ".tf-build", more: false },
     { tab: "listings", rows: ".ls-langs .btn", more: false },
     { tab: "catalog", rows: ".parity-item", more: false },
-    { tab: "appinfo", rows: ".decl-types tbody tr:not(.line-gap)", more: true },
+    { tab: "appinfo", rows: ".decl-types tbody tr:not(.line-gap)", more: false },
     { tab: "prices", rows: ".price-matrix-row", more: false },
     { tab: "games", rows: ".games-items tbody tr:not(.line-gap)", more: true },
     { tab: "art", rows: ".shots-row", more: false },
@@ -73,27 +73,28 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 
-  it.each<{ tab: string; table: string }>([
-    { tab: "games", table: ".games-items" },
-    { tab: "appinfo", table: ".decl-types" },
-    { tab: "appinfo", table: ".decl-privacy" },
-  ])("draws the $tab tab's $table rows in and near the view, and any of them once scrolled to", async ({ tab, table }) => {
+  it.each<{ tab: string; list: string; item: string }>([
+    { tab: "games", list: ".games-items tbody", item: "tr" },
+    { tab: "appinfo", list: ".decl-types tbody", item: "tr" },
+    { tab: "appinfo", list: ".decl-privacy tbody", item: "tr" },
+    { tab: "appinfo", list: ".decl-questions", item: "li" },
+  ])("draws the $tab tab's $list items in and near the view, and any of them once scrolled to", async ({ tab, list, item }) => {
     const page = await open_grown_tab(tab, "lists");
-    const rows = page.locator(`${table} tbody tr:not(.line-gap)`);
-    await rows.first().waitFor({ timeout: DRAWN_WITHIN_MS });
-    // The list keeps the height of all its rows, the ones not drawn standing as gaps.
-    const body = page.locator(`${table} tbody`);
+    const items = page.locator(`${list} > ${item}:not(.line-gap)`);
+    await items.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // The list keeps the height of all its items, the ones not drawn standing as gaps.
+    const body = page.locator(list);
     expect(await body.evaluate((element) => element.getBoundingClientRect().height)).toBeGreaterThan(5_000 * 30);
-    expect(await rows.count()).toBeLessThanOrEqual(100);
-    // Into the middle of the list: rows are drawn there, between a gap above and one below.
+    expect(await items.count()).toBeLessThanOrEqual(100);
+    // Into the middle of the list: items are drawn there, between a gap above and one below.
     await body.evaluate((element) => {
-      const gaps = [...element.querySelectorAll<HTMLElement>(".line-gap td")];
+      const gaps = [...element.querySelectorAll<HTMLElement>(":scope > .line-gap")];
       gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0]?.scrollIntoView({ block: "center" });
     });
-    const gap_rows = () =>
+    const gap_items = () =>
       body.evaluate((element) => [...element.querySelectorAll<HTMLElement>(":scope > .line-gap")].map((gap) => Math.round(gap.offsetHeight / 30)));
-    await expect.poll(async () => (await gap_rows()).filter((rows_high) => rows_high > 1_000).length, { timeout: DRAWN_WITHIN_MS }).toBe(2);
-    expect(await rows.count()).toBeLessThanOrEqual(100);
+    await expect.poll(async () => (await gap_items()).filter((items_high) => items_high > 1_000).length, { timeout: DRAWN_WITHIN_MS }).toBe(2);
+    expect(await items.count()).toBeLessThanOrEqual(100);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 

@@ -3,7 +3,7 @@ import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { LongList } from "../../../ui/LongList";
 import { Notice } from "../../../ui/Notice";
 import { LinkButton } from "../../write/LinkButton";
 import { area_text } from "./declaration_rules";
@@ -13,10 +13,12 @@ export function QuestionsCard({ ask }: { ask: readonly AskItem[] }) {
   if (ask.length === 0) return <Notice tone="ok" text={page_text("ai.allAnswered")} />;
   return (
     <Card title={page_text("ai.askTitle", { count: ask.length })} icon="question" sub={page_text("ai.askSub")}>
-      <ul class="decl-questions">
-        {drawn_rows(ask).map((item, index) => (
+      <LongList
+        class="decl-questions"
+        items={ask}
+        item={(item, index) => (
           // An id the answer repeats would give two questions one key.
-          <li key={`${item.id ?? ""}:${index}`} class="decl-question">
+          <li key={`${item.id ?? ""}:${index}`} class="decl-question" data-index={index}>
             <div class="decl-question-text">
               <strong>{display_cut(item.text)}</strong>
               {item.fix && <span class="small muted selectable">{item.fix}</span>}
@@ -26,9 +28,8 @@ export function QuestionsCard({ ask }: { ask: readonly AskItem[] }) {
               <LinkButton url={item.url ?? ""} />
             </div>
           </li>
-        ))}
-      </ul>
-      <MoreRows total={ask.length} />
+        )}
+      />
     </Card>
   );
 }
