@@ -59,7 +59,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "prices", rows: ".price-matrix-row", more: false },
     { tab: "games", rows: ".games-items tbody tr:not(.line-gap)", more: true },
     { tab: "art", rows: ".shots-row", more: false },
-    { tab: "growth", rows: ".gr-line", more: true },
+    { tab: "growth", rows: ".gr-line", more: false },
   ])("draws the $tab tab's rows", async ({ tab, rows, more }) => {
     const page = await open_grown_tab(tab, "lists");
     // Growing the answers inside the page takes its own time on a busy machine.
@@ -78,6 +78,7 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     { tab: "appinfo", list: ".decl-types tbody", item: "tr" },
     { tab: "appinfo", list: ".decl-privacy tbody", item: "tr" },
     { tab: "appinfo", list: ".decl-questions", item: "li" },
+    { tab: "growth", list: ".gr-ppo tbody", item: "tr" },
   ])("draws the $tab tab's $list items in and near the view, and any of them once scrolled to", async ({ tab, list, item }) => {
     const page = await open_grown_tab(tab, "lists");
     const items = page.locator(`${list} > ${item}:not(.line-gap)`);

@@ -5,7 +5,7 @@ import { format_date } from "../../../lib/format";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
+import { LongTableBody } from "../../../ui/LongTableBody";
 import { WriteButton } from "../../write/WriteButton";
 import type { PpoTest } from "./growth_data";
 import { is_running, owner_action, state_label, state_tone } from "./ppo_rules";
@@ -46,41 +46,40 @@ function OwnerButton({ test, hook }: { test: PpoTest; hook: WriteHook }) {
 /** `hook` is null for a store-only app, which shows its tests without owner actions. */
 export function PpoTable({ tests, hook }: { tests: readonly PpoTest[]; hook: WriteHook | null }) {
   return (
-    <>
-      <TableScroll class="table-scroll">
-        <table class="gr-table gr-ppo">
-          <thead>
-            <tr>
-              <th scope="col">{page_text("gr.test")}</th>
-              <th scope="col">{page_text("gr.state")}</th>
-              <th scope="col">{page_text("gr.traffic")}</th>
-              <th scope="col">{page_text("gr.dates")}</th>
-              <th scope="col">{page_text("gr.treatments")}</th>
-              {hook && <th scope="col">{page_text("gr.owner")}</th>}
-            </tr>
-          </thead>
-          <tbody>
-            {drawn_rows(tests).map((test, index) => (
-              // An id the answer repeats would give two rows one key.
-              <tr key={`${test.id}:${index}`} data-running={is_running(test) ? "true" : undefined}>
-                <td>{display_cut(test.name)}</td>
+    <TableScroll class="table-scroll">
+      <table class="gr-table gr-ppo">
+        <thead>
+          <tr>
+            <th scope="col">{page_text("gr.test")}</th>
+            <th scope="col">{page_text("gr.state")}</th>
+            <th scope="col">{page_text("gr.traffic")}</th>
+            <th scope="col">{page_text("gr.dates")}</th>
+            <th scope="col">{page_text("gr.treatments")}</th>
+            {hook && <th scope="col">{page_text("gr.owner")}</th>}
+          </tr>
+        </thead>
+        <LongTableBody
+          items={tests}
+          columns={hook ? 6 : 5}
+          row={(test, index) => (
+            // An id the answer repeats would give two rows one key.
+            <tr key={`${test.id}:${index}`} data-running={is_running(test) ? "true" : undefined}>
+              <td>{display_cut(test.name)}</td>
+              <td>
+                <Chip tone={state_tone(test.state)} text={state_label(test.state)} />
+              </td>
+              <td>{typeof test.trafficProportion === "number" ? with_percent_sign(String(test.trafficProportion)) : "–"}</td>
+              <td>{running_text(test)}</td>
+              <td>{treatments_text(test)}</td>
+              {hook && (
                 <td>
-                  <Chip tone={state_tone(test.state)} text={state_label(test.state)} />
+                  <OwnerButton test={test} hook={hook} />
                 </td>
-                <td>{typeof test.trafficProportion === "number" ? with_percent_sign(String(test.trafficProportion)) : "–"}</td>
-                <td>{running_text(test)}</td>
-                <td>{treatments_text(test)}</td>
-                {hook && (
-                  <td>
-                    <OwnerButton test={test} hook={hook} />
-                  </td>
-                )}
-              </tr>
-            ))}
-          </tbody>
-        </table>
-      </TableScroll>
-      <MoreRows total={tests.length} />
-    </>
+              )}
+            </tr>
+          )}
+        />
+      </table>
+    </TableScroll>
   );
 }
