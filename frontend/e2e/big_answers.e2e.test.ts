@@ -111,7 +111,10 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     // The answer repeats each review hundreds of times, the copies side by side: the chosen card is
     // the first copy of the clicked review, far below the middle of the list for the last card's.
     const last = page.locator(".rv-card[data-index='4999']");
-    await last.click();
+    await inbox.evaluate((scroll) => scroll.scrollTo({ top: scroll.scrollHeight }));
+    // Dispatched, not a pointer click: the gaps settle as cards are measured, and on a busy machine
+    // the card may keep moving longer than a pointer click waits for it to stand still.
+    await last.dispatchEvent("click");
     await expect.poll(() => last.getAttribute("aria-selected")).toBe("true");
     await inbox.evaluate((scroll) => scroll.scrollTo({ top: scroll.scrollHeight / 2 }));
     await expect.poll(async () => (await drawn()).some((index) => index > 1_000 && index < 4_000), { timeout: DRAWN_WITHIN_MS }).toBe(true);

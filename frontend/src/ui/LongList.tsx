@@ -3,7 +3,7 @@
 // standing as gaps of their height: the layout of thousands of items would hold the page.
 import type { VNode } from "preact";
 import { window_slots } from "./line_window";
-import { useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
+import { mean_line_metrics, useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
 
 // An item of two lines, until items are drawn and measured.
 const ITEM_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
@@ -15,20 +15,11 @@ interface LongListProps<T> {
   item: (item: T, index: number) => VNode;
 }
 
-// Items differ by a wrapped text: their mean height places the gaps.
-function item_metrics(list: HTMLUListElement): LineMetrics | null {
-  const items = list.querySelectorAll<HTMLElement>(":scope > li:not(.line-gap)");
-  if (items.length === 0) return null;
-  let height = 0;
-  for (const item of items) height += item.offsetHeight;
-  return { height: height / items.length, perLine: 1, gap: 0 };
-}
-
 function WindowedList<T>({ class: name, items, item }: LongListProps<T>) {
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLUListElement>({
     items,
     estimate: ITEM_ESTIMATE,
-    measure: item_metrics,
+    measure: mean_line_metrics,
     itemOf: (element: Element): number => {
       const line = element.closest("li[data-index]");
       return line ? Number(line.getAttribute("data-index")) : -1;

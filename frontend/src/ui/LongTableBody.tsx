@@ -4,7 +4,7 @@
 import type { VNode } from "preact";
 import { useRef } from "preact/hooks";
 import { window_slots, type WindowSlot } from "./line_window";
-import { useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
+import { mean_line_metrics, useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
 
 // A row of two lines, until rows are drawn and measured.
 const ROW_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
@@ -16,22 +16,13 @@ interface LongTableBodyProps<T> {
   row: (item: T, index: number) => VNode;
 }
 
-// Rows differ by a wrapped name or a line more: their mean height places the gaps.
-function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
-  const rows = body.querySelectorAll<HTMLElement>(":scope > tr:not(.line-gap)");
-  if (rows.length === 0) return null;
-  let height = 0;
-  for (const row of rows) height += row.offsetHeight;
-  return { height: height / rows.length, perLine: 1, gap: 0 };
-}
-
 function WindowedBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
   // Each slot is one row of the body, in order: a row's place among them names its item.
   const drawn = useRef<WindowSlot[]>([]);
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
     items,
     estimate: ROW_ESTIMATE,
-    measure: row_metrics,
+    measure: mean_line_metrics,
     itemOf: (element: Element): number => {
       const row = element.closest("tr");
       const slot: WindowSlot | undefined = row ? drawn.current[row.sectionRowIndex] : undefined;

@@ -22,6 +22,18 @@ export interface LineMetrics {
   gap: number;
 }
 
+/**
+ * One line per drawn child of `list` other than the gaps, at their mean height: lines that differ by
+ * a wrapped text place the gaps well enough. Null until a line is drawn.
+ */
+export function mean_line_metrics(list: HTMLElement): LineMetrics | null {
+  const lines = [...list.children].filter((child): child is HTMLElement => child instanceof HTMLElement && !child.classList.contains("line-gap"));
+  if (lines.length === 0) return null;
+  let height = 0;
+  for (const line of lines) height += line.offsetHeight;
+  return { height: height / lines.length, perLine: 1, gap: 0 };
+}
+
 export interface LineWindow<E extends HTMLElement> {
   listRef: RefObject<E>;
   /** Runs of lines and gaps, counted in lines; items are numbered line by line. */
