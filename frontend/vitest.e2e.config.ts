@@ -21,10 +21,6 @@ export default defineConfig({
     include: ["e2e/**/*.e2e.test.ts"],
     environment: "node",
     globalSetup: ["e2e/support/test_pages_run.ts"],
-    // A worker's files share its modules: a file no longer loads and transforms the support modules
-    // again (seconds of each file). Those modules keep no state between files; each file still has
-    // its own Chromium and server, each test its own context.
-    isolate: false,
     fileParallelism: workers > 1,
     maxWorkers: workers,
     // Limits that catch a hung test, never a slow one: under load a test of a few seconds takes 30.
