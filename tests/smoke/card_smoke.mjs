@@ -1,13 +1,25 @@
-// Smoke test of the tray card's window on an X11 system tray (trayer): shown by a left click on
-// the icon, the window has a visual with an alpha channel, so the desktop shows around the card's
-// rounded corners and shadow, and it is exactly as tall as the card draws itself, its margins
-// included, so nothing of the card is cut off at the bottom. A question the main window asks
-// blocks that window alone: the icon, the card and the menu panels still take real clicks.
+// Smoke test of the tray card's window on an X11 system tray (trayer), over the demo workspace with
+// its stores read: shown by a left click on the icon, the window has a visual with an alpha
+// channel, so the desktop shows around the card's rounded corners and shadow, and it is exactly as
+// tall as the card draws itself, its margins included, so nothing of the card is cut off at the
+// bottom; what does not fit (Star Run's rollout, the reviews) scrolls under the mouse wheel. A
+// question the main window asks blocks that window alone: the icon, the card and the menu panels
+// still take real clicks.
 //
 //   xvfb-run -a node tests/smoke/card_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { answer_native_dialog, find_window, invoke_in_page, run_smoke, wait_for, window_geometry, xdotool } from "./program_harness.mjs";
+import {
+  answer_native_dialog,
+  find_window,
+  invoke_in_page,
+  read_all_stores,
+  run_smoke,
+  use_demo_workspace,
+  wait_for,
+  window_geometry,
+  xdotool,
+} from "./program_harness.mjs";
 import { click_icon, start_tray, wait_for_icon } from "./system_tray.mjs";
 
 // How long a click may take to act: one that a dialog's grab swallows never does.
@@ -49,12 +61,31 @@ const CARD_EXTENT = `
     page: window.innerHeight,
   };`;
 
-await run_smoke("card", { limit_ms: 360_000 }, async ({ step, start }) => {
+// The card's sections: where their box is, how far it is scrolled, how much of it lies below, and
+// the apps its rows name.
+const CARD_BODY = `
+  const body = document.querySelector(".tc-body");
+  if (!body) return null;
+  const box = body.getBoundingClientRect();
+  return {
+    x: Math.round(box.x + box.width / 2),
+    y: Math.round(box.y + box.height / 2),
+    scrolled: body.scrollTop,
+    below: body.scrollHeight - body.clientHeight,
+    apps: [...body.querySelectorAll(".tc-name")].map((name) => name.textContent),
+  };`;
+
+// X11 sends the wheel as presses of these buttons.
+const WHEEL_DOWN = "5";
+
+await run_smoke("card", { limit_ms: 480_000 }, async ({ profile, step, start }) => {
+  use_demo_workspace(profile, { linked: true });
   const tray = await start_tray();
 
-  step("start hidden beside the tray");
+  step("start hidden beside the tray, the demo folders linked and their stores read");
   const { program, session } = await start({ args: ["--hidden"] });
   const main_handle = await session.window_handle();
+  await read_all_stores(session);
   await wait_for_icon(tray);
   // The icon's window in the tray bears the program's name as well: the search for the card must
   // not take it for the card before the card is on screen.
@@ -81,6 +112,23 @@ await run_smoke("card", { limit_ms: 360_000 }, async ({ step, start }) => {
     throw new Error(`drawn ${extent?.drawn} px, page ${extent?.page} px, window ${window} px`);
   }, 30_000, 250);
   assert.ok(settled.window >= 120 && settled.window <= 480, JSON.stringify(settled));
+
+  step("the mouse wheel over the card's sections scrolls them");
+  const body = await wait_for("Star Run's rows in the card, more of them than it holds", async () => {
+    const found = await session.execute(CARD_BODY);
+    return found && found.apps.includes("Star Run") && found.below > 0 ? found : undefined;
+  }, CLICK_LIMIT_MS, 250);
+  assert.equal(body.scrolled, 0, "the card's sections start at their top");
+  const origin = window_geometry(card);
+  xdotool("mousemove", String(origin.X + body.x), String(origin.Y + body.y));
+  // A turn of the wheel before the pointer's arrival counts for nothing: it turns on until the
+  // sections move.
+  const scrolled = await wait_for("the card's sections scrolled by the wheel", async () => {
+    xdotool("click", WHEEL_DOWN);
+    const now = await session.execute(CARD_BODY);
+    return now && now.scrolled > 0 ? now.scrolled : undefined;
+  }, CLICK_LIMIT_MS, 250);
+  console.log(`- the wheel scrolled the card's sections by ${scrolled} of ${body.below} px`);
 
   step("a question of the main window is open");
   await session.switch_to(main_handle);
