@@ -97,9 +97,9 @@ async function first_run({ options, profile, step }) {
   assert.equal(await visibility(session), "hidden", "the main window is shown despite --hidden");
   assert_private_folders(profile);
 
-  step("Xvfb's OpenGL draws on the processor: the web views draw without compositing");
+  step("Xvfb's OpenGL draws on the processor: the main window draws without compositing");
   const host_log = readFileSync(join(profile.data_folder, "logs", "host.log"), "utf8");
-  assert.match(host_log, /web views draw without compositing \((llvmpipe|softpipe|swrast|no OpenGL)/i, host_log);
+  assert.match(host_log, /the main window draws without compositing \((llvmpipe|softpipe|swrast|no OpenGL)/i, host_log);
 
   step("a second start hands over, exits 0 and shows the running window");
   const second = await run_program_to_end(options.program, profile, []);
@@ -279,7 +279,7 @@ async function egl_platform_runs({ options, profile, step }) {
   const starts = [
     ...["wayland", "drm", "gbm", "surfaceless", undefined].map((platform) => ({
       env: { EGL_PLATFORM: platform, WEBKIT_DISABLE_COMPOSITING_MODE: undefined },
-      told: /web views draw without compositing \((llvmpipe|softpipe|swrast)/i,
+      told: /the main window draws without compositing \((llvmpipe|softpipe|swrast)/i,
     })),
     {
       env: { EGL_PLATFORM: "wayland", WEBKIT_DISABLE_COMPOSITING_MODE: "1" },

@@ -95,7 +95,7 @@ CompositingChoice choose_compositing() {
                            : renderer.found == GlRenderer::Found::none   ? "no OpenGL"
                                                                          : "renderer unknown";
   return {chosen,
-          std::string(chosen == Compositing::never ? "web views draw without compositing ("
+          std::string(chosen == Compositing::never ? "the main window draws without compositing ("
                                                    : "web views composite as WebKit chooses (") +
               seen + (user_chose ? ", WEBKIT_DISABLE_COMPOSITING_MODE set" : "") +
               ", looked at in " + std::to_string(took.count()) + " ms)"};
