@@ -7,8 +7,10 @@
 //   in and near its view; those in its margins come in the frames after);
 // - a settings change answered (a notification switch, its save held and then answered), until the
 //   next frame: every section that shows the program's data draws again;
-// - one keystroke in the settings search, from the input event to the next frame, which shows the
-//   sections the search leaves.
+// - one keystroke in the settings search, from the input event to the next frame (the box shows the
+//   letter; the sections follow once the typing pauses);
+// - the same letter typed into the emptied box, from the input event to the frame that shows the
+//   sections the search leaves (the pause of the search included).
 // Not part of any test suite. Run by hand in frontend/, after `npm run build`:
 //   npx vitest run --config tooling/page_bench.config.ts tooling/settings_render.page-bench.ts
 // BENCH_RUNS (default 7) sets the runs; one more run before them warms the browser up.
@@ -54,6 +56,7 @@ interface RunTimings {
   opened: FrameTiming;
   settings_saved: FrameTiming;
   keystroke: FrameTiming;
+  search_applied: FrameTiming;
 }
 
 async function run_once(): Promise<RunTimings> {
@@ -80,9 +83,13 @@ async function run_once(): Promise<RunTimings> {
 
     await session.page.focus(SEARCH_BOX);
     await calls_quiet(session);
-    const keystroke = await session.page.evaluate(time_change, { change: { type: "q", into: SEARCH_BOX }, selector: ".set-nav-btn", next_frame: true });
+    const typed = { type: "q", into: SEARCH_BOX };
+    const keystroke = await session.page.evaluate(time_change, { change: typed, selector: ".set-nav-btn", next_frame: true });
+    await session.page.locator(SEARCH_BOX).press("Escape");
+    await session.page.waitForFunction((box) => document.querySelector<HTMLInputElement>(box)?.value === "" && document.querySelectorAll(".set-nav-btn").length === 12, SEARCH_BOX);
+    const search_applied = await session.page.evaluate(time_change, { change: typed, selector: ".set-nav-btn" });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
-    return { opened, settings_saved, keystroke };
+    return { opened, settings_saved, keystroke, search_applied };
   } finally {
     await session.close();
   }
@@ -95,9 +102,9 @@ describe(`the settings screen over ${APPS_PER_STORE} store-only apps a store`, (
     for (let run = 0; run < RUNS; run++) runs.push(await run_once());
     const of = (pick: (run: RunTimings) => number) => summary(runs.map(pick));
     const lines = [
-      "| opened, to the frame with the table | of it, script | settings change answered, to the next frame | of it, script | keystroke in the search, to the next frame | of it, script |",
-      "|---|---|---|---|---|---|",
-      `| ${of((run) => run.opened.drawn)} | ${of((run) => run.opened.committed)} | ${of((run) => run.settings_saved.drawn)} | ${of((run) => run.settings_saved.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} |`,
+      "| opened, to the frame with the table | of it, script | settings change answered, to the next frame | of it, script | keystroke in the search, to the next frame | of it, script | the search applied, to its frame | of it, script |",
+      "|---|---|---|---|---|---|---|---|",
+      `| ${of((run) => run.opened.drawn)} | ${of((run) => run.opened.committed)} | ${of((run) => run.settings_saved.drawn)} | ${of((run) => run.settings_saved.committed)} | ${of((run) => run.keystroke.drawn)} | ${of((run) => run.keystroke.committed)} | ${of((run) => run.search_applied.drawn)} | ${of((run) => run.search_applied.committed)} |`,
     ];
     console.log(`runs: ${JSON.stringify(runs)}`);
     console.log(`medians of ${RUNS} runs (fastest–slowest):\n${lines.join("\n")}`);

@@ -1,5 +1,8 @@
 import { useEffect, useState } from "preact/hooks";
 
+/** Long enough to span the gap between two letters typed in a row. */
+export const SEARCH_PAUSE_MS = 120;
+
 /**
  * The value once it has stayed the same for `pause_ms`, or at once when `at_once` says so: a search
  * box stays quick under the keys while the long list it filters is drawn again only when the typing

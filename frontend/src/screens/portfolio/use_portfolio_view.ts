@@ -4,7 +4,7 @@
 import { useMemo, useState } from "preact/hooks";
 import type { DataValue } from "../../data/data_provider";
 import type { CachedHealthView } from "../../data/use_cached_health";
-import { useSettledValue } from "../../ui/use_settled_value";
+import { SEARCH_PAUSE_MS, useSettledValue } from "../../ui/use_settled_value";
 import { blocked_reads } from "./blocked_reads";
 import { fix_first } from "./fix_first";
 import { moving_headline, portfolio_counters } from "./portfolio_counters";
@@ -12,9 +12,6 @@ import { portfolio_feed } from "./portfolio_feed";
 import type { PortfolioPrefs } from "./portfolio_prefs";
 import type { PortfolioGroup, PortfolioRow } from "./portfolio_row";
 import { build_portfolio_rows, group_by_studio, kept_portfolio_rows, search_portfolio_rows, sorted_portfolio_rows } from "./portfolio_rows";
-
-// Long enough to span the gap between two letters typed in a row.
-const SEARCH_PAUSE_MS = 120;
 
 /** Every app's row, in the chosen order, and those the search box leaves. */
 export function usePortfolioRows(data: DataValue, prefs: PortfolioPrefs, search: string, health: CachedHealthView) {

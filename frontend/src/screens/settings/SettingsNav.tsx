@@ -1,25 +1,47 @@
 import clsx from "clsx";
+import { useEffect, useRef, useState } from "preact/hooks";
 import { page_text } from "../../texts/page_text";
 import { Icon } from "../../ui/Icon";
+import { SEARCH_PAUSE_MS, useSettledValue } from "../../ui/use_settled_value";
 import { SETTINGS_SECTIONS, type SectionId } from "./settings_sections";
+import type { SearchMatches } from "./use_search_matches";
 
 export interface SettingsNavProps {
-  shown: readonly SectionId[];
+  matches: SearchMatches;
   active: SectionId;
-  search: string;
+  /** The search to apply: called once the typing pauses, at once for an emptied box or Enter. */
   onSearch: (text: string) => void;
   onJump: (id: SectionId) => void;
 }
 
-export function SettingsNav({ shown, active, search, onSearch, onJump }: SettingsNavProps) {
-  const sections = SETTINGS_SECTIONS.filter((section) => shown.includes(section.id));
+export function SettingsNav({ matches, active, onSearch, onJump }: SettingsNavProps) {
+  // A letter redraws only the box: the screen reads and hides its sections once the typing pauses.
+  const [text, set_text] = useState(matches.search);
+  const settled = useSettledValue(text, SEARCH_PAUSE_MS, (value) => value === "");
+  // Enter before the pause jumps to the first section the typed search leaves, once it is known.
+  const jump_for = useRef<string | null>(null);
+  const sections = SETTINGS_SECTIONS.filter((section) => matches.sections.includes(section.id));
+
+  useEffect(() => onSearch(settled), [settled]);
+  useEffect(() => {
+    if (jump_for.current !== matches.search) return;
+    jump_for.current = null;
+    if (sections[0]) onJump(sections[0].id);
+  }, [matches]);
+
   const on_key = (event: KeyboardEvent) => {
     if (event.key === "Escape") {
       event.preventDefault();
-      onSearch("");
-    } else if (event.key === "Enter" && sections[0]) {
+      jump_for.current = null;
+      set_text("");
+    } else if (event.key === "Enter") {
       event.preventDefault();
-      onJump(sections[0].id);
+      if (matches.search === text) {
+        if (sections[0]) onJump(sections[0].id);
+      } else {
+        jump_for.current = text;
+        onSearch(text);
+      }
     }
   };
   return (
@@ -28,10 +50,10 @@ export function SettingsNav({ shown, active, search, onSearch, onJump }: Setting
         <Icon name="search" />
         <input
           type="search"
-          value={search}
+          value={text}
           placeholder={page_text("set.search")}
           aria-label={page_text("set.search")}
-          onInput={(event) => onSearch(event.currentTarget.value)}
+          onInput={(event) => set_text(event.currentTarget.value)}
           onKeyDown={on_key}
         />
       </label>

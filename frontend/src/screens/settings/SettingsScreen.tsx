@@ -74,7 +74,8 @@ export function SettingsScreen({ section }: ScreenProps) {
   const [search, set_search] = useState("");
   const { error, run } = useActionError();
   const body = useRef<HTMLDivElement>(null);
-  const shown = useSearchMatches(body, search);
+  const matches = useSearchMatches(body, search);
+  const shown = matches.sections;
   const spy = useScrollSpy(body, shown, is_section_id(section) ? section : FIRST_SECTION);
 
   useEffect(() => {
@@ -94,7 +95,7 @@ export function SettingsScreen({ section }: ScreenProps) {
       <PageHeader icon="settings" eyebrow={page_text("v2cfg.workspace")} title={page_text("nav.settings")} subtitle={page_text("set.lead")} />
       {error && <Notice tone="bad" text={error} />}
       <div class="set-layout">
-        <SettingsNav shown={shown} active={spy.active} search={search} onSearch={set_search} onJump={(id) => spy.jump(id)} />
+        <SettingsNav matches={matches} active={spy.active} onSearch={set_search} onJump={(id) => spy.jump(id)} />
         <div class="set-body" ref={body}>
           {SETTINGS_SECTIONS.map(({ id, icon, title }) => (
             <div key={id} id={section_element_id(id)} class={clsx("set-block", id === "reset" && "set-danger")} hidden={!shown.includes(id)}>

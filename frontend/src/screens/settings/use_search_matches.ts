@@ -7,10 +7,16 @@ import { shown_text } from "./shown_text";
 
 const ALL: readonly SectionId[] = SETTINGS_SECTIONS.map((section) => section.id);
 
+export interface SearchMatches {
+  sections: readonly SectionId[];
+  /** The search these sections answer: a search just typed is judged in the render after it. */
+  search: string;
+}
+
 const same = (a: readonly SectionId[], b: readonly SectionId[]) => a.length === b.length && a.every((id, index) => id === b[index]);
 
-export function useSearchMatches(body: RefObject<HTMLElement>, search: string): readonly SectionId[] {
-  const [shown, set_shown] = useState<readonly SectionId[]>(ALL);
+export function useSearchMatches(body: RefObject<HTMLElement>, search: string): SearchMatches {
+  const [matches, set_matches] = useState<SearchMatches>({ sections: ALL, search: "" });
   // After every render: a section's text changes with the data it shows. Without a search every
   // section stays, and nothing is read: a change of the program's data draws the page again.
   useLayoutEffect(() => {
@@ -22,7 +28,7 @@ export function useSearchMatches(body: RefObject<HTMLElement>, search: string): 
         return { id, text: section ? shown_text(section) : "" };
       });
     const next = search.trim() === "" ? ALL : matching_sections(read(), search);
-    set_shown((previous) => (same(previous, next) ? previous : next));
+    set_matches((previous) => (same(previous.sections, next) && previous.search === search ? previous : { sections: next, search }));
   });
-  return shown;
+  return matches;
 }

@@ -19,7 +19,7 @@ let shown: readonly SectionId[] = [];
 
 function Page({ search, tick }: { search: string; tick: number }) {
   const body = useRef<HTMLDivElement>(null);
-  shown = useSearchMatches(body, search);
+  shown = useSearchMatches(body, search).sections;
   return (
     <div ref={body} data-tick={tick}>
       {SETTINGS_SECTIONS.map(({ id }) => (
