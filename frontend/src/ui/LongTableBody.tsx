@@ -14,14 +14,18 @@ interface LongTableBodyProps<T> {
   columns: number;
   /** The item's row: one `tr`, with its key. */
   row: (item: T, index: number) => VNode;
+  /** A row's size until rows are drawn and measured; two lines of text by default. */
+  estimate?: LineMetrics;
+  /** Handed each gap row that stands for `count` items from `first` on (null once it goes). */
+  gapRef?: (element: HTMLTableRowElement | null, first: number, count: number) => void;
 }
 
-function WindowedBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
+function WindowedBody<T>({ items, columns, row, estimate = ROW_ESTIMATE, gapRef }: LongTableBodyProps<T>) {
   // Each slot is one row of the body, in order: a row's place among them names its item.
   const drawn = useRef<WindowSlot[]>([]);
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
     items,
-    estimate: ROW_ESTIMATE,
+    estimate,
     measure: mean_line_metrics,
     itemOf: (element: Element): number => {
       const row = element.closest("tr");
@@ -35,7 +39,12 @@ function WindowedBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
       {drawn.current.map((slot) => {
         if (slot.kind === "item") return row(items[slot.index] as T, slot.index);
         return (
-          <tr key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true">
+          <tr
+            key={`\0gap${slot.line}`}
+            class="line-gap"
+            aria-hidden="true"
+            ref={(element: HTMLTableRowElement | null) => gapRef?.(element, slot.line, slot.lines)}
+          >
             <td colSpan={columns} style={{ height: `${slot.lines * metrics.height}px` }} />
           </tr>
         );
@@ -44,7 +53,8 @@ function WindowedBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
   );
 }
 
-export function LongTableBody<T>({ items, columns, row }: LongTableBodyProps<T>) {
-  if (items.length > WHOLE_LIST) return <WindowedBody items={items} columns={columns} row={row} />;
+export function LongTableBody<T>(props: LongTableBodyProps<T>) {
+  const { items, row } = props;
+  if (items.length > WHOLE_LIST) return <WindowedBody {...props} />;
   return <tbody>{items.map(row)}</tbody>;
 }

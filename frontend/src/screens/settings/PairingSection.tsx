@@ -2,23 +2,16 @@ import { useMemo } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
 import { useNav } from "../../shell/nav_context";
 import { page_locale, page_text } from "../../texts/page_text";
-import { window_slots } from "../../ui/line_window";
+import { LongTableBody } from "../../ui/LongTableBody";
 import { memo } from "../../ui/memo";
-import { useLineWindow, type LineMetrics } from "../../ui/use_line_window";
+import type { LineMetrics } from "../../ui/use_line_window";
 import { ignored_accounts, ignored_apps } from "../ignored/ignored_lists";
 import { PairingRow } from "./PairingRow";
 import { pairing_row_text, pairing_table, type PairingTable as Table, type PairingTableRow } from "./pairing_rows";
 import { stand_in_text } from "./shown_text";
 
-const COLUMNS = 3;
-
 // A row of an icon, a name over an id and a select, until one is drawn and measured.
 const ROW_ESTIMATE: LineMetrics = { height: 49, perLine: 1, gap: 0 };
-
-function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
-  const row = body.querySelector<HTMLElement>("tr[data-key]");
-  return row ? { height: row.offsetHeight, perLine: 1, gap: 0 } : null;
-}
 
 /**
  * Thousands of rows, drawn only in and near the view. The header row counts as the first, so the
@@ -26,15 +19,6 @@ function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
  * out of view give the settings search their words.
  */
 function PairingTable({ table: { rows, candidates_of } }: { table: Table }) {
-  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
-    items: rows,
-    estimate: ROW_ESTIMATE,
-    measure: row_metrics,
-    itemOf: (element) => {
-      const key = element.closest("tr[data-key]")?.getAttribute("data-key");
-      return rows.findIndex((row) => row.app.key === key);
-    },
-  });
   // Read only by a search, then kept until the rows change.
   const texts = useMemo(() => {
     let made: string[] | null = null;
@@ -53,20 +37,13 @@ function PairingTable({ table: { rows, candidates_of } }: { table: Table }) {
           </th>
         </tr>
       </thead>
-      <tbody ref={listRef} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
-        {window_slots(parts, metrics.perLine, rows.length).map((slot) => {
-          if (slot.kind === "gap") {
-            const words = () => texts().slice(slot.line, slot.line + slot.lines).join(" ");
-            return (
-              <tr key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" ref={(element) => stand_in_text(element, words)}>
-                <td colSpan={COLUMNS} style={{ height: `${slot.lines * metrics.height}px` }} />
-              </tr>
-            );
-          }
-          const { app, offers } = rows[slot.index] as PairingTableRow;
-          return <PairingRow key={app.key} index={slot.index} app={app} offers={offers} candidates_of={candidates_of} />;
-        })}
-      </tbody>
+      <LongTableBody
+        items={rows}
+        columns={3}
+        estimate={ROW_ESTIMATE}
+        row={({ app, offers }: PairingTableRow, index) => <PairingRow key={app.key} index={index} app={app} offers={offers} candidates_of={candidates_of} />}
+        gapRef={(element, first, count) => stand_in_text(element, () => texts().slice(first, first + count).join(" "))}
+      />
     </table>
   );
 }
