@@ -111,7 +111,17 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     // The answer repeats each review hundreds of times, the copies side by side: the chosen card is
     // the first copy of the clicked review, far below the middle of the list for the last card's.
     const last = page.locator(".rv-card[data-index='4999']");
-    await inbox.evaluate((scroll) => scroll.scrollTo({ top: scroll.scrollHeight }));
+    // The cards measured on the way change the list's height, and with it where its end lies: the
+    // scroll goes on to the end until the last card is drawn, as a reader's would.
+    await expect
+      .poll(
+        async () => {
+          await inbox.evaluate((scroll) => scroll.scrollTo({ top: scroll.scrollHeight }));
+          return last.count();
+        },
+        { timeout: DRAWN_WITHIN_MS },
+      )
+      .toBe(1);
     // Dispatched, not a pointer click: the gaps settle as cards are measured, and on a busy machine
     // the card may keep moving longer than a pointer click waits for it to stand still.
     await last.dispatchEvent("click");
