@@ -243,9 +243,14 @@ std::unique_ptr<GtkShell::Window> GtkShell::build_window(const WindowOptions& op
     compositing_ = choice.compositing;
     page_drawing_ = std::move(choice.told);
   }
-  window->view = create_page_view(
-      context_.get(), {options.label, options.browser_menus, options.transparent, automated,
-                       *compositing_ == Compositing::never, main_view()});
+  // Drawn without compositing, a view related to another takes no wheel events at all (WebKitGTK
+  // 2.50), so the card and the menu panels would not scroll: only the main view, which owns the web
+  // process, goes without. The others are small windows, and the process composites for them.
+  WebKitWebView* related = main_view();
+  const bool without_compositing = *compositing_ == Compositing::never && related == nullptr;
+  window->view =
+      create_page_view(context_.get(), {options.label, options.browser_menus, options.transparent,
+                                        automated, without_compositing, related});
   return window;
 }
 

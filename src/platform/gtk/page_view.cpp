@@ -79,10 +79,7 @@ WebKitWebView* create_page_view(WebKitWebContext* context, const PageViewOptions
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-  // Drawn without compositing, a view related to another takes no wheel events at all (WebKitGTK
-  // 2.50), so the card and the menu panels would not scroll: only the view that owns the web
-  // process goes without. The others are small windows, and the process composites for them.
-  if (options.without_compositing && !options.related) {
+  if (options.without_compositing) {
     webkit_settings_set_hardware_acceleration_policy(settings,
                                                      WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }

@@ -10,8 +10,8 @@ struct PageViewOptions {
   std::string label;
   bool browser_menus = true;
   bool transparent = false;
-  bool automated = false;            // handed to WebDriver sessions
-  bool without_compositing = false;  // honoured for a view of its own, not a related one
+  bool automated = false;  // handed to WebDriver sessions
+  bool without_compositing = false;
   // A view whose web process this one shares: the card and the menu panels live in the main
   // view's process instead of starting one each.
   WebKitWebView* related = nullptr;
