@@ -2,8 +2,8 @@
 // only in and near the view (see use_line_window.ts), every item reachable by scrolling and the rest
 // standing as gaps of their height: the layout of thousands of items would hold the page.
 import type { VNode } from "preact";
-import { window_slots } from "./line_window";
-import { mean_line_metrics, useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
+import { useItemWindow } from "./use_item_window";
+import { WHOLE_LIST, type LineMetrics } from "./use_line_window";
 
 // An item of two lines, until items are drawn and measured.
 const ITEM_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
@@ -16,20 +16,12 @@ interface LongListProps<T> {
 }
 
 function WindowedList<T>({ class: name, items, item }: LongListProps<T>) {
-  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLUListElement>({
-    items,
-    estimate: ITEM_ESTIMATE,
-    measure: mean_line_metrics,
-    itemOf: (element: Element): number => {
-      const line = element.closest("li[data-index]");
-      return line ? Number(line.getAttribute("data-index")) : -1;
-    },
-  });
+  const { listRef, slots, lineHeight, onFocusIn, onFocusOut } = useItemWindow<HTMLUListElement>(items, ITEM_ESTIMATE);
   return (
     <ul ref={listRef} class={name} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
-      {window_slots(parts, metrics.perLine, items.length).map((slot) => {
+      {slots.map((slot) => {
         if (slot.kind === "item") return item(items[slot.index] as T, slot.index);
-        return <li key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" style={{ height: `${slot.lines * metrics.height}px` }} />;
+        return <li key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" style={{ height: `${slot.lines * lineHeight}px` }} />;
       })}
     </ul>
   );

@@ -2,9 +2,8 @@
 // near the view (see use_line_window.ts), every row reachable by scrolling and the rest standing as
 // gaps of their height: an answer of thousands of rows must not hold the page while it lays them out.
 import type { VNode } from "preact";
-import { useRef } from "preact/hooks";
-import { window_slots, type WindowSlot } from "./line_window";
-import { mean_line_metrics, useLineWindow, WHOLE_LIST, type LineMetrics } from "./use_line_window";
+import { useItemWindow } from "./use_item_window";
+import { WHOLE_LIST, type LineMetrics } from "./use_line_window";
 
 // A row of two lines, until rows are drawn and measured.
 const ROW_ESTIMATE: LineMetrics = { height: 58, perLine: 1, gap: 0 };
@@ -21,22 +20,10 @@ interface LongTableBodyProps<T> {
 }
 
 function WindowedBody<T>({ items, columns, row, estimate = ROW_ESTIMATE, gapRef }: LongTableBodyProps<T>) {
-  // Each slot is one row of the body, in order: a row's place among them names its item.
-  const drawn = useRef<WindowSlot[]>([]);
-  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
-    items,
-    estimate,
-    measure: mean_line_metrics,
-    itemOf: (element: Element): number => {
-      const row = element.closest("tr");
-      const slot: WindowSlot | undefined = row ? drawn.current[row.sectionRowIndex] : undefined;
-      return slot?.kind === "item" ? slot.index : -1;
-    },
-  });
-  drawn.current = window_slots(parts, metrics.perLine, items.length);
+  const { listRef, slots, lineHeight, onFocusIn, onFocusOut } = useItemWindow<HTMLTableSectionElement>(items, estimate);
   return (
     <tbody ref={listRef} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
-      {drawn.current.map((slot) => {
+      {slots.map((slot) => {
         if (slot.kind === "item") return row(items[slot.index] as T, slot.index);
         return (
           <tr
@@ -45,7 +32,7 @@ function WindowedBody<T>({ items, columns, row, estimate = ROW_ESTIMATE, gapRef 
             aria-hidden="true"
             ref={(element: HTMLTableRowElement | null) => gapRef?.(element, slot.line, slot.lines)}
           >
-            <td colSpan={columns} style={{ height: `${slot.lines * metrics.height}px` }} />
+            <td colSpan={columns} style={{ height: `${slot.lines * lineHeight}px` }} />
           </tr>
         );
       })}

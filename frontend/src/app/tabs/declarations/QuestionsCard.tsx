@@ -18,7 +18,7 @@ export function QuestionsCard({ ask }: { ask: readonly AskItem[] }) {
         items={ask}
         item={(item, index) => (
           // An id the answer repeats would give two questions one key.
-          <li key={`${item.id ?? ""}:${index}`} class="decl-question" data-index={index}>
+          <li key={`${item.id ?? ""}:${index}`} class="decl-question">
             <div class="decl-question-text">
               <strong>{display_cut(item.text)}</strong>
               {item.fix && <span class="small muted selectable">{item.fix}</span>}

@@ -1,0 +1,35 @@
+// The window of a long list drawn one item a line as the list's children, in order: the items in
+// and near the view and the gaps between them (see use_line_window.ts). A child's place among the
+// list's children names its slot, so an item is known by where it stands, whatever it holds.
+import type { RefObject } from "preact";
+import { useRef } from "preact/hooks";
+import { window_slots, type WindowSlot } from "./line_window";
+import { mean_line_metrics, useLineWindow, type LineMetrics } from "./use_line_window";
+
+export interface ItemWindow<E extends HTMLElement> {
+  listRef: RefObject<E>;
+  slots: WindowSlot[];
+  /** A line's height, for the gaps. */
+  lineHeight: number;
+  onFocusIn(event: FocusEvent): void;
+  onFocusOut(event: FocusEvent): void;
+}
+
+export function useItemWindow<E extends HTMLElement>(items: readonly unknown[], estimate: LineMetrics): ItemWindow<E> {
+  const drawn = useRef<WindowSlot[]>([]);
+  const line_window = useLineWindow<E>({
+    items,
+    estimate,
+    measure: mean_line_metrics,
+    itemOf: (element: Element): number => {
+      const list = line_window.listRef.current;
+      let child: Element | null = element;
+      while (child && child.parentElement !== list) child = child.parentElement;
+      const slot = child && list ? drawn.current[Array.prototype.indexOf.call(list.children, child)] : undefined;
+      return slot?.kind === "item" ? slot.index : -1;
+    },
+  });
+  const { listRef, parts, metrics, onFocusIn, onFocusOut } = line_window;
+  drawn.current = window_slots(parts, metrics.perLine, items.length);
+  return { listRef, slots: drawn.current, lineHeight: metrics.height, onFocusIn, onFocusOut };
+}
