@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "methods/big_answers.hpp"
 #include "methods/handlers.hpp"
 #include "rpc/json_access.hpp"
 #include "rpc/key_wrappings.hpp"
@@ -193,6 +194,7 @@ json Server::answer(Request& request) {
   }
   if (echo && result.is_object())
     result["echo"] = echoed_keys(credentials, switches.echo_credentials);
+  grow_answer(result, *declared, switches);
   return result;
 }
 

@@ -63,6 +63,21 @@ class Reader {
   const char* (*lookup_)(const char*);
 };
 
+// "reviews.list:50" -> ("reviews.list", 50).
+void read_big_text(Reader& reader, Switches& switches) {
+  const auto text = reader.value("FERROQUILL_SIM_BIG_TEXT");
+  if (!text) return;
+  const std::size_t colon = text->rfind(':');
+  const auto mib =
+      colon == std::string_view::npos ? std::nullopt : whole_number(text->substr(colon + 1), 1024);
+  if (colon == 0 || !mib) {
+    reader.warn("FERROQUILL_SIM_BIG_TEXT", *text, "expected METHOD:MiB, MiB from 0 to 1024");
+    return;
+  }
+  switches.big_text_method = std::string(text->substr(0, colon));
+  switches.big_text_mib = static_cast<int>(*mib);
+}
+
 HelloMode hello_mode(Reader& reader) {
   const auto text = reader.value("FERROQUILL_SIM_HELLO");
   if (!text) return HelloMode::normal;
@@ -104,6 +119,8 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
   switches.portfolio_peak_file =
       std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));
   switches.portfolio_padding = reader.count("FERROQUILL_SIM_PORTFOLIO_PADDING");
+  switches.big_lists = reader.count("FERROQUILL_SIM_BIG_LISTS");
+  read_big_text(reader, switches);
   switches.echo_credentials =
       std::string(reader.value("FERROQUILL_SIM_ECHO_CREDENTIALS").value_or(""));
   if (!switches.echo_credentials.empty() && switches.echo_credentials != "answer" &&
