@@ -1,8 +1,41 @@
 #include "platform/page_message.hpp"
 
+#include <charconv>
+
 #include "util/json_document.hpp"
 
 namespace fq::platform {
+namespace {
+
+constexpr std::size_t kLoadLength = 32;
+constexpr std::uint64_t kLargestSafeInteger = (std::uint64_t{1} << 53) - 1;
+
+bool is_load_token(std::string_view text) {
+  if (text.size() != kLoadLength) return false;
+  for (const char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<AddressedMessage> split_call_address(std::string_view text) {
+  const std::size_t load_end = text.find(' ');
+  if (load_end == std::string_view::npos || !is_load_token(text.substr(0, load_end))) {
+    return std::nullopt;
+  }
+  const std::size_t id_end = text.find(' ', load_end + 1);
+  if (id_end == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = text.substr(load_end + 1, id_end - load_end - 1);
+  std::uint64_t id = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+  if (digits.empty() || digits.front() == '0' || error != std::errc() ||
+      end != digits.data() + digits.size() || id > kLargestSafeInteger) {
+    return std::nullopt;
+  }
+  return AddressedMessage{{std::string(text.substr(0, load_end)), id}, text.substr(id_end + 1)};
+}
 
 util::OrError<PageMessage> read_page_message(std::string_view text) {
   // Members a page names twice stay visible to the record readers, which refuse them, instead

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -9,6 +10,24 @@
 #include "util/or_error.hpp"
 
 namespace fq::platform {
+
+// Where a call's answer goes back to: the page load that made it (a token the page draws at its
+// start, so a page loaded anew never takes an answer meant for its earlier load) and the call's
+// number within that load.
+struct CallAddress {
+  std::string load;
+  std::uint64_t id = 0;
+};
+
+// A call as the page-side interface posts it: "<load> <id> " before the call's JSON text.
+struct AddressedMessage {
+  CallAddress address;
+  std::string_view body;
+};
+
+// The load is 32 lower-case hex digits, the id a decimal number from 1 to 2^53 - 1; anything else
+// did not come from the page-side interface and gets no address.
+std::optional<AddressedMessage> split_call_address(std::string_view text);
 
 // One call as the page-side interface sends it: the JSON text {"command": text, "args": any}.
 struct PageMessage {

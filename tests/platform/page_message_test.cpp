@@ -7,6 +7,27 @@ namespace {
 
 using nlohmann::json;
 
+// The address is all the host keeps of a call while it works on it: what it cannot read exactly
+// gets no answer routed anywhere.
+TEST(PageMessage, CallAddressIsReadExactlyOrNotAtAll) {
+  const std::string load = "0123456789abcdef0123456789abcdef";
+  const auto addressed = split_call_address(load + " 42 {\"command\":\"x\"}");
+  ASSERT_TRUE(addressed.has_value());
+  EXPECT_EQ(addressed->address.load, load);
+  EXPECT_EQ(addressed->address.id, 42u);
+  EXPECT_EQ(addressed->body, "{\"command\":\"x\"}");
+  EXPECT_EQ(split_call_address(load + " 9007199254740991 ")->address.id, 9007199254740991u);
+  EXPECT_EQ(split_call_address(load + " 7 ")->body, "");
+
+  for (const std::string text :
+       {std::string(), std::string("{\"command\":\"x\"}"), load, load + " 1",
+        load.substr(1) + " 1 {}", load + "0 1 {}", "0123456789ABCDEF0123456789abcdef 1 {}",
+        load + "  1 {}", load + " 0 {}", load + " 01 {}", load + " -1 {}", load + " +1 {}",
+        load + " 1x {}", load + " 9007199254740992 {}", load + " 18446744073709551616 {}"}) {
+    EXPECT_FALSE(split_call_address(text).has_value()) << text;
+  }
+}
+
 TEST(PageMessage, ReadsCallsAndRefusesEverythingElse) {
   const auto call = read_page_message(R"({"command":"app_info","args":{"a":[1,{"b":null}]}})");
   ASSERT_TRUE(call.ok());

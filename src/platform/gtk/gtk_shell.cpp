@@ -18,8 +18,8 @@
 #include "platform/gtk/main_loop.hpp"
 #include "platform/gtk/notifications.hpp"
 #include "platform/gtk/opener.hpp"
+#include "platform/gtk/page_answer.hpp"
 #include "platform/gtk/page_ended.hpp"
-#include "platform/gtk/page_reply.hpp"
 #include "platform/gtk/page_view.hpp"
 #include "platform/gtk/toplevel.hpp"
 #include "platform/gtk/tray_icon.hpp"
@@ -567,19 +567,29 @@ gboolean GtkShell::on_page_message(WebKitUserContentManager*, JSCValue* message,
 
 void GtkShell::receive_page_message(Window& window, JSCValue* message,
                                     WebKitScriptMessageReply* reply) {
-  auto page_reply = std::make_shared<PageReply>(reply);
-  util::OrError<PageMessage> call = util::Failure{"invalid page call"};
-  if (jsc_value_is_string(message)) {
-    const GCharPtr text(jsc_value_to_string(message));
-    call = read_page_message(text.get());
+  // The message's value and the reply belong to the engine and to this handler only: a call is
+  // answered later through the page's own answer function, and the engine answers the message
+  // itself with `undefined` once the handler returns.
+  std::string text;
+  if (jsc_value_is_string(message)) text = GCharPtr(jsc_value_to_string(message)).get();
+  const auto addressed = split_call_address(text);
+  if (!addressed)
+    return webkit_script_message_reply_return_error_message(reply, "invalid page call");
+  // The reply text is made on the thread that answers: a big answer costs the main thread only
+  // its way to the page.
+  AnswerChannel answer = [this, label = window.label, address = addressed->address](Answer given) {
+    post_to_main([this, label, address, reply = page_reply_text(given)] {
+      const Window* target = find_native<Window>(label);
+      if (target != nullptr && target->view != nullptr)
+        answer_page_call(target->view, address, reply);
+    });
+  };
+  util::OrError<PageMessage> call = read_page_message(addressed->body);
+  if (!call.ok()) return answer({false, call.error()});
+  if (!deliver_page_call(window.label, std::move(call.value().command),
+                         std::move(call.value().args), answer)) {
+    answer({false, "the program is not ready for calls"});
   }
-  if (!call.ok()) return page_reply->send({false, call.error()});
-  const bool delivered = deliver_page_call(
-      window.label, std::move(call.value().command), std::move(call.value().args),
-      [this, page_reply](Answer answer) {
-        post_to_main([page_reply, answer = std::move(answer)] { page_reply->send(answer); });
-      });
-  if (!delivered) page_reply->send({false, "the program is not ready for calls"});
 }
 
 void GtkShell::emit_to_impl(const std::string& label, const std::string& event,

@@ -15,19 +15,44 @@ constexpr std::string_view kScript = R"js((() => {
   const { parse, stringify } = JSON;
   const freeze = Object.freeze;
   const define = Object.defineProperty;
+  const HostPromise = Promise;
   const handlers = new Map();
+
+  // Each call waits under its number until the host answers it by calling __FQ_HOST_ANSWER__ with
+  // this load's token: the host keeps no promise of the page's, however long an answer takes.
+  const load = Array.from(crypto.getRandomValues(new Uint8Array(16)), (byte) => byte.toString(16).padStart(2, "0")).join("");
+  const waiting = new Map();
+  let last_id = 0;
+
+  const settle = (id, reply) => {
+    const waiter = waiting.get(id);
+    if (!waiter) return;
+    waiting.delete(id);
+    let answer;
+    try {
+      answer = parse(reply);
+    } catch (error) {
+      return waiter.reject(error);
+    }
+    if (answer.ok) waiter.resolve(answer.value);
+    else waiter.reject(answer.value);
+  };
 
   const call = (command, args) => {
     let message;
     try {
       message = stringify({ command: String(command), args: args === undefined ? {} : args });
     } catch (error) {
-      return Promise.reject(error);
+      return HostPromise.reject(error);
     }
-    return post(message).then((reply) => {
-      const answer = parse(reply);
-      if (answer.ok) return answer.value;
-      throw answer.value;
+    const id = ++last_id;
+    return new HostPromise((resolve, reject) => {
+      waiting.set(id, { resolve, reject });
+      // The channel itself answers nothing but a refusal of a message it could not take.
+      post(`${load} ${id} ${message}`).then(undefined, (error) => {
+        waiting.delete(id);
+        reject(error);
+      });
     });
   };
 
@@ -69,6 +94,11 @@ constexpr std::string_view kScript = R"js((() => {
   });
   define(window, "__FQ_HOST__", { value: host });
   define(window, "__FQ_HOST_EVENT__", { value: freeze(dispatch) });
+  define(window, "__FQ_HOST_ANSWER__", {
+    value: freeze((answered_load, id, reply) => {
+      if (answered_load === load) settle(id, reply);
+    }),
+  });
 })();
 )js";
 
