@@ -1,6 +1,7 @@
 #include "methods/big_answers.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace fq::clisim {
 namespace {
@@ -36,6 +37,16 @@ void grow_list(json& list, std::size_t size) {
   }
 }
 
+// Words, as a long description or a log would hold them, not one unbroken run of letters.
+std::string prose(std::size_t size) {
+  constexpr std::string_view kSentence = "Lorem ipsum dolor sit amet, consectetur adipiscing. ";
+  std::string text;
+  text.reserve(size + kSentence.size());
+  while (text.size() < size) text += kSentence;
+  text.resize(size);
+  return text;
+}
+
 }  // namespace
 
 void grow_answer(json& result, const MethodDeclaration& declared, const Switches& switches) {
@@ -52,7 +63,7 @@ void grow_answer(json& result, const MethodDeclaration& declared, const Switches
   }
   if (switches.big_text_mib > 0 && declared.method == switches.big_text_method &&
       data.is_object()) {
-    data["padding"] = std::string(static_cast<std::size_t>(switches.big_text_mib) << 20, 'x');
+    data["padding"] = prose(static_cast<std::size_t>(switches.big_text_mib) << 20);
   }
 }
 
