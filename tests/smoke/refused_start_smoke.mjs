@@ -4,7 +4,7 @@
 //
 //   xvfb-run -a node tests/smoke/refused_start_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { chownSync, existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { answer_native_dialog, exit_within, run_smoke, start_plain_program, WAIT_LIMIT_MS } from "./program_harness.mjs";
 
@@ -32,6 +32,21 @@ const REFUSALS = [
     },
     cause: /single instance: \S+\/instance\.sock: File name too long/,
   },
+  // Only a run as root can give a folder to another user.
+  ...(process.getuid() === 0
+    ? [
+        {
+          what: "the program's runtime folder of another user",
+          prepare: (profile) => {
+            const runtime = join(profile.root, "runtime-of-another");
+            mkdirSync(join(runtime, "dev.ferroquill.desktop"), { recursive: true, mode: 0o700 });
+            chownSync(join(runtime, "dev.ferroquill.desktop"), 4242, 4242);
+            return { XDG_RUNTIME_DIR: runtime };
+          },
+          cause: /single instance: \S+\/dev\.ferroquill\.desktop belongs to another user \(uid 4242\)/,
+        },
+      ]
+    : []),
 ];
 
 /** Starts the program the way a refusal needs; answers its exit, stderr and what the start log gained. */
