@@ -1,7 +1,7 @@
 // The listings tab on the main page: a folder's listing editor (typing with the preview and the
 // checks, undo and redo, one save in key order, pushes that wait while edits are pending) above the
 // overview of its listing files, and the live editor of a store app without a folder.
-import type { Page } from "playwright-core";
+import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
@@ -70,7 +70,17 @@ const PLAN = {
   errors: 0,
 };
 
-async function open_folder_listings(theme?: "light" | "dark"): Promise<Page> {
+/** The folder with the Spanish App Store listing under es-ES, a code Google Play uses for Spanish too. */
+function spanish_under_one_code(folder_config: unknown) {
+  const value = editable(folder_config);
+  return {
+    ...value,
+    languages: value.languages.map((language) => (language.id === "es" ? { ...language, apple: "es-ES" } : language)),
+    apple: value.apple.map((entry) => (entry.language === "es" ? { ...entry, lang: "es-ES", codes: ["es-ES"] } : entry)),
+  };
+}
+
+async function open_folder_listings(theme?: "light" | "dark", folder_editable: (config: unknown) => unknown = editable): Promise<Page> {
   const folder = app_id(suite.fixture, "star-run", "folder");
   const demo = suite.fixture.store.folders.find((entry) => entry.folder.endsWith("star-run"));
   return open_app_tab(suite, {
@@ -79,7 +89,7 @@ async function open_folder_listings(theme?: "light" | "dark"): Promise<Page> {
     ready: "#ed-listing-apple-en-US-subtitle",
     ...(theme ? { theme } : {}),
     calls: [
-      { match: [folder, "project.editable"], outcome: value(tool_result(editable(demo?.config ?? {}))) },
+      { match: [folder, "project.editable"], outcome: value(tool_result(folder_editable(demo?.config ?? {}))) },
       { match: [folder, "project.listings"], outcome: value(tool_result(LISTINGS)) },
       { match: [folder, "project.edit"], outcome: value(tool_result(PLAN, "1 changes in 1 files")) },
     ],
@@ -171,6 +181,26 @@ describe("the folder listing editor", () => {
     await page.locator(".ls-langs").first().getByRole("button", { name: "ar" }).click();
     await expect.poll(() => page.locator(".ls-columns").getAttribute("dir")).toBe("rtl");
     expect(await page.locator(".notice", { hasText: "Right-to-left language." }).count()).toBe(1);
+  });
+
+  it("counts each Play code's own edits, and keeps the code picked when its language is pressed again", async () => {
+    const page = await open_folder_listings(undefined, spanish_under_one_code);
+    const languages = page.locator(".ls-langs").first();
+    const codes = page.locator(".ls-play-codes");
+    // By its text: a button's name grows by its dot's label once it has edits.
+    const button = (group: Locator, code: string) => group.locator(".ls-lang", { hasText: new RegExp(`^${code}$`) });
+    const unsaved = (group: Locator, code: string) => button(group, code).locator(".ed-dot").getAttribute("title");
+    await button(languages, "es").click();
+    await page.fill("#ed-listing-play-es-ES-short", "Corre rápido");
+    await page.fill("#ed-listing-apple-es-ES-subtitle", "Corre rápido");
+    await expect.poll(() => unsaved(languages, "es")).toBe("2 unsaved changes");
+    expect(await unsaved(codes, "es-ES")).toBe("1 unsaved change");
+
+    await button(codes, "es-419").click();
+    await page.waitForSelector("#ed-listing-play-es-419-title");
+    await button(languages, "es").click();
+    expect(await codes.locator(".ls-lang[aria-pressed='true']").textContent()).toBe("es-419");
+    expect(await page.locator("#ed-listing-play-es-419-title").count()).toBe(1);
   });
 
   it("reviews and saves the area's edits in key order, then lets the pushes go", async () => {

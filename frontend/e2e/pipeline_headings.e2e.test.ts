@@ -1,5 +1,6 @@
-// The release pipeline's stage headings in Turkish at the window's first size (1200 x 780), where
-// they are longest: on the portfolio's cards and in the app screen's hero.
+// The release pipeline's stage headings in Turkish, where they are longest: at the window's first
+// size (1200 x 780) on the portfolio's cards and in the app screen's hero, and on the cards at
+// every window width, where a card may be narrow.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { open_main_page, open_side_app } from "./support/app_tab_page";
@@ -48,5 +49,41 @@ describe("stage headings in Turkish at 1200 x 780", () => {
     expect(layouts.length).toBeGreaterThan(0);
     expect(await page.locator(".pipe-head .pipe-stage").first().textContent()).toBe("Derleme");
     expect(layouts).toEqual(layouts.map(() => TIDY));
+  });
+});
+
+/** The space between neighbouring headings' words, and how far each card's pipeline reaches past the card's padding. */
+function card_spacing(page: Page): Promise<{ gaps: number[]; past_card: number }[]> {
+  return page.locator(".pf-card .pipeline").evaluateAll((pipelines) =>
+    pipelines.map((pipeline) => {
+      const words = [...pipeline.querySelectorAll(".pipe-head .pipe-stage")].map((heading) => {
+        const text = document.createRange();
+        text.selectNodeContents(heading);
+        return text.getBoundingClientRect();
+      });
+      const card = pipeline.closest(".pf-card")!;
+      const inner_right = card.getBoundingClientRect().right - parseFloat(getComputedStyle(card).paddingRight) - parseFloat(getComputedStyle(card).borderRightWidth);
+      return {
+        gaps: words.slice(1).map((word, index) => Math.round(word.left - words[index]!.right)),
+        past_card: Math.max(0, Math.round(pipeline.getBoundingClientRect().right - inner_right)),
+      };
+    }),
+  );
+}
+
+// A space of a few pixels between capitals read as one long word; a card narrower than its
+// pipeline cut the last stage and the version off.
+const APART_PX = 8;
+
+describe("stage headings in Turkish on the portfolio's cards", () => {
+  it.each([880, 1000, 1200, 1440, 1920])("stand apart inside the card at a window %i px wide", async (width) => {
+    const page = await open_main_page(suite, { lang: "tr", viewport: { width, height: 780 } });
+    await page.waitForSelector(".pf-card .pipeline");
+    const cards = await card_spacing(page);
+    expect(cards.length).toBeGreaterThan(0);
+    for (const card of cards) {
+      expect(card.past_card).toBe(0);
+      expect(Math.min(...card.gaps)).toBeGreaterThanOrEqual(APART_PX);
+    }
   });
 });

@@ -67,10 +67,14 @@ describe("the card feeder on the main page", () => {
     expect(await card_request()).toEqual([]);
   });
 
-  it("sends one new snapshot on the next request once notifications were muted", async () => {
+  // The card's own menu offers "Mute" or "Unmute" by the snapshot it holds: it must not wait for
+  // the card to be shown again.
+  it("sends one new snapshot as soon as notifications were muted, and nothing more on the next request", async () => {
+    const before = (await session.calls()).length;
     expect(await session.emit("tray-action", "mute-toggle")).toBe(1);
-    const sent = await card_request();
-    expect(sent).toEqual([{ ...first, muted: true }]);
+    await expect.poll(async () => snapshots_sent((await session.calls()).slice(before))).toHaveLength(1);
+    expect(snapshots_sent((await calls_settled(session)).slice(before))).toEqual([{ ...first, muted: true }]);
+    expect(await card_request()).toEqual([]);
   });
 
   it("tells the card that everything is being read, and again once the reading ended", async () => {

@@ -26,6 +26,7 @@
 #include "platform/group_watcher.hpp"
 #include "platform/gtk/gtk_shell.hpp"
 #include "platform/gtk/main_loop.hpp"
+#include "platform/gtk/start_refusal.hpp"
 #include "platform/linux/single_instance.hpp"
 #include "platform/linux/url_scheme.hpp"
 #include "platform/system_info.hpp"
@@ -41,9 +42,14 @@ namespace {
   util::panic(std::string(config::kProductName) + " desktop failed to start: " + cause);
 }
 
-// A start refused for a cause the user can mend: said plainly, with no crash behind it.
+// A start refused for a cause the user can mend: said plainly, with no crash behind it, where
+// the user looks: the terminal, the start log and, where a display opens, a dialog.
 [[noreturn]] void refuse_to_start(const std::string& cause) {
-  std::fprintf(stderr, "%s desktop cannot start: %s\n", config::kProductName.data(), cause.c_str());
+  const std::string text = std::string(config::kProductName) + " desktop cannot start: " + cause;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+  app::write_start_refusal(text);
+  platform::gtk::show_start_refusal(text);
   std::exit(1);
 }
 

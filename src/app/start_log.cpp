@@ -13,10 +13,10 @@
 namespace fq::app {
 namespace {
 
-// Debug-style quoting: backslash before quotes and backslashes, escapes for what cannot be
+// Debug-style escapes: backslash before quotes and backslashes, escapes for what cannot be
 // printed, so one start is always one line.
-std::string debug_quoted(std::string_view text) {
-  std::string out = "\"";
+std::string escaped(std::string_view text) {
+  std::string out;
   for (const char c : util::to_utf8_lossy(text)) {
     const auto byte = static_cast<unsigned char>(c);
     switch (c) {
@@ -48,7 +48,11 @@ std::string debug_quoted(std::string_view text) {
         }
     }
   }
-  return out + "\"";
+  return out;
+}
+
+std::string debug_quoted(std::string_view text) {
+  return "\"" + escaped(text) + "\"";
 }
 
 std::optional<std::string> environment(const char* name) {
@@ -83,6 +87,11 @@ std::string start_log_line(std::uint64_t seconds, const std::vector<std::string>
          " cwd=" + cwd + " pid=" + std::to_string(pid) + "\n";
 }
 
+std::string start_refusal_line(std::uint64_t seconds, std::string_view text, long pid) {
+  return std::to_string(seconds) + " refused pid=" + std::to_string(pid) + ": " + escaped(text) +
+         "\n";
+}
+
 void write_start_log(const std::vector<std::string>& args) {
   const auto folder = start_log_folder();
   if (!folder) return;
@@ -92,6 +101,14 @@ void write_start_log(const std::vector<std::string>& args) {
   logs::append_log_line(
       *folder, "start.log",
       start_log_line(util::unix_seconds_now(), args, cwd_text, static_cast<long>(::getpid())));
+}
+
+void write_start_refusal(std::string_view text) {
+  const auto folder = start_log_folder();
+  if (!folder) return;
+  logs::append_log_line(
+      *folder, "start.log",
+      start_refusal_line(util::unix_seconds_now(), text, static_cast<long>(::getpid())));
 }
 
 }  // namespace fq::app

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "util/file_io.hpp"
 #include "util/file_stamp.hpp"
@@ -56,19 +57,20 @@ RegistryDocument read_registry_document(const std::filesystem::path& path) {
 }  // namespace
 
 bool is_new_registry_problem(const std::filesystem::path& path, const std::string& problem) {
+  // One version of a file may hold several problems, each met at every sync.
   struct Told {
     std::optional<util::FileStamp> stamp;
-    std::string problem;
-    bool operator==(const Told&) const = default;
+    std::unordered_set<std::string> problems;
   };
   static util::Locked<std::unordered_map<std::string, Told>> told_by_file;
-  Told now{util::file_stamp(path), problem};
+  const std::optional<util::FileStamp> stamp = util::file_stamp(path);
   auto told = told_by_file.lock();
-  const auto [entry, added] = told->try_emplace(path.string(), now);
-  if (added) return true;
-  if (entry->second == now) return false;
-  entry->second = std::move(now);
-  return true;
+  Told& file = (*told)[path.string()];
+  if (file.stamp != stamp) {
+    file.stamp = stamp;
+    file.problems.clear();
+  }
+  return file.problems.insert(problem).second;
 }
 
 util::FileMemo<RegistryDocument>& registry_document_memo() {

@@ -28,8 +28,8 @@ struct RegistryDocument {
 // and every change of the program reads the registry, which holds thousands of entries.
 std::shared_ptr<const RegistryDocument> load_registry_document(const std::filesystem::path& path);
 
-// Whether the problem is news for the log: not when it was told last for this very version of
-// the file (its stamp). Every sync reads the registry; its damage is worth one line, and another
+// Whether the problem is news for the log: not when it was told already for this very version
+// of the file (its stamp). Every sync reads the registry; its damage is worth one line, and another
 // once the file changed.
 bool is_new_registry_problem(const std::filesystem::path& path, const std::string& problem);
 

@@ -22,13 +22,14 @@ using nlohmann::json;
 using registry::RegistryEntry;
 using registry::RegistryRead;
 
-void warn_not_synced(const std::string& problem) {
-  logs::host_log("warn", "app folder list not synced: " + problem);
-}
-
 // Damage of the file is told once, not at every sync that reads the same file again.
 void warn_damage(const std::filesystem::path& registry_path, const std::string& warning) {
   if (registry::is_new_registry_problem(registry_path, warning)) logs::host_log("warn", warning);
+}
+
+// A file that cannot be written (a link into a folder that is gone) fails every sync alike.
+void warn_not_synced(const std::filesystem::path& registry_path, const std::string& problem) {
+  warn_damage(registry_path, "app folder list not synced: " + problem);
 }
 
 std::vector<RegistryEntry> registry_entries(const std::vector<state::Project>& projects) {
@@ -50,18 +51,21 @@ void forget_project(state::Overrides& overrides, const std::string& id) {
                 [&](const state::AppStudio& entry) { return entry.key == whole; });
 }
 
-// The object's hide marks; none when its "ignored" member is no list: damage that says
-// nothing, so the user's own hide entries stay as they are.
+// The object's hide marks; none when its "ignored" member is anything but a list of words:
+// damage that says nothing, so the user's own hide entries stay as they are.
 const json* readable_marks(const json& object) {
   static const json kNoMarks = json::array();
   const auto marks = object.find("ignored");
   if (marks == object.end()) return &kNoMarks;
-  return marks->is_array() ? &*marks : nullptr;
+  if (!marks->is_array()) return nullptr;
+  const bool words =
+      std::all_of(marks->begin(), marks->end(), [](const json& mark) { return mark.is_string(); });
+  return words ? &*marks : nullptr;
 }
 
 bool marks_contain(const json& marks, std::string_view word) {
   return std::any_of(marks.begin(), marks.end(), [word](const json& mark) {
-    return mark.is_string() && mark.get_ref<const std::string&>() == word;
+    return mark.get_ref<const std::string&>() == word;
   });
 }
 
@@ -119,6 +123,16 @@ void take_store_app_marks(const json& document, const std::vector<state::Account
   }
 }
 
+std::size_t entries_with_damaged_marks(const json& document) {
+  std::size_t damaged = 0;
+  for (const char* list : {"projects", "storeApps"}) {
+    for (const json& entry : array_member(document, list)) {
+      if (entry.is_object() && readable_marks(entry) == nullptr) ++damaged;
+    }
+  }
+  return damaged;
+}
+
 // Keeps the first of repeated texts.
 void drop_repeats(std::vector<std::string>& list) {
   std::unordered_set<std::string> seen;
@@ -136,12 +150,12 @@ bool sync_projects_from_registry(state::SavedState& saved,
       registry.status == RegistryRead::Status::no_folder_list) {
     auto error = registry::save_project_registry(registry_path, registry_entries(saved.projects));
     if (!error) error = registry::apply_ignored_to_registry(saved, registry_path);
-    if (error) warn_not_synced(*error);
+    if (error) warn_not_synced(registry_path, *error);
     return false;
   }
   if (registry.status == RegistryRead::Status::unreadable) {
     // The tool's own folders are only in that file: neither it nor ours may be dropped for it.
-    warn_damage(registry_path, "app folder list not synced: " + registry.problem);
+    warn_not_synced(registry_path, registry.problem);
     return false;
   }
 
@@ -185,7 +199,7 @@ bool sync_projects_from_registry(state::SavedState& saved,
   if (rewrite) {
     if (auto error =
             registry::save_project_registry(registry_path, registry_entries(saved.projects))) {
-      warn_not_synced(*error);
+      warn_not_synced(registry_path, *error);
       changed = false;
     }
   }
@@ -198,6 +212,12 @@ bool sync_ignored_from_registry(state::SavedState& saved,
   if (document->status != registry::RegistryDocument::Status::parsed ||
       !document->value.is_object()) {
     return false;
+  }
+  if (const std::size_t damaged = entries_with_damaged_marks(document->value); damaged > 0) {
+    warn_damage(registry_path, "app folder list damaged: " + registry_path.string() + ": " +
+                                   std::to_string(damaged) +
+                                   " entries hold hide marks that are not a list of words; their "
+                                   "saved hide marks stay");
   }
   std::vector<std::string> ignored = saved.overrides.ignored;
   take_folder_marks(document->value, saved.projects, ignored);

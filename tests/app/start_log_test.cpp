@@ -19,6 +19,12 @@ TEST(StartLog, LineQuotesEveryArgument) {
             " args=[\"--hidden\", \"say \\\"hi\\\"\\\\\", \"a\\nb\\tc\"] cwd= pid=7\n");
 }
 
+// A refusal names a path, which may hold any byte: it stays one line below its start's.
+TEST(StartLog, RefusalIsOneLine) {
+  EXPECT_EQ(start_refusal_line(9, "cannot start: /run/a\nb is not a folder", 7),
+            "9 refused pid=7: cannot start: /run/a\\nb is not a folder\n");
+}
+
 class Environment {
  public:
   Environment(const char* name, const char* value) : name_(name) {

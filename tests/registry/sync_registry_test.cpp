@@ -172,5 +172,88 @@ TEST(SyncRegistry, DamageIsToldOnceAndChangesNoSavedFolder) {
   }
 }
 
+// A hide list holding anything but words says nothing the user can be sure of: the saved marks
+// stay while the damage lasts, and the damage is told once, beside the file's other damage.
+TEST(SyncRegistry, HideListsOfOtherTypesKeepTheSavedMarksAndAreToldOnce) {
+  const fs::path log = fq::testing::test_log_folder() / "host.log";
+  fq::testing::TempDir dir;
+  const fs::path registry = dir / "projects.json";
+  const state::Account apple_account{"cccccccccccccccc",
+                                     "Studio",
+                                     state::AccountKind::apple,
+                                     "2024-01-01T00:00:00Z",
+                                     std::nullopt,
+                                     "studio",
+                                     std::nullopt};
+  const std::vector<std::string> ignored = {"project:aaaaaaaaaaaaaaaa:ios",
+                                            "app:ios:cccccccccccccccc:1234567890"};
+  const json folder = {{"id", "aaaaaaaaaaaaaaaa"}, {"path", "/srv/a"}, {"name", "A"}};
+  const json store_app = {{"store", "apple"}, {"appId", "1234567890"}};
+  const auto marked = [](json object, json marks) {
+    object["ignored"] = std::move(marks);
+    return object;
+  };
+  // The marks the saved entries stand for, where an entry is not the damaged one.
+  const json hidden_folder = marked(folder, json::array({"apple"}));
+  const json hidden_app = marked(store_app, json::array({"apple"}));
+  const struct {
+    json document;
+    int damaged;
+  } cases[] = {
+      {{{"projects", {marked(folder, json::array({5, nullptr}))}}, {"storeApps", {hidden_app}}}, 1},
+      {{{"projects", {marked(folder, json::array({"play", 7}))}}, {"storeApps", {hidden_app}}}, 1},
+      {{{"projects", {hidden_folder}}, {"storeApps", {marked(store_app, json::array({nullptr}))}}},
+       1},
+      {{{"projects", {marked(folder, 5)}}, {"storeApps", {marked(store_app, {{"apple", true}})}}},
+       2},
+  };
+  for (const auto& c : cases) {
+    fq::testing::write_file(registry, c.document.dump());
+    const std::string before = fq::testing::read_file(log);
+    for (int sync = 0; sync < 2; ++sync) {
+      state::SavedState saved;
+      saved.projects = {project("aaaaaaaaaaaaaaaa", "/srv/a", "A")};
+      saved.accounts = {apple_account};
+      saved.overrides.ignored = ignored;
+      // The folder list is read first, as at every sync: its own problems are told beside.
+      sync_projects_from_registry(saved, registry);
+      sync_ignored_from_registry(saved, registry);
+      std::vector<std::string> kept = saved.overrides.ignored;
+      std::sort(kept.begin(), kept.end());
+      std::vector<std::string> expected = ignored;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(kept, expected) << c.document.dump();
+    }
+    const std::string logged = fq::testing::read_file(log).substr(before.size());
+    const std::string line = "app folder list damaged: " + registry.string() + ": " +
+                             std::to_string(c.damaged) +
+                             " entries hold hide marks that are not a list of words";
+    const std::size_t first = logged.find(line);
+    EXPECT_NE(first, std::string::npos) << logged;
+    EXPECT_EQ(logged.find(line, first + 1), std::string::npos) << logged;
+  }
+}
+
+// A registry that is a link to a file in a folder that is gone cannot be written at any sync of a
+// start: worth one line, not one per sync.
+TEST(SyncRegistry, ARegistryThatCannotBeWrittenIsToldOnce) {
+  const fs::path log = fq::testing::test_log_folder() / "host.log";
+  fq::testing::TempDir dir;
+  const fs::path registry = dir / "projects.json";
+  fs::create_symlink(dir / "gone" / "projects.json", registry);
+  const std::string before = fq::testing::read_file(log);
+  for (int sync = 0; sync < 4; ++sync) {
+    state::SavedState saved;
+    saved.projects = {project("aaaaaaaaaaaaaaaa", "/srv/a", "A")};
+    EXPECT_FALSE(sync_projects_from_registry(saved, registry));
+    EXPECT_FALSE(sync_ignored_from_registry(saved, registry));
+  }
+  const std::string logged = fq::testing::read_file(log).substr(before.size());
+  const std::string told = "app folder list not synced: ";
+  const std::size_t first = logged.find(told);
+  EXPECT_NE(first, std::string::npos) << logged;
+  EXPECT_EQ(logged.find(told, first + 1), std::string::npos) << logged;
+}
+
 }  // namespace
 }  // namespace fq::registry

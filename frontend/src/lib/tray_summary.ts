@@ -1,6 +1,7 @@
 // The tray's view of the portfolio: a state line per app, the counts in the tooltip and the badge,
 // and the menu's labels in the page's language.
 import { page_text } from "../texts/page_text";
+import { needs_you } from "./needs_you";
 import type { PortfolioApp, StoreSide } from "./portfolio_app";
 import { phase_text } from "./release_model";
 
@@ -57,7 +58,7 @@ export function build_tray_summary(apps: readonly TrayInput[], muted: boolean): 
     const android = shown_phase(status, "android");
     const phases = [ios, android];
     if (phases.some((phase) => phase === "review" || phase === "sent")) in_review += 1;
-    if (phases.some((phase) => phase === "rejected" || phase === "halted")) attention += 1;
+    if (phases.some((phase) => phase !== null && needs_you(phase))) attention += 1;
     const parts = [
       // The stores by their short names, as in the side bar: the menu's row leaves the state a
       // narrow slot, and the Play phase at its end is the one most often worth a look.

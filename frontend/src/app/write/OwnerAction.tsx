@@ -105,10 +105,12 @@ interface OwnerPanelProps extends OwnerActionProps {
 
 function OwnerPanel({ state, label, icon, lead, danger = false, done, onGo, onClose }: OwnerPanelProps) {
   const running = state.kind === "running";
+  // The plan's command until the write answered, then the one it ran.
+  const command = state.kind === "done" ? state.command : state.dry.command;
   return (
     <Dialog wide icon={icon} title={label} onClose={onClose} locked={running} actions={<OwnerFooter state={state} label={label} danger={danger} onGo={onGo} onClose={onClose} />}>
       <div class="wf-body">
-        {state.dry.command && <code class="wf-command mono-id selectable">{state.dry.command}</code>}
+        {command && <code class="wf-command mono-id selectable">{command}</code>}
         {lead && <Notice tone="info" text={lead} />}
         {state.kind === "plan" && state.note && <Notice tone="info" text={state.note} />}
         {state.kind === "running" && <Notice tone="info" text={page_text("oa.running")} />}

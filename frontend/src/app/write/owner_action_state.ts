@@ -13,8 +13,19 @@ import { FLOW_IDLE, write_flow_step, type FlowEvent, type FlowState, type Runnin
 export const OWNER_LINES_KEPT = 200;
 
 type OwnerBasis = { dry: ToolResult };
-/** `unknown`: the write failed instead of answering, so whether the store took it is not known. */
-type OwnerDone = { dry: ToolResult; ok: boolean; declined: boolean; unknown: boolean; lines: readonly string[]; detail: string };
+/**
+ * `unknown`: the write failed instead of answering, so whether the store took it is not known.
+ * `command`: the command line the write ran, as its answer names it; null when it names none.
+ */
+type OwnerDone = {
+  dry: ToolResult;
+  ok: boolean;
+  declined: boolean;
+  unknown: boolean;
+  lines: readonly string[];
+  detail: string;
+  command: string | null;
+};
 
 export type OwnerState = FlowState<OwnerBasis, "plan", OwnerDone>;
 export type OwnerEvent = FlowEvent<OwnerBasis>;
@@ -46,13 +57,14 @@ function answered(state: RunningState<OwnerBasis>, answer: WriteWithConfirmAnswe
     unknown: false,
     lines: state.lines,
     detail: plain_last_line(result.output),
+    command: result.command ?? null,
   };
 }
 
 function failed(state: RunningState<OwnerBasis>, error: string): OwnerState {
   // A cancel too may come after the store took part of the change: the owner must look before going on.
   const detail = is_cancel_text(error) ? page_text("oa.cancelled") : unknown_outcome_detail(error);
-  return { kind: "done", dry: state.dry, ok: false, declined: false, unknown: true, lines: state.lines, detail };
+  return { kind: "done", dry: state.dry, ok: false, declined: false, unknown: true, lines: state.lines, detail, command: null };
 }
 
 export const owner_action_step = write_flow_step<OwnerBasis, "plan", OwnerDone>({

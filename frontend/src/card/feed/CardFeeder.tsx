@@ -39,14 +39,15 @@ function Feeder() {
   const requests = useGatherRequests(busy);
   const [feed] = useState(new_feed);
 
-  // Only these start a gathering; the statuses, the mute and the busy flag are read as they stand then.
+  // Only these start a gathering; the statuses and the busy flag are read as they stand then. The
+  // mute starts one: the card's own menu offers "Mute" or "Unmute" by the snapshot it holds.
   useEffect(() => {
     if (!data.ready) return;
     const status_of = (app: AppRecord) => data.liveFor(app) ?? data.statusFor(app);
     const apps = card_apps(data.apps, status_of, data.accounts);
     const options = card_common({ ...data, busy, now: page_clock.now() });
     feed.gather(apps, options).catch(() => undefined);
-  }, [data.ready, requests, data.apps]);
+  }, [data.ready, requests, data.apps, data.muteUntil]);
 
   return null;
 }

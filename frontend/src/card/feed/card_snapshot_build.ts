@@ -11,6 +11,7 @@ import type {
   HealthKind,
 } from "../api/card_snapshot";
 import type { HealthData } from "../../lib/attention";
+import { needs_you } from "../../lib/needs_you";
 import type { PortfolioApp } from "../../lib/portfolio_app";
 import { health_series, PLAY_THRESHOLDS } from "../../lib/store_data/health";
 import { part_data } from "../../lib/store_data/read_part";
@@ -90,7 +91,7 @@ export function build_card_snapshot(apps: readonly CardInput[], options: CardOpt
     const who = { app: app.key, name: app.name, hue: app.hue };
     for (const entry of app.status?.release?.all ?? []) {
       const version = entry.version?.trim() ?? "";
-      if (entry.phase === "rejected") {
+      if (needs_you(entry.phase)) {
         const reason = entry.reason?.trim() ? cut_text(entry.reason, REASON_LENGTH) : null;
         rejections.push({ ...who, store: entry.store, version, reason });
         marked.add(app.key);

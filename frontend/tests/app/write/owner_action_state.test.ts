@@ -17,7 +17,7 @@ const LINES = ["10:00:03 [apple] uploading", "10:00:04 [apple] waiting for revie
 
 const running: OwnerState = { kind: "running", dry: PLAN, job: "apple.submit-1", lines: LINES };
 const done_answer = (result: ToolResult): WriteWithConfirmAnswer => ({ confirmed: true, stage: "done", dryRun: PLAN, result });
-const done = (ok: boolean, declined: boolean, detail: string, unknown = false): OwnerState => ({ kind: "done", dry: PLAN, ok, declined, unknown, lines: LINES, detail });
+const done = (ok: boolean, declined: boolean, detail: string, unknown = false): OwnerState => ({ kind: "done", dry: PLAN, ok, declined, unknown, lines: LINES, detail, command: null });
 // The host's own dry run and then the write run as two tool requests under the write's job.
 const HOST_DRY_RUN = 41;
 const WRITE = 42;

@@ -97,3 +97,31 @@ describe("a running owner's write", () => {
     expect(document.querySelector('[role="dialog"]')).toBeNull();
   });
 });
+
+describe("the command line of the owner's panel", () => {
+  const command = () => document.querySelector(".wf-command")?.textContent ?? null;
+  const run = async (answer: unknown) => {
+    host.on("write_with_confirm", () => answer);
+    act(() => button("Submit")!.click());
+    await settle();
+    expect(command()).toBe(PLAN.command);
+    act(() => button("Continue: Submit")!.click());
+    await settle();
+  };
+
+  // The plan's line ends in --dry-run; once the store was written to, that line is not what ran.
+  it.each([
+    ["a write the store took", { ok: true, exitCode: 0, command: "ferroquill owner apple-submit --build 118", output: "10:01:00 [apple] submitted\n" }, "ferroquill owner apple-submit --build 118"],
+    ["a write the store refused", { ok: false, exitCode: 1, command: "ferroquill owner apple-submit --build 118", output: "10:01:00 [apple] 409\n" }, "ferroquill owner apple-submit --build 118"],
+    ["a write whose answer names no command", { ok: true, exitCode: 0, output: "10:01:00 [apple] submitted\n" }, null],
+  ])("shows the command that ran after %s", async (_case, result, shown) => {
+    await run({ confirmed: true, stage: "done", dryRun: PLAN, result });
+    expect(document.querySelector('[role="dialog"]')).not.toBeNull();
+    expect(command()).toBe(shown);
+  });
+
+  it("shows the plan's command again when the native dialog was cancelled", async () => {
+    await run({ confirmed: false, stage: "dialog", dryRun: PLAN });
+    expect(command()).toBe(PLAN.command);
+  });
+});

@@ -17,13 +17,13 @@ import { SavePanel } from "../SavePanel";
 import { allowed_mentions } from "./column_checks";
 import { LanguageButtons } from "./LanguageButtons";
 import { ListingApplyPanel } from "./ListingApplyPanel";
-import { initial_version, language_edit_count, LISTING_FIELDS, status_text_key } from "./listing_fields";
+import { initial_version, language_edit_count, LISTING_FIELDS, status_text_key, type StoreCodes } from "./listing_fields";
 import { StoreColumn, type FieldLook } from "./StoreColumn";
 import { StoreDetailsPanel } from "./StoreDetailsPanel";
 
 type Language = EditableProject["languages"][number];
 
-const language_codes = (language: Language): string[] => [...(language.apple ? [language.apple] : []), ...(language.play ?? [])];
+const language_codes = (language: Language): StoreCodes => ({ apple: language.apple ? [language.apple] : [], play: language.play ?? [] });
 
 function EntryChips({ entry }: { entry: ListingEntry }) {
   const status = status_text_key(entry.status);
@@ -87,7 +87,9 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
   const play_entries = (data.play ?? []).filter((entry) => entry.language === chosen);
   const play_entry = play_entries.find((entry) => entry.lang === play_pick) ?? play_entries[0];
   const apple_entry = (data.apple ?? []).find((entry) => entry.language === chosen);
+  // The Play code picked belongs to the language it was picked in.
   const choose = (id: string) => {
+    if (id === chosen) return;
     set_chosen_id(id);
     set_play_pick(null);
   };
@@ -104,7 +106,7 @@ function ListingPanel({ folder, data, write, after_save }: { folder: string; dat
           <span class="muted">{page_text("ed.playCode")}</span>
           <LanguageButtons
             label={page_text("ed.playCode")}
-            choices={play_entries.map((entry) => ({ id: entry.lang, label: entry.lang, unsaved: language_edit_count(pending, [entry.lang]) }))}
+            choices={play_entries.map((entry) => ({ id: entry.lang, label: entry.lang, unsaved: language_edit_count(pending, { play: [entry.lang] }) }))}
             chosen={play_entry?.lang ?? ""}
             onChoose={set_play_pick}
           />

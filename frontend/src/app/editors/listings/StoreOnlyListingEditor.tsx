@@ -106,7 +106,7 @@ function LiveEditor({ app, live, read }: { app: AppRecord; live: LiveListing; re
         <Notice tone="info" text={page_text("ed.storeOnlyNote")} />
         <LanguageButtons
           label={page_text("lst.languages")}
-          choices={languages.map((code) => ({ id: code, label: code, unsaved: language_edit_count(pending, [code]) }))}
+          choices={languages.map((code) => ({ id: code, label: code, unsaved: language_edit_count(pending, { play: [code], apple: [code] }) }))}
           chosen={chosen ?? ""}
           onChoose={set_chosen_id}
         />

@@ -2,6 +2,7 @@
 // editors that need no DOM: limits, which fields a store-only App Store listing lets through, the
 // version a push names, and the store preview card.
 import type { EditOp, PendingEdit } from "../../../data/unsaved_edits";
+import { first_character } from "../../../lib/first_character";
 import type { ListingStore } from "../../../lib/listing_checks/finding";
 
 export interface ListingField {
@@ -66,9 +67,15 @@ export function column_edits(pending: readonly PendingEdit[], store: ListingStor
   return found;
 }
 
-/** Pending listing edits whose language code is one of the given codes (a language's App Store and Play codes). */
-export function language_edit_count(pending: readonly PendingEdit[], codes: readonly string[]): number {
-  return pending.filter((edit) => edit.op.kind === "listing" && codes.includes(edit.op.lang)).length;
+/** The codes a language's listing sections go by on each store; both stores may use the same code. */
+export type StoreCodes = Partial<Record<ListingStore, readonly string[]>>;
+
+const codes_of = (codes: StoreCodes, store: string): readonly string[] =>
+  (store === "play" || store === "apple" ? codes[store] : undefined) ?? [];
+
+/** Pending listing edits made under one of the given codes of their own store. */
+export function language_edit_count(pending: readonly PendingEdit[], codes: StoreCodes): number {
+  return pending.filter((edit) => edit.op.kind === "listing" && codes_of(codes, edit.op.store).includes(edit.op.lang)).length;
 }
 
 /** The warning a listing section's status earns: "draft" is a machine draft, anything else untranslated. */
@@ -94,7 +101,7 @@ const present = (text: string | undefined): string | null => (text && text.trim(
 /** The store preview card of one column: what a store page would show above the fold. */
 export function preview_card(store: ListingStore, values: Readonly<Record<string, string>>, app_name: string): PreviewCard {
   const name = present(store === "play" ? values["title"] : values["name"]) ?? present(app_name);
-  const first = name?.trim()[0];
+  const first = name === null ? undefined : first_character(name.trim());
   const description = present(store === "play" ? values["full"] : values["description"]);
   return {
     initial: first ? first.toUpperCase() : "?",

@@ -51,6 +51,18 @@ describe("the store preview card", () => {
     expect(preview_card("play", { title: "Star Run", full: description }, "App").more).toBe(more);
   });
 
+  // A name's first letter may be several code points (an emoji with a skin tone, a flag, a letter
+  // with a combining mark) or one beyond the Basic Multilingual Plane (two UTF-16 units).
+  it.each([
+    ["🚀 Rocket Run", "🚀"],
+    ["👍🏽 Thumbs", "👍🏽"],
+    ["🇹🇷 Türk Koşusu", "🇹🇷"],
+    ["e\u0301toile", "E\u0301"],
+    ["  star run", "S"],
+  ])("takes the whole first character of %j for the icon: %j", (name, initial) => {
+    expect(preview_card("play", { title: name }, "App").initial).toBe(initial);
+  });
+
   it("falls back to the app name, then to a question mark, and takes each store's own fields", () => {
     expect(preview_card("apple", { name: " ", subtitle: "Run", promotionalText: "New", description: "" }, "star run")).toEqual({
       initial: "S",
@@ -88,13 +100,23 @@ describe("the store-only editor", () => {
   });
 });
 
-it("counts a language's pending listing edits under any of its codes", () => {
+describe("the pending edits a language button counts", () => {
+  // The App Store and Google Play may name the same language with the same code.
   const pending = [
     listing_edit("play", "es-ES", "title", "a"),
     listing_edit("play", "es-419", "short", "b"),
-    listing_edit("apple", "es-MX", "name", "c"),
-    listing_edit("apple", "en-US", "name", "d"),
+    listing_edit("apple", "es-ES", "name", "c"),
+    listing_edit("apple", "es-MX", "name", "d"),
+    listing_edit("apple", "en-US", "name", "e"),
     { key: "config:app.website", op: { kind: "config" as const, path: "app.website", value: "x" }, area: "listings" as const, saved: "" },
   ];
-  expect(language_edit_count(pending, ["es-MX", "es-ES", "es-419"])).toBe(3);
+  it.each([
+    ["a language, under each store's own codes", { apple: ["es-ES"], play: ["es-ES", "es-419"] }, 3],
+    ["a language whose App Store code is another", { apple: ["es-MX"], play: ["es-ES", "es-419"] }, 3],
+    ["a Play code, with no App Store edit made under the same code", { play: ["es-ES"] }, 1],
+    ["an App Store code alone", { apple: ["es-ES"] }, 1],
+    ["no code", {}, 0],
+  ])("%s", (_name, codes, count) => {
+    expect(language_edit_count(pending, codes)).toBe(count);
+  });
 });
