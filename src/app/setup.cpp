@@ -9,8 +9,8 @@
 #include "app/lifetime.hpp"
 #include "app/start_at_logon.hpp"
 #include "cache/read_cache.hpp"
+#include "cache/reads_key_rule.hpp"
 #include "cache/sqlite.hpp"
-#include "commands/cache/account_keys_scrub.hpp"
 #include "commands/menu/menu_commands.hpp"
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
@@ -157,7 +157,9 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   downloads::remove_stale_staging(downloads::tools_folder(state.data_dir));
   state.interrupted_fix_runs = ai_fix::report_interrupted_runs(state.data_dir);
   credentials::sync_workspace_at_start(commands::workspace_files(state));
-  commands::scrub_account_keys_from_reads(state);
+  if (auto error = cache::drop_reads_of_older_key_rule(state.reads_cache)) {
+    logs::host_log("warn", "stored reads of an older version not dropped: " + *error);
+  }
   switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
                            platform::executable_path());
 

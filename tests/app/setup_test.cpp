@@ -18,6 +18,8 @@
 #include "state/save_state.hpp"
 #include "support/temp_dir.hpp"
 #include "tray/tray_menu.hpp"
+#include "util/file_io.hpp"
+#include "util/time_text.hpp"
 
 namespace fq::app {
 namespace {
@@ -194,6 +196,53 @@ TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
     struct stat info {};
     ASSERT_EQ(::stat(each.path.c_str(), &info), 0) << each.path;
     EXPECT_EQ(info.st_mode & 07777, each.folder ? 0700u : 0600u) << each.path;
+  }
+}
+
+// Reads an older version stored before keys were cut out of them may hold the keys of accounts
+// removed or given new keys since, which no cut with today's keys finds: such a cache is emptied
+// at the next start, once. A cache noted as cut keeps its reads.
+TEST(Setup, EmptiesOnceAReadCacheStoredBeforeKeysWereCutOut) {
+  const struct {
+    int noted_rule;
+    bool kept;
+  } cases[] = {{0, false}, {1, true}};
+  const nlohmann::json with_old_key = {
+      {"log",
+       "signing in with -----BEGIN PRIVATE KEY-----\nMIGTAgEAMBMGByqGSM49\n-----END "
+       "PRIVATE KEY-----"}};
+  for (const auto& c : cases) {
+    UserFolders folders;
+    {
+      ASSERT_FALSE(util::ensure_private_dir(folders.data_dir()));
+      cache::ReadsCache older;
+      *older.lock() = cache::connect_reads_cache(folders.data_dir(), true);
+      ASSERT_FALSE(cache::cache_put_read(older, "acct:removed", "apps.list",
+                                         nlohmann::json::object(), with_old_key,
+                                         util::utc_now_text()));
+      older.lock()->execute_batch("PRAGMA user_version = " + std::to_string(c.noted_rule));
+    }
+    const auto stored = [](Start& start) {
+      return cache::cache_get_read(start.state.reads_cache, "acct:removed", "apps.list",
+                                   nlohmann::json::object())
+          .found;
+    };
+    Start first({"/opt/fq/ferroquill-desktop", "--hidden"});
+    ASSERT_FALSE(first.run());
+    const auto read = stored(first);
+    EXPECT_EQ(read.has_value(), c.kept) << c.noted_rule;
+    if (read) {
+      EXPECT_EQ(read->value, with_old_key) << "a cut cache is not read through again";
+    }
+
+    // Reads stored after the emptying stay at the next start.
+    ASSERT_FALSE(cache::cache_put_read(first.state.reads_cache, "acct:removed", "apps.list",
+                                       nlohmann::json::object(), {{"apps", 1}},
+                                       util::utc_now_text()));
+    Start second({"/opt/fq/ferroquill-desktop", "--hidden"});
+    ASSERT_FALSE(second.run());
+    ASSERT_TRUE(stored(second)) << c.noted_rule;
+    EXPECT_EQ(stored(second)->value, (nlohmann::json{{"apps", 1}}));
   }
 }
 
