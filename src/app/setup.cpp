@@ -15,6 +15,7 @@
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "credentials/private_files.hpp"
 #include "downloads/staging.hpp"
 #include "downloads/tools_folder.hpp"
 #include "logs/host_log.hpp"
@@ -23,6 +24,7 @@
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
+#include "platform/window_state.hpp"
 #include "registry/registry_document.hpp"
 #include "state/load_state.hpp"
 #include "state/save_state.hpp"
@@ -79,15 +81,23 @@ void wire_tray(commands::AppState& state) {
   }
 }
 
-// A kill between a save's temporary file and its rename leaves that file for good: complete
-// copies of the saved state or the folder list, which nothing else removes. Only this program
-// writes such names, and the single-instance lock says no other copy of it is saving now.
+// A kill between an atomic write's temporary file and its rename leaves that file for good: a
+// complete copy of what was written (a store key, the saved state), which nothing else removes.
+// Only this program writes such names, and the single-instance lock says no other copy of it is
+// writing now. The start removes them before anything writes those files again.
 void remove_unfinished_saves(const std::filesystem::path& data_dir,
-                             const std::filesystem::path& registry_path) {
-  std::size_t removed = util::remove_unfinished_replacements(data_dir / state::kStateFileName);
-  if (!registry_path.empty()) {
-    removed += util::remove_unfinished_replacements(registry::registry_file(registry_path));
+                             const state::SharedFolders& shared,
+                             const std::optional<std::filesystem::path>& autostart_entry) {
+  std::size_t removed = 0;
+  if (!shared.credentials_dir.empty()) {
+    removed += credentials::remove_unfinished_private_files(shared.credentials_dir);
   }
+  removed += util::remove_unfinished_replacements(data_dir / state::kStateFileName);
+  removed += util::remove_unfinished_replacements(data_dir / platform::kWindowStateFileName);
+  if (!shared.registry_path.empty()) {
+    removed += util::remove_unfinished_replacements(registry::registry_file(shared.registry_path));
+  }
+  if (autostart_entry) removed += util::remove_unfinished_replacements(*autostart_entry);
   if (removed > 0) {
     logs::host_log("info",
                    "unfinished saves of an earlier run removed: " + std::to_string(removed));
@@ -141,7 +151,8 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   const state::SharedFolders shared = state::shared_folders(home);
   if (shared.credentials_dir.empty()) logs::host_log("warn", state::kNoCredentialsFolder);
   if (shared.registry_path.empty()) logs::host_log("warn", state::kNoRegistry);
-  remove_unfinished_saves(*data_dir, shared.registry_path);
+  const auto autostart_entry = platform::linux_desktop::autostart_file_path();
+  remove_unfinished_saves(*data_dir, shared, autostart_entry);
 
   state::SavedState saved = state::load_saved_state(*data_dir);
   const std::uint32_t keep_days = saved.settings.cache.keep_days;
@@ -160,8 +171,7 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   if (auto error = cache::drop_reads_of_older_key_rule(state.reads_cache)) {
     logs::host_log("warn", "stored reads of an older version not dropped: " + *error);
   }
-  switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
-                           platform::executable_path());
+  switch_on_start_at_logon(autostart_entry, platform::executable_path());
 
   *state.menu_panel.nodes.lock() = tray::normalized_tray_menu(tray::TraySummary{});
   try {

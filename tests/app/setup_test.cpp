@@ -75,6 +75,11 @@ class UserFolders {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
+void write_new_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  write_file(path, bytes);
+}
+
 // The program as the shell hands it to setup: the main window made, hidden, nothing else.
 struct Start {
   explicit Start(std::vector<std::string> args)
@@ -197,6 +202,42 @@ TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
     ASSERT_EQ(::stat(each.path.c_str(), &info), 0) << each.path;
     EXPECT_EQ(info.st_mode & 07777, each.folder ? 0700u : 0600u) << each.path;
   }
+}
+
+// A kill between an atomic write's temporary file and its rename leaves that file for good, a
+// complete copy of what was written: the next start removes those of every file the program
+// writes that way, and nothing of other programs beside them.
+TEST(Setup, RemovesWhatKilledWritesLeftBesideEveryFileItWrites) {
+  UserFolders folders;
+  const auto credentials = folders.home() / ".ferroquill" / "credentials";
+  const auto autostart = folders.dir / "config" / "autostart";
+  const std::vector<std::filesystem::path> left = {
+      credentials / ".demo-app-store.json.tmp-0123456789abcdef",
+      credentials / "demo-app-store" / ".app-store-connect.p8.tmp-0123456789abcdef",
+      credentials / "demo-play" / ".play-service-account.json.tmp-fedcba9876543210",
+      folders.data_dir() / "..window-state.json.tmp-0123456789abcdef",
+      folders.data_dir() / ".state.json.tmp-0123456789abcdef",
+      folders.home() / ".ferroquill" / ".projects.json.tmp-0123456789abcdef",
+      autostart / ".dev.ferroquill.desktop.desktop.tmp-0123456789abcdef",
+  };
+  const std::vector<std::filesystem::path> kept = {
+      credentials / "demo-app-store.json",
+      credentials / ".demo-app-store.json.tmp-0123456789ABCDEF",
+      credentials / ".tmp-0123456789abcdef",
+      autostart / ".other.desktop.tmp-0123456789abcdef",
+      autostart / "other.desktop",
+  };
+  for (const auto& path : left) write_new_file(path, "a complete copy\n");
+  for (const auto& path : kept) write_new_file(path, "kept\n");
+  std::filesystem::create_directory_symlink(folders.dir.path(),
+                                            credentials / ".demo-play.json.tmp-1111111111111111");
+
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  for (const auto& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_TRUE(std::filesystem::is_symlink(credentials / ".demo-play.json.tmp-1111111111111111"));
+  EXPECT_THAT(folders.host_log(), HasSubstr("unfinished saves of an earlier run removed: 7"));
 }
 
 // Reads an older version stored before keys were cut out of them may hold the keys of accounts
