@@ -36,6 +36,7 @@
 #include "tray/tray_menu.hpp"
 #include "update/program_install.hpp"
 #include "util/file_io.hpp"
+#include "util/os_error.hpp"
 #include "util/paths.hpp"
 #include "util/private_folder.hpp"
 
@@ -116,13 +117,28 @@ void prepare_updates(commands::AppState& state) {
 }
 
 // An earlier start, or an earlier version, may have left the data folder, its logs folder and
-// the logs with the usual modes; they hold the user's saved state and what the program did.
-void narrow_data_folder(const std::filesystem::path& data_dir) {
-  if (util::keep_folder_private(data_dir)) return;
-  const std::filesystem::path logs = data_dir / "logs";
+// the logs with the usual modes; they hold the user's saved state and what the program did. A
+// data folder the user made a link (to another disk, say) is narrowed where it leads. Answers why
+// a folder stays as it was, for the log once there is one.
+util::ErrorText narrow_data_folder(const std::filesystem::path& data_dir) {
+  std::error_code unknown;
+  const bool linked =
+      std::filesystem::is_symlink(std::filesystem::symlink_status(data_dir, unknown));
+  std::error_code error;
+  const std::filesystem::path folder =
+      linked ? std::filesystem::canonical(data_dir, error) : data_dir;
+  if (error) return "data folder left as it is: " + util::file_error_text(data_dir, error);
+  if (auto refused = util::keep_folder_private(folder)) {
+    return "data folder left as it is: " + *refused;
+  }
+  const std::filesystem::path logs = folder / "logs";
   std::error_code missing;
-  if (!std::filesystem::exists(logs, missing) || util::keep_folder_private(logs)) return;
+  if (!std::filesystem::exists(logs, missing)) return std::nullopt;
+  if (auto refused = util::keep_folder_private(logs)) {
+    return "logs folder left as it is: " + *refused;
+  }
   util::narrow_own_files(logs);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -131,12 +147,13 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   platform::Shell& shell = *state.shell;
   const auto data_dir = platform::app_data_folder();
   if (!data_dir) return "the app data folder cannot be resolved";
-  narrow_data_folder(*data_dir);
+  const auto narrowing = narrow_data_folder(*data_dir);
   logs::set_log_folder(*data_dir / "logs", util::path_to_text(platform::home_folder()));
   // The main web view's own menus and shortcuts are off from its creation (its window options),
   // so there is nothing to post to it here.
   logs::install_log_panic();
   log_start();
+  if (narrowing) logs::host_log("warn", *narrowing);
   if (const std::string drawing = shell.page_drawing(); !drawing.empty()) {
     logs::host_log("info", drawing);
   }

@@ -204,6 +204,32 @@ TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
   }
 }
 
+// The data folder may be a link the user made (to another disk, say): what it leads to holds the
+// saved state and the logs all the same.
+TEST(Setup, NarrowsTheFolderALinkedDataFolderLeadsTo) {
+  UserFolders folders;
+  const auto target = folders.dir / "elsewhere" / "ferroquill-data";
+  std::filesystem::create_directories(target / "logs");
+  write_file(target / "logs" / "host.log", "older start\n");
+  std::filesystem::create_directories(folders.data_dir().parent_path());
+  std::filesystem::create_directory_symlink(target, folders.data_dir());
+  for (const auto& [path, mode] : {std::pair{target, 0755}, std::pair{target / "logs", 0755},
+                                   std::pair{target / "logs" / "host.log", 0644}}) {
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+  }
+
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  for (const auto& [path, mode] : {std::pair{target, 0700u}, std::pair{target / "logs", 0700u},
+                                   std::pair{target / "logs" / "host.log", 0600u}}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+    EXPECT_EQ(info.st_mode & 07777, mode) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folders.data_dir())) << "the link stays";
+  EXPECT_THAT(folders.host_log(), Not(HasSubstr("warn")));
+}
+
 // A kill between an atomic write's temporary file and its rename leaves that file for good, a
 // complete copy of what was written: the next start removes those of every file the program
 // writes that way, and nothing of other programs beside them.
