@@ -64,13 +64,7 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
   }
   // The question and the side bar show where the link leads, which the link's own text need not
   // tell: a plain name may lead to one that reads as another.
-  const std::string& resolved = canonical->native();
-  if (util::has_control_character(resolved) || util::has_direction_or_hidden_character(resolved)) {
-    throw commands::command_error(
-        shown +
-        " leads to a folder whose path holds a line break, a control or direction character or an "
-        "invisible one, so it would read as another. Rename that folder to add it.");
-  }
+  commands::require_readable_folder(*canonical, shown);
   if (!commands::has_config_file(*canonical)) {
     throw commands::command_error(
         shown +

@@ -9,12 +9,13 @@
 #include "app/lifetime.hpp"
 #include "app/start_at_logon.hpp"
 #include "cache/read_cache.hpp"
+#include "cache/reads_key_rule.hpp"
 #include "cache/sqlite.hpp"
-#include "commands/cache/account_keys_scrub.hpp"
 #include "commands/menu/menu_commands.hpp"
 #include "commands/workspace_sync.hpp"
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "credentials/private_files.hpp"
 #include "downloads/staging.hpp"
 #include "downloads/tools_folder.hpp"
 #include "logs/host_log.hpp"
@@ -23,6 +24,7 @@
 #include "platform/linux/autostart.hpp"
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
+#include "platform/window_state.hpp"
 #include "registry/registry_document.hpp"
 #include "state/load_state.hpp"
 #include "state/save_state.hpp"
@@ -34,6 +36,7 @@
 #include "tray/tray_menu.hpp"
 #include "update/program_install.hpp"
 #include "util/file_io.hpp"
+#include "util/os_error.hpp"
 #include "util/paths.hpp"
 #include "util/private_folder.hpp"
 
@@ -79,15 +82,23 @@ void wire_tray(commands::AppState& state) {
   }
 }
 
-// A kill between a save's temporary file and its rename leaves that file for good: complete
-// copies of the saved state or the folder list, which nothing else removes. Only this program
-// writes such names, and the single-instance lock says no other copy of it is saving now.
+// A kill between an atomic write's temporary file and its rename leaves that file for good: a
+// complete copy of what was written (a store key, the saved state), which nothing else removes.
+// Only this program writes such names, and the single-instance lock says no other copy of it is
+// writing now. The start removes them before anything writes those files again.
 void remove_unfinished_saves(const std::filesystem::path& data_dir,
-                             const std::filesystem::path& registry_path) {
-  std::size_t removed = util::remove_unfinished_replacements(data_dir / state::kStateFileName);
-  if (!registry_path.empty()) {
-    removed += util::remove_unfinished_replacements(registry::registry_file(registry_path));
+                             const state::SharedFolders& shared,
+                             const std::optional<std::filesystem::path>& autostart_entry) {
+  std::size_t removed = 0;
+  if (!shared.credentials_dir.empty()) {
+    removed += credentials::remove_unfinished_private_files(shared.credentials_dir);
   }
+  removed += util::remove_unfinished_replacements(data_dir / state::kStateFileName);
+  removed += util::remove_unfinished_replacements(data_dir / platform::kWindowStateFileName);
+  if (!shared.registry_path.empty()) {
+    removed += util::remove_unfinished_replacements(registry::registry_file(shared.registry_path));
+  }
+  if (autostart_entry) removed += util::remove_unfinished_replacements(*autostart_entry);
   if (removed > 0) {
     logs::host_log("info",
                    "unfinished saves of an earlier run removed: " + std::to_string(removed));
@@ -106,13 +117,28 @@ void prepare_updates(commands::AppState& state) {
 }
 
 // An earlier start, or an earlier version, may have left the data folder, its logs folder and
-// the logs with the usual modes; they hold the user's saved state and what the program did.
-void narrow_data_folder(const std::filesystem::path& data_dir) {
-  if (util::keep_folder_private(data_dir)) return;
-  const std::filesystem::path logs = data_dir / "logs";
+// the logs with the usual modes; they hold the user's saved state and what the program did. A
+// data folder the user made a link (to another disk, say) is narrowed where it leads. Answers why
+// a folder stays as it was, for the log once there is one.
+util::ErrorText narrow_data_folder(const std::filesystem::path& data_dir) {
+  std::error_code unknown;
+  const bool linked =
+      std::filesystem::is_symlink(std::filesystem::symlink_status(data_dir, unknown));
+  std::error_code error;
+  const std::filesystem::path folder =
+      linked ? std::filesystem::canonical(data_dir, error) : data_dir;
+  if (error) return "data folder left as it is: " + util::file_error_text(data_dir, error);
+  if (auto refused = util::keep_folder_private(folder)) {
+    return "data folder left as it is: " + *refused;
+  }
+  const std::filesystem::path logs = folder / "logs";
   std::error_code missing;
-  if (!std::filesystem::exists(logs, missing) || util::keep_folder_private(logs)) return;
+  if (!std::filesystem::exists(logs, missing)) return std::nullopt;
+  if (auto refused = util::keep_folder_private(logs)) {
+    return "logs folder left as it is: " + *refused;
+  }
   util::narrow_own_files(logs);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -121,12 +147,13 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   platform::Shell& shell = *state.shell;
   const auto data_dir = platform::app_data_folder();
   if (!data_dir) return "the app data folder cannot be resolved";
-  narrow_data_folder(*data_dir);
+  const auto narrowing = narrow_data_folder(*data_dir);
   logs::set_log_folder(*data_dir / "logs", util::path_to_text(platform::home_folder()));
   // The main web view's own menus and shortcuts are off from its creation (its window options),
   // so there is nothing to post to it here.
   logs::install_log_panic();
   log_start();
+  if (narrowing) logs::host_log("warn", *narrowing);
   if (const std::string drawing = shell.page_drawing(); !drawing.empty()) {
     logs::host_log("info", drawing);
   }
@@ -141,7 +168,8 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   const state::SharedFolders shared = state::shared_folders(home);
   if (shared.credentials_dir.empty()) logs::host_log("warn", state::kNoCredentialsFolder);
   if (shared.registry_path.empty()) logs::host_log("warn", state::kNoRegistry);
-  remove_unfinished_saves(*data_dir, shared.registry_path);
+  const auto autostart_entry = platform::linux_desktop::autostart_file_path();
+  remove_unfinished_saves(*data_dir, shared, autostart_entry);
 
   state::SavedState saved = state::load_saved_state(*data_dir);
   const std::uint32_t keep_days = saved.settings.cache.keep_days;
@@ -157,9 +185,10 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   downloads::remove_stale_staging(downloads::tools_folder(state.data_dir));
   state.interrupted_fix_runs = ai_fix::report_interrupted_runs(state.data_dir);
   credentials::sync_workspace_at_start(commands::workspace_files(state));
-  commands::scrub_account_keys_from_reads(state);
-  switch_on_start_at_logon(platform::linux_desktop::autostart_file_path(),
-                           platform::executable_path());
+  if (auto error = cache::drop_reads_of_older_key_rule(state.reads_cache)) {
+    logs::host_log("warn", "stored reads of an older version not dropped: " + *error);
+  }
+  switch_on_start_at_logon(autostart_entry, platform::executable_path());
 
   *state.menu_panel.nodes.lock() = tray::normalized_tray_menu(tray::TraySummary{});
   try {

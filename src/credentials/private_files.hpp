@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -13,5 +14,9 @@ namespace fq::credentials {
 // write_file_atomic with mode 0600.
 [[nodiscard]] util::ErrorText write_private_file(const std::filesystem::path& path,
                                                  std::string_view bytes);
+
+// Removes what killed write_private_file calls left in the credential folder: beside the
+// profiles and in each profile's key folder (links are not followed). Answers how many went.
+std::size_t remove_unfinished_private_files(const std::filesystem::path& credentials_dir);
 
 }  // namespace fq::credentials

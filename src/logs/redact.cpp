@@ -202,38 +202,69 @@ std::optional<std::string_view> long_piece(std::string_view word) {
   return std::nullopt;
 }
 
-// Each byte outside the unreserved set as %XX, in both letter cases of the hex digits;
-// `keep_slashes` leaves "/" as it is, as in a file URL.
-std::vector<std::string> percent_encoded(std::string_view text, bool keep_slashes) {
-  static constexpr std::string_view kUnreserved =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-  std::vector<std::string> forms;
-  for (const char* digits : {"0123456789ABCDEF", "0123456789abcdef"}) {
-    std::string out;
-    for (const char c : text) {
-      if (kUnreserved.find(c) != std::string_view::npos || (keep_slashes && c == '/')) {
-        out += c;
-        continue;
-      }
-      const auto byte = static_cast<unsigned char>(c);
-      out += '%';
-      out += digits[byte >> 4];
-      out += digits[byte & 0xF];
+// How many bytes of the text from `at` spell the byte `wanted` as a URL may carry it: as it is (a
+// blank also as "+", as forms encode it) or percent-encoded with hex digits of either case, the
+// percent sign itself encoded again or not ("%2F", "%2f", "%252F"). 0 when they do not.
+std::size_t url_byte_length(std::string_view text, std::size_t at, char wanted) {
+  if (at >= text.size()) return 0;
+  if (text[at] == wanted || (wanted == ' ' && text[at] == '+')) return 1;
+  for (const std::string_view percent : {"%25", "%"}) {
+    const std::size_t digits = at + percent.size();
+    if (text.substr(at, percent.size()) != percent || digits + 2 > text.size()) continue;
+    const int high = util::hex_value(text[digits]);
+    const int low = util::hex_value(text[digits + 1]);
+    if (high >= 0 && low >= 0 && high * 16 + low == static_cast<unsigned char>(wanted)) {
+      return percent.size() + 2;
     }
-    forms.push_back(std::move(out));
   }
-  return forms;
+  return 0;
 }
 
-// One spelling of the home folder in JSON text: "/" and "\\" escaped or not, and characters
-// outside ASCII as they are or as "\u" escapes in either letter case.
-void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
-  std::string escaped_slashes;
-  for (const char c : home) {
-    if (c == '/' || c == '\\') escaped_slashes += '\\';
-    escaped_slashes += c;
+// The length of the text from `at` that spells `wanted` byte by byte as a URL may (each byte in
+// its own way: encoders differ on which characters they leave alone), or 0.
+std::size_t url_spelling_length(std::string_view text, std::size_t at, std::string_view wanted) {
+  std::size_t end = at;
+  for (const char c : wanted) {
+    const std::size_t length = url_byte_length(text, end, c);
+    if (length == 0) return 0;
+    end += length;
   }
-  for (const std::string& text : {std::string(home), escaped_slashes}) {
+  return end - at;
+}
+
+// The text with every URL spelling of the home folder as "~".
+std::string hide_url_spelled(std::string_view text, std::string_view home) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (const std::size_t length = url_spelling_length(text, at, home)) {
+      out += '~';
+      at += length;
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+// One spelling of the home folder in JSON text: "/" as it is, escaped as "\/" or as "\u002F"
+// (either case) with "\\" escaped alongside, and characters outside ASCII as they are or as "\u"
+// escapes in either letter case.
+void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
+  std::vector<std::string> slash_spellings = {std::string(home)};
+  for (const std::string_view slash : {"\\/", "\\u002F", "\\u002f"}) {
+    std::string escaped;
+    for (const char c : home) {
+      if (c == '/') {
+        escaped += slash;
+      } else {
+        if (c == '\\') escaped += '\\';
+        escaped += c;
+      }
+    }
+    slash_spellings.push_back(std::move(escaped));
+  }
+  for (const std::string& text : slash_spellings) {
     forms.push_back(text);
     for (const bool upper_hex : {false, true}) {
       forms.push_back(util::unicode_escaped(text, upper_hex));
@@ -241,25 +272,13 @@ void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
   }
 }
 
-// One spelling percent-encoded, with "/" kept or not, and form-encoded (a blank as "+").
-void add_url_forms(std::string_view home, std::vector<std::string>& forms) {
-  for (const bool keep_slashes : {false, true}) {
-    for (auto& form : percent_encoded(home, keep_slashes)) {
-      forms.push_back(util::replace_all(form, "%20", "+"));
-      forms.push_back(std::move(form));
-    }
-  }
-}
-
-// The home folder as a message may carry it: composed or decomposed (an accented letter as one
-// character or two), each as it is, escaped in a JSON text, percent- or form-encoded.
-std::vector<std::string> home_folder_forms(std::string_view home) {
+// The home folder's JSON spellings, composed or decomposed (an accented letter as one character
+// or two), the longer first: one may hold another.
+std::vector<std::string> json_home_forms(std::string_view home) {
   std::vector<std::string> forms;
   for (const std::string& spelling : util::composed_and_decomposed(home)) {
     add_json_forms(spelling, forms);
-    add_url_forms(spelling, forms);
   }
-  // The longer forms first: one may hold another.
   std::ranges::sort(forms, [](const auto& a, const auto& b) {
     return a.size() != b.size() ? a.size() > b.size() : a < b;
   });
@@ -267,11 +286,16 @@ std::vector<std::string> home_folder_forms(std::string_view home) {
   return forms;
 }
 
+// The home folder as a message may carry it: composed or decomposed, each as it is, escaped in a
+// JSON text, percent- or form-encoded.
 std::string hide_home_folder(std::string_view text, std::string_view home) {
   while (!home.empty() && (home.back() == '/' || home.back() == '\\')) home.remove_suffix(1);
   if (home.size() <= 1) return std::string(text);
   std::string out(text);
-  for (const std::string& form : home_folder_forms(home)) out = util::replace_all(out, form, "~");
+  for (const std::string& form : json_home_forms(home)) out = util::replace_all(out, form, "~");
+  for (const std::string& spelling : util::composed_and_decomposed(home)) {
+    out = hide_url_spelled(out, spelling);
+  }
   return out;
 }
 

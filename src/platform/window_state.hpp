@@ -27,7 +27,10 @@ using WindowStates = std::map<std::string, WindowGeometry>;
 // Menu panels are placed afresh each time; every other window keeps its geometry.
 bool tracks_window_state(std::string_view label);
 
-// ".window-state.json": a damaged or missing file, or a damaged entry, reads as no geometry.
+// The file in the data folder that keeps the windows' geometry.
+inline constexpr std::string_view kWindowStateFileName = ".window-state.json";
+
+// A damaged or missing file, or a damaged entry, reads as no geometry.
 WindowStates load_window_states(const std::filesystem::path& file);
 [[nodiscard]] util::ErrorText save_window_states(const std::filesystem::path& file,
                                                  const WindowStates& states);

@@ -133,24 +133,46 @@ std::optional<FileFailure> replace_file(const std::filesystem::path& target, std
   return std::nullopt;
 }
 
-std::size_t remove_unfinished_replacements(const std::filesystem::path& target) {
-  const std::filesystem::path folder =
-      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  const std::string prefix = temp_name_prefix(target);
+namespace {
+
+// Removes the regular files directly in the folder whose names the test accepts; links and
+// folders stay. Answers how many went.
+template <class NameTest>
+std::size_t remove_own_files_named(const std::filesystem::path& folder, const NameTest& accepts) {
   std::size_t removed = 0;
   std::error_code error;
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!name.starts_with(prefix) ||
-        !is_random_hex_id(std::string_view(name).substr(prefix.size())))
-      continue;
+    if (!accepts(entry->path().filename().string())) continue;
     std::error_code kind_error;
     if (!entry->is_regular_file(kind_error) || entry->is_symlink(kind_error)) continue;
     std::error_code remove_error;
     if (std::filesystem::remove(entry->path(), remove_error)) ++removed;
   }
   return removed;
+}
+
+// A name replace_file gives a temporary sibling of some target: "." target ".tmp-" random id.
+bool is_temp_name(std::string_view name) {
+  constexpr std::string_view kMark = ".tmp-";
+  const std::size_t mark = name.rfind(kMark);
+  return name.starts_with('.') && mark != std::string_view::npos && mark > 1 &&
+         is_random_hex_id(name.substr(mark + kMark.size()));
+}
+
+}  // namespace
+
+std::size_t remove_unfinished_replacements(const std::filesystem::path& target) {
+  const std::filesystem::path folder =
+      target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  const std::string prefix = temp_name_prefix(target);
+  return remove_own_files_named(folder, [&prefix](std::string_view name) {
+    return name.starts_with(prefix) && is_random_hex_id(name.substr(prefix.size()));
+  });
+}
+
+std::size_t remove_unfinished_replacements_in(const std::filesystem::path& folder) {
+  return remove_own_files_named(folder, is_temp_name);
 }
 
 ErrorText write_file_atomic(const std::filesystem::path& target, std::string_view bytes,

@@ -51,6 +51,10 @@ mode_t usual_file_mode();
 // anything writes the target. Answers how many went.
 std::size_t remove_unfinished_replacements(const std::filesystem::path& target);
 
+// remove_unfinished_replacements for every target directly in the folder: for a folder only
+// this program and its tool write to, whose file names are the user's.
+std::size_t remove_unfinished_replacements_in(const std::filesystem::path& folder);
+
 // replace_file with the failure as text, naming its path where there is one.
 [[nodiscard]] ErrorText write_file_atomic(const std::filesystem::path& target,
                                           std::string_view bytes, mode_t mode = 0644);

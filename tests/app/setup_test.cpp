@@ -18,6 +18,8 @@
 #include "state/save_state.hpp"
 #include "support/temp_dir.hpp"
 #include "tray/tray_menu.hpp"
+#include "util/file_io.hpp"
+#include "util/time_text.hpp"
 
 namespace fq::app {
 namespace {
@@ -72,6 +74,11 @@ class UserFolders {
  private:
   std::map<std::string, std::optional<std::string>> saved_;
 };
+
+void write_new_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  write_file(path, bytes);
+}
 
 // The program as the shell hands it to setup: the main window made, hidden, nothing else.
 struct Start {
@@ -194,6 +201,115 @@ TEST(Setup, NarrowsTheDataFolderItsLogsAndTheLogsAnEarlierStartLeftOpen) {
     struct stat info {};
     ASSERT_EQ(::stat(each.path.c_str(), &info), 0) << each.path;
     EXPECT_EQ(info.st_mode & 07777, each.folder ? 0700u : 0600u) << each.path;
+  }
+}
+
+// The data folder may be a link the user made (to another disk, say): what it leads to holds the
+// saved state and the logs all the same.
+TEST(Setup, NarrowsTheFolderALinkedDataFolderLeadsTo) {
+  UserFolders folders;
+  const auto target = folders.dir / "elsewhere" / "ferroquill-data";
+  std::filesystem::create_directories(target / "logs");
+  write_file(target / "logs" / "host.log", "older start\n");
+  std::filesystem::create_directories(folders.data_dir().parent_path());
+  std::filesystem::create_directory_symlink(target, folders.data_dir());
+  for (const auto& [path, mode] : {std::pair{target, 0755}, std::pair{target / "logs", 0755},
+                                   std::pair{target / "logs" / "host.log", 0644}}) {
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path;
+  }
+
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  for (const auto& [path, mode] : {std::pair{target, 0700u}, std::pair{target / "logs", 0700u},
+                                   std::pair{target / "logs" / "host.log", 0600u}}) {
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+    EXPECT_EQ(info.st_mode & 07777, mode) << path;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folders.data_dir())) << "the link stays";
+  EXPECT_THAT(folders.host_log(), Not(HasSubstr("warn")));
+}
+
+// A kill between an atomic write's temporary file and its rename leaves that file for good, a
+// complete copy of what was written: the next start removes those of every file the program
+// writes that way, and nothing of other programs beside them.
+TEST(Setup, RemovesWhatKilledWritesLeftBesideEveryFileItWrites) {
+  UserFolders folders;
+  const auto credentials = folders.home() / ".ferroquill" / "credentials";
+  const auto autostart = folders.dir / "config" / "autostart";
+  const std::vector<std::filesystem::path> left = {
+      credentials / ".demo-app-store.json.tmp-0123456789abcdef",
+      credentials / "demo-app-store" / ".app-store-connect.p8.tmp-0123456789abcdef",
+      credentials / "demo-play" / ".play-service-account.json.tmp-fedcba9876543210",
+      folders.data_dir() / "..window-state.json.tmp-0123456789abcdef",
+      folders.data_dir() / ".state.json.tmp-0123456789abcdef",
+      folders.home() / ".ferroquill" / ".projects.json.tmp-0123456789abcdef",
+      autostart / ".dev.ferroquill.desktop.desktop.tmp-0123456789abcdef",
+  };
+  const std::vector<std::filesystem::path> kept = {
+      credentials / "demo-app-store.json",
+      credentials / ".demo-app-store.json.tmp-0123456789ABCDEF",
+      credentials / ".tmp-0123456789abcdef",
+      autostart / ".other.desktop.tmp-0123456789abcdef",
+      autostart / "other.desktop",
+  };
+  for (const auto& path : left) write_new_file(path, "a complete copy\n");
+  for (const auto& path : kept) write_new_file(path, "kept\n");
+  std::filesystem::create_directory_symlink(folders.dir.path(),
+                                            credentials / ".demo-play.json.tmp-1111111111111111");
+
+  Start start({"/opt/fq/ferroquill-desktop", "--hidden"});
+  ASSERT_FALSE(start.run());
+  for (const auto& path : left) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const auto& path : kept) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_TRUE(std::filesystem::is_symlink(credentials / ".demo-play.json.tmp-1111111111111111"));
+  EXPECT_THAT(folders.host_log(), HasSubstr("unfinished saves of an earlier run removed: 7"));
+}
+
+// Reads an older version stored before keys were cut out of them may hold the keys of accounts
+// removed or given new keys since, which no cut with today's keys finds: such a cache is emptied
+// at the next start, once. A cache noted as cut keeps its reads.
+TEST(Setup, EmptiesOnceAReadCacheStoredBeforeKeysWereCutOut) {
+  const struct {
+    int noted_rule;
+    bool kept;
+  } cases[] = {{0, false}, {1, true}};
+  const nlohmann::json with_old_key = {
+      {"log",
+       "signing in with -----BEGIN PRIVATE KEY-----\nMIGTAgEAMBMGByqGSM49\n-----END "
+       "PRIVATE KEY-----"}};
+  for (const auto& c : cases) {
+    UserFolders folders;
+    {
+      ASSERT_FALSE(util::ensure_private_dir(folders.data_dir()));
+      cache::ReadsCache older;
+      *older.lock() = cache::connect_reads_cache(folders.data_dir(), true);
+      ASSERT_FALSE(cache::cache_put_read(older, "acct:removed", "apps.list",
+                                         nlohmann::json::object(), with_old_key,
+                                         util::utc_now_text()));
+      older.lock()->execute_batch("PRAGMA user_version = " + std::to_string(c.noted_rule));
+    }
+    const auto stored = [](Start& start) {
+      return cache::cache_get_read(start.state.reads_cache, "acct:removed", "apps.list",
+                                   nlohmann::json::object())
+          .found;
+    };
+    Start first({"/opt/fq/ferroquill-desktop", "--hidden"});
+    ASSERT_FALSE(first.run());
+    const auto read = stored(first);
+    EXPECT_EQ(read.has_value(), c.kept) << c.noted_rule;
+    if (read) {
+      EXPECT_EQ(read->value, with_old_key) << "a cut cache is not read through again";
+    }
+
+    // Reads stored after the emptying stay at the next start.
+    ASSERT_FALSE(cache::cache_put_read(first.state.reads_cache, "acct:removed", "apps.list",
+                                       nlohmann::json::object(), {{"apps", 1}},
+                                       util::utc_now_text()));
+    Start second({"/opt/fq/ferroquill-desktop", "--hidden"});
+    ASSERT_FALSE(second.run());
+    ASSERT_TRUE(stored(second)) << c.noted_rule;
+    EXPECT_EQ(stored(second)->value, (nlohmann::json{{"apps", 1}}));
   }
 }
 

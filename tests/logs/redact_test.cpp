@@ -115,6 +115,16 @@ TEST(Redact, EveryFormOfTheHomeFolderGoesWhateverFollowsIt) {
       {"/home/a l", "path=%2Fhome%2Fa+l%2Fx&dir=/home/a+l/y", "path=~%2Fx&dir=~/y"},
       {"/home/\u00E5sa b", "q=%2Fhome%2F%C3%A5sa+b and \\/home\\/\\u00e5sa b", "q=~ and ~"},
       {"/home/\U0001F600", R"(at /home/\ud83d\ude00/x)", "at ~/x"},
+      // Hex digits of either case in one text, "/" as a JSON "\u" escape, a URL encoded twice, and
+      // the page's encodeURIComponent, which keeps ' ( ) ! * as they are.
+      {"/home/al", "file=%2Fhome%2fal%2Fapp and %2fhome%2Fal", "file=~%2Fapp and ~"},
+      {"/home/al", R"({"cwd":"\u002Fhome\u002Fal\u002Fapp"} \u002fhome\u002fal)",
+       R"({"cwd":"~\u002Fapp"} ~)"},
+      {"/home/al", "next=%252Fhome%252Fal%252Fx and %252fhome%252Fal", "next=~%252Fx and ~"},
+      {"/home/o'neil", "open?path=%2Fhome%2Fo'neil%2Fapp and %2Fhome%2Fo%27neil",
+       "open?path=~%2Fapp and ~"},
+      {"/home/al (work)!", "path=%2Fhome%2Fal%20(work)!%2Fx", "path=~%2Fx"},
+      {"/home/al", "%2Fhome%2FAl and %2Fhome%2Fal%2", "%2Fhome%2FAl and ~%2"},
       {"/Home/Al", "/home/al stays", "/home/al stays"},
       {"/", "/x/y", "/x/y"},
   };

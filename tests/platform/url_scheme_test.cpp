@@ -20,6 +20,21 @@ TEST(UrlScheme, WritesTheHandlerEntry) {
             "[Default Applications]\nx-scheme-handler/ferroquill=dev.ferroquill.desktop.desktop\n");
 }
 
+// A kill between a write's temporary file and its rename leaves that file; only ours go.
+TEST(UrlScheme, RemovesWhatKilledWritesOfItsFilesLeft) {
+  fq::testing::TempDir dir;
+  const auto ours = {dir / "applications" / ".dev.ferroquill.desktop.desktop.tmp-0123456789abcdef",
+                     dir / ".mimeapps.list.tmp-0123456789abcdef"};
+  const auto others = {dir / "applications" / ".other.desktop.tmp-0123456789abcdef",
+                       dir / ".mimeapps.list.tmp-0123456789ABCDEF"};
+  std::filesystem::create_directories(dir / "applications");
+  for (const auto& path : ours) write_file(path, "left\n");
+  for (const auto& path : others) write_file(path, "left\n");
+  ASSERT_FALSE(register_url_scheme(dir / "applications", dir / "mimeapps.list", "/opt/fq/bin"));
+  for (const auto& path : ours) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const auto& path : others) EXPECT_TRUE(std::filesystem::exists(path)) << path;
+}
+
 TEST(UrlScheme, KeepsTheUsersOwnChoicesAndOtherLines) {
   fq::testing::TempDir dir;
   const struct {

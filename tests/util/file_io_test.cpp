@@ -116,6 +116,35 @@ TEST(AtomicWrite, UnfinishedReplacementsOfTheTargetAloneAreRemoved) {
   EXPECT_EQ(remove_unfinished_replacements(dir / "missing" / "state.json"), 0u);
 }
 
+// In a folder of files named by the user (credential profiles), those of every target go.
+TEST(AtomicWrite, UnfinishedReplacementsOfEveryTargetInAFolderAreRemoved) {
+  TempDir dir;
+  const std::vector<std::string> left = {".demo-app-store.json.tmp-0123456789abcdef",
+                                         ".a.tmp-fedcba9876543210",
+                                         ".x.tmp-y.tmp-0123456789abcdef"};
+  const std::vector<std::string> kept = {
+      "demo-app-store.json",
+      ".tmp-0123456789abcdef",                // no target
+      ".demo.json.tmp-0123456789ABCDEF",      // not a name we make
+      ".demo.json.tmp-0123456789abcde",       // one digit short
+      "demo.json.tmp-0123456789abcdef",       // not hidden
+      ".demo.json.tmp-0123456789abcdef.bak",  // something after the id
+      ".demo.json.tmp-1111111111111111",      // a link
+      ".demo.json.tmp-2222222222222222",      // a folder
+  };
+  for (const std::string& name : left) fq::testing::write_file(dir / name, "{}");
+  for (std::size_t i = 0; i < 6; ++i) fq::testing::write_file(dir / kept[i], "{}");
+  std::filesystem::create_symlink(dir / kept[0], dir / kept[6]);
+  std::filesystem::create_directory(dir / kept[7]);
+
+  EXPECT_EQ(remove_unfinished_replacements_in(dir.path()), left.size());
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / name))) << name;
+  }
+  EXPECT_EQ(remove_unfinished_replacements_in(dir / "missing"), 0u);
+}
+
 TEST(PrivateDir, NewFoldersAreTheUsersAloneAndExistingOnesStay) {
   TempDir dir;
   ::chmod(dir.path().c_str(), 0755);

@@ -9,7 +9,7 @@ describe("data_safety_csv", () => {
     ["a formula in a cell", "Q1,,=HYPERLINK(\"http://x\"),REQUIRED,Label\n", "Q1,,\"'=HYPERLINK(\"\"http://x\"\")\",REQUIRED,Label\n"],
     ["a formula in a quoted cell", "Q1,,\"=1+1\",REQUIRED,Label\n", "Q1,,'=1+1,REQUIRED,Label\n"],
     ["a formula after invisible characters", "Q1,,\u061C\u3164@SUM(A1),REQUIRED,Label\n", "Q1,,'\u061C\u3164@SUM(A1),REQUIRED,Label\n"],
-    ["a formula behind a semicolon", "Q1,,yes;=HYPERLINK(1),REQUIRED,Label\n", "Q1,,\"yes;=HYPERLINK(1)\",REQUIRED,Label\n"],
+    ["a formula behind a semicolon", "Q1,,yes;=HYPERLINK(1),REQUIRED,Label\n", "Q1,,\"yes;'=HYPERLINK(1)\",REQUIRED,Label\n"],
     ["a quoted cell with a comma, a quote and a line break", "Q1,,\"a, \"\"b\"\"\nc\",REQUIRED,Label\n", "Q1,,\"a, \"\"b\"\"\nc\",REQUIRED,Label\n"],
     ["CR LF line ends", "Q1,,true,REQUIRED,Label\r\nQ2,,-x,OPTIONAL,Other\r\n", "Q1,,true,REQUIRED,Label\nQ2,,'-x,OPTIONAL,Other\n"],
     ["no line end after the last line", "Q1,,true,REQUIRED,Label", "Q1,,true,REQUIRED,Label\n"],

@@ -12,6 +12,7 @@
 #include "util/json_member.hpp"
 #include "util/random.hpp"
 #include "util/time_text.hpp"
+#include "util/utf8.hpp"
 
 namespace fq::commands {
 namespace {
@@ -28,6 +29,10 @@ CommandError already_listed() {
   return command_error("this folder is already in the list");
 }
 
+bool reads_as_itself(std::string_view text) {
+  return !util::has_control_character(text) && !util::has_direction_or_hidden_character(text);
+}
+
 std::string inspected_name(const nlohmann::json& answer) {
   const std::string* name = util::text_member(answer, "name");
   return name ? *name : "?";
@@ -40,6 +45,14 @@ std::optional<std::filesystem::path> canonical_folder(const std::filesystem::pat
   auto canonical = std::filesystem::canonical(folder, error);
   if (error) return std::nullopt;
   return canonical;
+}
+
+void require_readable_folder(const std::filesystem::path& resolved, const std::string& given) {
+  if (reads_as_itself(resolved.native())) return;
+  throw command_error(
+      (reads_as_itself(given) ? given : "The chosen folder") +
+      " leads to a folder whose path holds a line break, a control or direction character or an "
+      "invisible one, so it would read as another. Rename that folder to add it.");
 }
 
 bool has_config_file(const std::filesystem::path& folder) {

@@ -14,6 +14,12 @@ struct AppState;
 // fails (typically: the folder is gone).
 std::optional<std::filesystem::path> canonical_folder(const std::filesystem::path& folder);
 
+// Refuses (CommandError) a folder whose resolved path holds a line break, a control, direction
+// or invisible character: in a question, the side bar or a card its name would read as another.
+// `given` is the path as the user gave it (a link's text, the chooser's answer) with the home
+// folder shortened; the message quotes it only when it reads as itself.
+void require_readable_folder(const std::filesystem::path& resolved, const std::string& given);
+
 // True when the folder holds one of the tool's configuration files ("ferroquill.config.ts",
 // ".js" or ".json", probed in that order), links followed.
 bool has_config_file(const std::filesystem::path& folder);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -42,7 +43,8 @@ const std::string& check_profile(const std::string& profile) {
 }
 
 // The folder the user chose, canonical where the system can tell, as the text the list keeps;
-// none when the dialog was cancelled.
+// none when the dialog was cancelled. A chosen link is judged by where it leads, as a deep link
+// is: that is the name the side bar and the questions show.
 std::optional<std::string> pick_app_folder(AppState& state, const Caller& caller,
                                            const std::string& title) {
   platform::Shell& shell = *state.shell;
@@ -50,7 +52,10 @@ std::optional<std::string> pick_app_folder(AppState& state, const Caller& caller
     return pick_folder_blocking(shell, parent, title);
   });
   if (!chosen) return std::nullopt;
-  return util::path_to_text(canonical_folder(*chosen).value_or(*chosen));
+  const std::filesystem::path folder = canonical_folder(*chosen).value_or(*chosen);
+  require_readable_folder(folder,
+                          util::display_path(chosen->native(), util::path_to_text(state.home_dir)));
+  return util::path_to_text(folder);
 }
 
 void require_config(const std::string& folder) {

@@ -111,7 +111,7 @@ gboolean on_exit_signal(gpointer shell) noexcept {
 GtkShell::GtkShell(GtkShellOptions options)
     : Shell(options.command_line),
       options_(std::move(options)),
-      window_state_file_(options_.data_folder / ".window-state.json"),
+      window_state_file_(options_.data_folder / kWindowStateFileName),
       window_states_(load_window_states(window_state_file_)) {
   context_ = make_web_context({options_.data_folder / "webview", options_.cache_folder / "webview",
                                options_.automated_window.has_value(), [this]() -> WebKitWebView* {

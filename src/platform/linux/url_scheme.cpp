@@ -87,6 +87,9 @@ util::ErrorText register_url_scheme(const std::filesystem::path& applications,
                                     const std::filesystem::path& mimeapps_list,
                                     const std::filesystem::path& executable) {
   if (auto error = util::ensure_dir(applications)) return error;
+  // What a kill between a write's temporary file and its rename left at an earlier start.
+  util::remove_unfinished_replacements(applications / entry_name());
+  util::remove_unfinished_replacements(mimeapps_list);
   const std::string entry =
       "[Desktop Entry]\nType=Application\nName=" + std::string(config::kProductName) +
       "\nExec=" + desktop_exec_value(executable, "%u") +

@@ -276,6 +276,54 @@ TEST_F(AppFolderCommands, AddTakesConfiguredFoldersOnceByTheirCanonicalPath) {
   EXPECT_EQ(sent("project.inspect").size(), inspected) << "the configuration is probed first";
 }
 
+// Every way the chooser brings a folder in refuses one whose resolved path would read as another
+// in the side bar, on a card or in a question, with the deep link's words, before anything asks
+// or writes: picked through a plainly named link or picked itself.
+TEST_F(AppFolderCommands, TheChooserRefusesFoldersWhoseNamesReadAsOthers) {
+  const std::string id =
+      call_with("project_add", json::object(), configured_folder("listed")).value.value("id", "");
+  ASSERT_FALSE(id.empty());
+  const auto inspected = sent("project.inspect").size();
+  // Each way with a folder it would take: configured to add or locate, bare to start or import.
+  const struct {
+    const char* command;
+    json args;
+    bool configured;
+  } ways[] = {
+      {"project_add", json::object(), true},
+      {"project_init", {{"profile", "app"}}, false},
+      {"project_import_fastlane", json::object(), false},
+      {"project_locate", {{"id", id}}, true},
+  };
+  const std::string refusal =
+      " leads to a folder whose path holds a line break, a control or direction character or an "
+      "invisible one, so it would read as another. Rename that folder to add it.";
+  for (const std::string name :
+       {"invoice\u202Egnp.txt", "release\u061C2024-12-15", "app\n\nAdd it? It is safe.",
+        "tab\there", "a\u2028b", "star\u200B-run"}) {
+    for (const auto& way : ways) {
+      const fs::path folder = fastlane_folder(name);
+      if (way.configured) testing::write_file(folder / "ferroquill.config.json", "{}");
+      fs::create_directory_symlink(folder, home() / "plain");
+      // A confirmation the check lets through is declined, so a missed refusal ends the call.
+      EXPECT_EQ(call_with(way.command, way.args, home() / "plain", false).value,
+                error_answer("~/plain" + refusal))
+          << way.command << " " << name;
+      EXPECT_EQ(call_with(way.command, way.args, folder, false).value,
+                error_answer("The chosen folder" + refusal))
+          << way.command << " " << name;
+      fs::remove(home() / "plain");
+      fs::remove_all(folder);
+    }
+  }
+  EXPECT_TRUE(confirmations().empty());
+  EXPECT_EQ(sent("project.inspect").size(), inspected);
+  EXPECT_TRUE(sent("project.init").empty());
+  EXPECT_TRUE(sent("import.fastlane").empty());
+  ASSERT_EQ(saved().projects.size(), 1u);
+  EXPECT_EQ(saved().projects[0].path, (home() / "apps" / "listed").string());
+}
+
 TEST_F(AppFolderCommands, AddWithTheToolDownAddsNothing) {
   state().sidecar_slot.launch.tool = program_.dir / "no-such-tool";
   const auto answer = call_with("project_add", json::object(), configured_folder("x"));
