@@ -141,7 +141,7 @@ TEST_F(FixCommands, ARunSendsProgressAndItsUndoWorksOnce) {
 
   const auto undone = app.call("ai_fix_undo", {{"runId", "fix-1"}});
   ASSERT_TRUE(undone.ok) << undone.value;
-  EXPECT_EQ(undone.value, json::array({"a.txt", "notes.md"}));
+  EXPECT_EQ(undone.value.dump(), R"({"restored":["a.txt","notes.md"],"kept":[]})");
   EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), "original\n");
   EXPECT_FALSE(std::filesystem::exists(sandbox.repo() / "notes.md"));
   EXPECT_EQ(app.call("ai_fix_undo", {{"runId", "fix-1"}}).value,
