@@ -1,7 +1,5 @@
 #include "ai_fix/folder_copy.hpp"
 
-#include <sys/stat.h>
-
 #include "ai_fix/contained_path.hpp"
 #include "util/file_io.hpp"
 
