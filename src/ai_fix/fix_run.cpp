@@ -271,19 +271,26 @@ util::OrError<AssistantEnd> run_assistant(const AiFixRequest& request,
   return AssistantEnd{outcome, std::move(log.writes), std::move(log.after_writes)};
 }
 
-// The app folder's own ".ferroquill" folder as a path from the top folder; none when the app
-// folder cannot be placed below it.
-std::optional<std::string> tool_folder_path(const std::filesystem::path& folder,
-                                            const std::filesystem::path& top) {
+// The app folder as a path from the top folder, "" for the top folder itself; none when it
+// cannot be placed below it.
+std::optional<std::string> app_folder_path(const std::filesystem::path& folder,
+                                           const std::filesystem::path& top) {
   std::error_code error;
   const std::filesystem::path relative = std::filesystem::relative(folder, top, error);
   if (error || relative.empty() || *relative.begin() == "..") return std::nullopt;
-  return (relative / ".ferroquill").lexically_normal().generic_string();
+  const std::string path = relative.lexically_normal().generic_string();
+  return path == "." ? std::string() : path;
 }
 
+bool lies_in(const std::string& path, const std::string& folder) {
+  return folder.empty() || path.starts_with(folder + "/");
+}
+
+// The app folder's own ".ferroquill", as it is before the run.
 FolderCopy copy_tool_folder(const std::filesystem::path& folder, const std::filesystem::path& top) {
-  const auto path = tool_folder_path(folder, top);
-  return path ? FolderCopy::take(top, *path) : FolderCopy();
+  const auto app = app_folder_path(folder, top);
+  if (!app) return {};
+  return FolderCopy::take(top, app->empty() ? ".ferroquill" : *app + "/.ferroquill");
 }
 
 bool unchanged_since_copy(const std::filesystem::path& top, const std::string& path,
@@ -295,15 +302,21 @@ bool unchanged_since_copy(const std::filesystem::path& top, const std::string& p
   return content_fingerprint(top, path) == was;
 }
 
-// The files the run wrote that git ignores, and so never lists: those the copy from before the
-// run shows unchanged are left out.
+// The files the run wrote in the app folder that git ignores, and so never lists, like the rest
+// of the folder's changes: those the copy from before the run shows unchanged are left out.
 util::OrError<std::vector<GitChange>> ignored_changes(const WorktreeState& state,
                                                       const StreamWrites& writes,
                                                       const std::filesystem::path& folder,
                                                       const FolderCopy& copy) {
-  std::set<std::string> unlisted = writes.paths_in(folder, state.top);
-  for (const GitChange& change : state.changes) unlisted.erase(change.path);
-  const auto ignored = ignored_paths(state.top, {unlisted.begin(), unlisted.end()});
+  const auto app = app_folder_path(folder, state.top);
+  if (!app) return std::vector<GitChange>{};
+  std::set<std::string> listed;
+  for (const GitChange& change : state.changes) listed.insert(change.path);
+  std::vector<std::string> unlisted;
+  for (const std::string& path : writes.paths_in(folder, state.top)) {
+    if (lies_in(path, *app) && !listed.contains(path)) unlisted.push_back(path);
+  }
+  const auto ignored = ignored_paths(state.top, unlisted);
   if (!ignored.ok()) return util::Failure{ignored.error()};
   std::vector<GitChange> changes;
   for (const std::string& path : ignored.value()) {

@@ -71,6 +71,10 @@ review-and-more)
   printf '{"contact":"run"}\n' > .ferroquill/review.json
   printf '{"demo":"run"}\n' > .ferroquill/demo.json
   printf 'KEY=run\n' > local.env ;;
+review-and-beside)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/review.json"}},{"type":"tool_use","name":"Write","input":{"file_path":"../local.env"}}]}}'
+  printf '{"contact":"run"}\n' > .ferroquill/review.json
+  printf 'KEY=run\n' > ../local.env ;;
 edit-tell-and-wait)
   printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","id":"w1","name":"Edit","input":{"file_path":"a.txt"}}]}}'
   printf 'fixed\n' > a.txt
@@ -557,6 +561,33 @@ TEST(FixRunIgnoredFiles, AreListedAndPutBackFromTheCopyOrNamedAsNotUndoable) {
     for (const auto& [path, bytes] : row.after_undo)
       EXPECT_EQ(repository.read(path), bytes) << path;
   }
+}
+
+// An app folder below the top folder: its own .ferroquill is copied, and an ignored file beside
+// it is outside what the run lists, like every other change there.
+TEST(FixRunIgnoredFiles, OfAnAppFolderInsideTheRepositoryAreItsOwn) {
+  GitSandbox sandbox;
+  sandbox.commit({{"app/a.txt", "original\n"}, {".gitignore", ".ferroquill/\nlocal.env\n"}});
+  testing::write_script(sandbox.dir / "bin/claude", kFakeClaude);
+  GitSandbox::write(sandbox.repo() / "app/.ferroquill/review.json", "{\"contact\":\"mine\"}\n");
+  GitSandbox::write(sandbox.repo() / "local.env", "KEY=mine\n");
+  ::setenv("FAKE_CLAUDE", "review-and-beside", 1);
+  FixRuns runs;
+  const AiFixRequest request{.job = "app",
+                             .folder = sandbox.repo() / "app",
+                             .claude = sandbox.dir / "bin/claude",
+                             .prompt = "fix it"};
+  const auto result = run_ai_fix(request, [](const std::string&) {}, runs, {.poll = 10ms});
+  ASSERT_TRUE(result.ok()) << result.error();
+  const auto& run = std::get<AiFixDone>(result.value());
+  EXPECT_EQ(run.changes, (std::vector<GitChange>{{"app/.ferroquill/review.json", "!!"}}));
+  EXPECT_EQ(run.undo_files, Paths{"app/.ferroquill/review.json"});
+  EXPECT_EQ(run.not_undoable, Paths{});
+  const auto undone = undo_ai_fix(*runs.finished.take("app"));
+  ASSERT_TRUE(undone.ok()) << undone.error();
+  EXPECT_EQ(undone.value().restored, Paths{"app/.ferroquill/review.json"});
+  EXPECT_EQ(testing::read_file(sandbox.repo() / "app/.ferroquill/review.json"),
+            "{\"contact\":\"mine\"}\n");
 }
 
 // The run's edit of a.txt and its created notes.md and empty.txt, then what the user committed
