@@ -100,7 +100,7 @@ describe("Star Run's checks", () => {
   });
 
   it("runs the assistant with its lines, shows the diff, and undoes the change", async () => {
-    const page = await open_checks("star-run", { answers: { ai_fix_run: { held: true }, ai_fix_undo: value(["src/ads/interstitial.ts"]) } });
+    const page = await open_checks("star-run", { answers: { ai_fix_run: { held: true }, ai_fix_undo: value({ restored: ["src/ads/interstitial.ts"], kept: [] }) } });
     const ads = finding(page, "Interstitial after every second run");
     await expect.poll(async () => (await tool_calls("scan")).length).toBe(1);
     await ads.getByRole("button", { name: "Fix with AI" }).click();
@@ -144,10 +144,61 @@ describe("Star Run's checks", () => {
     await ads.locator(".notice.warn", { hasText: "Undone. Restored files: 1" }).waitFor();
     expect(await ads.locator(".ai-fix-lines").textContent()).toBe("notes.md: not written by the run: kept");
     expect(await ads.locator(".ai-fix-diff").count()).toBe(0);
-    expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-1" }]);
+    expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-1", confirmed: [] }]);
     await expect.poll(async () => (await tool_calls("scan")).length).toBe(3);
     await ads.getByRole("button", { name: "Close" }).click();
     await expect.poll(() => ads.getByRole("button", { name: "Fix with AI" }).isEnabled()).toBe(true);
+  });
+
+  it("asks before undoing a file changed outside the run, names what it cannot undo, and says why it kept files", async () => {
+    const run = {
+      runId: "run-2",
+      outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." },
+      changes: [
+        { status: "M", path: "src/ads/interstitial.ts" },
+        { status: "M", path: "src/ads/config.ts" },
+        { status: "M", path: "src/ads/frequency.ts" },
+        { status: "!!", path: ".ferroquill/review.json" },
+        { status: "!!", path: "local.env" },
+      ],
+      diff: "+if (minutesSinceLastAd() >= 3) showInterstitial()",
+      undoFiles: ["src/ads/interstitial.ts", "src/ads/config.ts", "src/ads/frequency.ts", ".ferroquill/review.json"],
+      outsideFiles: ["src/ads/config.ts", "src/ads/frequency.ts"],
+      notUndoable: ["local.env"],
+    };
+    const undone = {
+      restored: ["src/ads/interstitial.ts", "src/ads/config.ts"],
+      kept: [
+        { path: "src/ads/frequency.ts", why: "outside" },
+        { path: ".ferroquill/review.json", why: "committed" },
+        { path: "local.env", why: "notUndoable" },
+      ],
+    };
+    const page = await open_checks("star-run", { answers: { ai_fix_run: value(run), ai_fix_undo: value(undone) } });
+    const ads = finding(page, "Interstitial after every second run");
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    await ads.locator(".ai-fix-diff").waitFor();
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 5 · the scan still reports it");
+    expect(await ads.locator(".ai-fix-lines").textContent()).toBe("local.env: changed, not undoable");
+
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice", { hasText: "Undo puts back these 4 files" }).waitFor();
+    expect(await ads.locator(".ai-fix-lines").textContent()).toBe("src/ads/interstitial.ts\n.ferroquill/review.json\nlocal.env: changed, not undoable");
+    const config = ads.getByRole("checkbox", { name: "src/ads/config.ts: also changed outside the run. Undo it too" });
+    const frequency = ads.getByRole("checkbox", { name: "src/ads/frequency.ts: also changed outside the run. Undo it too" });
+    expect([await config.isChecked(), await frequency.isChecked()]).toEqual([false, false]);
+    expect(await axe_violations(page)).toEqual([]);
+    await config.check();
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice.warn", { hasText: "Undone. Restored files: 2" }).waitFor();
+    expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-2", confirmed: ["src/ads/config.ts"] }]);
+    expect(await ads.locator(".ai-fix-lines").textContent()).toBe(
+      [
+        "src/ads/frequency.ts: also changed outside the run: kept",
+        ".ferroquill/review.json: committed since the run: kept",
+        "local.env: changed, not undoable",
+      ].join("\n"),
+    );
   });
 
   it.each<[string, object, string, number]>([

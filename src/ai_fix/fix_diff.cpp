@@ -10,14 +10,31 @@
 namespace fq::ai_fix {
 namespace {
 
+bool is_tracked(const GitChange& change) {
+  return change.status != "??" && change.status != "!!";
+}
+
 bool is_continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// What of the bytes a diff can show: at most `limit` of them, whole characters only, and
+// nothing of bytes that are not text.
+std::string shown_text(std::string bytes, std::size_t limit) {
+  if (bytes.size() >= limit) {
+    bytes.resize(limit);
+    for (int back = 0; back < 4 && !bytes.empty(); ++back) {
+      if (util::is_valid_utf8(bytes)) break;
+      bytes.pop_back();
+    }
+  }
+  return util::is_valid_utf8(bytes) ? bytes : std::string();
+}
+
 // At most `limit` bytes of the file: more could never be shown, and a created file may be
 // huge. A read that stops inside a character keeps the whole characters before it.
-std::string read_created_file(const std::filesystem::path& top, const std::string& relative,
-                              std::size_t limit) {
+std::string read_file_text(const std::filesystem::path& top, const std::string& relative,
+                           std::size_t limit) {
   const auto entry = contained_entry(top, relative);
   if (!entry || entry->kind != EntryKind::file) return {};
   const util::UniqueFd fd(::open(entry->path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
@@ -31,18 +48,12 @@ std::string read_created_file(const std::filesystem::path& top, const std::strin
     got += static_cast<std::size_t>(read);
   }
   bytes.resize(got);
-  if (got == limit) {
-    for (int back = 0; back < 4 && !bytes.empty(); ++back) {
-      if (util::is_valid_utf8(bytes)) break;
-      bytes.pop_back();
-    }
-  }
-  return util::is_valid_utf8(bytes) ? bytes : std::string();
+  return shown_text(std::move(bytes), limit);
 }
 
-// Each line of the file as an added line; a final line feed makes no extra line.
-void append_created_file(std::string& diff, const std::string& path, const std::string& text) {
-  diff += "--- /dev/null\n+++ b/" + path + "\n";
+// Each line of the text with the mark before it, a line feed between them; a final line feed
+// makes no extra line.
+void append_lines(std::string& diff, char mark, const std::string& text) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -50,20 +61,50 @@ void append_created_file(std::string& diff, const std::string& path, const std::
     std::string_view line(text.data() + start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (start > 0) diff += '\n';
-    diff += '+';
+    diff += mark;
     diff += line;
     start = end + 1;
   }
+}
+
+// Each line of the file as an added line.
+void append_created_file(std::string& diff, const std::string& path, const std::string& text) {
+  diff += "--- /dev/null\n+++ b/" + path + "\n";
+  append_lines(diff, '+', text);
   diff += '\n';
+}
+
+// A file git does not track, as a whole: each line it held before removed, each it holds added.
+void append_replaced_file(std::string& diff, const std::string& path, const std::string& before,
+                          const std::string& after) {
+  diff += "--- a/" + path + "\n+++ b/" + path + "\n";
+  if (!before.empty()) {
+    append_lines(diff, '-', before);
+    diff += '\n';
+  }
+  append_lines(diff, '+', after);
+  diff += '\n';
+}
+
+// An ignored file shows only when the copy from before the run tells what it held.
+void append_ignored_file(std::string& diff, const std::filesystem::path& top,
+                         const std::string& path, const FolderCopy& copy, std::size_t limit) {
+  if (!copy.knows(path)) return;
+  const std::string now = read_file_text(top, path, limit);
+  if (const CopiedFile* before = copy.before(path)) {
+    append_replaced_file(diff, path, shown_text(before->bytes, limit), now);
+  } else {
+    append_created_file(diff, path, now);
+  }
 }
 
 }  // namespace
 
 std::string build_fix_diff(const std::filesystem::path& top, const std::vector<GitChange>& changes,
-                           std::size_t limit) {
+                           const FolderCopy& copy, std::size_t limit) {
   std::vector<std::string> args{"diff", "--no-color", "HEAD", "--"};
   for (const GitChange& change : changes) {
-    if (change.status != "??" && stays_inside_top(change.path)) args.push_back(change.path);
+    if (is_tracked(change) && stays_inside_top(change.path)) args.push_back(change.path);
   }
   std::string diff;
   if (args.size() > 4) {
@@ -73,8 +114,12 @@ std::string build_fix_diff(const std::filesystem::path& top, const std::vector<G
   for (const GitChange& change : changes) {
     // Past the limit nothing more can be shown.
     if (diff.size() > limit) break;
-    if (change.status != "??" || !stays_inside_top(change.path)) continue;
-    append_created_file(diff, change.path, read_created_file(top, change.path, limit));
+    if (is_tracked(change) || !stays_inside_top(change.path)) continue;
+    if (change.status == "??") {
+      append_created_file(diff, change.path, read_file_text(top, change.path, limit));
+    } else {
+      append_ignored_file(diff, top, change.path, copy, limit);
+    }
   }
   return cut_diff(std::move(diff), limit);
 }

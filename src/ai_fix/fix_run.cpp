@@ -1,13 +1,16 @@
 #include "ai_fix/fix_run.hpp"
 
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 
 #include "ai_fix/claude_lookup.hpp"
 #include "ai_fix/clip_text.hpp"
+#include "ai_fix/committed_since.hpp"
 #include "ai_fix/fix_diff.hpp"
+#include "ai_fix/folder_copy.hpp"
 #include "ai_fix/line_channel.hpp"
 #include "ai_fix/running_jobs.hpp"
 #include "ai_fix/stream_progress.hpp"
@@ -97,12 +100,31 @@ long whole_seconds(Clock::duration elapsed) {
   return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
 }
 
+// Each file the run finished writing, as it was just after: when it differs at the end,
+// something else wrote it too.
+using AfterWrites = std::map<std::string, std::string>;
+
 // What the loop gathers from the assistant's output while it runs.
 struct RunLog {
+  std::filesystem::path folder;
+  std::filesystem::path top;
   std::string summary;
   std::vector<std::string> plain_lines;
   StreamWrites writes;
+  AfterWrites after_writes;
 };
+
+// A write in progress makes what was seen after the last one void; only its end tells again.
+void take_write_news(const WriteNews& news, RunLog& log) {
+  for (const std::string& named : news.started) {
+    if (auto path = repository_path(named, log.folder, log.top)) log.after_writes.erase(*path);
+  }
+  for (const std::string& named : news.finished) {
+    if (auto path = repository_path(named, log.folder, log.top)) {
+      log.after_writes.insert_or_assign(*path, content_fingerprint(log.top, *path));
+    }
+  }
+}
 
 void take_stream_text(const std::string& line, const std::string& text, RunLog& log,
                       const ProgressSink& progress) {
@@ -111,7 +133,7 @@ void take_stream_text(const std::string& line, const std::string& text, RunLog& 
 }
 
 void take_line(const std::string& line, RunLog& log, const ProgressSink& progress) {
-  log.writes.take(line);
+  take_write_news(log.writes.take(line), log);
   if (auto text = progress_text_from_stream_json(line)) {
     take_stream_text(line, *text, log, progress);
     return;
@@ -209,10 +231,13 @@ std::vector<GitChange> own_changes(const std::vector<GitChange>& changes,
 struct AssistantEnd {
   AiFixOutcome outcome;
   StreamWrites writes;
+  AfterWrites after_writes;
 };
 
-util::OrError<AssistantEnd> run_assistant(const AiFixRequest& request, const ProgressSink& progress,
-                                          RunningJobs& running, const RunLimits& limits) {
+util::OrError<AssistantEnd> run_assistant(const AiFixRequest& request,
+                                          const std::filesystem::path& top,
+                                          const ProgressSink& progress, RunningJobs& running,
+                                          const RunLimits& limits) {
   std::unique_ptr<platform::ChildProcess> child;
   try {
     child = platform::ChildProcess::start(assistant_command(request));
@@ -226,6 +251,8 @@ util::OrError<AssistantEnd> run_assistant(const AiFixRequest& request, const Pro
 
   LineChannel channel;
   RunLog log;
+  log.folder = request.folder;
+  log.top = top;
   auto stdout_reader =
       std::async(std::launch::async, [&] { read_stdout_lines(child->output(), channel); });
   auto stderr_reader =
@@ -241,7 +268,78 @@ util::OrError<AssistantEnd> run_assistant(const AiFixRequest& request, const Pro
 
   outcome.summary = summary_of(log, error_text);
   outcome.cancelled = job.cancel->load();
-  return AssistantEnd{outcome, std::move(log.writes)};
+  return AssistantEnd{outcome, std::move(log.writes), std::move(log.after_writes)};
+}
+
+// The app folder as a path from the top folder, "" for the top folder itself; none when it
+// cannot be placed below it.
+std::optional<std::string> app_folder_path(const std::filesystem::path& folder,
+                                           const std::filesystem::path& top) {
+  std::error_code error;
+  const std::filesystem::path relative = std::filesystem::relative(folder, top, error);
+  if (error || relative.empty() || *relative.begin() == "..") return std::nullopt;
+  const std::string path = relative.lexically_normal().generic_string();
+  return path == "." ? std::string() : path;
+}
+
+bool lies_in(const std::string& path, const std::string& folder) {
+  return folder.empty() || path.starts_with(folder + "/");
+}
+
+// The app folder's own ".ferroquill", as it is before the run.
+FolderCopy copy_tool_folder(const std::filesystem::path& folder, const std::filesystem::path& top) {
+  const auto app = app_folder_path(folder, top);
+  if (!app) return {};
+  return FolderCopy::take(top, app->empty() ? ".ferroquill" : *app + "/.ferroquill");
+}
+
+bool unchanged_since_copy(const std::filesystem::path& top, const std::string& path,
+                          const FolderCopy& copy) {
+  if (!copy.knows(path)) return false;
+  const CopiedFile* before = copy.before(path);
+  const std::string was =
+      before ? bytes_fingerprint(before->bytes) : std::string(kMissingFingerprint);
+  return content_fingerprint(top, path) == was;
+}
+
+// The files the run wrote in the app folder that git ignores, and so never lists, like the rest
+// of the folder's changes: those the copy from before the run shows unchanged are left out.
+util::OrError<std::vector<GitChange>> ignored_changes(const WorktreeState& state,
+                                                      const StreamWrites& writes,
+                                                      const std::filesystem::path& folder,
+                                                      const FolderCopy& copy) {
+  const auto app = app_folder_path(folder, state.top);
+  if (!app) return std::vector<GitChange>{};
+  std::set<std::string> listed;
+  for (const GitChange& change : state.changes) listed.insert(change.path);
+  std::vector<std::string> unlisted;
+  for (const std::string& path : writes.paths_in(folder, state.top)) {
+    if (lies_in(path, *app) && !listed.contains(path)) unlisted.push_back(path);
+  }
+  const auto ignored = ignored_paths(state.top, unlisted);
+  if (!ignored.ok()) return util::Failure{ignored.error()};
+  std::vector<GitChange> changes;
+  for (const std::string& path : ignored.value()) {
+    if (!unchanged_since_copy(state.top, path, copy)) changes.push_back({path, "!!"});
+  }
+  return changes;
+}
+
+void mark_changed_outside(std::vector<LeftFile>& left, const AfterWrites& after_writes) {
+  for (LeftFile& file : left) {
+    const auto seen = after_writes.find(file.change.path);
+    file.changed_outside = seen != after_writes.end() && seen->second != file.fingerprint;
+  }
+}
+
+// Sorts the run's files by what an undo can do with them.
+void list_undo_files(const std::vector<LeftFile>& left, const FolderCopy& copy, AiFixDone& done) {
+  for (const LeftFile& file : left) {
+    const std::string& path = file.change.path;
+    const bool undoable = file.change.status != "!!" || copy.knows(path);
+    (undoable ? done.undo_files : done.not_undoable).push_back(path);
+    if (undoable && file.changed_outside) done.outside_files.push_back(path);
+  }
 }
 
 }  // namespace
@@ -252,21 +350,33 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   if (!before.ok()) return util::Failure{before.error()};
   if (!before.value().changes.empty()) return AiFixResult{AiFixRefused{before.value().changes}};
   if (!is_claude_binary(request.claude)) return util::Failure{"not the claude binary"};
+  const std::filesystem::path& top = before.value().top;
+  std::optional<std::string> base = head_commit(top);
+  FolderCopy copy = copy_tool_folder(request.folder, top);
 
-  auto ended = run_assistant(request, progress, runs.running, limits);
+  auto ended = run_assistant(request, top, progress, runs.running, limits);
   if (!ended.ok()) return util::Failure{ended.error()};
+  const AssistantEnd& end = ended.value();
 
   auto after = git_worktree_state(request.folder);
   if (!after.ok()) return util::Failure{after.error()};
   WorktreeState& state = after.value();
-  const std::vector<GitChange> own =
-      own_changes(state.changes, ended.value().writes, request.folder, state.top);
-  std::vector<std::string> undo_files;
-  for (const GitChange& change : own) undo_files.push_back(change.path);
-  AiFixDone done{request.job, ended.value().outcome, state.changes,
-                 build_fix_diff(state.top, state.changes), std::move(undo_files)};
-  runs.finished.add(request.job,
-                    AiFixRun{request.folder, state.top, record_left_files(state.top, own)});
+  const auto ignored = ignored_changes(state, end.writes, request.folder, copy);
+  if (!ignored.ok()) return util::Failure{ignored.error()};
+  state.changes.insert(state.changes.end(), ignored.value().begin(), ignored.value().end());
+  AiFixDone done{.run_id = request.job,
+                 .outcome = end.outcome,
+                 .changes = state.changes,
+                 .diff = build_fix_diff(state.top, state.changes, copy),
+                 .undo_files = {},
+                 .outside_files = {},
+                 .not_undoable = {}};
+  std::vector<LeftFile> left = record_left_files(
+      state.top, own_changes(done.changes, end.writes, request.folder, state.top));
+  mark_changed_outside(left, end.after_writes);
+  list_undo_files(left, copy, done);
+  runs.finished.add(request.job, AiFixRun{request.folder, state.top, std::move(left),
+                                          std::move(base), std::move(copy)});
   return AiFixResult{std::move(done)};
 }
 
@@ -277,12 +387,14 @@ nlohmann::ordered_json result_to_json(const AiFixResult& result) {
   const auto& done = std::get<AiFixDone>(result);
   return {{"changes", changes_to_json(done.changes)},
           {"diff", done.diff},
+          {"notUndoable", done.not_undoable},
           {"note", kScopeNote},
           {"outcome",
            {{"cancelled", done.outcome.cancelled},
             {"code", done.outcome.code},
             {"summary", done.outcome.summary},
             {"timed_out", done.outcome.timed_out}}},
+          {"outsideFiles", done.outside_files},
           {"runId", done.run_id},
           {"undoFiles", done.undo_files}};
 }

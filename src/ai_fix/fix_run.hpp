@@ -51,6 +51,10 @@ struct AiFixDone {
   // The paths of the changes the run made itself, which an undo puts back while they stay as
   // the run left them.
   std::vector<std::string> undo_files;
+  // Of those, the files something else also changed while the run worked.
+  std::vector<std::string> outside_files;
+  // Changes the run made that git does not track and no copy can put back.
+  std::vector<std::string> not_undoable;
 };
 
 using AiFixResult = std::variant<AiFixRefused, AiFixDone>;

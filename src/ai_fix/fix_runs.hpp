@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ai_fix/folder_copy.hpp"
 #include "ai_fix/git_queries.hpp"
 #include "ai_fix/left_files.hpp"
 #include "ai_fix/running_jobs.hpp"
@@ -13,12 +14,15 @@
 
 namespace fq::ai_fix {
 
-// What undoing a finished run needs: the app folder and the repository it ran in, and the
-// run's own files among what git listed after it, as the run left them.
+// What undoing a finished run needs: the app folder and the repository it ran in, the run's
+// own files among what git listed after it, as the run left them, the commit the run started
+// from (none: the repository had none yet) and the copy of what git does not track.
 struct AiFixRun {
   std::filesystem::path folder;
   std::filesystem::path top;
   std::vector<LeftFile> left;
+  std::optional<std::string> base{};
+  FolderCopy copy{};
 };
 
 // Run id (the run's job name) to finished run, each waiting for at most one undo.

@@ -1,5 +1,6 @@
 #include "ai_fix/fix_undo.hpp"
 
+#include "ai_fix/committed_since.hpp"
 #include "ai_fix/contained_path.hpp"
 #include "util/file_io.hpp"
 #include "util/os_error.hpp"
@@ -7,8 +8,14 @@
 namespace fq::ai_fix {
 namespace {
 
-bool is_created(const GitChange& change) {
-  return change.status == "A" || change.status == "??";
+bool is_ignored(const LeftFile& file) {
+  return file.change.status == "!!";
+}
+
+// A file git never tracked and the run brought into being: the copy knows nothing was there.
+bool is_created(const LeftFile& file, const FolderCopy& copy) {
+  if (is_ignored(file)) return copy.knows(file.change.path) && !copy.before(file.change.path);
+  return file.change.status == "A" || file.change.status == "??";
 }
 
 // A link the run created is removed itself; what it points at is never touched.
@@ -23,6 +30,17 @@ util::ErrorText delete_created(const std::filesystem::path& top, const std::stri
   return std::nullopt;
 }
 
+// Writes the copy back in place of what the run left, never through a link.
+util::ErrorText put_back_copy(const std::filesystem::path& top, const std::string& relative,
+                              const CopiedFile& copied) {
+  const auto entry = contained_entry(top, relative);
+  if (!entry) return relative + ": it now lies behind a link";
+  if (auto failure = util::write_file_atomic(entry->path, copied.bytes, copied.mode)) {
+    return relative + ": " + *failure;
+  }
+  return std::nullopt;
+}
+
 // The folder may have been moved or made part of another repository since the run.
 util::ErrorText check_same_repository(const AiFixRun& run) {
   const auto now = git_worktree_state(run.folder);
@@ -34,37 +52,102 @@ util::ErrorText check_same_repository(const AiFixRun& run) {
   return std::nullopt;
 }
 
+// The files an undo handles, by how, and those it keeps.
+struct UndoPlan {
+  std::vector<std::string> tracked;
+  std::vector<std::string> copied;
+  std::vector<std::string> created;
+  std::vector<KeptFile> kept;
+};
+
+std::optional<KeptWhy> reason_to_keep(const AiFixRun& run, const LeftFile& file,
+                                      const std::set<std::string>& committed,
+                                      const std::set<std::string>& confirmed) {
+  const std::string& path = file.change.path;
+  if (committed.contains(path)) return KeptWhy::committed;
+  if (is_ignored(file) && !run.copy.knows(path)) return KeptWhy::not_undoable;
+  const std::string now = content_fingerprint(run.top, path);
+  // A created file the user removed since is as the undo would leave it.
+  const bool gone_already = is_created(file, run.copy) && now == kMissingFingerprint;
+  if (now != file.fingerprint && !gone_already) return KeptWhy::changed_after;
+  if (file.changed_outside && !confirmed.contains(path)) return KeptWhy::outside;
+  return std::nullopt;
+}
+
+util::OrError<UndoPlan> plan_undo(const AiFixRun& run, const std::set<std::string>& confirmed) {
+  std::vector<std::string> paths;
+  for (const LeftFile& file : run.left) paths.push_back(file.change.path);
+  const auto committed = committed_since(run.top, run.base, paths);
+  if (!committed.ok()) return util::Failure{committed.error()};
+  UndoPlan plan;
+  for (const LeftFile& file : run.left) {
+    const std::string& path = file.change.path;
+    if (auto why = reason_to_keep(run, file, committed.value(), confirmed)) {
+      plan.kept.push_back({path, *why});
+    } else if (is_created(file, run.copy)) {
+      plan.created.push_back(path);
+    } else {
+      (is_ignored(file) ? plan.copied : plan.tracked).push_back(path);
+    }
+  }
+  return plan;
+}
+
+std::string_view why_text(KeptWhy why) {
+  switch (why) {
+    case KeptWhy::changed_after:
+      return "changedAfter";
+    case KeptWhy::committed:
+      return "committed";
+    case KeptWhy::not_undoable:
+      return "notUndoable";
+    case KeptWhy::outside:
+      return "outside";
+  }
+  return "changedAfter";
+}
+
 }  // namespace
 
-util::OrError<std::vector<std::string>> undo_ai_fix(const AiFixRun& run) {
-  std::vector<std::string> tracked;
-  std::vector<std::string> created;
+util::OrError<UndoneFiles> undo_ai_fix(const AiFixRun& run,
+                                       const std::set<std::string>& confirmed) {
   for (const LeftFile& file : run.left) {
     if (!stays_inside_top(file.change.path)) {
       return util::Failure{"git listed a path that leads out of the repository, " +
                            file.change.path + ": nothing was undone"};
     }
   }
-  if (run.left.empty()) return tracked;
+  if (run.left.empty()) return UndoneFiles{};
   if (auto moved = check_same_repository(run)) return util::Failure{*moved};
-  for (const LeftFile& file : run.left) {
-    const std::string now = content_fingerprint(run.top, file.change.path);
-    // A created file the user removed since is as the undo would leave it.
-    const bool gone_already = is_created(file.change) && now == kMissingFingerprint;
-    if (now != file.fingerprint && !gone_already) continue;
-    (is_created(file.change) ? created : tracked).push_back(file.change.path);
-  }
-  if (!tracked.empty()) {
+  auto planned = plan_undo(run, confirmed);
+  if (!planned.ok()) return util::Failure{planned.error()};
+  UndoPlan& plan = planned.value();
+  if (!plan.tracked.empty()) {
     std::vector<std::string> args{"checkout", "HEAD", "--"};
-    args.insert(args.end(), tracked.begin(), tracked.end());
+    args.insert(args.end(), plan.tracked.begin(), plan.tracked.end());
     const auto restored = run_git(run.top, args);
     if (!restored.ok()) return util::Failure{restored.error()};
   }
-  for (const std::string& path : created) {
+  for (const std::string& path : plan.copied) {
+    if (auto failure = put_back_copy(run.top, path, *run.copy.before(path))) {
+      return util::Failure{*failure};
+    }
+  }
+  for (const std::string& path : plan.created) {
     if (auto failure = delete_created(run.top, path)) return util::Failure{*failure};
   }
-  tracked.insert(tracked.end(), created.begin(), created.end());
-  return tracked;
+  UndoneFiles undone{std::move(plan.tracked), std::move(plan.kept)};
+  undone.restored.insert(undone.restored.end(), plan.copied.begin(), plan.copied.end());
+  undone.restored.insert(undone.restored.end(), plan.created.begin(), plan.created.end());
+  return undone;
+}
+
+nlohmann::ordered_json undone_to_json(const UndoneFiles& undone) {
+  auto kept = nlohmann::ordered_json::array();
+  for (const KeptFile& file : undone.kept) {
+    kept.push_back({{"path", file.path}, {"why", why_text(file.why)}});
+  }
+  return {{"restored", undone.restored}, {"kept", std::move(kept)}};
 }
 
 }  // namespace fq::ai_fix

@@ -95,8 +95,8 @@ std::vector<GitChange> parse_porcelain_status(std::string_view output) {
     if (field.size() <= 3) continue;
     const std::string_view letters = field.substr(0, 2);
     std::string status;
-    if (letters == "??") {
-      status = "??";
+    if (letters == "??" || letters == "!!") {
+      status = std::string(letters);
     } else {
       const std::string_view trimmed = util::trim_white_space(letters);
       status = std::string(trimmed.substr(0, 1));
@@ -122,6 +122,22 @@ util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& fol
       run_git(folder, {"status", "--porcelain", "-z", "--untracked-files=all", "--", "."});
   if (!status.ok()) return util::Failure{status.error()};
   return WorktreeState{top, parse_porcelain_status(status.value())};
+}
+
+util::OrError<std::vector<std::string>> ignored_paths(const std::filesystem::path& top,
+                                                      const std::vector<std::string>& paths) {
+  std::vector<std::string> ignored;
+  if (paths.empty()) return ignored;
+  // Each ignored file by itself, also inside an ignored folder.
+  std::vector<std::string> args{
+      "status", "--porcelain", "-z", "--ignored=traditional", "--untracked-files=all", "--"};
+  args.insert(args.end(), paths.begin(), paths.end());
+  const auto status = run_git(top, args);
+  if (!status.ok()) return util::Failure{status.error()};
+  for (GitChange& change : parse_porcelain_status(status.value())) {
+    if (change.status == "!!") ignored.push_back(std::move(change.path));
+  }
+  return ignored;
 }
 
 bool is_safe_relative_path(std::string_view path) {

@@ -11,7 +11,8 @@
 namespace fq::ai_fix {
 
 // One entry of git's status list. `path` is relative to the repository's top folder, as git
-// prints it; `status` is "??" for an untracked file, else the first status letter.
+// prints it; `status` is "??" for an untracked file, "!!" for an ignored one, else the first
+// status letter.
 struct GitChange {
   std::string path;
   std::string status;
@@ -31,6 +32,10 @@ util::OrError<std::string> run_git(const std::filesystem::path& folder,
 
 // The repository's top folder and the changes in the folder and below it.
 util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& folder);
+
+// Of the repository-relative paths, those git ignores, in git's order.
+util::OrError<std::vector<std::string>> ignored_paths(const std::filesystem::path& top,
+                                                      const std::vector<std::string>& paths);
 
 // Git's NUL-separated porcelain status list, read field by field.
 std::vector<GitChange> parse_porcelain_status(std::string_view output);

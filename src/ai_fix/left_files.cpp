@@ -36,6 +36,12 @@ std::string file_digest(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string bytes_fingerprint(std::string_view bytes) {
+  downloads::Sha256Stream digest;
+  digest.add(bytes);
+  return "file " + digest.finish();
+}
+
 std::string content_fingerprint(const std::filesystem::path& top, std::string_view relative) {
   const auto entry = contained_entry(top, relative);
   if (!entry) return "behind a link";

@@ -14,6 +14,9 @@ namespace fq::ai_fix {
 struct LeftFile {
   GitChange change;
   std::string fingerprint;
+  // Something else wrote the file too after the run's last write to it, while the run worked:
+  // an undo would lose that work as well.
+  bool changed_outside = false;
   bool operator==(const LeftFile&) const = default;
 };
 
@@ -23,6 +26,9 @@ constexpr std::string_view kMissingFingerprint = "missing";
 // file's bytes, a link's target, or a mark for nothing there or anything else (a path that
 // leaves the top folder, a folder, a file that cannot be read: never equal to a file's).
 std::string content_fingerprint(const std::filesystem::path& top, std::string_view relative);
+
+// The fingerprint a file holding these bytes has.
+std::string bytes_fingerprint(std::string_view bytes);
 
 // The changes with what each holds now.
 std::vector<LeftFile> record_left_files(const std::filesystem::path& top,

@@ -19,46 +19,74 @@ const std::string* text_at(const json& object, const char* name) {
                                                      : nullptr;
 }
 
+// The content elements of an "assistant" or "user" message.
+const json* content_of(const json& message) {
+  const auto outer = message.find("message");
+  if (outer == message.end() || !outer->is_object()) return nullptr;
+  const auto content = outer->find("content");
+  return content != outer->end() && content->is_array() ? &*content : nullptr;
+}
+
 }  // namespace
 
-void StreamWrites::take(std::string_view line) {
+WriteNews StreamWrites::take(std::string_view line) {
+  WriteNews news;
   const json message = json::parse(line, nullptr, false);
-  if (!text_at(message, "type")) return;
+  const std::string* type = text_at(message, "type");
+  if (!type) return news;
   told_ = true;
-  if (*text_at(message, "type") != "assistant") return;
-  const auto outer = message.find("message");
-  if (outer == message.end() || !outer->is_object()) return;
-  const auto content = outer->find("content");
-  if (content == outer->end() || !content->is_array()) return;
+  const json* content = content_of(message);
+  if (!content) return news;
   for (const json& element : *content) {
-    const std::string* type = text_at(element, "type");
+    const std::string* part = text_at(element, "type");
+    if (*type == "user" && part && *part == "tool_result") {
+      const std::string* id = text_at(element, "tool_use_id");
+      const auto pending = id ? pending_.find(*id) : pending_.end();
+      if (pending == pending_.end()) continue;
+      news.finished.push_back(std::move(pending->second));
+      pending_.erase(pending);
+      continue;
+    }
     const std::string* tool = text_at(element, "name");
-    if (!type || *type != "tool_use" || (tool && is_reader(*tool))) continue;
+    if (*type != "assistant" || !part || *part != "tool_use" || (tool && is_reader(*tool))) {
+      continue;
+    }
     const auto input = element.find("input");
     if (input == element.end()) continue;
     for (const char* name : {"file_path", "notebook_path"}) {
-      if (const std::string* path = text_at(*input, name)) named_.insert(*path);
+      const std::string* path = text_at(*input, name);
+      if (!path) continue;
+      named_.insert(*path);
+      news.started.push_back(*path);
+      if (const std::string* id = text_at(element, "id")) pending_.insert_or_assign(*id, *path);
     }
   }
+  return news;
 }
 
 std::set<std::string> StreamWrites::paths_in(const std::filesystem::path& app_folder,
                                              const std::filesystem::path& top) const {
   std::set<std::string> paths;
-  std::error_code error;
-  const std::filesystem::path real_top = std::filesystem::weakly_canonical(top, error);
-  if (error) return paths;
   for (const std::string& named : named_) {
-    const std::filesystem::path written = std::filesystem::path(named).is_absolute()
-                                              ? std::filesystem::path(named)
-                                              : app_folder / named;
-    const std::filesystem::path real = std::filesystem::weakly_canonical(written, error);
-    if (error) continue;
-    const std::filesystem::path relative = real.lexically_relative(real_top);
-    if (relative.empty() || *relative.begin() == "..") continue;
-    paths.insert(relative.generic_string());
+    if (auto path = repository_path(named, app_folder, top)) paths.insert(std::move(*path));
   }
   return paths;
+}
+
+std::optional<std::string> repository_path(const std::string& named,
+                                           const std::filesystem::path& app_folder,
+                                           const std::filesystem::path& top) {
+  std::error_code error;
+  const std::filesystem::path real_top = std::filesystem::weakly_canonical(top, error);
+  if (error) return std::nullopt;
+  const std::filesystem::path written = std::filesystem::path(named).is_absolute()
+                                            ? std::filesystem::path(named)
+                                            : app_folder / named;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(written, error);
+  if (error) return std::nullopt;
+  const std::filesystem::path relative = real.lexically_relative(real_top);
+  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+  return relative.generic_string();
 }
 
 }  // namespace fq::ai_fix

@@ -8,11 +8,15 @@
 
 #include <condition_variable>
 #include <future>
+#include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "ai_fix/fix_runs.hpp"
 #include "ai_fix/fix_undo.hpp"
+#include "ai_fix/folder_copy.hpp"
+#include "ai_fix/line_channel.hpp"
 #include "support/git_sandbox.hpp"
 #include "support/wait_limit.hpp"
 
@@ -58,6 +62,24 @@ large)
   head -c 300000 /dev/zero | tr '\0' 'x' > big.txt ;;
 args)
   { pwd; echo "$PATH"; for arg in "$@"; do printf '%s\n' "$arg"; done; } > "$FAKE_CLAUDE_LOG" ;;
+review)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/review.json"}}]}}'
+  printf '{"contact":"run"}\n' > .ferroquill/review.json ;;
+review-and-more)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Edit","input":{"file_path":"a.txt"}},{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/review.json"}},{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/demo.json"}},{"type":"tool_use","name":"Write","input":{"file_path":"local.env"}}]}}'
+  printf 'fixed\n' > a.txt
+  printf '{"contact":"run"}\n' > .ferroquill/review.json
+  printf '{"demo":"run"}\n' > .ferroquill/demo.json
+  printf 'KEY=run\n' > local.env ;;
+review-and-beside)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/review.json"}},{"type":"tool_use","name":"Write","input":{"file_path":"../local.env"}}]}}'
+  printf '{"contact":"run"}\n' > .ferroquill/review.json
+  printf 'KEY=run\n' > ../local.env ;;
+edit-tell-and-wait)
+  printf '%s\n' '{"type":"assistant","message":{"content":[{"type":"tool_use","id":"w1","name":"Edit","input":{"file_path":"a.txt"}}]}}'
+  printf 'fixed\n' > a.txt
+  printf '%s\n' '{"type":"user","message":{"content":[{"type":"tool_result","tool_use_id":"w1","content":"updated"}]}}'
+  exec cat "$FAKE_CLAUDE_GATE" ;;
 stuck)
   sh -c 'trap "" TERM; echo $$ > "$FAKE_CLAUDE_LOG"; sleep 30' &
   trap '' TERM
@@ -330,7 +352,7 @@ TEST_F(FixRunTest, AnswersTheChangesAndTheDiffAndAnUndoPutsEveryByteBack) {
   ASSERT_TRUE(registered);
   const auto undone = undo_ai_fix(*registered);
   ASSERT_TRUE(undone.ok()) << undone.error();
-  EXPECT_EQ(undone.value(), (std::vector<std::string>{"a.txt", "empty.txt", "notes.md"}));
+  EXPECT_EQ(undone.value().restored, (std::vector<std::string>{"a.txt", "empty.txt", "notes.md"}));
   EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), "original\n");
   EXPECT_EQ(sandbox.git({"status", "--porcelain", "--untracked-files=all"}), "");
   EXPECT_FALSE(runs.finished.take("edit-run"));
@@ -372,7 +394,7 @@ TEST(FixRunFolderNames, ShowsAndUndoesTheRunsEditsWhateverTheFoldersAreNamed) {
     ASSERT_TRUE(registered);
     const auto undone = undo_ai_fix(*registered);
     ASSERT_TRUE(undone.ok()) << undone.error();
-    EXPECT_EQ(undone.value(),
+    EXPECT_EQ(undone.value().restored,
               (std::vector<std::string>{name + "/a.txt", name + "/empty.txt", name + "/notes.md"}));
     EXPECT_EQ(testing::read_file(sandbox.repo() / name / "a.txt"), "original\n");
     EXPECT_EQ(sandbox.git({"status", "--porcelain", "--untracked-files=all"}), "");
@@ -404,7 +426,7 @@ TEST_F(FixRunTest, AnUndoRestoresOnlyTheFilesTheRunWroteAndKeepsTheUsersWork) {
   ASSERT_TRUE(registered);
   const auto undone = undo_ai_fix(*registered);
   ASSERT_TRUE(undone.ok()) << undone.error();
-  EXPECT_EQ(undone.value(), std::vector<std::string>{"x.txt"});
+  EXPECT_EQ(undone.value().restored, std::vector<std::string>{"x.txt"});
   EXPECT_EQ(testing::read_file(sandbox.repo() / "x.txt"), "original\n");
   EXPECT_EQ(testing::read_file(sandbox.repo() / "notes.md"), "the user's note\n");
   EXPECT_EQ(testing::read_file(sandbox.repo() / "todo.md"), "the user's list\n");
@@ -414,6 +436,254 @@ TEST_F(FixRunTest, ALargeCreatedFileIsCutInTheDiff) {
   const AiFixDone run = done("large");
   EXPECT_EQ(run.diff.size(), 199'999u + std::string("\n... (cut)").size());
   EXPECT_TRUE(run.diff.ends_with("xxx\n... (cut)"));
+}
+
+// A repository of its own for each case, with the stand-in assistant in it.
+struct FakeRepository {
+  FakeRepository() {
+    sandbox.commit({{"a.txt", "original\n"}, {".gitignore", ".ferroquill/\nlocal.env\n"}});
+    testing::write_script(sandbox.dir / "bin/claude", kFakeClaude);
+  }
+
+  // Starts the run; the caller waits for its end.
+  std::future<AiFixDone> start(const std::string& behaviour) {
+    ::setenv("FAKE_CLAUDE", behaviour.c_str(), 1);
+    return std::async(std::launch::async, [this] {
+      const AiFixRequest request{.job = "run",
+                                 .folder = sandbox.repo(),
+                                 .claude = sandbox.dir / "bin/claude",
+                                 .prompt = "fix it"};
+      const auto result = run_ai_fix(request, [this](const std::string& line) { lines.push(line); },
+                                     runs, {.poll = 10ms});
+      EXPECT_TRUE(result.ok()) << result.error();
+      return result.ok() ? std::get<AiFixDone>(result.value()) : AiFixDone{};
+    });
+  }
+
+  UndoneFiles undo(const std::set<std::string>& confirmed = {}) {
+    const auto run = runs.finished.take("run");
+    EXPECT_TRUE(run);
+    if (!run) return {};
+    const auto undone = undo_ai_fix(*run, confirmed);
+    EXPECT_TRUE(undone.ok()) << undone.error();
+    return undone.ok() ? undone.value() : UndoneFiles{};
+  }
+
+  std::string read(const std::string& path) const {
+    const auto file = sandbox.repo() / path;
+    return std::filesystem::exists(file) ? testing::read_file(file) : "(none)";
+  }
+
+  GitSandbox sandbox;
+  FixRuns runs;
+  LineChannel lines;
+};
+
+using Paths = std::vector<std::string>;
+
+// The app folder's .ferroquill folder is git-ignored and holds what the checks read: the run's
+// writes there are listed and put back from the copy taken before the run; an ignored file
+// elsewhere, or in a folder too large to copy, is named as not undoable and never as undone.
+TEST(FixRunIgnoredFiles, AreListedAndPutBackFromTheCopyOrNamedAsNotUndoable) {
+  const std::string mine = "{\"contact\":\"mine\"}\n";
+  const struct {
+    std::string name;
+    std::string behaviour;
+    std::size_t padding;  // bytes of another file in .ferroquill
+    std::vector<GitChange> changes;
+    Paths undo_files;
+    Paths not_undoable;
+    std::string diff;  // what the diff shows of the ignored files
+    Paths restored;
+    std::vector<KeptFile> kept;
+    std::map<std::string, std::string> after_undo;
+  } rows[] = {
+      {"only the review file",
+       "review",
+       0,
+       {{".ferroquill/review.json", "!!"}},
+       {".ferroquill/review.json"},
+       {},
+       "--- a/.ferroquill/review.json\n+++ b/.ferroquill/review.json\n"
+       "-{\"contact\":\"mine\"}\n+{\"contact\":\"run\"}\n",
+       {".ferroquill/review.json"},
+       {},
+       {{".ferroquill/review.json", mine}}},
+      {"ignored files beside a tracked one",
+       "review-and-more",
+       0,
+       {{"a.txt", "M"},
+        {".ferroquill/demo.json", "!!"},
+        {".ferroquill/review.json", "!!"},
+        {"local.env", "!!"}},
+       {"a.txt", ".ferroquill/demo.json", ".ferroquill/review.json"},
+       {"local.env"},
+       "--- /dev/null\n+++ b/.ferroquill/demo.json\n+{\"demo\":\"run\"}\n"
+       "--- a/.ferroquill/review.json\n+++ b/.ferroquill/review.json\n"
+       "-{\"contact\":\"mine\"}\n+{\"contact\":\"run\"}\n",
+       {"a.txt", ".ferroquill/review.json", ".ferroquill/demo.json"},
+       {{"local.env", KeptWhy::not_undoable}},
+       {{"a.txt", "original\n"},
+        {".ferroquill/review.json", mine},
+        {".ferroquill/demo.json", "(none)"},
+        {"local.env", "KEY=run\n"}}},
+      {"a folder too large to copy",
+       "review",
+       FolderCopy::Limits{}.bytes,
+       {{".ferroquill/review.json", "!!"}},
+       {},
+       {".ferroquill/review.json"},
+       "",
+       {},
+       {{".ferroquill/review.json", KeptWhy::not_undoable}},
+       {{".ferroquill/review.json", "{\"contact\":\"run\"}\n"}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeRepository repository;
+    GitSandbox::write(repository.sandbox.repo() / ".ferroquill/review.json", mine);
+    GitSandbox::write(repository.sandbox.repo() / "local.env", "KEY=mine\n");
+    if (row.padding > 0) {
+      GitSandbox::write(repository.sandbox.repo() / ".ferroquill/cache.bin",
+                        std::string(row.padding, 'x'));
+    }
+    const AiFixDone run = repository.start(row.behaviour).get();
+    EXPECT_EQ(run.changes, row.changes);
+    EXPECT_EQ(run.undo_files, row.undo_files);
+    EXPECT_EQ(run.not_undoable, row.not_undoable);
+    EXPECT_EQ(result_to_json(run).at("notUndoable"), nlohmann::json(row.not_undoable));
+    // Git's diff of a.txt comes first; the file git never lists shows only when known.
+    EXPECT_TRUE(run.diff.ends_with(row.diff)) << run.diff;
+    EXPECT_EQ(run.diff.find("KEY="), std::string::npos) << run.diff;
+    const UndoneFiles undone = repository.undo();
+    EXPECT_EQ(undone.restored, row.restored);
+    EXPECT_EQ(undone.kept, row.kept);
+    for (const auto& [path, bytes] : row.after_undo)
+      EXPECT_EQ(repository.read(path), bytes) << path;
+  }
+}
+
+// An app folder below the top folder: its own .ferroquill is copied, and an ignored file beside
+// it is outside what the run lists, like every other change there.
+TEST(FixRunIgnoredFiles, OfAnAppFolderInsideTheRepositoryAreItsOwn) {
+  GitSandbox sandbox;
+  sandbox.commit({{"app/a.txt", "original\n"}, {".gitignore", ".ferroquill/\nlocal.env\n"}});
+  testing::write_script(sandbox.dir / "bin/claude", kFakeClaude);
+  GitSandbox::write(sandbox.repo() / "app/.ferroquill/review.json", "{\"contact\":\"mine\"}\n");
+  GitSandbox::write(sandbox.repo() / "local.env", "KEY=mine\n");
+  ::setenv("FAKE_CLAUDE", "review-and-beside", 1);
+  FixRuns runs;
+  const AiFixRequest request{.job = "app",
+                             .folder = sandbox.repo() / "app",
+                             .claude = sandbox.dir / "bin/claude",
+                             .prompt = "fix it"};
+  const auto result = run_ai_fix(request, [](const std::string&) {}, runs, {.poll = 10ms});
+  ASSERT_TRUE(result.ok()) << result.error();
+  const auto& run = std::get<AiFixDone>(result.value());
+  EXPECT_EQ(run.changes, (std::vector<GitChange>{{"app/.ferroquill/review.json", "!!"}}));
+  EXPECT_EQ(run.undo_files, Paths{"app/.ferroquill/review.json"});
+  EXPECT_EQ(run.not_undoable, Paths{});
+  const auto undone = undo_ai_fix(*runs.finished.take("app"));
+  ASSERT_TRUE(undone.ok()) << undone.error();
+  EXPECT_EQ(undone.value().restored, Paths{"app/.ferroquill/review.json"});
+  EXPECT_EQ(testing::read_file(sandbox.repo() / "app/.ferroquill/review.json"),
+            "{\"contact\":\"mine\"}\n");
+}
+
+// The run's edit of a.txt and its created notes.md and empty.txt, then what the user committed
+// before asking for the undo.
+TEST(FixRunCommittedFiles, AreKeptByTheUndoAndNothingCommittedIsDeleted) {
+  const struct {
+    std::string name;
+    std::vector<std::string> committed;
+    Paths restored;
+    std::vector<KeptFile> kept;
+    std::map<std::string, std::string> after_undo;
+  } rows[] = {
+      {"all of the run's files",
+       {"a.txt", "notes.md", "empty.txt"},
+       {},
+       {{"a.txt", KeptWhy::committed},
+        {"empty.txt", KeptWhy::committed},
+        {"notes.md", KeptWhy::committed}},
+       {{"a.txt", "fixed\n"}, {"notes.md", "one\r\ntwo\n"}, {"empty.txt", ""}}},
+      {"only the created notes",
+       {"notes.md"},
+       {"a.txt", "empty.txt"},
+       {{"notes.md", KeptWhy::committed}},
+       {{"a.txt", "original\n"}, {"notes.md", "one\r\ntwo\n"}, {"empty.txt", "(none)"}}},
+      {"a file of the user's only",
+       {"other.txt"},
+       {"a.txt", "empty.txt", "notes.md"},
+       {},
+       {{"a.txt", "original\n"}, {"notes.md", "(none)"}, {"other.txt", "the user's\n"}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeRepository repository;
+    repository.start("edit").get();
+    GitSandbox::write(repository.sandbox.repo() / "other.txt", "the user's\n");
+    std::vector<std::string> add{"add", "--"};
+    add.insert(add.end(), row.committed.begin(), row.committed.end());
+    repository.sandbox.git(add);
+    repository.sandbox.git({"commit", "-q", "-m", "the user's commit"});
+    const UndoneFiles undone = repository.undo();
+    EXPECT_EQ(undone.restored, row.restored);
+    EXPECT_EQ(undone.kept, row.kept);
+    for (const auto& [path, bytes] : row.after_undo)
+      EXPECT_EQ(repository.read(path), bytes) << path;
+  }
+}
+
+// The assistant edits a.txt and reports the edit done, then works on until the test lets it
+// end; meanwhile the user may edit a.txt too.
+TEST(FixRunFilesChangedOutside, AreNamedAndKeptUnlessTheUserNamesThem) {
+  const struct {
+    std::string name;
+    bool user_edits;
+    std::set<std::string> confirmed;
+    Paths outside;
+    Paths restored;
+    std::vector<KeptFile> kept;
+    std::string after_undo;
+  } rows[] = {
+      {"the user's edit, not named",
+       true,
+       {},
+       {"a.txt"},
+       {},
+       {{"a.txt", KeptWhy::outside}},
+       "fixed\nthe user's line\n"},
+      {"the user's edit, named", true, {"a.txt"}, {"a.txt"}, {"a.txt"}, {}, "original\n"},
+      {"no edit of the user's", false, {}, {}, {"a.txt"}, {}, "original\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeRepository repository;
+    const auto gate_path = repository.sandbox.dir / "gate";
+    ASSERT_EQ(::mkfifo(gate_path.c_str(), 0600), 0);
+    ::setenv("FAKE_CLAUDE_GATE", gate_path.c_str(), 1);
+    auto result = repository.start("edit-tell-and-wait");
+    Gate gate(gate_path);
+    ASSERT_TRUE(gate.opened());
+    // Lines are taken in order: once this one is passed on, the edit's report was taken too.
+    gate.write("working on");
+    while (auto line = repository.lines.wait_for_line(kWaitLimit)) {
+      if (*line == "working on") break;
+    }
+    if (row.user_edits) {
+      GitSandbox::write(repository.sandbox.repo() / "a.txt", "fixed\nthe user's line\n");
+    }
+    gate.close();
+    const AiFixDone run = result.get();
+    EXPECT_EQ(run.undo_files, Paths{"a.txt"});
+    EXPECT_EQ(run.outside_files, row.outside);
+    EXPECT_EQ(result_to_json(run).at("outsideFiles"), nlohmann::json(row.outside));
+    const UndoneFiles undone = repository.undo(row.confirmed);
+    EXPECT_EQ(undone.restored, row.restored);
+    EXPECT_EQ(undone.kept, row.kept);
+    EXPECT_EQ(repository.read("a.txt"), row.after_undo);
+  }
 }
 
 }  // namespace

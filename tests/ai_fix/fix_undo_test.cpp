@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ai_fix/committed_since.hpp"
 #include "ai_fix/fix_diff.hpp"
 #include "support/git_sandbox.hpp"
 
@@ -13,14 +14,14 @@ using Paths = std::vector<std::string>;
 
 // A run in the repository's top folder that left the changes as they are now.
 AiFixRun left_by_run(const std::filesystem::path& top, const std::vector<GitChange>& changes) {
-  return {top, top, record_left_files(top, changes)};
+  return {top, top, record_left_files(top, changes), head_commit(top)};
 }
 
 TEST(FixUndo, ARunThatChangedNothingNeedsNoGit) {
   const testing::TempDir not_a_repository;
   const auto undone = undo_ai_fix({not_a_repository.path(), not_a_repository.path(), {}});
   ASSERT_TRUE(undone.ok());
-  EXPECT_TRUE(undone.value().empty());
+  EXPECT_TRUE(undone.value().restored.empty());
 }
 
 TEST(FixUndo, DeletesOnlyCreatedFilesInsideTheTopFolder) {
@@ -40,7 +41,7 @@ TEST(FixUndo, DeletesOnlyCreatedFilesInsideTheTopFolder) {
                                                                {"link.txt", "??"},
                                                                {"made/dir", "??"}}));
   ASSERT_TRUE(undone.ok()) << undone.error();
-  EXPECT_EQ(undone.value(),
+  EXPECT_EQ(undone.value().restored,
             (Paths{"src/a.txt", "notes.md", "gone.md", "up/outside.txt", "link.txt", "made/dir"}));
   EXPECT_EQ(testing::read_file(sandbox.repo() / "src/a.txt"), "a\n");
   EXPECT_FALSE(std::filesystem::exists(sandbox.repo() / "notes.md"));
@@ -81,7 +82,8 @@ TEST(FixUndo, ShowsAndRestoresOnlyTheRunsPathsWhenFolderNamesLookLikePatterns) {
     const auto state = git_worktree_state(sandbox.repo() / row.app);
     ASSERT_TRUE(state.ok()) << state.error();
     const AiFixRun run{sandbox.repo() / row.app, state.value().top,
-                       record_left_files(state.value().top, state.value().changes)};
+                       record_left_files(state.value().top, state.value().changes),
+                       head_commit(state.value().top)};
     EXPECT_EQ(state.value().changes,
               (std::vector<GitChange>{{row.app + "/x.txt", "M"}, {row.app + "/new.txt", "??"}}));
     const std::string diff = build_fix_diff(run.top, state.value().changes);
@@ -128,7 +130,10 @@ TEST(FixUndo, KeepsEveryFileChangedAfterTheRun) {
   }
   const auto undone = undo_ai_fix(run);
   ASSERT_TRUE(undone.ok()) << undone.error();
-  EXPECT_EQ(undone.value(), (Paths{"same.txt", "created-then-gone.txt"}));
+  EXPECT_EQ(undone.value().restored, (Paths{"same.txt", "created-then-gone.txt"}));
+  EXPECT_EQ(undone.value().kept, (std::vector<KeptFile>{{"edited.txt", KeptWhy::changed_after},
+                                                        {"removed.txt", KeptWhy::changed_after},
+                                                        {"created.txt", KeptWhy::changed_after}}));
   for (const auto& row : rows) {
     const auto file = sandbox.repo() / row.path;
     EXPECT_EQ(std::filesystem::exists(file) ? std::optional(testing::read_file(file)) : gone,

@@ -79,7 +79,7 @@ TEST(PorcelainStatus, ReadsEachFieldAndSkipsTheSourceOfRenamesAndCopies) {
       {"R  long-name.txt\0ab\0?? x.md\0"s, {{"long-name.txt", "R"}, {"x.md", "??"}}},
       {"UU both.txt\0 T kind\0"s, {{"both.txt", "U"}, {"kind", "T"}}},
       {"?? \0 M\0M  a b.txt\0"s, {{"a b.txt", "M"}}},
-      {"!! ignored\0"s, {{"ignored", "!"}}},
+      {"!! ignored\0"s, {{"ignored", "!!"}}},
   };
   for (const auto& row : rows) EXPECT_EQ(parse_porcelain_status(row.output), row.changes);
 }

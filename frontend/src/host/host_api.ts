@@ -7,6 +7,7 @@ import type {
   AccountCheck,
   AiFixInfo,
   AiFixRunAnswer,
+  AiFixUndoAnswer,
   AppInfo,
   CacheInfo,
   CachedRead,
@@ -61,7 +62,7 @@ export const hostApi = {
   aiFixInfo: (projectId: string, finding: unknown) => run<AiFixInfo>("ai_fix_info", { projectId, finding }),
   aiFixRun: (projectId: string, finding: unknown, job: string) =>
     run<AiFixRunAnswer>("ai_fix_run", { projectId, finding, job }),
-  aiFixUndo: (runId: string) => run<string[]>("ai_fix_undo", { runId }),
+  aiFixUndo: (runId: string, confirmed: readonly string[]) => run<AiFixUndoAnswer>("ai_fix_undo", { runId, confirmed }),
   writeWithConfirm: (method: string, projectId: string, args: Args = {}, job: string | null = null) =>
     run<WriteWithConfirmAnswer>("write_with_confirm", { method, projectId, args, job }),
   projects: () => run<ProjectView[]>("projects_list"),

@@ -204,7 +204,15 @@ export type AiFixRunAnswer =
       changes: unknown[];
       diff: string;
       undoFiles?: string[];
+      outsideFiles?: string[];
+      notUndoable?: string[];
     };
+
+/** The files an undo put back, and those it kept with why ("notByRun" only the page tells). */
+export interface AiFixUndoAnswer {
+  restored: readonly string[];
+  kept: readonly { path: string; why: "changedAfter" | "notByRun" | "committed" | "notUndoable" | "outside" }[];
+}
 
 export type ToolName = "ffmpeg" | "chrome";
 

@@ -1,5 +1,7 @@
 #include "commands/fixes/fix_commands.hpp"
 
+#include <set>
+
 #include "ai_fix/claude_lookup.hpp"
 #include "ai_fix/fix_run.hpp"
 #include "ai_fix/fix_undo.hpp"
@@ -85,14 +87,18 @@ CommandWork ai_fix_run(const Args& args) {
 
 CommandWork ai_fix_undo(const Args& args) {
   const std::string run_id = args.text("runId");
+  const auto named = args.optional_texts("confirmed").value_or(std::vector<std::string>{});
+  const std::set<std::string> confirmed(named.begin(), named.end());
   return [=](AppState& state, const platform::Caller&) -> ordered_json {
     auto run = state.ai_fix_runs.finished.take(run_id);
     if (!run) throw command_error("no such AI fix run");
-    const auto undone =
-        state.runtime.spawn_blocking([run = std::move(*run)] { return ai_fix::undo_ai_fix(run); })
-            .get();
+    const auto undone = state.runtime
+                            .spawn_blocking([run = std::move(*run), &confirmed] {
+                              return ai_fix::undo_ai_fix(run, confirmed);
+                            })
+                            .get();
     if (!undone.ok()) throw command_error(undone.error());
-    return undone.value();
+    return ai_fix::undone_to_json(undone.value());
   };
 }
 

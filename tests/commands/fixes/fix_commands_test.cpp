@@ -4,6 +4,8 @@
 
 #include <thread>
 
+#include "ai_fix/committed_since.hpp"
+#include "ai_fix/fix_runs.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/git_sandbox.hpp"
 
@@ -141,11 +143,43 @@ TEST_F(FixCommands, ARunSendsProgressAndItsUndoWorksOnce) {
 
   const auto undone = app.call("ai_fix_undo", {{"runId", "fix-1"}});
   ASSERT_TRUE(undone.ok) << undone.value;
-  EXPECT_EQ(undone.value, json::array({"a.txt", "notes.md"}));
+  EXPECT_EQ(undone.value.dump(), R"({"restored":["a.txt","notes.md"],"kept":[]})");
   EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), "original\n");
   EXPECT_FALSE(std::filesystem::exists(sandbox.repo() / "notes.md"));
   EXPECT_EQ(app.call("ai_fix_undo", {{"runId", "fix-1"}}).value,
             DataFolderApp::error("no such AI fix run"));
+}
+
+// A file something else wrote too while the run worked goes back only when the page names it.
+TEST_F(FixCommands, AnUndoPutsBackAFileChangedOutsideTheRunOnlyWhenNamed) {
+  const struct {
+    json args;
+    std::string answer;
+    std::string after;
+  } rows[] = {
+      {{{"runId", "outside"}},
+       R"({"restored":[],"kept":[{"path":"a.txt","why":"outside"}]})",
+       "the run's and the user's\n"},
+      {{{"runId", "outside"}, {"confirmed", {"other.txt"}}},
+       R"({"restored":[],"kept":[{"path":"a.txt","why":"outside"}]})",
+       "the run's and the user's\n"},
+      {{{"runId", "outside"}, {"confirmed", {"a.txt"}}},
+       R"({"restored":["a.txt"],"kept":[]})",
+       "original\n"},
+  };
+  const auto top = std::filesystem::canonical(sandbox.repo());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.args.dump());
+    GitSandbox::write(sandbox.repo() / "a.txt", "the run's and the user's\n");
+    ai_fix::AiFixRun run{sandbox.repo(), top, ai_fix::record_left_files(top, {{"a.txt", "M"}}),
+                         ai_fix::head_commit(top)};
+    run.left.front().changed_outside = true;
+    app.app.state.ai_fix_runs.finished.add("outside", std::move(run));
+    const auto undone = app.call("ai_fix_undo", row.args);
+    ASSERT_TRUE(undone.ok) << undone.value;
+    EXPECT_EQ(undone.value.dump(), row.answer);
+    EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), row.after);
+  }
 }
 
 TEST_F(FixCommands, JobCancelStopsARunningAssistant) {

@@ -11,7 +11,7 @@ import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { button_class } from "../../write/write_bits";
-import { dirty_lines, kept_line, outcome_kind, outcome_line, undo_files, type FixRun, type KeptFile } from "./ai_fix_outcome";
+import { dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, undo_files, type FixRun, type KeptFile } from "./ai_fix_outcome";
 import { run_ai_fix, undo_ai_fix, type AiFixState } from "./ai_fix_flow";
 import { assistant_finding, type ListedFinding } from "./scan_findings";
 
@@ -65,21 +65,39 @@ interface DoneProps {
   run: FixRun;
   reported: boolean;
   keep: () => void;
-  undo: () => void;
+  undo: (confirmed: readonly string[]) => void;
   copy: () => Promise<void>;
 }
 
-/** Before an undo: which files it puts back. */
-function UndoQuestion({ run, undo, cancel }: { run: FixRun; undo: () => void; cancel: () => void }) {
-  const files = undo_files(run);
+/** A file something else changed too while the run worked: undone only when ticked by name. */
+function OutsideChoice({ path, ticked, toggle }: { path: string; ticked: boolean; toggle: () => void }) {
+  return (
+    <label class="ai-fix-outside">
+      <input type="checkbox" checked={ticked} onChange={toggle} />
+      {page_text("ai.askOutside", { path })}
+    </label>
+  );
+}
+
+/** Before an undo: which files it puts back, which only when named, and which it cannot. */
+function UndoQuestion({ run, undo, cancel }: { run: FixRun; undo: (confirmed: readonly string[]) => void; cancel: () => void }) {
+  const { plain, outside } = split_undo_files(run);
+  const [confirmed, set_confirmed] = useState<readonly string[]>([]);
+  const toggle = (path: string) => set_confirmed((ticked) => (ticked.includes(path) ? ticked.filter((one) => one !== path) : [...ticked, path]));
+  const lines = [...plain, ...not_undoable_lines(run)];
   return (
     <>
-      <Notice tone="warn" text={page_text("ai.undoAsk", { count: files.length })} />
-      <pre class="ai-fix-lines" tabIndex={0}>
-        {files.join("\n")}
-      </pre>
+      <Notice tone="warn" text={page_text("ai.undoAsk", { count: undo_files(run).length })} />
+      {lines.length > 0 && (
+        <pre class="ai-fix-lines" tabIndex={0}>
+          {lines.join("\n")}
+        </pre>
+      )}
+      {outside.map((path) => (
+        <OutsideChoice key={path} path={path} ticked={confirmed.includes(path)} toggle={() => toggle(path)} />
+      ))}
       <div class="ai-fix-actions">
-        <button type="button" class={button_class({ danger: true, small: true })} onClick={undo}>
+        <button type="button" class={button_class({ danger: true, small: true })} onClick={() => undo(confirmed)}>
           <Icon name="rotate" />
           {page_text("ai.undo")}
         </button>
@@ -110,10 +128,16 @@ function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
   if (asking) return <UndoQuestion run={run} undo={undo} cancel={() => set_asking(false)} />;
   const changed = run.changes.length > 0;
   const summary = run.outcome.summary?.trim();
+  const not_undoable = not_undoable_lines(run);
   return (
     <>
       <p class="ai-fix-outcome">{outcome_line(run, reported)}</p>
       {summary && <p class="ai-fix-summary">{summary}</p>}
+      {not_undoable.length > 0 && (
+        <pre class="ai-fix-lines" tabIndex={0}>
+          {not_undoable.join("\n")}
+        </pre>
+      )}
       {changed && run.diff && (
         <>
           <p class="ai-fix-heading">{page_text("ai.diff")}</p>
@@ -167,8 +191,8 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
     const ended = await run_ai_fix({ project, finding, job: make_job_id("ai-fix") }, show);
     if (ended.kind === "done" && ended.run.changes.length > 0) rescan();
   };
-  const undo = async (run: FixRun) => {
-    show(await undo_ai_fix(run));
+  const undo = async (run: FixRun, confirmed: readonly string[]) => {
+    show(await undo_ai_fix(run, confirmed));
     rescan();
   };
 
@@ -183,7 +207,7 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
       )}
       {state.kind === "dirty" && <DirtyView files={state.files} close={idle} />}
       {state.kind === "running" && <RunningView lines={state.lines} job={state.job} />}
-      {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={() => void undo(state.run)} copy={copy} />}
+      {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={(confirmed) => void undo(state.run, confirmed)} copy={copy} />}
       {state.kind === "undone" && <UndoneView restored={state.restored} kept={state.kept} close={idle} />}
     </div>
   );

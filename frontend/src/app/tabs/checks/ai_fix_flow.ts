@@ -52,11 +52,14 @@ export async function run_ai_fix(request: AiFixRequest, show: (state: AiFixState
   }
 }
 
-/** Puts back the run's files that stay as it left them; the state that follows. */
-export async function undo_ai_fix(run: FixRun): Promise<AiFixState> {
+/**
+ * Puts back the run's files that stay as it left them, and of those changed outside the run too
+ * only the ones the user named; the state that follows.
+ */
+export async function undo_ai_fix(run: FixRun, confirmed: readonly string[]): Promise<AiFixState> {
   try {
-    const restored = await hostApi.aiFixUndo(run.runId);
-    return { kind: "undone", restored: restored.length, kept: kept_files(run, restored) };
+    const answer = await hostApi.aiFixUndo(run.runId, confirmed);
+    return { kind: "undone", restored: answer.restored.length, kept: kept_files(run, answer) };
   } catch (failure) {
     return { kind: "failed", message: page_text("ai.failed", { msg: error_text(failure) }) };
   }

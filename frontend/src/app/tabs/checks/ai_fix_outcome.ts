@@ -1,4 +1,5 @@
 // What a finished assistant run and a refused one come to on screen.
+import type { AiFixUndoAnswer } from "../../../host/host_records";
 import { page_text } from "../../../texts/page_text";
 
 export interface ChangedFile {
@@ -13,13 +14,23 @@ export interface FixRun {
   diff: string;
   /** The changes the run made itself, which an undo puts back; absent: all of them. */
   undoFiles?: readonly string[];
+  /** Files of the run that something else changed too while it worked: undone only when named. */
+  outsideFiles?: readonly string[];
+  /** Files of the run that git does not track and of which no copy was taken: no undo puts them back. */
+  notUndoable?: readonly string[];
 }
 
-/** A changed file an undo left as it was, and why. */
-export interface KeptFile {
-  path: string;
-  why: "changedAfter" | "notByRun";
-}
+/** A changed file an undo left as it was, and why; the host says why for the run's own files. */
+export type KeptFile = AiFixUndoAnswer["kept"][number];
+type KeptWhy = KeptFile["why"];
+
+const KEPT_TEXTS: Record<KeptWhy, string> = {
+  changedAfter: "ai.keptChanged",
+  notByRun: "ai.keptNotByRun",
+  committed: "ai.keptCommitted",
+  notUndoable: "ai.notUndoable",
+  outside: "ai.keptOutside",
+};
 
 export type OutcomeKind = "cancelled" | "timedOut" | "signedOut" | "changed" | "noChanges";
 
@@ -64,15 +75,27 @@ export function undo_files(run: FixRun): readonly string[] {
   return run.undoFiles ?? changed_paths(run);
 }
 
-/** The run's changes an undo did not put back: changed after the run, or never the run's own. */
-export function kept_files(run: FixRun, restored: readonly string[]): KeptFile[] {
+/** The run's files that something else changed too while it worked; the rest of the undo files. */
+export function split_undo_files(run: FixRun): { plain: string[]; outside: string[] } {
+  const outside = new Set(run.outsideFiles ?? []);
+  const files = undo_files(run);
+  return { plain: files.filter((path) => !outside.has(path)), outside: files.filter((path) => outside.has(path)) };
+}
+
+/** The run's changes an undo did not put back, in the order of the changes, with the host's reason. */
+export function kept_files(run: FixRun, answer: AiFixUndoAnswer): KeptFile[] {
   const own = new Set(undo_files(run));
-  const put_back = new Set(restored);
+  const put_back = new Set(answer.restored);
+  const reasons = new Map(answer.kept.map(({ path, why }) => [path, why]));
   return changed_paths(run)
     .filter((path) => !put_back.has(path))
-    .map((path) => ({ path, why: own.has(path) ? "changedAfter" : "notByRun" }));
+    .map((path) => ({ path, why: reasons.get(path) ?? (own.has(path) ? "changedAfter" : "notByRun") }));
 }
 
 export function kept_line({ path, why }: KeptFile): string {
-  return page_text(why === "changedAfter" ? "ai.keptChanged" : "ai.keptNotByRun", { path });
+  return page_text(KEPT_TEXTS[why], { path });
+}
+
+export function not_undoable_lines(run: FixRun): string[] {
+  return (run.notUndoable ?? []).map((path) => page_text("ai.notUndoable", { path }));
 }

@@ -1,5 +1,15 @@
 import { describe, expect, it } from "vitest";
-import { dirty_lines, kept_files, kept_line, outcome_line, undo_files, type FixRun } from "../../../../src/app/tabs/checks/ai_fix_outcome";
+import {
+  dirty_lines,
+  kept_files,
+  kept_line,
+  not_undoable_lines,
+  outcome_line,
+  split_undo_files,
+  undo_files,
+  type FixRun,
+  type KeptFile,
+} from "../../../../src/app/tabs/checks/ai_fix_outcome";
 import { quick_fix } from "../../../../src/app/tabs/checks/quick_fix";
 import { readiness_score, type OfflineCheck, type ReadinessData } from "../../../../src/app/tabs/checks/readiness_score";
 import { report_summary } from "../../../../src/app/tabs/checks/report_summary";
@@ -214,7 +224,43 @@ describe("the assistant's outcome", () => {
       ...(own ? { undoFiles: own } : {}),
     };
     expect(undo_files(fixed)).toEqual(asked);
-    expect(kept_files(fixed, restored).map(kept_line)).toEqual(kept);
+    expect(kept_files(fixed, { restored, kept: [] }).map(kept_line)).toEqual(kept);
+  });
+
+  // The run wrote x.txt (committed since), the ignored .ferroquill/review.json (put back),
+  // local.env (ignored, no copy) and y.txt (the user wrote it too); notes.md was the user's.
+  it.each<[string, KeptFile[], string[]]>([
+    [
+      "committed, not undoable and changed outside the run",
+      [
+        { path: "x.txt", why: "committed" },
+        { path: "local.env", why: "notUndoable" },
+        { path: "y.txt", why: "outside" },
+      ],
+      [
+        "notes.md: not written by the run: kept",
+        "x.txt: committed since the run: kept",
+        "local.env: changed, not undoable",
+        "y.txt: also changed outside the run: kept",
+      ],
+    ],
+  ])("an undo says why the host kept a file: %s", (_, kept, lines) => {
+    const fixed: FixRun = {
+      ...run(0),
+      changes: [
+        { status: "M", path: "notes.md" },
+        { status: "M", path: "x.txt" },
+        { status: "!!", path: ".ferroquill/review.json" },
+        { status: "!!", path: "local.env" },
+        { status: "M", path: "y.txt" },
+      ],
+      undoFiles: ["x.txt", ".ferroquill/review.json", "y.txt"],
+      outsideFiles: ["y.txt"],
+      notUndoable: ["local.env"],
+    };
+    expect(kept_files(fixed, { restored: [".ferroquill/review.json"], kept }).map(kept_line)).toEqual(lines);
+    expect(split_undo_files(fixed)).toEqual({ plain: ["x.txt", ".ferroquill/review.json"], outside: ["y.txt"] });
+    expect(not_undoable_lines(fixed)).toEqual(["local.env: changed, not undoable"]);
   });
 });
 
