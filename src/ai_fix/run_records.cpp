@@ -52,6 +52,8 @@ RunRecord::~RunRecord() {
 std::vector<InterruptedRun> report_interrupted_runs(const fs::path& data_dir) {
   std::vector<InterruptedRun> runs;
   if (data_dir.empty()) return runs;
+  // A record is written whole or not at all: what a write killed halfway left is no run.
+  util::remove_unfinished_replacements_in(records_folder(data_dir));
   std::error_code error;
   for (fs::directory_iterator entries(records_folder(data_dir), error), end;
        !error && entries != end; entries.increment(error)) {

@@ -74,6 +74,15 @@ TEST_F(RunRecords, ADamagedRecordIsReportedWithWhatItTells) {
             R"([{"job":"fix-4","folder":null,"started":null}])");
 }
 
+// The program killed while it wrote a record leaves the write's unfinished copy beside the records.
+TEST_F(RunRecords, WhatAKilledRecordWriteLeftIsRemovedAndReportsNoRun) {
+  fs::create_directories(data_ / "ai-fix-runs");
+  const fs::path leftover = data_ / "ai-fix-runs/.fix-5.json.tmp-0123456789abcdef";
+  fq::testing::write_file(leftover, R"({"job":"fix-5")");
+  EXPECT_TRUE(report_interrupted_runs(data_.path()).empty());
+  EXPECT_FALSE(fs::exists(leftover));
+}
+
 TEST_F(RunRecords, WithoutADataFolderNothingIsRecorded) {
   const RunRecord record({}, "fix-3", "/srv/apps/space");
   EXPECT_EQ(logged_by([] { report_interrupted_runs({}); }), "");

@@ -19,11 +19,12 @@ TEST(PageMessage, CallAddressIsReadExactlyOrNotAtAll) {
   EXPECT_EQ(split_call_address(load + " 9007199254740991 ")->address.id, 9007199254740991u);
   EXPECT_EQ(split_call_address(load + " 7 ")->body, "");
 
-  for (const std::string text :
+  for (const std::string& text :
        {std::string(), std::string("{\"command\":\"x\"}"), load, load + " 1",
-        load.substr(1) + " 1 {}", load + "0 1 {}", "0123456789ABCDEF0123456789abcdef 1 {}",
-        load + "  1 {}", load + " 0 {}", load + " 01 {}", load + " -1 {}", load + " +1 {}",
-        load + " 1x {}", load + " 9007199254740992 {}", load + " 18446744073709551616 {}"}) {
+        load.substr(1) + " 1 {}", load + "0 1 {}",
+        std::string("0123456789ABCDEF0123456789abcdef 1 {}"), load + "  1 {}", load + " 0 {}",
+        load + " 01 {}", load + " -1 {}", load + " +1 {}", load + " 1x {}",
+        load + " 9007199254740992 {}", load + " 18446744073709551616 {}"}) {
     EXPECT_FALSE(split_call_address(text).has_value()) << text;
   }
 }
