@@ -11,13 +11,15 @@ using nlohmann::json;
 // gets no answer routed anywhere.
 TEST(PageMessage, CallAddressIsReadExactlyOrNotAtAll) {
   const std::string load = "0123456789abcdef0123456789abcdef";
-  const auto addressed = split_call_address(load + " 42 {\"command\":\"x\"}");
+  const std::string message = load + " 42 {\"command\":\"x\"}";
+  const auto addressed = split_call_address(message);
   ASSERT_TRUE(addressed.has_value());
   EXPECT_EQ(addressed->address.load, load);
   EXPECT_EQ(addressed->address.id, 42u);
   EXPECT_EQ(addressed->body, "{\"command\":\"x\"}");
   EXPECT_EQ(split_call_address(load + " 9007199254740991 ")->address.id, 9007199254740991u);
-  EXPECT_EQ(split_call_address(load + " 7 ")->body, "");
+  const std::string empty_body = load + " 7 ";
+  EXPECT_EQ(split_call_address(empty_body)->body, "");
 
   for (const std::string& text :
        {std::string(), std::string("{\"command\":\"x\"}"), load, load + " 1",
