@@ -4,9 +4,14 @@
 
 namespace fq::platform {
 
-QuitGate::Next QuitGate::request(int code) {
+QuitGate::Next QuitGate::request(int code, Asker asker) {
   const bool joins = asking();
-  if (!quit_) quit_ = code;
+  if (!quit_) {
+    quit_ = code;
+    asker_ = asker;
+  } else if (asker == Asker::system) {
+    asker_ = asker;
+  }
   return joins ? Next::wait : Next::ask_page;
 }
 
@@ -46,8 +51,31 @@ std::optional<int> QuitGate::page_answered(unsigned ticket) {
   return page_closed();
 }
 
+std::optional<unsigned> QuitGate::start_limit() {
+  if (!quit_ || limit_ || (asking_user_ && asker_ == Asker::user)) return std::nullopt;
+  limit_ = ++last_ticket_;
+  return limit_;
+}
+
+QuitGate::Unanswered QuitGate::limit_passed(unsigned ticket) {
+  if (limit_ != ticket) return Unanswered::nothing;
+  limit_.reset();
+  // A page that put its own question to the user did answer: the user decides.
+  if (!quit_ || question_open_) return Unanswered::nothing;
+  if (asker_ == Asker::system) return Unanswered::end;
+  asking_user_ = true;
+  return Unanswered::ask_user;
+}
+
+std::optional<int> QuitGate::quit_anyway(bool quit) {
+  if (!std::exchange(asking_user_, false) || !quit) return std::nullopt;
+  return page_closed();
+}
+
 void QuitGate::settle(bool restart) {
   round_trip_.reset();
+  limit_.reset();
+  asking_user_ = false;
   for (const auto& answer : std::exchange(restarts_, {})) answer(restart);
 }
 

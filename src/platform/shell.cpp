@@ -5,6 +5,8 @@
 
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
+#include "logs/host_log.hpp"
+#include "platform/unanswered_page_question.hpp"
 #include "platform/window_caller.hpp"
 #include "util/panic.hpp"
 
@@ -241,8 +243,18 @@ void Shell::hand_over_deep_links(const std::vector<std::string>& args) {
 // --- The quit question
 
 void Shell::exit(int code) {
-  run_quit_step_impl([this, code] {
-    if (!ending_) ask_main_page(quit_gate_.request(code));
+  request_quit(code, QuitGate::Asker::user);
+}
+
+void Shell::exit_for_system(int code) {
+  request_quit(code, QuitGate::Asker::system);
+}
+
+void Shell::request_quit(int code, QuitGate::Asker asker) {
+  run_quit_step_impl([this, code, asker] {
+    if (ending_) return;
+    ask_main_page(quit_gate_.request(code, asker));
+    limit_page_answer();
   });
 }
 
@@ -275,6 +287,39 @@ void Shell::main_view_closing() {
   // A page that is gone holds nothing.
   if (!window(std::string(config::kMainWindow))) return main_page_answered(*ticket);
   confirm_with_main_page_impl(*ticket);
+  // The page may have answered its user's leave question and stopped answering since.
+  limit_page_answer();
+}
+
+void Shell::limit_page_answer() {
+  const auto ticket = quit_gate_.start_limit();
+  if (!ticket) return;
+  post_delayed(kPageAnswerLimit, [this, ticket = *ticket] {
+    run_quit_step_impl([this, ticket] { page_answer_limit_passed(ticket); });
+  });
+}
+
+void Shell::page_answer_limit_passed(unsigned ticket) {
+  if (ending_) return;
+  switch (quit_gate_.limit_passed(ticket)) {
+    case QuitGate::Unanswered::nothing:
+      return;
+    case QuitGate::Unanswered::end:
+      logs::host_log("warn", "the main page did not answer the system's quit in time: it ends");
+      return end_quit(quit_gate_.page_closed());
+    case QuitGate::Unanswered::ask_user: {
+      logs::host_log("warn", "the main page did not answer the quit in time: the user is asked");
+      const std::string main(config::kMainWindow);
+      const auto window = this->window(main);
+      // A hidden window makes a poor parent: the question would sit behind nothing.
+      ask_user_impl(
+          unanswered_page_question(window && window->visible ? std::optional(main) : std::nullopt),
+          [this](bool quit) {
+            run_quit_step_impl([this, quit] { end_quit(quit_gate_.quit_anyway(quit)); });
+          });
+      return;
+    }
+  }
 }
 
 void Shell::leave_answered(bool leave) {

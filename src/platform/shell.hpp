@@ -143,8 +143,13 @@ class Shell {
 
   // Ends the event loop with this exit code once the main window's page lets itself be left: a
   // page that objects (it holds edits) has the user asked, and one who stays keeps the program
-  // running. Hiding a window never asks.
+  // running. A page that does not answer within `kPageAnswerLimit` (its script caught in a loop)
+  // has the user asked whether to quit anyway; one who waits keeps the quit waiting for the page,
+  // and the next quit asks again. Hiding a window never asks.
   void exit(int code);
+  // The same for an end the system asks for (SIGTERM at a logout or a shutdown, SIGINT): nobody
+  // is there to ask, so a page that does not answer within the limit no longer holds it.
+  void exit_for_system(int code);
   // What `exit` asks first, for a restart into an installed update: true once the main page lets
   // itself be left, false when its user stays or a quit is ending the program meanwhile. Blocks
   // the calling thread until then; never called on the main thread.
@@ -219,6 +224,9 @@ class Shell {
   // The main page let itself be left for a quit with this exit code: true when the program now
   // ends, after which no quit or restart asks the page again.
   virtual bool end_program_impl(int code) = 0;
+  // Puts the question to the user and returns at once; `answer` hears the choice exactly once, on
+  // the main thread (a question closed unanswered declines).
+  virtual void ask_user_impl(const MessageDialog& question, std::function<void(bool)> answer) = 0;
   // What the shell answered without the backend, for a backend that journals what the program
   // asked: the deep-link calls and the pages' shell commands.
   virtual void note_deep_link_call_impl(std::string_view /*operation*/) {}
@@ -288,8 +296,12 @@ class Shell {
     std::unique_ptr<NativeWindow> native;
   };
 
+  void request_quit(int code, QuitGate::Asker asker);
   // Asks the main page unless the request joined a question already open.
   void ask_main_page(QuitGate::Next next);
+  // Starts the limit of the page's answer for the waiting quit, unless one runs.
+  void limit_page_answer();
+  void page_answer_limit_passed(unsigned ticket);
   // The main page let itself be left for a quit with this code, if one asked.
   void end_quit(std::optional<int> code);
   // The handler as it is now, called outside the lock: a handler may call the shell.

@@ -102,7 +102,7 @@ CompositingChoice choose_compositing() {
 }
 
 gboolean on_exit_signal(gpointer shell) noexcept {
-  static_cast<Shell*>(shell)->exit(0);
+  static_cast<Shell*>(shell)->exit_for_system(0);
   return G_SOURCE_CONTINUE;
 }
 
@@ -201,6 +201,10 @@ bool GtkShell::end_program_impl(int code) {
   exit_code_ = code;
   gtk_main_quit();
   return true;
+}
+
+void GtkShell::ask_user_impl(const MessageDialog& question, std::function<void(bool)> answer) {
+  open_message_dialog(parent_window(question.parent), question, std::move(answer));
 }
 
 // --- Windows

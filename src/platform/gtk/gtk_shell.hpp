@@ -43,8 +43,8 @@ class GtkShell final : public Shell {
 
   // Creates the windows, runs `ready`, then the event loop until an exit request passes
   // `on_run_event`, which then hears the exit; closes the windows and answers the exit code.
-  // SIGTERM and SIGINT ask to exit with code 0. Every exit asks the main page first: one whose
-  // before-unload handler objects asks its user, who may choose to stay.
+  // SIGTERM and SIGINT ask to exit with code 0, as the system does. Every exit asks the main page
+  // first: one whose before-unload handler objects asks its user, who may choose to stay.
   int run(const std::vector<WindowOptions>& windows, const std::function<void()>& ready,
           RunEventHandler on_run_event);
 
@@ -91,6 +91,7 @@ class GtkShell final : public Shell {
   void ask_main_page_impl() override;
   void confirm_with_main_page_impl(unsigned ticket) override;
   bool end_program_impl(int code) override;
+  void ask_user_impl(const MessageDialog& question, std::function<void(bool)> answer) override;
 
   // Runs the work on the main thread and waits for it there; at once when already there.
   template <class Work>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "platform/own_pages.hpp"
 #include "util/panic.hpp"
@@ -34,7 +35,7 @@ void HeadlessShell::post_to_main_impl(std::function<void()> work) {
 }
 
 void HeadlessShell::post_delayed_impl(std::chrono::milliseconds delay, std::function<void()> work) {
-  const std::scoped_lock lock(mutex_);
+  const std::scoped_lock lock(timers_mutex_);
   timers_.push_back({clock_ + delay, timer_count_++, std::move(work)});
 }
 
@@ -43,13 +44,13 @@ void HeadlessShell::advance_clock(std::chrono::milliseconds by) {
   drain_main_queue();
   std::chrono::milliseconds until{};
   {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(timers_mutex_);
     until = clock_ + by;
   }
   for (;;) {
     std::function<void()> work;
     {
-      const std::scoped_lock lock(mutex_);
+      const std::scoped_lock lock(timers_mutex_);
       const auto next = std::ranges::min_element(timers_, [](const Timer& a, const Timer& b) {
         return std::tie(a.due, a.order) < std::tie(b.due, b.order);
       });
@@ -344,6 +345,10 @@ void HeadlessShell::run_quit_step_impl(std::function<void()> step) {
 }
 
 void HeadlessShell::ask_main_page_impl() {
+  if (page_held_) {
+    held_leave_question_ = true;
+    return;
+  }
   if (page_objects_to_leaving_) {
     ++leave_confirmations_;
     leave_confirmation_open_ = true;
@@ -353,6 +358,7 @@ void HeadlessShell::ask_main_page_impl() {
 }
 
 void HeadlessShell::confirm_with_main_page_impl(unsigned ticket) {
+  if (page_held_) return held_round_trips_.push_back(ticket);
   // The scripted page has nothing left to decide.
   main_page_answered(ticket);
 }
@@ -361,6 +367,38 @@ bool HeadlessShell::end_program_impl(int code) {
   exit_codes_.push_back(code);
   // The test goes on: a later quit asks again.
   return false;
+}
+
+void HeadlessShell::ask_user_impl(const MessageDialog& question, std::function<void(bool)> answer) {
+  dialogs_.push_back(question);
+  open_question_ = std::move(answer);
+}
+
+void HeadlessShell::hold_page(bool held) {
+  if (!on_main_thread()) util::panic("page held off the main thread");
+  // What the page answers once let go goes to the quit question, as a quit step does.
+  run_quit_step_impl([this, held] {
+    page_held_ = held;
+    if (held) return;
+    if (std::exchange(held_leave_question_, false)) ask_main_page_impl();
+    for (const unsigned ticket : std::exchange(held_round_trips_, {})) main_page_answered(ticket);
+  });
+}
+
+bool HeadlessShell::question_open() const {
+  const std::scoped_lock lock(mutex_);
+  return static_cast<bool>(open_question_);
+}
+
+void HeadlessShell::answer_question(bool ok) {
+  if (!on_main_thread()) util::panic("question answered off the main thread");
+  std::function<void(bool)> answer;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (!open_question_) util::panic("no question is open");
+    answer = std::exchange(open_question_, nullptr);
+  }
+  answer(ok);
 }
 
 void HeadlessShell::set_page_objects_to_leaving(bool objects) {

@@ -106,6 +106,14 @@ class HeadlessShell final : public Shell {
   // How many leave confirmations were opened, and whether one waits for its answer.
   std::size_t leave_confirmations() const;
   bool leave_confirmation_open() const;
+  // The main page's script is held busy: it answers nothing a quit asks until it is let go, then
+  // what was asked meanwhile, in order. Main thread only.
+  void hold_page(bool held);
+  // The question the shell put to the user without waiting (whether to quit anyway; it is in the
+  // dialog journal too): whether one waits for its answer, and the user's answer. Main thread
+  // only.
+  bool question_open() const;
+  void answer_question(bool ok);
   // Makes every later opener call fail with this text; none makes it work again.
   void fail_opener(std::optional<std::string> error);
   // The same for making the tray icon and setting its tooltip and image, and for notifications.
@@ -180,6 +188,7 @@ class HeadlessShell final : public Shell {
   void ask_main_page_impl() override;
   void confirm_with_main_page_impl(unsigned ticket) override;
   bool end_program_impl(int code) override;
+  void ask_user_impl(const MessageDialog& question, std::function<void(bool)> answer) override;
   void note_deep_link_call_impl(std::string_view operation) override;
   void note_shell_command_impl(const std::string& label, std::string_view command,
                                const Payload& args) override;
@@ -198,6 +207,8 @@ class HeadlessShell final : public Shell {
     std::uint64_t order;
     std::function<void()> work;
   };
+  // The timers keep a lock of their own: a quit step, which runs under the shell's, sets one.
+  std::mutex timers_mutex_;
   std::vector<Timer> timers_;
   std::chrono::milliseconds clock_{0};
   std::uint64_t timer_count_ = 0;
@@ -209,6 +220,10 @@ class HeadlessShell final : public Shell {
   bool page_objects_to_leaving_ = false;
   std::size_t leave_confirmations_ = 0;
   bool leave_confirmation_open_ = false;
+  bool page_held_ = false;
+  bool held_leave_question_ = false;
+  std::vector<unsigned> held_round_trips_;
+  std::function<void(bool)> open_question_;
   std::optional<std::string> opener_error_;
 
   std::vector<SentEvent> events_;
