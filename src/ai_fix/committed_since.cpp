@@ -12,12 +12,7 @@ using Entries = std::map<std::string, std::string>;
 // "<mode> <type> <object>\t<path>" fields, NUL-separated: path to the rest.
 Entries parse_tree_list(std::string_view output) {
   Entries entries;
-  std::size_t start = 0;
-  while (start < output.size()) {
-    std::size_t end = output.find('\0', start);
-    if (end == std::string_view::npos) end = output.size();
-    const std::string_view field = output.substr(start, end - start);
-    start = end + 1;
+  for (const std::string_view field : nul_fields(output)) {
     const std::size_t tab = field.find('\t');
     if (tab == std::string_view::npos) continue;
     entries.emplace(std::string(field.substr(tab + 1)), std::string(field.substr(0, tab)));

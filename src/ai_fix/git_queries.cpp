@@ -79,15 +79,22 @@ util::OrError<std::string> run_git(const std::filesystem::path& folder,
   return util::to_utf8_lossy(output);
 }
 
-std::vector<GitChange> parse_porcelain_status(std::string_view output) {
-  std::vector<GitChange> changes;
-  bool skip_source = false;
+std::vector<std::string_view> nul_fields(std::string_view output) {
+  std::vector<std::string_view> fields;
   std::size_t start = 0;
   while (start < output.size()) {
     std::size_t end = output.find('\0', start);
     if (end == std::string_view::npos) end = output.size();
-    const std::string_view field = output.substr(start, end - start);
+    fields.push_back(output.substr(start, end - start));
     start = end + 1;
+  }
+  return fields;
+}
+
+std::vector<GitChange> parse_porcelain_status(std::string_view output) {
+  std::vector<GitChange> changes;
+  bool skip_source = false;
+  for (const std::string_view field : nul_fields(output)) {
     if (skip_source && !field.empty()) {
       skip_source = false;
       continue;

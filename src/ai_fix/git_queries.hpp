@@ -37,6 +37,9 @@ util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& fol
 util::OrError<std::vector<std::string>> ignored_paths(const std::filesystem::path& top,
                                                       const std::vector<std::string>& paths);
 
+// The fields of git's NUL-separated output (`-z`), in order; an empty last field is left out.
+std::vector<std::string_view> nul_fields(std::string_view output);
+
 // Git's NUL-separated porcelain status list, read field by field.
 std::vector<GitChange> parse_porcelain_status(std::string_view output);
 
