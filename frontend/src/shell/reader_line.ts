@@ -53,9 +53,14 @@ function tightest_quota(reader: ReaderState): TitledText | null {
   return { text: page_text("reader.appleQuotaShort", values), title: page_text("reader.appleQuota", values) };
 }
 
+/** Reads run or wait: what tells when the stores were read holds it back until they are over. */
+export function is_reading(reader: Pick<ReaderState, "queued" | "running" | "total">): boolean {
+  return reader.queued + reader.running > 0 && reader.total > 0;
+}
+
 /** The read line, or null when it has nothing to say. */
 export function reader_line(reader: ReaderState, context: ReaderContext): ReaderLineView | null {
-  const reading = reader.queued + reader.running > 0 && reader.total > 0;
+  const reading = is_reading(reader);
   const failed = reading ? null : failed_reads(reader.lastFailed, context.nameOf);
   let text: string | null = null;
   if (reading) text = page_text("reader.progress", { done: format_number(reader.done), total: format_number(reader.total) });
