@@ -11,7 +11,8 @@ import { is_stale } from "./freshness";
 import { useLeftOutReport } from "./left_out_reports";
 import { event_tool_result, type ReadEvent } from "./read_events";
 import { read_key } from "./read_key";
-import { is_cancel_text, type ReadRegistry, type ReadSelector, type ReadState } from "./read_registry";
+import { is_cancel_text } from "../lib/cancel_text";
+import type { ReadRegistry, ReadSelector, ReadState } from "./read_registry";
 
 type Args = Record<string, unknown>;
 

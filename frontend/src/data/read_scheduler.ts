@@ -12,7 +12,7 @@ import {
   type PacingOptions,
   type QuotaRecord,
 } from "./read_pacing";
-import { is_cancel_text } from "./read_registry";
+import { is_cancel_text } from "../lib/cancel_text";
 
 /** "apple" is App Store Connect, "play" Google Play, "local" work on the app folder only. */
 export type ReadLane = "apple" | "play" | "local";
