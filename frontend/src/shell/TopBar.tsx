@@ -37,12 +37,13 @@ function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
 export function TopBar({ crumbs }: { crumbs: readonly Crumb[] }) {
   const read = useStoresRead();
   const reading = is_reading(useDataValue().reader);
+  const stamp = reading ? page_text("read.waiting") : read === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: read });
   return (
     <header class="top">
       <Breadcrumbs crumbs={crumbs} />
       <span class="top-spacer" />
       <span class="top-stamp muted">
-        {reading ? page_text("read.waiting") : read === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: read })}
+        {stamp}
       </span>
       <RefreshAllButton />
       <ExportMenu />

@@ -10,5 +10,5 @@ export default {
   appleQuota: "App Store limit {left}/{limit} left this hour",
   failed: "{count} reads failed",
   failed_one: "1 read failed",
-  failedTitle: "Failed reads (the app's screen shows why):",
+  failedTitle: "Reads that failed:",
 } satisfies NamespaceTexts;

@@ -10,5 +10,5 @@ export default {
   appleQuota: "App Store sınırı: bu saat {limit} isteğin {left} tanesi kaldı",
   failed: "{count} okuma başarısız oldu",
   failed_one: "1 okuma başarısız oldu",
-  failedTitle: "Başarısız okumalar (nedeni uygulamanın ekranında):",
+  failedTitle: "Başarısız okumalar:",
 } satisfies NamespaceTexts;
