@@ -53,23 +53,27 @@ describe("the reviews tab over answers of junk elements", () => {
   });
 });
 
-// Each tab that reads lists says that its answers held elements it left out.
+// Each tab that reads lists says that its answers held elements it left out, and none says so of
+// whole answers.
 const LIST_TABS: readonly TabId[] = ["releases", "testflight", "listings", "art", "appinfo", "catalog", "prices", "reviews", "games", "health", "growth", "checks"];
 
-it("every tab of a folder app says so when its lists hold junk", async () => {
+it.each<{ answers: string; junk: boolean; saying: readonly TabId[] }>([
+  { answers: "lists ending in junk", junk: true, saying: LIST_TABS },
+  { answers: "whole answers", junk: false, saying: [] },
+])("over $answers, the tabs that say elements were left out", async ({ junk, saying }) => {
   const target = app_id(suite.fixture, "star-run", "folder");
   const edit_host = (host: ScriptedHostConfig) => {
     host.keyed?.["sidecar_call"]?.entries.push({ match: [target, "project.editable"], outcome: { value: folder_editable(suite.fixture, target) } });
-    turned(target, (method) => !method.startsWith("portfolio."), (data) => damage(data, "junk"))(host);
+    if (junk) turned(target, (method) => !method.startsWith("portfolio."), (data) => damage(data, "junk"))(host);
   };
   const page = await open_app_tab(suite, { appId: target, tab: "releases", edit_host });
-  const unsaid: string[] = [];
+  const said: TabId[] = [];
   for (const tab of LIST_TABS) {
     await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: target, tab }));
     await page.waitForSelector(`.app-tabpanel[data-tab='${tab}']`);
     await calls_settled(suite.session!);
-    if ((await page.locator(".app-tabpanel .read-left-out").count()) === 0) unsaid.push(tab);
+    if ((await page.locator(".app-tabpanel .read-left-out").count()) > 0) said.push(tab);
   }
-  expect(unsaid).toEqual([]);
+  expect(said).toEqual(saying);
   expect(await page.locator(".crash-msg").count()).toBe(0);
 }, 180_000);
