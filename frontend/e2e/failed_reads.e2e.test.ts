@@ -21,10 +21,9 @@ it.each<{ name: string; error: unknown }>([
   // Nothing saved: every read of the plan runs.
   const page = await open_main_page(suite, { edit_host, clock: "running", saved_reads: false });
   const failed = page.locator(".reader-line .reader-failed");
-  await failed.waitFor();
-  await expect.poll(() => page.locator(".reader-line").innerText()).not.toMatch(/Reading \d/);
+  // Reads of the start may end in bursts: the line names the failed read once its burst is over.
+  await expect.poll(async () => ((await failed.count()) > 0 ? await failed.getAttribute("title") : "")).toMatch(/\nMoon Maps · (apple|play)\.status/);
   expect(await page.locator(".reader-line").innerText()).not.toContain("Everything read");
   // The sample store answers some automatic reads of other apps with a failure too.
   expect(await failed.innerText()).toMatch(/^\d+ reads? failed$/);
-  expect(await failed.getAttribute("title")).toMatch(/\nMoon Maps · (apple|play)\.status/);
 }, 120_000);
