@@ -1,7 +1,7 @@
 // A read that failed is said in the side bar's read line once the reads are over, never covered
 // by "Everything read": also one the host stopped at its overall read limit.
 import { expect, it } from "vitest";
-import { app_id, open_main_page } from "./support/app_tab_page";
+import { app_id, open_main_page, open_side_app } from "./support/app_tab_page";
 import { use_page_suite } from "./support/page_suite";
 import type { ScriptedHostConfig } from "./support/scripted_host";
 
@@ -26,4 +26,9 @@ it.each<{ name: string; error: unknown }>([
   expect(await page.locator(".reader-line").innerText()).not.toContain("Everything read");
   // The sample store answers some automatic reads of other apps with a failure too.
   expect(await failed.innerText()).toMatch(/^\d+ reads? failed$/);
+
+  // The app's own screen says which of its reads failed, above tabs that show earlier answers.
+  await open_side_app(page, "Moon Maps");
+  const notice = () => page.locator(".app-screen .app-failed-reads").allInnerTexts();
+  await expect.poll(notice).toEqual([expect.stringMatching(/failed in the last round \([^)]*\b(apple|play)\.status\b/)]);
 }, 120_000);
