@@ -87,6 +87,13 @@ describe("banners", () => {
     await expect.poll(() => page.getByRole("alert").allInnerTexts()).toContain("the portfolio could not be read");
   });
 
+  it("is no all-clear after a failed portfolio read: the attention figure says it was not read", async () => {
+    const failure: Outcome = { error: { code: -32000, message: "the portfolio could not be read" } };
+    const { page } = await open_portfolio({ host: { cached: false, answers: { portfolio_status: failure } } });
+    await expect.poll(() => page.getByRole("alert").allInnerTexts()).toContain("the portfolio could not be read");
+    expect(await counter(page, "attention")).toMatch(/^Needs attention\s+–\s+Not read/);
+  });
+
   it("asks to import the accounts' apps in a notice, else offers the import in the page header", async () => {
     const { page, fixture } = await open_portfolio({ fixture: { imported: false } });
     const notice = page.locator(".notice", { hasText: "are not imported yet" });

@@ -4,7 +4,7 @@
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
-export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "lists" | "texts";
+export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "lists" | "texts" | "junk";
 
 /**
  * The answer's data damaged one way. Self-contained (it reaches nothing outside its body), so that a
@@ -57,6 +57,13 @@ export function damage(value: unknown, kind: Damage): unknown {
     return 7;
   };
 
+  // Every list, at any depth, ends in elements that are nothing a list holds: no flag lists are read.
+  const junk_elements = (json: Json): Json => {
+    if (Array.isArray(json)) return [...json.map(junk_elements), true, [], null];
+    if (json === null || typeof json !== "object") return json;
+    return map_members(json, junk_elements);
+  };
+
   // The outermost lists grow; lists inside their elements stay as they are, so the answer stays a few MiB.
   const long_lists = (json: Json): Json => {
     if (Array.isArray(json)) return json.length === 0 ? json : Array.from({ length: LONG_LIST }, (_, n) => json[n % json.length] as Json);
@@ -98,6 +105,8 @@ export function damage(value: unknown, kind: Damage): unknown {
       return long_lists(json);
     case "texts":
       return long_texts(json, { count: 8 });
+    case "junk":
+      return junk_elements(json);
   }
 }
 

@@ -23,6 +23,7 @@ import { MissingFolderBanner } from "../screens/folders/MissingFolderBanner";
 import { locate_with_toast } from "../data/locate_with_toast";
 import { section_blockers, section_unsaved, tab_unsaved } from "./section_badges";
 import { SectionHead } from "./SectionHead";
+import { FailedReadsNotice } from "./FailedReadsNotice";
 import { StoreOnlyBanner } from "./StoreOnlyBanner";
 import { TabBody } from "./TabBody";
 import { useNextStep } from "./use_next_step";
@@ -116,6 +117,7 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
       />
       <AppControls app={app} />
       {!facts.hasFolder && <StoreOnlyBanner app={app} />}
+      <FailedReadsNotice app={app} />
       {pin && <Notice tone="info" text={page_text("app.pinNotice", { pin, app: data.info?.version ?? "" })} />}
       {app.project && facts.folderMissing ? (
         <MissingFolderBanner folder={app.project} />

@@ -2,6 +2,7 @@ import type { AppRecord } from "../lib/app_record";
 import type { TabId } from "../lib/app_tabs";
 import { ErrorBoundary } from "../shell/ErrorBoundary";
 import { EditorRouter } from "./editors/EditorRouter";
+import { LeftOutNotice } from "./LeftOutNotice";
 import { TAB_BODIES } from "./tab_bodies";
 
 // The listings tab places its editor itself: above its overview, in place of it for store-only apps.
@@ -21,7 +22,9 @@ function Body({ app, tab }: { app: AppRecord; tab: TabId }) {
 export function TabBody({ app, tab }: { app: AppRecord; tab: TabId }) {
   return (
     <ErrorBoundary key={tab} where={`tab ${tab}`}>
-      <Body app={app} tab={tab} />
+      <LeftOutNotice>
+        <Body app={app} tab={tab} />
+      </LeftOutNotice>
     </ErrorBoundary>
   );
 }

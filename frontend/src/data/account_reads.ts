@@ -9,7 +9,7 @@ import { time_text } from "../lib/time_text";
 import { page_text } from "../texts/page_text";
 import type { AccountHealth } from "./data_state";
 import { account_check_key, account_import_key, account_tag, IMPORT_KEY, TAG_CHECK, TAG_IMPORT } from "./read_key";
-import { is_cancel_text } from "./read_registry";
+import { is_cancel_text } from "../lib/cancel_text";
 import type { ReadLane } from "./read_scheduler";
 import { account_of } from "./service_lookups";
 import type { AccountReadService } from "./service_parts";

@@ -11,7 +11,7 @@ import { page_text } from "../texts/page_text";
 import { normalize_portfolio, type Portfolio } from "./portfolio_answer";
 import type { LiveSnapshot } from "./portfolio_lookup";
 import { LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, TAG_ALL, TAG_PORTFOLIO, TAG_PORTFOLIO_CHECK } from "./read_key";
-import { is_cancel_text } from "./read_registry";
+import { is_cancel_text } from "../lib/cancel_text";
 import type { ReadLane } from "./read_scheduler";
 import { app_of_entry } from "./service_lookups";
 import type { PortfolioReadService } from "./service_parts";

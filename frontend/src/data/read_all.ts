@@ -32,7 +32,47 @@ async function needs_read(service: ReadAllService, target: string, item: KeyedPl
 const FOCUSED_PRIORITY = 0;
 const BACKGROUND_PRIORITY = 2;
 
+interface QueuedReadAll {
+  promise: Promise<boolean>;
+  force: boolean;
+}
+
+// The app list the running read of everything planned, and the one read that waits behind it
+// however often it is asked for, when the list gained apps since (an import, a new folder).
+const planned_apps = new WeakMap<ReadAllService, readonly AppRecord[]>();
+const queued_reads = new WeakMap<ReadAllService, QueuedReadAll>();
+
+/**
+ * Reads everything. Asked while a read of everything runs, it joins that read, unless the app
+ * list changed since that read planned its apps: then it reads again once that one is over, so
+ * that the new apps are read at once after it and never left for the next round.
+ */
 export function read_all(service: ReadAllService, force: boolean): Promise<boolean> {
+  const running = service.reads.registry.active(READ_ALL_KEY);
+  if (!running) return planned_read_all(service, force);
+  if (planned_apps.get(service) === service.store.state().apps) return start_read_all(service, force);
+  const waiting = queued_reads.get(service);
+  if (waiting !== undefined) {
+    waiting.force ||= force;
+    return waiting.promise;
+  }
+  const next: QueuedReadAll = {
+    force,
+    promise: start_read_all(service, force).then(() => {
+      queued_reads.delete(service);
+      return planned_read_all(service, next.force);
+    }),
+  };
+  queued_reads.set(service, next);
+  return next.promise;
+}
+
+function planned_read_all(service: ReadAllService, force: boolean): Promise<boolean> {
+  planned_apps.set(service, service.store.state().apps);
+  return start_read_all(service, force);
+}
+
+function start_read_all(service: ReadAllService, force: boolean): Promise<boolean> {
   const { apps: listed, settings, live } = service.store.state();
   if (!force && !settings.refresh.autoRead) return Promise.resolve(true);
   const focus = service.reads.focused();
@@ -48,10 +88,10 @@ export function read_all(service: ReadAllService, force: boolean): Promise<boole
       run: async (handle) => {
         handle.release(LIVE_PORTFOLIO_KEY);
         // An app no live read has covered yet (a new folder, an imported app) makes the stores due
-        // however fresh the last live read is.
-        const portfolio_due =
-          force || live === null || is_stale(live.at, "portfolio.status", service.clock.now()) || has_unread_apps(apps, service.store.lookup());
-        const portfolio = portfolio_due ? service.refreshPortfolio(true, true, force) : null;
+        // however fresh the last live read is, also one that ended a moment ago.
+        const unread = has_unread_apps(apps, service.store.lookup());
+        const portfolio_due = force || unread || live === null || is_stale(live.at, "portfolio.status", service.clock.now());
+        const portfolio = portfolio_due ? service.refreshPortfolio(true, true, force || unread) : null;
         const due = await Promise.all(items.map((item) => needs_read(service, item.app.target, item, force)));
         for (const item of items) handle.release(item.key);
         const reads = items.flatMap((item, n) => {

@@ -1,6 +1,6 @@
 // What happens to one read key, told to every component that shows that key's data, so that a read
 // started anywhere (a button, the automatic reading, a re-read after a write) updates all of them.
-import type { ToolResult } from "../host/tool_result";
+import { tool_result, type ToolResult } from "../host/tool_result";
 
 export type ReadEvent =
   | { kind: "start" }
@@ -13,7 +13,7 @@ export type ReadListener = (event: ReadEvent) => void;
 
 /** The result of a "done" event as a tool result, when the read was a tool call. */
 export function event_tool_result(event: { result: unknown }): ToolResult {
-  return typeof event.result === "object" && event.result !== null ? (event.result as ToolResult) : {};
+  return tool_result(event.result);
 }
 
 export class ReadEvents {

@@ -2,15 +2,17 @@
 // tool when that answer is missing or out of date, shared with every other component of the key.
 import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { hostApi } from "../host/host_api";
-import type { Reader } from "../lib/answer_shape";
+import { read_counted, type Reader } from "../lib/answer_shape";
 import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
 import { page_clock } from "../lib/page_clock";
 import { store_error_text } from "../lib/store_errors";
 import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
 import { is_stale } from "./freshness";
+import { useLeftOutReport } from "./left_out_reports";
 import { event_tool_result, type ReadEvent } from "./read_events";
 import { read_key } from "./read_key";
-import { is_cancel_text, type ReadRegistry, type ReadSelector, type ReadState } from "./read_registry";
+import { is_cancel_text } from "../lib/cancel_text";
+import type { ReadRegistry, ReadSelector, ReadState } from "./read_registry";
 
 type Args = Record<string, unknown>;
 
@@ -233,7 +235,11 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   useSavedThenRead(steps, skip, options.network === true, set_loading);
 
   const shape = options.shape;
-  const data = useMemo(() => (shape === undefined || shown.data === null ? shown.data : shape(shown.data)), [shown.data, shape]);
+  const { data, left_out } = useMemo(
+    () => (shape === undefined || shown.data === null ? { data: shown.data, left_out: 0 } : read_counted(shape, shown.data)),
+    [shown.data, shape],
+  );
+  useLeftOutReport(key, left_out);
 
   return {
     ...shown,

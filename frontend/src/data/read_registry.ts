@@ -2,6 +2,7 @@
 // registry knows whether a read is in flight and how the last one ended, so that two components
 // asking for the same data share one read, a button can show that its read already runs, and a read
 // that succeeded a moment ago is not repeated.
+import { is_cancel_text } from "../lib/cancel_text";
 import { failure_text } from "../lib/failure_text";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import type { ReadEvent } from "./read_events";
@@ -66,10 +67,6 @@ const JUST_NOW_MS = 20_000;
 // The flags turn off a moment after they expire, never a moment before.
 const EXPIRY_SLACK_MS = 50;
 
-/** A failure whose text speaks of cancelling is the user's or the page's choice, not an error. */
-export function is_cancel_text(text: string): boolean {
-  return /cancel/i.test(text);
-}
 
 function selector_parts(selector: ReadSelector): { keys: readonly string[]; tags: readonly string[] } {
   if (typeof selector === "string") return { keys: [selector], tags: [] };

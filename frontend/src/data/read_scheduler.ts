@@ -1,6 +1,7 @@
 // Every store read of the main page, and every slow local read of an app folder, waits here for its
 // turn, so that the page stays inside the stores' limits: parallel reads per lane, spacing per
 // account, App Store quota, and retries of what a store throttled.
+import { failure_text } from "../lib/failure_text";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import {
   gap,
@@ -11,6 +12,7 @@ import {
   type PacingOptions,
   type QuotaRecord,
 } from "./read_pacing";
+import { is_cancel_text } from "../lib/cancel_text";
 
 /** "apple" is App Store Connect, "play" Google Play, "local" work on the app folder only. */
 export type ReadLane = "apple" | "play" | "local";
@@ -52,6 +54,8 @@ export interface SchedulerStats {
   /** done + running + queued */
   total: number;
   failed: number;
+  /** The keys whose reads failed in the last burst that ended, cancelled ones aside. */
+  lastFailed: readonly string[];
   /** Account text to its quota record, only records younger than an hour. */
   quota: Record<string, QuotaRecord>;
   /** Account text to the time its next read may start, only accounts held back beyond the spacing. */
@@ -101,6 +105,8 @@ export class ReadScheduler {
   private seq = 0;
   private done = 0;
   private failed = 0;
+  private burstFailed: string[] = [];
+  private lastFailed: readonly string[] = [];
   private timer: unknown = undefined;
   private timerAt: number | undefined = undefined;
   private pumping = false;
@@ -167,7 +173,7 @@ export class ReadScheduler {
     for (const [account, at] of this.nextAt) if (at - now > this.options.spacingMs) paused[account] = at;
     const queued = this.queue.length;
     const running = this.running.size;
-    return { queued, running, done: this.done, total: this.done + running + queued, failed: this.failed, quota, paused };
+    return { queued, running, done: this.done, total: this.done + running + queued, failed: this.failed, lastFailed: this.lastFailed, quota, paused };
   }
 
   private new_item(task: ReadTask): Item {
@@ -273,6 +279,7 @@ export class ReadScheduler {
     } else {
       this.done += 1;
       if (outcome.failed || throttled) this.failed += 1;
+      if (outcome.failed && !is_cancel_text(failure_text(outcome.failure))) this.burstFailed.push(item.task.key);
       if (outcome.failed) item.reject(outcome.failure);
       else item.resolve(outcome.result);
     }
@@ -300,11 +307,14 @@ export class ReadScheduler {
     this.nextAt.set(account, Math.max(this.nextAt.get(account) ?? 0, at));
   }
 
-  // The counters describe one burst of work; an idle scheduler starts the next burst from 0.
+  // The counters describe one burst of work; an idle scheduler starts the next burst from 0 and
+  // keeps which reads of the ended one failed, until the next one ends.
   private reset_counters_when_idle(): void {
     if (this.queue.length > 0 || this.running.size > 0) return;
     this.done = 0;
     this.failed = 0;
+    this.lastFailed = this.burstFailed;
+    this.burstFailed = [];
   }
 
   private tell(): void {

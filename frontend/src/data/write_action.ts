@@ -10,7 +10,7 @@ import { store_error_text } from "../lib/store_errors";
 import { page_text } from "../texts/page_text";
 import { confirmed_write, unknown_outcome_detail } from "./confirmed_write";
 import type { ReadServices, ToastKind } from "./data_context";
-import { is_cancel_text } from "./read_registry";
+import { is_cancel_text } from "../lib/cancel_text";
 import { request_write_preview } from "./write_preview";
 
 export interface WriteAction {

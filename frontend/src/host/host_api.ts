@@ -30,7 +30,7 @@ import type {
   Workspace,
   WriteWithConfirmAnswer,
 } from "./host_records";
-import type { ToolResult } from "./tool_result";
+import { tool_result, type ToolResult } from "./tool_result";
 
 /** What the page may pass to a tool method; the host adds the app and its credentials. */
 export interface SidecarParams {
@@ -49,14 +49,25 @@ function run<T>(command: string, args: Args = {}): Promise<T> {
   return invoke_command<T>(command, sent);
 }
 
+function saved_read<D>(answer: CachedRead<unknown> | null): CachedRead<ToolResult<D>> | null {
+  return answer === null || typeof answer !== "object" ? null : { ...answer, value: tool_result<D>(answer.value) };
+}
+
+// Both runs of a confirmed write are tool answers; the host's own members are its.
+function write_answer(answer: WriteWithConfirmAnswer): WriteWithConfirmAnswer {
+  if (typeof answer !== "object" || answer === null) return answer;
+  const dryRun = tool_result(answer.dryRun);
+  return answer.confirmed === true ? { ...answer, dryRun, result: tool_result(answer.result) } : { ...answer, dryRun };
+}
+
 export const hostApi = {
   pageStart: () => run<PageStart>("page_start"),
   appInfo: () => run<AppInfo>("app_info"),
   sidecarStatus: () => run<SidecarStatus>("sidecar_status"),
   call: <D = unknown>(method: string, projectId: string | null = null, params: SidecarParams | null = null, job: string | null = null) =>
-    run<ToolResult<D>>("sidecar_call", { method, projectId, params, job }),
+    run<unknown>("sidecar_call", { method, projectId, params, job }).then((answer) => tool_result<D>(answer)),
   cached: <D = unknown>(method: string, projectId: string, args: Args = {}) =>
-    run<CachedRead<ToolResult<D>> | null>("cache_get", { method, projectId, args }),
+    run<CachedRead<unknown> | null>("cache_get", { method, projectId, args }).then((answer) => saved_read<D>(answer)),
   clearCache: () => run<null>("cache_clear"),
   cancel: (job: string) => run<boolean>("job_cancel", { job }),
   aiFixInfo: (projectId: string, finding: unknown) => run<AiFixInfo>("ai_fix_info", { projectId, finding }),
@@ -64,7 +75,7 @@ export const hostApi = {
     run<AiFixRunAnswer>("ai_fix_run", { projectId, finding, job }),
   aiFixUndo: (runId: string, confirmed: readonly string[]) => run<AiFixUndoAnswer>("ai_fix_undo", { runId, confirmed }),
   writeWithConfirm: (method: string, projectId: string, args: Args = {}, job: string | null = null) =>
-    run<WriteWithConfirmAnswer>("write_with_confirm", { method, projectId, args, job }),
+    run<WriteWithConfirmAnswer>("write_with_confirm", { method, projectId, args, job }).then(write_answer),
   projects: () => run<ProjectView[]>("projects_list"),
   addProject: () => run<ProjectView | null>("project_add"),
   initProject: (profile: ProjectProfile) => run<ProjectView | null>("project_init", { profile }),

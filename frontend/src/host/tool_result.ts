@@ -1,5 +1,7 @@
 // The command-line tool's result as the pages read it: the answer of `sidecar_call` and the
-// `dryRun` and `result` members of a `write_with_confirm` answer. Any member may be missing.
+// `dryRun` and `result` members of a `write_with_confirm` answer. Any member may be missing, and
+// the envelope is read by shape where the answer arrives (`tool_result`), as its data is.
+import { is_record } from "../lib/answer_shape";
 import { page_text } from "../texts/page_text";
 
 export type ToolOutcome = "ok" | "findings" | "declined" | "failed";
@@ -26,6 +28,30 @@ export interface ToolResult<D = unknown> {
   quota?: QuotaReport;
 }
 
+const OUTCOMES: readonly unknown[] = ["ok", "findings", "declined", "failed"] satisfies ToolOutcome[];
+
+const is_outcome = (value: unknown): value is ToolOutcome => OUTCOMES.includes(value);
+const is_exit_code = (value: unknown): value is number => typeof value === "number" && Number.isInteger(value);
+
+/**
+ * A tool answer with each member of its envelope read by its type: one of another type reads as
+ * missing, so a damaged `outcome` or `output` can neither fail a read whose data is whole nor break
+ * what shows the run. The data and the members beside the envelope stay as they came.
+ */
+export function tool_result<D = unknown>(value: unknown): ToolResult<D> {
+  if (!is_record(value)) return {};
+  const { ok, outcome, exitCode, command, output, error, quota, ...rest } = value;
+  const read: ToolResult = { ...rest };
+  if (typeof ok === "boolean") read.ok = ok;
+  if (is_outcome(outcome)) read.outcome = outcome;
+  if (is_exit_code(exitCode)) read.exitCode = exitCode;
+  if (typeof command === "string") read.command = command;
+  if (typeof output === "string") read.output = output;
+  if (typeof error === "string") read.error = error;
+  if (is_record(quota)) read.quota = quota as QuotaReport;
+  return read as ToolResult<D>;
+}
+
 /** The exit code with which the tool stops to wait for the owner's decision. */
 export const EXIT_DECLINED = 3;
 
@@ -45,13 +71,24 @@ function has_data(result: ToolResult): boolean {
   return result.data !== undefined && result.data !== null;
 }
 
+/**
+ * How the run went: the tool's outcome, else its exit code, else its ok flag. An answer that says
+ * none of them readably (the tool always sends them: the envelope came damaged) is judged by its
+ * data, so whole data is shown rather than a read that seems never to have happened.
+ */
 export function read_outcome(result: ToolResult, method: string): ToolOutcome {
-  if (result.outcome !== undefined) return result.outcome;
-  if (result.exitCode === 0) return "ok";
-  if (result.exitCode === EXIT_DECLINED) return "declined";
+  const { outcome, exitCode, ok } = result as Record<string, unknown>;
+  if (is_outcome(outcome)) return outcome;
+  if (is_exit_code(exitCode)) return outcome_of_exit(result, exitCode, method);
+  if (typeof ok === "boolean") return ok ? "ok" : "failed";
+  return has_data(result) ? "ok" : "failed";
+}
+
+function outcome_of_exit(result: ToolResult, code: number, method: string): ToolOutcome {
+  if (code === 0) return "ok";
+  if (code === EXIT_DECLINED) return "declined";
   const codes = FINDINGS_CODES[method.replaceAll(".", "_")] ?? [];
-  if (has_data(result) && result.exitCode !== undefined && codes.includes(result.exitCode)) return "findings";
-  return "failed";
+  return has_data(result) && codes.includes(code) ? "findings" : "failed";
 }
 
 export function read_succeeded(result: ToolResult, method: string): boolean {

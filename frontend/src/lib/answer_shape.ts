@@ -33,22 +33,48 @@ export const label: Reader<string> = (value) => text(value) ?? (number(value) ==
 /** The value as it came, for members the screens only hand on (to a JSON view, a copy). */
 export const as_is: Reader<unknown> = (value) => value ?? null;
 
-/** A list of what `item` can read; other elements are left out. Not a list: null. */
+// The elements lists left out while one answer is read (`read_counted`): a list that reads as fewer
+// things than it held must say so, or junk passes for an answer with nothing in it.
+let left_out_tally: { count: number } | null = null;
+
+function left_out(count: number): void {
+  if (left_out_tally !== null) left_out_tally.count += count;
+}
+
+/** What `shape` reads of an answer, and how many elements of its lists no reader could take. */
+export function read_counted<T>(shape: Reader<T>, value: unknown): { data: T | null; left_out: number } {
+  const outer = left_out_tally;
+  const tally = { count: 0 };
+  left_out_tally = tally;
+  try {
+    return { data: shape(value), left_out: tally.count };
+  } finally {
+    left_out_tally = outer;
+  }
+}
+
+/**
+ * A list of what `item` can read; other elements are left out and counted. Not a list, or a list
+ * of nothing `item` can read: null.
+ */
 export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
   return (value) => {
     if (!Array.isArray(value)) return null;
     const read: T[] = [];
+    let skipped = 0;
     for (const element of value) {
       if (read.length === limit) break;
       const got = item(element);
       if (got !== null) read.push(got);
+      else skipped += 1;
     }
-    return read;
+    left_out(skipped);
+    return read.length === 0 && skipped > 0 ? null : read;
   };
 }
 
 /**
- * Like `list`, for elements that stand for one thing each (a group, a language): an element whose
+ * Like `list` (unreadable elements counted, a list of nothing readable null), for elements that stand for one thing each (a group, a language): an element whose
  * `key` came before is the same thing again and is left out, so keys drawn from it stay unique.
  * Reading stops after `limit` repeats too: a list that repeats its things that often is damage, and
  * reading each of thousands of repeats in full (a variant holds every tile) holds the page a second.
@@ -59,17 +85,19 @@ export function unique_list<T>(item: Reader<T>, key: (element: T) => string, lim
     const read: T[] = [];
     const seen = new Set<string>();
     let repeats = 0;
+    let skipped = 0;
     for (const element of value) {
       if (read.length === limit || repeats === limit) break;
       const got = item(element);
-      if (got === null) continue;
-      if (seen.has(key(got))) repeats += 1;
+      if (got === null) skipped += 1;
+      else if (seen.has(key(got))) repeats += 1;
       else {
         seen.add(key(got));
         read.push(got);
       }
     }
-    return read;
+    left_out(skipped);
+    return read.length === 0 && skipped > 0 ? null : read;
   };
 }
 

@@ -8,10 +8,10 @@ import type { Tone } from "./tone";
 import { longest_version, normalize_version } from "./versions";
 import { with_percent_sign } from "../texts/format_percent";
 
-export type StatusGroup = "attention" | "progress" | "live" | "draft";
+export type StatusGroup = "attention" | "progress" | "live" | "draft" | "unread";
 
 /** The side bar shows its groups in this order. */
-export const STATUS_GROUPS: readonly StatusGroup[] = ["attention", "progress", "live", "draft"];
+export const STATUS_GROUPS: readonly StatusGroup[] = ["attention", "progress", "live", "draft", "unread"];
 
 export interface AppStatusLine {
   group: StatusGroup;
@@ -91,7 +91,6 @@ export function app_status_line(input: StatusInput): AppStatusLine {
       ? { group: "draft", text: page_text("side.warnings", { count: warnings }), tone: "warn" }
       : { group: "draft", text: page_text("side.notOnStore"), tone: "neutral" };
   }
-  return input.storeOnly
-    ? { group: "live", text: page_text("side.storeOnly"), tone: "neutral" }
-    : { group: "draft", text: page_text("side.notRead"), tone: "neutral" };
+  // Neither live nor off the stores: what was never read is filed as such.
+  return { group: "unread", text: page_text(input.storeOnly ? "side.storeOnly" : "side.notRead"), tone: "neutral" };
 }

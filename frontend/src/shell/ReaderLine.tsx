@@ -8,11 +8,17 @@ export function ReaderLine() {
   const data = useDataValue();
   const { reader, ready, apps } = data;
   const hasUnread = useMemo(() => has_unread_apps(apps, data), [apps, data.portfolio, data.live]);
-  const view = reader_line(reader, { ready, hasApps: apps.length > 0, hasUnread });
+  const nameOf = (target: string) => apps.find((app) => app.target === target)?.name ?? target;
+  const view = reader_line(reader, { ready, hasApps: apps.length > 0, hasUnread, nameOf });
   if (view === null) return null;
   return (
     <div class="reader-line">
       {view.text !== null && <span class="reader-text">{view.text}</span>}
+      {view.failed && (
+        <span class="reader-failed tone-bad" title={view.failed.title}>
+          {view.failed.text}
+        </span>
+      )}
       {view.percent !== null && (
         <div class="reader-bar" role="progressbar" aria-label={view.text ?? undefined} aria-valuemin={0} aria-valuemax={100} aria-valuenow={view.percent}>
           <span class="reader-bar-fill" style={{ width: `${view.percent}%` }} />

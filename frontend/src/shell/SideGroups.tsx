@@ -17,6 +17,7 @@ const GROUP_NAMES: Readonly<Record<SideGroupId, string>> = {
   progress: "side.gProgress",
   live: "side.gLive",
   draft: "side.gDraft",
+  unread: "side.gUnread",
   ignored: "nav.ignored",
 };
 

@@ -1,8 +1,10 @@
+import { useDataValue } from "../data/data_provider";
 import { ExportMenu } from "../exports/ExportMenu";
 import { page_text } from "../texts/page_text";
 import { RefreshAllButton } from "../ui/ReadButtons";
 import type { Crumb } from "./breadcrumbs";
 import { useNav } from "./nav_context";
+import { is_reading } from "./reader_line";
 import { useStoresRead } from "./use_stores_read";
 
 function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
@@ -34,12 +36,14 @@ function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
 
 export function TopBar({ crumbs }: { crumbs: readonly Crumb[] }) {
   const read = useStoresRead();
+  const reading = is_reading(useDataValue().reader);
+  const stamp = reading ? page_text("read.waiting") : read === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: read });
   return (
     <header class="top">
       <Breadcrumbs crumbs={crumbs} />
       <span class="top-spacer" />
       <span class="top-stamp muted">
-        {read === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: read })}
+        {stamp}
       </span>
       <RefreshAllButton />
       <ExportMenu />

@@ -1,6 +1,7 @@
 // What the side bar's read line says about the page's reading: how far a burst of reads has come,
 // whether a store slowed us down, and how much of the App Store's hourly budget is left.
 import type { ReaderState } from "../data/data_state";
+import { KEY_SEPARATOR } from "../data/read_key";
 import { format_number } from "../lib/format";
 import { page_text } from "../texts/page_text";
 
@@ -12,6 +13,8 @@ export interface TitledText {
 export interface ReaderLineView {
   /** Progress, "Everything read" or "Auto-read is off"; null when none of them applies. */
   text: string | null;
+  /** The reads of the last burst that failed, each named in the title. */
+  failed: TitledText | null;
   /** Whole percent of the burst, only while reading. */
   percent: number | null;
   backoff: TitledText | null;
@@ -23,6 +26,18 @@ export interface ReaderContext {
   hasApps: boolean;
   /** Some app on a store has not been read yet: nothing may claim that everything was. */
   hasUnread: boolean;
+  /** The app's name of a read's target, else the target. */
+  nameOf: (target: string) => string;
+}
+
+/** "Star Run · apple.status" per failed read key. */
+function failed_reads(keys: readonly string[], name_of: (target: string) => string): TitledText | null {
+  if (keys.length === 0) return null;
+  const lines = keys.map((key) => {
+    const [target = "", method = ""] = key.split(KEY_SEPARATOR);
+    return `${name_of(target)} · ${method}`;
+  });
+  return { text: page_text("reader.failed", { count: keys.length }), title: [page_text("reader.failedTitle"), ...lines].join("\n") };
 }
 
 function progress_percent(done: number, total: number): number {
@@ -38,17 +53,23 @@ function tightest_quota(reader: ReaderState): TitledText | null {
   return { text: page_text("reader.appleQuotaShort", values), title: page_text("reader.appleQuota", values) };
 }
 
+/** Reads run or wait: what tells when the stores were read holds it back until they are over. */
+export function is_reading(reader: Pick<ReaderState, "queued" | "running" | "total">): boolean {
+  return reader.queued + reader.running > 0 && reader.total > 0;
+}
+
 /** The read line, or null when it has nothing to say. */
 export function reader_line(reader: ReaderState, context: ReaderContext): ReaderLineView | null {
-  const reading = reader.queued + reader.running > 0 && reader.total > 0;
+  const reading = is_reading(reader);
+  const failed = reading ? null : failed_reads(reader.lastFailed, context.nameOf);
   let text: string | null = null;
   if (reading) text = page_text("reader.progress", { done: format_number(reader.done), total: format_number(reader.total) });
   else if (!reader.autoRead) text = page_text("reader.off");
-  else if (context.ready && context.hasApps && !context.hasUnread) text = page_text("reader.upToDate");
+  else if (context.ready && context.hasApps && !context.hasUnread && failed === null) text = page_text("reader.upToDate");
 
   const backoff =
     Object.keys(reader.paused).length > 0 ? { text: page_text("reader.backoffShort"), title: page_text("reader.backoff") } : null;
   const quota = tightest_quota(reader);
-  if (text === null && backoff === null && quota === null) return null;
-  return { text, percent: reading ? progress_percent(reader.done, reader.total) : null, backoff, quota };
+  if (text === null && failed === null && backoff === null && quota === null) return null;
+  return { text, failed, percent: reading ? progress_percent(reader.done, reader.total) : null, backoff, quota };
 }

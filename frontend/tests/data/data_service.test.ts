@@ -515,6 +515,29 @@ describe("app imports and key checks", () => {
     expect(live_reads().at(-1)).toMatchObject({ stores: ["store:ios:a000000000000001:0:b0"] });
   });
 
+  it("reads the apps an import brought while a read of everything runs: after it, not dropped", async () => {
+    const [first] = workspace_folders(1);
+    const live = held<unknown>();
+    start([first!], settings_with({ autoRead: true, everyMinutes: 0 }));
+    host.on("sidecar_call", () => ({ ok: true, data: {} }));
+    host.on("portfolio_status", (args) =>
+      args["live"] === true ? live.promise : { apps: [live_entry(first!, [ios("1.0", "live")])], at: new Date(clock.now()).toISOString() },
+    );
+    await clock.advance(1_000);
+    const live_reads = () => portfolio_calls().filter((args) => args["live"] === true);
+    expect(live_reads()).toHaveLength(1);
+
+    host.on("store_apps_refresh", () => list(1));
+    const imported = service.importApps("a000000000000001");
+    await clock.advance(1_000);
+    await imported;
+    live.release({ apps: [live_entry(first!, [ios("1.0", "live")])], at: new Date(clock.now()).toISOString() });
+    await clock.advance(60_000);
+    expect(live_reads()).toHaveLength(2);
+    expect(live_reads().at(-1)).toMatchObject({ stores: ["store:ios:a000000000000001:0:b0"] });
+    expect(sidecar_methods()).toContain("store:ios:a000000000000001:0:b0 apple.status");
+  });
+
   it("skips an ignored account and imports nothing when none is left", async () => {
     start();
     await clock.settle();

@@ -498,7 +498,23 @@ describe("stats", () => {
     expect(h.scheduler.stats()).toMatchObject({ queued: 0, running: 1, done: 2, total: 3, failed: 1 });
 
     await h.finish("late");
-    expect(h.scheduler.stats()).toStrictEqual({ queued: 0, running: 0, done: 0, total: 0, failed: 0, quota: {}, paused: {} });
+    expect(h.scheduler.stats()).toStrictEqual({ queued: 0, running: 0, done: 0, total: 0, failed: 0, lastFailed: ["broken"], quota: {}, paused: {} });
+  });
+
+  it("keeps the keys of the last ended burst's failed reads until the next burst ends, cancelled ones aside", async () => {
+    const h = harness({ limits: { play: 3 } });
+    void h.enqueue("broken").catch(() => {});
+    void h.enqueue("stopped").catch(() => {});
+    void h.enqueue("ok");
+    await h.fail("broken", new Error("did not finish the read apple.status within 300 s and was stopped"));
+    await h.fail("stopped", new Error("cancelled"));
+    expect(h.scheduler.stats().lastFailed).toEqual([]);
+    await h.finish("ok");
+    expect(h.scheduler.stats().lastFailed).toEqual(["broken"]);
+    void h.enqueue("again");
+    expect(h.scheduler.stats().lastFailed).toEqual(["broken"]);
+    await h.finish("again");
+    expect(h.scheduler.stats().lastFailed).toEqual([]);
   });
 
   it("hands out copies the caller cannot change the scheduler through", async () => {

@@ -5,6 +5,7 @@ import {
   read_outcome,
   read_succeeded,
   short_error_line,
+  tool_result,
   type ToolResult,
 } from "../../src/host/tool_result";
 
@@ -20,11 +21,48 @@ describe("read_outcome and read_succeeded", () => {
     ["exit 1 with data of another method", { exitCode: 1, data: {} }, "apple.status", "failed", false],
     ["exit 1 of a check-like method without data", { exitCode: 1 }, "scan", "failed", false],
     ["exit 2 of a check-like method", { exitCode: 2, data: {} }, "scan", "failed", false],
-    ["no exit code", { data: {} }, "apple.status", "failed", false],
+    ["nothing says how the run went, with data", { data: {} }, "apple.status", "ok", true],
+    ["nothing says how the run went, without data", { error: "boom" }, "apple.status", "failed", false],
+    ["no outcome nor exit code: the ok flag", { ok: false, data: {} }, "apple.status", "failed", false],
     ["a failed outcome with data", { outcome: "failed", exitCode: 0, data: {} }, "apple.status", "failed", false],
   ])("%s", (_case, result, method, outcome, succeeded) => {
     expect(read_outcome(result, method)).toBe(outcome);
     expect(read_succeeded(result, method)).toBe(succeeded);
+  });
+});
+
+describe("tool_result", () => {
+  const whole = { ok: true, outcome: "ok", exitCode: 0, command: "ferroquill apple status", output: "09:00:00 [apple] read\n", data: { versions: [] } };
+
+  // Whole data under an envelope damaged one member at a time, and every member at once.
+  it.each<[string, Record<string, unknown>, Record<string, unknown>]>([
+    ["ok of another type", { ok: "yes" }, { ok: undefined }],
+    ["an outcome of another type", { outcome: 5 }, { outcome: undefined }],
+    ["an unknown outcome", { outcome: "great" }, { outcome: undefined }],
+    ["an exit code as text", { exitCode: "0" }, { exitCode: undefined }],
+    ["a fractional exit code", { exitCode: 0.5 }, { exitCode: undefined }],
+    ["a command as a list", { command: ["x"] }, { command: undefined }],
+    ["output as an object", { output: { a: 1 } }, { output: undefined }],
+    ["an error as a number", { error: 5 }, {}],
+    ["quota as text", { quota: "full" }, {}],
+    ["every member at once", { ok: "yes", outcome: 5, exitCode: "0", command: ["x"], output: { a: 1 } },
+      { ok: undefined, outcome: undefined, exitCode: undefined, command: undefined, output: undefined }],
+  ])("%s: the member reads as missing and the data as whole", (_case, damage, missing) => {
+    const read = tool_result({ ...whole, ...damage, apps: [1] });
+    const expected = Object.fromEntries(Object.entries({ ...whole, ...missing, apps: [1] }).filter(([, member]) => member !== undefined));
+    expect(read).toEqual(expected);
+    expect(read_succeeded(read, "apple.status")).toBe(true);
+    expect(read_error_text(read, (raw) => raw)).toBeTypeOf("string");
+  });
+
+  it("a failed run stays failed under a damaged envelope", () => {
+    const read = tool_result({ ok: false, outcome: "failed", exitCode: "2", output: { a: 1 }, error: "403 PERMISSION_DENIED", data: {} });
+    expect(read_succeeded(read, "apple.status")).toBe(false);
+    expect(read_error_text(read, (raw) => raw)).toBe("403 PERMISSION_DENIED");
+  });
+
+  it.each<[string, unknown]>([["null", null], ["a text", "ok"], ["a list", [1]]])("an answer that is %s is an empty result", (_case, answer) => {
+    expect(tool_result(answer)).toEqual({});
   });
 });
 

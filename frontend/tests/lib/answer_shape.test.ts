@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { count, label, list, map_of, number, part, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
+import { count, label, list, map_of, number, part, read_counted, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
 
 describe("one member", () => {
   it.each<[string, (value: unknown) => unknown, unknown, unknown]>([
@@ -32,6 +32,8 @@ describe("lists, maps and records", () => {
     ["keeps readable elements, leaves out the rest", [{ date: "a", value: 1 }, { value: 2 }, 5, null, { date: "b", value: "3" }], [{ date: "a", value: 1 }, { date: "b", value: null }]],
     ["a text is no list", "list", null],
     ["an object is no list", { 0: { date: "a" } }, null],
+    ["a list of nothing readable is none", [1, "x", null], null],
+    ["an empty list is a list", [], []],
   ])("a list: %s", (_case, value, expected) => {
     expect(list(row)(value)).toEqual(expected);
   });
@@ -72,5 +74,27 @@ describe("lists, maps and records", () => {
     expect(vitals({ error: "403 forbidden", detail: 5 })).toEqual({ error: "403 forbidden" });
     expect(vitals({ rate: 0.01 })).toEqual({ rate: 0.01 });
     expect(vitals("down")).toBeNull();
+  });
+});
+
+describe("read_counted", () => {
+  const review = record_with({ id: text, rating: number }, ["id"]);
+  const answer = list(record({ id: text, reviews: list(review), tags: unique_list(text, (tag) => tag) }));
+
+  it.each<[string, unknown, number, boolean]>([
+    ["a whole answer leaves nothing out", [{ id: "a", reviews: [{ id: "r" }], tags: ["x"] }], 0, true],
+    ["junk beside readable elements at any depth is counted", [{ id: "a", reviews: [{ id: "r" }, 5, { rating: 1 }], tags: ["x", 7] }, null], 4, true],
+    ["a list of nothing but junk is counted and reads as nothing", [1, "x", null], 3, false],
+  ])("%s", (_case, value, left_out, has_data) => {
+    const read = read_counted(answer, value);
+    expect(read.left_out).toBe(left_out);
+    expect(read.data !== null).toBe(has_data);
+  });
+
+  it("counts each read apart, also one read inside another", () => {
+    const inner = (value: unknown) => read_counted(list(number), value).data;
+    const outer = read_counted(record({ a: inner, b: list(number) }), { a: [1, "x"], b: [2, "y", "z"] });
+    expect(outer.left_out).toBe(2);
+    expect(list(number)(["x"])).toBeNull();
   });
 });

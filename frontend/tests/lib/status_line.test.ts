@@ -94,8 +94,8 @@ describe("app_status_line: the first rule that applies", () => {
     ],
     ["11. read, nothing on sale, warnings", { attention: [item("warn")] }, line("draft", "1 warning", "warn")],
     ["11. read, nothing at all", { releases: [ios("1.0", "other")] }, line("draft", "No store version yet", "neutral")],
-    ["12. a store-only app not read yet", { read: false, storeOnly: true }, line("live", "Store only · not read yet", "neutral")],
-    ["12. a folder app not read yet", { read: false }, line("draft", "Not read yet", "neutral")],
+    ["12. a store-only app not read yet", { read: false, storeOnly: true }, line("unread", "Store only · not read yet", "neutral")],
+    ["12. a folder app not read yet", { read: false }, line("unread", "Not read yet", "neutral")],
   ])("%s", (_, input, expected) => {
     expect(app_status_line({ ...base, ...input })).toEqual(expected);
   });

@@ -1,6 +1,6 @@
 // A console form filled by the tool in a browser the publisher watches: the fill plan (a dry run),
 // the host's confirmation, the browser run with its progress lines, and how it ended. Pure.
-import { is_cancel_text } from "../../data/read_registry";
+import { is_cancel_text } from "../../lib/cancel_text";
 import type { WriteWithConfirmAnswer } from "../../host/host_records";
 import { read_error_text, type ToolResult } from "../../host/tool_result";
 import { plain_last_line } from "../../lib/plain_output";

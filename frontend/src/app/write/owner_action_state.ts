@@ -2,7 +2,7 @@
 // write with its progress lines, and the outcome. Pure, so every answer of the host can be tried.
 import { unknown_outcome_detail } from "../../data/confirmed_write";
 import type { ToastRecord } from "../../data/data_context";
-import { is_cancel_text } from "../../data/read_registry";
+import { is_cancel_text } from "../../lib/cancel_text";
 import type { WriteWithConfirmAnswer } from "../../host/host_records";
 import { EXIT_DECLINED, read_error_text, type ToolResult } from "../../host/tool_result";
 import { plain_last_line } from "../../lib/plain_output";

@@ -124,6 +124,12 @@ function store_counters(rows: readonly PortfolioRow[], sides: SideCounts): Count
   ];
 }
 
+// Nothing of any app was read (the portfolio read failed, or runs still): no count is an all-clear.
+function attention_unknown(rows: readonly PortfolioRow[], reading: boolean): Counter | null {
+  if (rows.length === 0 || rows.some((row) => row.e !== undefined || row.l !== undefined)) return null;
+  return { id: "attention", label: page_text("kpi.attention"), value: MISSING, lines: [{ text: page_text(reading ? "read.waiting" : "kpi.attentionNotRead") }] };
+}
+
 function attention_counter(rows: readonly PortfolioRow[]): Counter {
   const attention = rows.reduce((sum, row) => sum + row.attention, 0);
   const blockers = rows.reduce((sum, row) => sum + row.blockers, 0);
@@ -146,7 +152,7 @@ export function portfolio_counters(rows: readonly PortfolioRow[], reading: boole
   const stores = store_counters(rows, sides).map((counter) =>
     unread ? { id: counter.id, label: counter.label, value: MISSING, lines: [{ text: page_text(reading ? "read.waiting" : "kpi.notRead") }] } : counter,
   );
-  return [apps_counter(rows, sides), ...stores, attention_counter(rows)];
+  return [apps_counter(rows, sides), ...stores, attention_unknown(rows, reading) ?? attention_counter(rows)];
 }
 
 export function greeting(hour: number): string {

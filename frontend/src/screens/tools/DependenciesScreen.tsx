@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
 import { useReadState } from "../../data/read_hooks";
 import { SYSTEM_TOOLS_KEY } from "../../data/read_key";
-import { is_cancel_text } from "../../data/read_registry";
+import { is_cancel_text } from "../../lib/cancel_text";
 import { failure_text } from "../../lib/failure_text";
 import { useNav } from "../../shell/nav_context";
 import { page_text } from "../../texts/page_text";

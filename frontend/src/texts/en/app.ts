@@ -12,6 +12,8 @@ export default {
   pinNotice: "This project uses ferroquill {pin} (package.json), the app runs {app}. The app works with its own copy of the command-line tool; update the folder's dev dependency to {app} (bun add -d ferroquill@{app} or npm install -D ferroquill@{app}) so that both versions match.",
   pairWith: "Pair with",
   pick: "Pick an app",
+  readsFailed: "{count} reads of this app failed in the last round ({methods}): what its tabs show may be older. Read again, or see the tool's log.",
+  readsFailed_one: "A read of this app failed in the last round ({methods}): what its tabs show may be older. Read again, or see the tool's log.",
   studioHint: "Open the studio",
   storeOnlyTitle: "Store only.",
   storeOnlyText: "This app is on your store accounts but has no app folder: releases, reviews, health and TestFlight are shown read-only. Link its folder, or start one, to manage listings, products and checks.",

@@ -16,5 +16,6 @@ export default {
   blockers_one: "{count} blocker",
   noBlockers: "No blockers",
   notRead: "Read the stores to see this",
+  attentionNotRead: "Not read: the apps could not be checked",
   none: "None",
 } satisfies NamespaceTexts;

@@ -8,4 +8,7 @@ export default {
   backoff: "The store asked to slow down: waiting",
   appleQuotaShort: "App Store {left} / {limit} per hour",
   appleQuota: "App Store limit {left}/{limit} left this hour",
+  failed: "{count} reads failed",
+  failed_one: "1 read failed",
+  failedTitle: "Reads that failed:",
 } satisfies NamespaceTexts;

@@ -25,6 +25,7 @@ export default {
   gProgress: "In progress",
   gLive: "Live",
   gDraft: "Not on a store yet",
+  gUnread: "Not read yet",
   groupApps: "{count} apps",
   groupApps_one: "{count} app",
 } satisfies NamespaceTexts;

@@ -11,6 +11,8 @@ export default {
   consoleHint: "İncelemeye gönderme, yayımlama ve yayına alma mağaza konsolunda yapılır",
   pinNotice: "Bu proje ferroquill {pin} kullanıyor (package.json), uygulama ise {app} çalıştırıyor. Uygulama komut satırı aracının kendi kopyasıyla çalışır; iki sürümün eşleşmesi için klasördeki geliştirme bağımlılığını {app} sürümüne güncelleyin (bun add -d ferroquill@{app} ya da npm install -D ferroquill@{app}).",
   pairWith: "Şununla eşleştir",
+  readsFailed: "Bu uygulamanın {count} okuması son turda başarısız oldu ({methods}): sekmelerin gösterdikleri eski olabilir. Yeniden okuyun ya da aracın günlüğüne bakın.",
+  readsFailed_one: "Bu uygulamanın bir okuması son turda başarısız oldu ({methods}): sekmelerin gösterdikleri eski olabilir. Yeniden okuyun ya da aracın günlüğüne bakın.",
   pick: "Bir uygulama seçin",
   studioHint: "Stüdyoyu aç",
   storeOnlyTitle: "Yalnızca mağazada.",

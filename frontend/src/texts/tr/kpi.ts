@@ -16,5 +16,6 @@ export default {
   blockers_one: "{count} engel",
   noBlockers: "Engel yok",
   notRead: "Bunu görmek için mağazaları okuyun",
+  attentionNotRead: "Okunmadı: uygulamalar denetlenemedi",
   none: "Yok",
 } satisfies NamespaceTexts;

@@ -8,4 +8,7 @@ export default {
   backoff: "Mağaza yavaşlamamızı istedi: bekleniyor",
   appleQuotaShort: "App Store saatte {left} / {limit}",
   appleQuota: "App Store sınırı: bu saat {limit} isteğin {left} tanesi kaldı",
+  failed: "{count} okuma başarısız oldu",
+  failed_one: "1 okuma başarısız oldu",
+  failedTitle: "Başarısız okumalar:",
 } satisfies NamespaceTexts;

@@ -25,6 +25,7 @@ export default {
   gProgress: "Devam edenler",
   gLive: "Yayında",
   gDraft: "Henüz mağazada değil",
+  gUnread: "Henüz okunmadı",
   groupApps: "{count} uygulama",
   groupApps_one: "{count} uygulama",
 } satisfies NamespaceTexts;

@@ -62,12 +62,21 @@ describe("the portfolio's figures", () => {
     expect(counter(rows, "apps", reading)?.value).toBe("2");
   });
 
+  it.each<[string, boolean, string]>([
+    ["the read failed", false, "Not read: the apps could not be checked"],
+    ["the read runs", true, "Reading…"],
+  ])("needs attention is a dash, never an all-clear, while no app's entry is read: %s", (_case, reading, text) => {
+    expect(counter([row(both), row(store_only)], "attention", reading)).toEqual({ id: "attention", label: "Needs attention", value: "–", lines: [{ text }] });
+    expect(counter([row(both, { e: {} }), row(store_only)], "attention", reading)?.lines).toEqual([{ text: "No blockers" }]);
+  });
+
   it.each<[string, Parameters<typeof row>[1], string, string | undefined]>([
     ["blockers in bad tone", { att: [item("bad", "x"), item("warn", "y")] }, "1 blocker", "bad"],
     ["only warnings in warn tone", { att: [item("warn", "y")] }, "No blockers", "warn"],
     ["nothing in no tone", {}, "No blockers", undefined],
   ])("needs attention: %s", (_case, more, line, tone) => {
-    const found = counter([row(both, more)], "attention");
+    // An app checked: its entry was read.
+    const found = counter([row(both, { e: {}, ...more })], "attention");
     expect(line_texts(found)).toEqual([line]);
     expect(found?.tone).toBe(tone);
   });

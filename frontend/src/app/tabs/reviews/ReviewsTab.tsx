@@ -97,6 +97,7 @@ export function ReviewsTab({ app }: TabProps) {
       <div class="rv-main">
         <ReviewFilterBar filter={filter} change={(patch) => set_filter((previous) => ({ ...previous, ...patch }))} shown={shown.length} />
         {read.error && <ErrorNotice error={read.error} keep />}
+        {drafts_read.unusable && <UnusableNotice />}
         <div class="rv-split">
           <ReviewInbox
             app={app}
