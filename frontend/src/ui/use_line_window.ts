@@ -202,7 +202,6 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const list = listRef.current;
     if (!list) return;
     const box = scroller_of(list);
-    settle(box);
     const measured = measure(list);
     const slots = window_slots(drawn.current.parts, drawn.current.perLine, count);
     const resized = measure_lines(measured, slots);
@@ -212,10 +211,12 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const edges = view_edges(box);
     const first = line_at(spans, edges.top, height);
     view.current = { top: -first * height, height: (line_at(spans, edges.bottom, height) - first) * height };
-    if (!resized && same_data(window_now(), drawn.current.parts)) return;
-    // The list above the view is about to change: what the view shows first stays where it is.
-    anchor.current ??= view_anchor(list, box);
-    redraw((tick) => tick + 1);
+    if (resized || !same_data(window_now(), drawn.current.parts)) {
+      // The list above the view is about to change: what the view shows first stays where it is.
+      anchor.current ??= view_anchor(list, box);
+      redraw((tick) => tick + 1);
+    }
+    settle(box);
   };
 
   useLayoutEffect(() => follow.current());

@@ -20,6 +20,10 @@ export function useRestingView(anchor: { current: ViewAnchor | null }): (box: HT
   );
   return (box) => {
     if (!box || frame.current !== null) return;
+    // Nothing moved or grew since the box last stood still: no frames to watch (a keystroke draws the list again).
+    const before = rest.current;
+    const unmoved = before?.box === box && before.top === box.scrollTop && before.end === box.scrollHeight - box.clientHeight;
+    if (anchor.current === null && unmoved) return;
     let last = box.scrollTop;
     let still = 0;
     const tick = () => {
@@ -33,7 +37,6 @@ export function useRestingView(anchor: { current: ViewAnchor | null }): (box: HT
       const kept = anchor.current;
       anchor.current = null;
       if (kept) keep_anchor(kept);
-      const before = rest.current;
       const end = box.scrollHeight - box.clientHeight;
       const sought_end = before?.box === box && box.scrollTop !== before.top && Math.abs(box.scrollTop - before.end) <= 1;
       if (sought_end && end - box.scrollTop > 1) box.scrollTo({ top: end, behavior: "instant" });
