@@ -106,7 +106,9 @@ async function run_once({ layout, list, selector }: (typeof LAYOUTS)[number], tr
     await calls_quiet(session);
     const search_applied = await session.page.evaluate(time_change, { change: typed, selector });
     await calls_quiet(session);
-    const scroll = await session.page.evaluate(time_change, { change: { scroll: "#content", to: list }, selector, count: DRAWN_IN_VIEW });
+    // The cards in view may be drawn already (the window reaches a view's height past the view and
+    // moves only once the view comes near its edge): then the next frame is the one timed.
+    const scroll = await session.page.evaluate(time_change, { change: { scroll: "#content", to: list }, selector, count: DRAWN_IN_VIEW, next_frame: true });
     if (session.console_errors.length > 0) throw new Error(`the page reported errors: ${session.console_errors.join("\n")}`);
     return { hand_over, config_read, keystroke, search_applied, scroll, costs };
   } finally {

@@ -6,7 +6,7 @@ import type { ContextMenuProps } from "../menus/use_context_menu";
 import { page_text } from "../texts/page_text";
 import { Icon } from "../ui/Icon";
 import { window_slots } from "../ui/line_window";
-import { useLineWindow, type LineMetrics } from "../ui/use_line_window";
+import { child_elements, useLineWindow, type LineMetrics } from "../ui/use_line_window";
 import { app_route, tabs_of } from "./app_route";
 import { AppRow } from "./AppRow";
 import { useNav } from "./nav_context";
@@ -24,11 +24,6 @@ const GROUP_NAMES: Readonly<Record<SideGroupId, string>> = {
 // A row of an icon and two lines of text, until one is drawn and measured.
 const ROW_ESTIMATE: LineMetrics = { height: 44, perLine: 1, gap: 0 };
 
-function row_metrics(list: HTMLUListElement): LineMetrics | null {
-  const row = list.querySelector<HTMLElement>(".side-app");
-  return row ? { height: row.offsetHeight, perLine: 1, gap: 0 } : null;
-}
-
 interface SideAppsProps {
   rows: readonly SideRow[];
   current: string | null;
@@ -42,7 +37,7 @@ function SideApps({ rows, current, open, menu }: SideAppsProps) {
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLUListElement>({
     items: rows,
     estimate: ROW_ESTIMATE,
-    measure: row_metrics,
+    measure: child_elements,
     itemOf: (element) => {
       const key = element.closest(".side-app")?.getAttribute("data-key");
       return rows.findIndex((row) => row.app.key === key);

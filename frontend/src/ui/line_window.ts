@@ -74,3 +74,28 @@ export function window_slots(parts: readonly WindowPart[], perLine: number, coun
   }
   return slots;
 }
+
+/** How many lines the parts span, drawn and not. */
+function span(parts: readonly WindowPart[]): number {
+  let lines = 0;
+  for (const part of parts) lines = part.kind === "gap" ? lines + part.lines : part.to;
+  return lines;
+}
+
+/**
+ * Whether the drawn window already holds every item `needed` draws, over as many lines: then it
+ * stays as it is. A window redrawn for every pixel the view moves turns back and forth where a line
+ * drawn in place of its gap, taller or shorter than the gap said, moves the view past its edge again.
+ */
+export function window_covers(drawn: readonly WindowPart[], needed: readonly WindowPart[]): boolean {
+  if (span(drawn) !== span(needed)) return false;
+  const runs = drawn.filter((part) => part.kind === "lines");
+  return needed.every((part) => {
+    if (part.kind === "gap") return true;
+    return runs.some((run) => {
+      if (run.kind !== "lines") return false;
+      if (run.edge === undefined) return run.from <= part.from && part.to <= run.to;
+      return part.edge === run.edge && run.from === part.from;
+    });
+  });
+}

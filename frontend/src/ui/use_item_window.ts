@@ -4,7 +4,7 @@
 import type { RefObject } from "preact";
 import { useRef } from "preact/hooks";
 import { window_slots, type WindowSlot } from "./line_window";
-import { mean_line_metrics, useLineWindow, type LineMetrics } from "./use_line_window";
+import { child_elements, useLineWindow, type LineMetrics } from "./use_line_window";
 
 export interface ItemWindow<E extends HTMLElement> {
   listRef: RefObject<E>;
@@ -20,7 +20,7 @@ export function useItemWindow<E extends HTMLElement>(items: readonly unknown[], 
   const line_window = useLineWindow<E>({
     items,
     estimate,
-    measure: mean_line_metrics,
+    measure: child_elements,
     itemOf: (element: Element): number => {
       const list = line_window.listRef.current;
       let child: Element | null = element;

@@ -1,11 +1,17 @@
 // A long list drawn a window at a time (see line_window.ts): it follows the scrolling element the
-// list sits in, the list's width (how many items make a line) and the height of a drawn line, and
-// keeps the line with the keyboard focus and its neighbours drawn, so a focused item never vanishes
-// under the keys and the next one is there for Tab.
+// list sits in, the list's width (how many items make a line) and the heights of the lines measured
+// so far (line_heights.ts), and keeps the line with the keyboard focus and its neighbours drawn, so a
+// focused item never vanishes under the keys and the next one is there for Tab. Where the view lies
+// among the lines is read from what is drawn (line_spans.ts); what the view shows first stays in
+// place while the window moves (view_anchor.ts, use_resting_view.ts).
 import type { RefObject } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
-import { line_window, type WindowPart } from "./line_window";
+import { record_lines, record_metrics, type LineMetrics, type LineRecord } from "./line_heights";
+import { line_at, type LineSpan } from "./line_spans";
+import { line_window, window_covers, window_slots, type WindowPart, type WindowSlot } from "./line_window";
+import { useRestingView } from "./use_resting_view";
+import { view_anchor, type ViewAnchor } from "./view_anchor";
 
 /**
  * Lists of tool data up to this long are drawn whole (a screenful or two, laid out at once); longer
@@ -13,25 +19,22 @@ import { line_window, type WindowPart } from "./line_window";
  */
 export const WHOLE_LIST = 50;
 
-export interface LineMetrics {
-  /** A line's height with the gap that follows it. */
-  height: number;
+export type { LineMetrics } from "./line_heights";
+
+/** The items of a list as drawn now. */
+export interface DrawnElements {
+  /** Each drawn item's element, in the order they are drawn. */
+  elements: readonly HTMLElement[];
   /** How many items make one line. */
   perLine: number;
-  /** The space between two lines, part of `height`. */
+  /** The space between two lines. */
   gap: number;
 }
 
-/**
- * One line per drawn child of `list` other than the gaps, at their mean height: lines that differ by
- * a wrapped text place the gaps well enough. Null until a line is drawn.
- */
-export function mean_line_metrics(list: HTMLElement): LineMetrics | null {
-  const lines = [...list.children].filter((child): child is HTMLElement => child instanceof HTMLElement && !child.classList.contains("line-gap"));
-  if (lines.length === 0) return null;
-  let height = 0;
-  for (const line of lines) height += line.offsetHeight;
-  return { height: height / lines.length, perLine: 1, gap: 0 };
+/** The drawn children of `list` other than the gaps, for a list of one item a line. */
+export function child_elements(list: HTMLElement): DrawnElements | null {
+  const elements = [...list.children].filter((child): child is HTMLElement => child instanceof HTMLElement && !child.classList.contains("line-gap"));
+  return elements.length === 0 ? null : { elements, perLine: 1, gap: 0 };
 }
 
 export interface LineWindow<E extends HTMLElement> {
@@ -51,10 +54,27 @@ function scroller_of(element: HTMLElement): HTMLElement | null {
   return null;
 }
 
-function view_of(list: HTMLElement, scroller: HTMLElement | null): { top: number; height: number } {
-  const top = list.getBoundingClientRect().top;
-  if (!scroller) return { top, height: window.innerHeight };
-  return { top: top - scroller.getBoundingClientRect().top - scroller.clientTop, height: scroller.clientHeight };
+/** The view's top and bottom edges, in the page's pixels. */
+function view_edges(scroller: HTMLElement | null): { top: number; bottom: number } {
+  if (!scroller) return { top: 0, bottom: window.innerHeight };
+  const top = scroller.getBoundingClientRect().top + scroller.clientTop;
+  return { top, bottom: top + scroller.clientHeight };
+}
+
+/** What the list draws now: its items' elements and its gaps, each with the lines it holds, from the top. */
+function drawn_spans(list: HTMLElement, items: readonly HTMLElement[], slots: readonly WindowSlot[], perLine: number): LineSpan[] {
+  const gaps = list.querySelectorAll<HTMLElement>(":scope > .line-gap");
+  const spans: LineSpan[] = [];
+  let item = 0;
+  let gap = 0;
+  for (const slot of slots) {
+    const element = slot.kind === "gap" ? gaps[gap++] : items[item++];
+    if (!element) continue;
+    const { top, bottom } = element.getBoundingClientRect();
+    const from = slot.kind === "gap" ? slot.line : Math.floor(slot.index / perLine);
+    spans.push({ top, bottom, from, to: slot.kind === "gap" ? from + slot.lines : from + 1 });
+  }
+  return spans.sort((a, b) => a.top - b.top);
 }
 
 /** The same items in the same order: a list made anew of rows that kept their identity. */
@@ -66,7 +86,8 @@ export interface LineWindowOptions<E extends HTMLElement> {
   items: readonly unknown[];
   /** Until a line is drawn and measured. */
   estimate: LineMetrics;
-  measure(list: E): LineMetrics | null;
+  /** The items drawn in `list` now, in their order; null while it shows none. */
+  measure(list: E): DrawnElements | null;
   /** The number of the item an element that took the focus belongs to, or -1. */
   itemOf(element: Element): number;
   /**
@@ -143,28 +164,59 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   // items only to take them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const metrics = useRef(estimate);
+  const record = useRef<{ items: readonly unknown[]; lines: LineRecord | null }>({ items, lines: null });
   const keep = useRef<number | null>(null);
-  const drawn = useRef<WindowPart[]>([]);
+  const drawn = useRef<{ parts: WindowPart[]; perLine: number }>({ parts: [], perLine: estimate.perLine });
+  const anchor = useRef<ViewAnchor | null>(null);
   const follow = useRef(() => {});
   const { narrow, first_showing } = useNarrowing(items, follow);
+  const settle = useRestingView(anchor);
 
+  // The window moves once the view comes within half a margin of its edge, and then by a whole one.
   const window_now = () => {
     const { height, perLine } = metrics.current;
     const lines = Math.ceil(count / Math.max(1, perLine));
     const { top, height: viewHeight } = view.current;
     const margin = narrow.current ? 0 : viewHeight;
     const kept = keep.current ?? (chosen === null || chosen < 0 ? null : Math.floor(chosen / Math.max(1, perLine)));
-    return line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin, keep: kept, edges: !first_showing.current });
+    const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: reach, keep: kept, edges: !first_showing.current });
+    const { parts, perLine: drawn_per_line } = drawn.current;
+    if (margin > 0 && drawn_per_line === perLine && window_covers(parts, around(margin / 2))) return parts;
+    return around(margin);
+  };
+  /** Adds the lines drawn now to those measured before; true when the mean line changed. */
+  const measure_lines = (measured: DrawnElements | null, slots: readonly WindowSlot[]): boolean => {
+    if (!measured) return false;
+    if (!same_items(record.current.items, items)) record.current = { items, lines: null };
+    const shown = slots.flatMap((slot) => (slot.kind === "item" ? [slot.index] : []));
+    const heights = measured.elements.map((element) => element.offsetHeight + measured.gap);
+    record.current.lines = record_lines(record.current.lines, shown, { heights, perLine: measured.perLine, gap: measured.gap });
+    const mean = record_metrics(record.current.lines);
+    const before = metrics.current;
+    // Lines differ by a pixel or two; following each would move the window back and forth.
+    if (!mean || (mean.perLine === before.perLine && Math.abs(mean.height - before.height) <= 2)) return false;
+    metrics.current = mean;
+    return true;
   };
   follow.current = () => {
     const list = listRef.current;
     if (!list) return;
-    view.current = view_of(list, scroller_of(list));
+    const box = scroller_of(list);
     const measured = measure(list);
-    const before = metrics.current;
-    // Lines differ by a pixel or two; following each would move the window back and forth.
-    if (measured && (measured.perLine !== before.perLine || Math.abs(measured.height - before.height) > 2)) metrics.current = measured;
-    if (!same_data(window_now(), drawn.current)) redraw((tick) => tick + 1);
+    const slots = window_slots(drawn.current.parts, drawn.current.perLine, count);
+    const resized = measure_lines(measured, slots);
+    // The view in lines, from what is drawn, then at the mean height as `line_window` counts.
+    const spans = drawn_spans(list, measured?.elements ?? [], slots, Math.max(1, drawn.current.perLine));
+    const { height } = metrics.current;
+    const edges = view_edges(box);
+    const first = line_at(spans, edges.top, height);
+    view.current = { top: -first * height, height: (line_at(spans, edges.bottom, height) - first) * height };
+    if (resized || !same_data(window_now(), drawn.current.parts)) {
+      // The list above the view is about to change: what the view shows first stays where it is.
+      anchor.current ??= view_anchor(list, box);
+      redraw((tick) => tick + 1);
+    }
+    settle(box);
   };
 
   useLayoutEffect(() => follow.current());
@@ -181,6 +233,6 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     if (next instanceof Node && !listRef.current?.contains(next)) keep.current = null;
   };
 
-  drawn.current = window_now();
-  return { listRef, parts: drawn.current, metrics: metrics.current, onFocusIn, onFocusOut };
+  drawn.current = { parts: window_now(), perLine: metrics.current.perLine };
+  return { listRef, parts: drawn.current.parts, metrics: metrics.current, onFocusIn, onFocusOut };
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { line_window, window_slots, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
+import { line_window, window_covers, window_slots, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
 
 // A list of 100 lines of 50 pixels in a view of 200 pixels, 100 pixels drawn beyond each edge.
 const BASE: LineWindowInput = { lines: 100, lineHeight: 50, top: 0, viewHeight: 200, margin: 100, keep: null };
@@ -58,5 +58,23 @@ describe("the drawn items", () => {
       { kind: "gap", line: 1, lines: 2 },
       { kind: "item", index: 10 },
     ]);
+  });
+});
+
+describe("a drawn window that already holds what the view needs", () => {
+  // Scrolled into the list: what a margin of half the view's height needs, and what a whole one draws.
+  const needed = line_window({ ...BASE, top: -1000, margin: 100 });
+  const drawn = line_window({ ...BASE, top: -1000, margin: 200 });
+
+  it.each<[string, WindowPart[], WindowPart[], boolean]>([
+    ["the window drawn with the whole margin holds the half one", drawn, needed, true],
+    ["a few pixels on, the same window still does", drawn, line_window({ ...BASE, top: -1020, margin: 100 }), true],
+    ["a view moved past the drawn lines needs a new window", drawn, line_window({ ...BASE, top: -1500, margin: 100 }), false],
+    ["the edge item drawn alone does not hold its whole line", [last_item(99), ...[]], [gap(99), lines(99, 100)], false],
+    ["a whole first line holds the first item", [lines(0, 6), gap(93), last_item(99)], [first_item, gap(98), last_item(99)], true],
+    ["a window over another number of lines holds nothing", drawn, line_window({ ...BASE, lines: 101, top: -1000, margin: 100 }), false],
+    ["a focused line far from the drawn ones needs them redrawn", drawn, line_window({ ...BASE, top: -1000, margin: 100, keep: 60 }), false],
+  ])("%s", (_case, before, now, held) => {
+    expect(window_covers(before, now)).toBe(held);
   });
 });

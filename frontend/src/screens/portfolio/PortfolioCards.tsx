@@ -1,7 +1,7 @@
 import type { ContextMenuProps } from "../../menus/use_context_menu";
 import { useDataValue } from "../../data/data_provider";
 import type { AppRecord } from "../../lib/app_record";
-import { useLineWindow, type LineMetrics } from "../../ui/use_line_window";
+import { useLineWindow, type DrawnElements, type LineMetrics } from "../../ui/use_line_window";
 import { window_slots } from "../../ui/line_window";
 import { GroupLabel } from "./GroupLabel";
 import { PortfolioCard } from "./PortfolioCard";
@@ -16,13 +16,12 @@ function group_key(group: PortfolioGroup): string {
 // A card of two store lines at a wide window's three columns, until one is drawn and measured.
 const CARD_ESTIMATE: LineMetrics = { height: 318, perLine: 3, gap: 16 };
 
-function card_metrics(grid: HTMLDivElement): LineMetrics | null {
-  const card = grid.querySelector<HTMLElement>(".pf-card");
-  if (!card) return null;
+function drawn_cards(grid: HTMLDivElement): DrawnElements | null {
+  const elements = [...grid.querySelectorAll<HTMLElement>(".pf-card")];
+  if (elements.length === 0) return null;
   const style = getComputedStyle(grid);
-  const gap = Number.parseFloat(style.rowGap) || 0;
   // The grid fills as many columns as fit; the computed style lists each of them.
-  return { height: card.offsetHeight + gap, perLine: Math.max(1, style.gridTemplateColumns.split(" ").length), gap };
+  return { elements, perLine: Math.max(1, style.gridTemplateColumns.split(" ").length), gap: Number.parseFloat(style.rowGap) || 0 };
 }
 
 interface CardGridProps {
@@ -37,7 +36,7 @@ function CardGrid({ rows, healthOf, iconFor, actions }: CardGridProps) {
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLDivElement>({
     items: rows,
     estimate: CARD_ESTIMATE,
-    measure: card_metrics,
+    measure: drawn_cards,
     itemOf: (element) => {
       const key = element.closest(".pf-card")?.getAttribute("data-key");
       return rows.findIndex((row) => row.app.key === key);

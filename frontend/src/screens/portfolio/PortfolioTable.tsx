@@ -5,7 +5,7 @@ import { useStoresRead } from "../../shell/use_stores_read";
 import { page_text } from "../../texts/page_text";
 import { window_slots } from "../../ui/line_window";
 import { Section } from "../../ui/Section";
-import { useLineWindow, type LineMetrics } from "../../ui/use_line_window";
+import { useLineWindow, type DrawnElements, type LineMetrics } from "../../ui/use_line_window";
 import { GroupLabel } from "./GroupLabel";
 import { PipLegend } from "./PipLegend";
 import type { CachedHealth } from "../../data/use_cached_health";
@@ -30,9 +30,9 @@ function column_titles(): string[] {
 // A row with a version, a phase and its pips, until one is drawn and measured.
 const ROW_ESTIMATE: LineMetrics = { height: 61, perLine: 1, gap: 0 };
 
-function row_metrics(body: HTMLTableSectionElement): LineMetrics | null {
-  const row = body.querySelector<HTMLElement>(".pf-row");
-  return row ? { height: row.offsetHeight, perLine: 1, gap: 0 } : null;
+function drawn_rows(body: HTMLTableSectionElement): DrawnElements | null {
+  const elements = [...body.querySelectorAll<HTMLElement>(".pf-row")];
+  return elements.length === 0 ? null : { elements, perLine: 1, gap: 0 };
 }
 
 interface GroupBodyProps {
@@ -50,7 +50,7 @@ function GroupBody({ group, grouped, columns, healthOf, iconFor, actions }: Grou
   const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLTableSectionElement>({
     items: rows,
     estimate: ROW_ESTIMATE,
-    measure: row_metrics,
+    measure: drawn_rows,
     itemOf: (element) => {
       const key = element.closest(".pf-row")?.getAttribute("data-key");
       return rows.findIndex((row) => row.app.key === key);

@@ -35,6 +35,19 @@ function reduced_motion(pref: string): boolean {
   return pref === "reduce" || globalThis.matchMedia?.("(prefers-reduced-motion: reduce)").matches === true;
 }
 
+/**
+ * Scrolls the section's top to the view's top (nothing when it is there to the pixel) and returns
+ * where the scroll stops: there, or at the end of what the view can scroll.
+ */
+function scroll_to_section(scroller: Scroller, id: SectionId, behavior: ScrollBehavior): number {
+  const view = view_of(scroller);
+  const element = element_of(id);
+  if (!element) return view.scrollTop;
+  const top = view.scrollTop + element.getBoundingClientRect().top - view.top;
+  if (Math.abs(top - view.scrollTop) >= 1) scroller.scrollTo({ top, behavior });
+  return Math.max(0, Math.min(top, view.scrollHeight - view.height));
+}
+
 export interface ScrollSpy {
   active: SectionId;
   jump(id: SectionId, instant?: boolean): void;
@@ -45,6 +58,9 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
   const { prefs } = usePrefs();
   const [active, set_active] = useState<SectionId>(initial);
   const jumped_at = useRef<number | null>(null);
+  // The section a smooth jump heads for, and where it set out to stop: the rows of a long table on
+  // its way, drawn and measured only as the view passes them, can move the section meanwhile.
+  const heading_for = useRef<{ id: SectionId; top: number } | null>(null);
   const shown_now = useRef(shown);
   shown_now.current = shown;
 
@@ -70,6 +86,10 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
     let quiet = 0;
     const on_end = () => {
       clearTimeout(quiet);
+      const jump = heading_for.current;
+      heading_for.current = null;
+      // Only where the jump stopped: a scroll of its own since then leaves the view where it took it.
+      if (jump && Math.abs(view_of(scroller).scrollTop - jump.top) <= 1) scroll_to_section(scroller, jump.id, "instant");
       follow(scroller, true);
     };
     const on_scroll = () => {
@@ -106,9 +126,8 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       jumped_at.current = Date.now();
       const scroller = scroll_container(body.current?.firstElementChild ?? null);
       const behavior: ScrollBehavior = instant || reduced_motion(prefs.motion) ? "instant" : "smooth";
-      const view = view_of(scroller);
-      const top = view.scrollTop + element.getBoundingClientRect().top - view.top;
-      scroller.scrollTo({ top, behavior });
+      const top = scroll_to_section(scroller, id, behavior);
+      heading_for.current = behavior === "smooth" ? { id, top } : null;
     },
     [body, prefs.motion],
   );

@@ -11,7 +11,7 @@ import { Chip, type ChipTone } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
 import { window_slots } from "../../../ui/line_window";
 import { Stars } from "../../../ui/Stars";
-import { useLineWindow, WHOLE_LIST, type LineMetrics } from "../../../ui/use_line_window";
+import { useLineWindow, WHOLE_LIST, type DrawnElements, type LineMetrics } from "../../../ui/use_line_window";
 import { draft_of, review_state, type ReviewState, type StoreReview } from "./inbox";
 import type { ReplyDraft } from "./reply_rules";
 import { review_menu } from "./review_menu";
@@ -91,14 +91,10 @@ function AllCards({ shown, ...card }: ReviewInboxProps) {
 // A card of a title, three lines of text and a foot, until cards are drawn and measured.
 const CARD_ESTIMATE: LineMetrics = { height: 140, perLine: 1, gap: 8 };
 
-// Cards differ by a title or a short text: their mean height places the gaps.
-function card_metrics(list: HTMLUListElement): LineMetrics | null {
-  const cards = list.querySelectorAll<HTMLElement>(".rv-card");
-  if (cards.length === 0) return null;
-  const gap = Number.parseFloat(getComputedStyle(list).rowGap) || 0;
-  let height = 0;
-  for (const card of cards) height += card.offsetHeight;
-  return { height: height / cards.length + gap, perLine: 1, gap };
+// Cards differ by a title or a short text: the mean of those measured places the gaps.
+function drawn_cards(list: HTMLUListElement): DrawnElements | null {
+  const elements = [...list.querySelectorAll<HTMLElement>(".rv-card")];
+  return elements.length === 0 ? null : { elements, perLine: 1, gap: Number.parseFloat(getComputedStyle(list).rowGap) || 0 };
 }
 
 export function ReviewInbox({ shown, selected, ...card }: ReviewInboxProps) {
@@ -144,7 +140,7 @@ function WindowedInbox({ shown, selected, ...card }: ReviewInboxProps) {
   const { listRef, parts, metrics } = useLineWindow<HTMLUListElement>({
     items: shown,
     estimate: CARD_ESTIMATE,
-    measure: card_metrics,
+    measure: drawn_cards,
     // The list keeps the focus; its chosen card stays drawn instead.
     itemOf: () => -1,
     chosen,

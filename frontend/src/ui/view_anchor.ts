@@ -1,0 +1,50 @@
+// What the view of a long list's scrolling box shows first, kept in place while the list's window
+// moves: lines drawn in place of a gap, or gaps given another height once more lines are measured,
+// change the height of the list above the view. WebKitGTK has no scroll anchoring of its own (and
+// the style sheet turns Chromium's off, so the two behave alike), so without this a jump past the
+// list, or to a line in it, would land wherever the list's new height pushed its target.
+
+export type ViewAnchor =
+  /** The box scrolled to its end (a drag of the scroll bar to the end, the End key): it stays there. */
+  | { kind: "end"; box: HTMLElement; scrollTop: number }
+  /** The first thing in view, at `top` below the view's top edge: the list's end when it ends above the view. */
+  | { kind: "at"; box: HTMLElement; scrollTop: number; element: Element; edge: "top" | "bottom"; top: number };
+
+function view_top(box: HTMLElement): number {
+  return box.getBoundingClientRect().top + box.clientTop;
+}
+
+/** The anchor of `box`'s view while `list`, inside it, changes; null when none of the list lies above the view. */
+export function view_anchor(list: HTMLElement, box: HTMLElement | null): ViewAnchor | null {
+  if (!box) return null;
+  const top = view_top(box);
+  const bounds = list.getBoundingClientRect();
+  if (bounds.top >= top) return null;
+  const { scrollTop } = box;
+  if (scrollTop > 0 && scrollTop + box.clientHeight >= box.scrollHeight - 1) return { kind: "end", box, scrollTop };
+  if (bounds.bottom <= top) return { kind: "at", box, scrollTop, element: list, edge: "bottom", top: bounds.bottom - top };
+  const bottom = top + box.clientHeight;
+  for (const child of list.children) {
+    if (child.classList.contains("line-gap")) continue;
+    const place = child.getBoundingClientRect();
+    if (place.bottom > top && place.top < bottom) return { kind: "at", box, scrollTop, element: child, edge: "top", top: place.top - top };
+  }
+  return null;
+}
+
+/**
+ * Scrolls the box so that its anchor is where it was, once the list has changed; not when the box
+ * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short.
+ */
+export function keep_anchor(anchor: ViewAnchor): void {
+  const { box } = anchor;
+  if (box.scrollTop !== anchor.scrollTop) return;
+  if (anchor.kind === "end") {
+    box.scrollTo({ top: box.scrollHeight, behavior: "instant" });
+    return;
+  }
+  if (!anchor.element.isConnected) return;
+  const place = anchor.element.getBoundingClientRect();
+  const moved = (anchor.edge === "top" ? place.top : place.bottom) - view_top(box) - anchor.top;
+  if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
+}
