@@ -114,9 +114,18 @@ describe("an app folder's store art", () => {
         write_with_confirm: { value: { confirmed: false, stage: "dialog", dryRun: dry_run.value } },
       },
     });
+    // A context menu closes at a scroll or a blur, which the page's own late work (reads ending,
+    // notices above the tab) may bring while it is open: the menu is opened again, as a user would.
     const replace = async () => {
-      await page.locator(".card:has(h3:text-is('Store art')) .art-tile").first().click({ button: "right" });
-      await page.getByRole("menuitem", { name: "Replace with a file" }).click();
+      const until = Date.now() + 60_000;
+      for (;;) {
+        await page.locator(".card:has(h3:text-is('Store art')) .art-tile").first().click({ button: "right" });
+        try {
+          return await page.getByRole("menuitem", { name: "Replace with a file" }).click({ timeout: 5_000 });
+        } catch (error) {
+          if (Date.now() > until) throw error;
+        }
+      }
     };
     await replace();
     await expect.poll(async () => suite.session!.settle("image_pick", { value: null })).toBe(true);
