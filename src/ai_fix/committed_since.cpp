@@ -36,10 +36,9 @@ util::OrError<Entries> tree_entries(const std::filesystem::path& top,
 std::optional<std::string> head_commit(const std::filesystem::path& top) {
   const auto printed = run_git(top, {"rev-parse", "--verify", "--quiet", "HEAD^{commit}"});
   if (!printed.ok()) return std::nullopt;
-  std::string commit = printed.value();
-  while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r')) commit.pop_back();
+  const std::string_view commit = without_line_end(printed.value());
   if (commit.empty()) return std::nullopt;
-  return commit;
+  return std::string(commit);
 }
 
 util::OrError<std::set<std::string>> committed_since(const std::filesystem::path& top,

@@ -217,10 +217,9 @@ void drain(LineChannel& channel, RunLog& log, const ProgressSink& progress) {
 
 // The changes the run made itself; all of them when its output could not tell.
 std::vector<GitChange> own_changes(const std::vector<GitChange>& changes,
-                                   const StreamWrites& writes, const std::filesystem::path& folder,
-                                   const std::filesystem::path& top) {
+                                   const StreamWrites& writes,
+                                   const std::set<std::string>& written) {
   if (!writes.told()) return changes;
-  const std::set<std::string> written = writes.paths_in(folder, top);
   std::vector<GitChange> own;
   for (const GitChange& change : changes) {
     if (written.contains(change.path)) own.push_back(change);
@@ -287,8 +286,8 @@ bool lies_in(const std::string& path, const std::string& folder) {
 }
 
 // The app folder's own ".ferroquill", as it is before the run.
-FolderCopy copy_tool_folder(const std::filesystem::path& folder, const std::filesystem::path& top) {
-  const auto app = app_folder_path(folder, top);
+FolderCopy copy_tool_folder(const std::optional<std::string>& app,
+                            const std::filesystem::path& top) {
   if (!app) return {};
   return FolderCopy::take(top, app->empty() ? ".ferroquill" : *app + "/.ferroquill");
 }
@@ -305,15 +304,14 @@ bool unchanged_since_copy(const std::filesystem::path& top, const std::string& p
 // The files the run wrote in the app folder that git ignores, and so never lists, like the rest
 // of the folder's changes: those the copy from before the run shows unchanged are left out.
 util::OrError<std::vector<GitChange>> ignored_changes(const WorktreeState& state,
-                                                      const StreamWrites& writes,
-                                                      const std::filesystem::path& folder,
+                                                      const std::set<std::string>& written,
+                                                      const std::optional<std::string>& app,
                                                       const FolderCopy& copy) {
-  const auto app = app_folder_path(folder, state.top);
   if (!app) return std::vector<GitChange>{};
   std::set<std::string> listed;
   for (const GitChange& change : state.changes) listed.insert(change.path);
   std::vector<std::string> unlisted;
-  for (const std::string& path : writes.paths_in(folder, state.top)) {
+  for (const std::string& path : written) {
     if (lies_in(path, *app) && !listed.contains(path)) unlisted.push_back(path);
   }
   const auto ignored = ignored_paths(state.top, unlisted);
@@ -336,7 +334,7 @@ void mark_changed_outside(std::vector<LeftFile>& left, const AfterWrites& after_
 void list_undo_files(const std::vector<LeftFile>& left, const FolderCopy& copy, AiFixDone& done) {
   for (const LeftFile& file : left) {
     const std::string& path = file.change.path;
-    const bool undoable = file.change.status != "!!" || copy.knows(path);
+    const bool undoable = can_put_back(file, copy);
     (undoable ? done.undo_files : done.not_undoable).push_back(path);
     if (undoable && file.changed_outside) done.outside_files.push_back(path);
   }
@@ -352,7 +350,8 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   if (!is_claude_binary(request.claude)) return util::Failure{"not the claude binary"};
   const std::filesystem::path& top = before.value().top;
   std::optional<std::string> base = head_commit(top);
-  FolderCopy copy = copy_tool_folder(request.folder, top);
+  const std::optional<std::string> app = app_folder_path(request.folder, top);
+  FolderCopy copy = copy_tool_folder(app, top);
 
   auto ended = run_assistant(request, top, progress, runs.running, limits);
   if (!ended.ok()) return util::Failure{ended.error()};
@@ -361,7 +360,8 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   auto after = git_worktree_state(request.folder);
   if (!after.ok()) return util::Failure{after.error()};
   WorktreeState& state = after.value();
-  const auto ignored = ignored_changes(state, end.writes, request.folder, copy);
+  const std::set<std::string> written = end.writes.paths_in(request.folder, state.top);
+  const auto ignored = ignored_changes(state, written, app, copy);
   if (!ignored.ok()) return util::Failure{ignored.error()};
   state.changes.insert(state.changes.end(), ignored.value().begin(), ignored.value().end());
   AiFixDone done{.run_id = request.job,
@@ -371,8 +371,8 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
                  .undo_files = {},
                  .outside_files = {},
                  .not_undoable = {}};
-  std::vector<LeftFile> left = record_left_files(
-      state.top, own_changes(done.changes, end.writes, request.folder, state.top));
+  std::vector<LeftFile> left =
+      record_left_files(state.top, own_changes(done.changes, end.writes, written));
   mark_changed_outside(left, end.after_writes);
   list_undo_files(left, copy, done);
   runs.finished.add(request.job, AiFixRun{request.folder, state.top, std::move(left),

@@ -2,6 +2,10 @@
 
 namespace fq::ai_fix {
 
+bool can_put_back(const LeftFile& file, const FolderCopy& copy) {
+  return file.change.status != "!!" || copy.knows(file.change.path);
+}
+
 void FinishedRuns::add(const std::string& run_id, AiFixRun run) {
   runs_.lock()->insert_or_assign(run_id, std::move(run));
 }

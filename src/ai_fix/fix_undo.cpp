@@ -65,7 +65,7 @@ std::optional<KeptWhy> reason_to_keep(const AiFixRun& run, const LeftFile& file,
                                       const std::set<std::string>& confirmed) {
   const std::string& path = file.change.path;
   if (committed.contains(path)) return KeptWhy::committed;
-  if (is_ignored(file) && !run.copy.knows(path)) return KeptWhy::not_undoable;
+  if (!can_put_back(file, run.copy)) return KeptWhy::not_undoable;
   const std::string now = content_fingerprint(run.top, path);
   // A created file the user removed since is as the undo would leave it.
   const bool gone_already = is_created(file, run.copy) && now == kMissingFingerprint;

@@ -14,12 +14,6 @@ namespace {
 constexpr std::string_view kNoRepository =
     "the app folder is not in a git repository: Undo needs git";
 
-// Git ends the folder it prints with one line feed; the name itself may end in white space.
-std::string_view without_line_end(std::string_view printed) {
-  if (printed.ends_with('\n')) printed.remove_suffix(1);
-  return printed;
-}
-
 // The folder itself or one below it, both with their links resolved as git resolves them.
 bool holds(const std::filesystem::path& top, const std::filesystem::path& folder) {
   std::error_code error;
@@ -51,6 +45,11 @@ bool is_rename_or_copy(char status) {
 }
 
 }  // namespace
+
+std::string_view without_line_end(std::string_view printed) {
+  if (printed.ends_with('\n')) printed.remove_suffix(1);
+  return printed;
+}
 
 util::OrError<std::string> run_git(const std::filesystem::path& folder,
                                    const std::vector<std::string>& args) {

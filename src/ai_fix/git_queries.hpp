@@ -37,6 +37,10 @@ util::OrError<WorktreeState> git_worktree_state(const std::filesystem::path& fol
 util::OrError<std::vector<std::string>> ignored_paths(const std::filesystem::path& top,
                                                       const std::vector<std::string>& paths);
 
+// What git printed without the one line feed it ends a printed name with; the name itself may end
+// in white space.
+std::string_view without_line_end(std::string_view printed);
+
 // The fields of git's NUL-separated output (`-z`), in order; an empty last field is left out.
 std::vector<std::string_view> nul_fields(std::string_view output);
 
