@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "util/ascii.hpp"
 #include "util/json_document.hpp"
 
 namespace fq::platform {
@@ -11,11 +12,7 @@ constexpr std::size_t kLoadLength = 32;
 constexpr std::uint64_t kLargestSafeInteger = (std::uint64_t{1} << 53) - 1;
 
 bool is_load_token(std::string_view text) {
-  if (text.size() != kLoadLength) return false;
-  for (const char c : text) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
+  return text.size() == kLoadLength && util::is_lower_hex(text);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "util/ascii.hpp"
 #include "util/os_error.hpp"
 #include "util/random.hpp"
 #include "util/size_text.hpp"
@@ -54,9 +55,7 @@ std::string random_temp_name(const std::filesystem::path& target) {
 }
 
 bool is_random_hex_id(std::string_view text) {
-  return text.size() == random_hex_id().size() && std::all_of(text.begin(), text.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return text.size() == random_hex_id().size() && is_lower_hex(text);
 }
 
 }  // namespace
