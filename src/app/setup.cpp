@@ -181,13 +181,13 @@ util::ErrorText setup(commands::AppState& state, const SetupOptions& options) {
   if (options.secret_store) state.secret_store = options.secret_store;
   state.registry_path = shared.registry_path;
 
+  if (auto error = cache::drop_reads_of_older_key_rule(state.reads_cache)) {
+    logs::host_log("warn", "stored reads of an older version not dropped: " + *error);
+  }
   cache::prune_reads(state.reads_cache, keep_days);
   downloads::remove_stale_staging(downloads::tools_folder(state.data_dir));
   state.interrupted_fix_runs = ai_fix::report_interrupted_runs(state.data_dir);
   credentials::sync_workspace_at_start(commands::workspace_files(state));
-  if (auto error = cache::drop_reads_of_older_key_rule(state.reads_cache)) {
-    logs::host_log("warn", "stored reads of an older version not dropped: " + *error);
-  }
   switch_on_start_at_logon(autostart_entry, platform::executable_path());
 
   *state.menu_panel.nodes.lock() = tray::normalized_tray_menu(tray::TraySummary{});
