@@ -6,12 +6,9 @@ namespace fq::platform {
 
 QuitGate::Next QuitGate::request(int code, Asker asker) {
   const bool joins = asking();
-  if (!quit_) {
-    quit_ = code;
-    asker_ = asker;
-  } else if (asker == Asker::system) {
-    asker_ = asker;
-  }
+  // A system's end outranks a user's quit already under way; a user's never lowers it.
+  if (!quit_ || asker == Asker::system) asker_ = asker;
+  if (!quit_) quit_ = code;
   return joins ? Next::wait : Next::ask_page;
 }
 
