@@ -49,7 +49,7 @@ namespace {
   std::fprintf(stderr, "%s\n", text.c_str());
   std::fflush(stderr);
   app::write_start_refusal(text);
-  platform::gtk::show_start_refusal(text);
+  platform::gtk::show_start_refusal(cause);
   std::exit(1);
 }
 

@@ -13,12 +13,12 @@ constexpr const char* kHeading =
 
 }  // namespace
 
-void show_start_refusal(const std::string& text) {
+void show_start_refusal(const std::string& cause) {
   // Started from the desktop's menu, the program has no terminal to say this on.
   if (!gtk_init_check(nullptr, nullptr)) return;
   GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
                                              GTK_BUTTONS_CLOSE, "%s", kHeading);
-  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", text.c_str());
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", cause.c_str());
   gtk_window_set_title(GTK_WINDOW(dialog), config::kProductName.data());
   gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
   gtk_dialog_run(GTK_DIALOG(dialog));
