@@ -274,9 +274,9 @@ void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
 
 // The home folder's JSON spellings, composed or decomposed (an accented letter as one character
 // or two), the longer first: one may hold another.
-std::vector<std::string> json_home_forms(std::string_view home) {
+std::vector<std::string> json_home_forms(const std::vector<std::string>& spellings) {
   std::vector<std::string> forms;
-  for (const std::string& spelling : util::composed_and_decomposed(home)) {
+  for (const std::string& spelling : spellings) {
     add_json_forms(spelling, forms);
   }
   std::ranges::sort(forms, [](const auto& a, const auto& b) {
@@ -292,8 +292,10 @@ std::string hide_home_folder(std::string_view text, std::string_view home) {
   while (!home.empty() && (home.back() == '/' || home.back() == '\\')) home.remove_suffix(1);
   if (home.size() <= 1) return std::string(text);
   std::string out(text);
-  for (const std::string& form : json_home_forms(home)) out = util::replace_all(out, form, "~");
-  for (const std::string& spelling : util::composed_and_decomposed(home)) {
+  const auto spellings = util::composed_and_decomposed(home);
+  for (const std::string& form : json_home_forms(spellings))
+    out = util::replace_all(out, form, "~");
+  for (const std::string& spelling : spellings) {
     out = hide_url_spelled(out, spelling);
   }
   return out;
