@@ -1,14 +1,14 @@
 // Under the app's head: which of its reads failed in the last burst of reads, so a tab that still
 // shows an earlier answer never passes for a good read.
 import { useDataValue } from "../data/data_provider";
-import { KEY_SEPARATOR } from "../data/read_key";
+import { key_parts } from "../data/read_key";
 import type { AppRecord } from "../lib/app_record";
 import { page_text } from "../texts/page_text";
 import { Notice } from "../ui/Notice";
 
 /** The methods of the app's failed reads, each once, in the order they failed. */
 export function failed_methods(keys: readonly string[], target: string): string[] {
-  const methods = keys.map((key) => key.split(KEY_SEPARATOR)).filter(([of]) => of === target).map(([, method]) => method ?? "");
+  const methods = keys.map(key_parts).filter((parts) => parts.target === target).map((parts) => parts.method);
   return [...new Set(methods)];
 }
 

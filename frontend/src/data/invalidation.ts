@@ -1,6 +1,6 @@
 // Which reads of an app a change made out of date. A write names the tool method that made it; the
 // table says which reads show what that method changes, and whether the portfolio shows it too.
-import { KEY_SEPARATOR } from "./read_key";
+import { key_parts } from "./read_key";
 
 export interface Invalidation {
   /** The methods whose reads are out of date; null: every read of the target. */
@@ -50,9 +50,8 @@ export function invalidation_for_write(method: string | undefined): Invalidation
 
 /** Whether a read key of the target is out of date under the invalidation. */
 export function invalidated_key(key: string, target: string, invalidation: Invalidation): boolean {
-  const prefix = target + KEY_SEPARATOR;
-  if (!key.startsWith(prefix)) return false;
+  const parts = key_parts(key);
+  if (parts.target !== target) return false;
   if (invalidation.methods === null) return true;
-  const method = key.slice(prefix.length).split(KEY_SEPARATOR)[0] ?? "";
-  return invalidation.methods.includes(method);
+  return invalidation.methods.includes(parts.method);
 }

@@ -8,6 +8,12 @@ export function read_key(target: string, method: string, args: Readonly<Record<s
   return [target, method, JSON.stringify(args)].join(KEY_SEPARATOR);
 }
 
+/** The target and the method a read key names, as `read_key` joined them. */
+export function key_parts(key: string): { target: string; method: string } {
+  const [target = "", method = ""] = key.split(KEY_SEPARATOR);
+  return { target, method };
+}
+
 /** Keys of reads and groups that carry no arguments of their own. */
 function named_key(target: string, name: string): string {
   return `${target}${KEY_SEPARATOR}${name}`;

@@ -1,7 +1,7 @@
 // What the side bar's read line says about the page's reading: how far a burst of reads has come,
 // whether a store slowed us down, and how much of the App Store's hourly budget is left.
 import type { ReaderState } from "../data/data_state";
-import { KEY_SEPARATOR } from "../data/read_key";
+import { key_parts } from "../data/read_key";
 import { format_number } from "../lib/format";
 import { page_text } from "../texts/page_text";
 
@@ -34,7 +34,7 @@ export interface ReaderContext {
 function failed_reads(keys: readonly string[], name_of: (target: string) => string): TitledText | null {
   if (keys.length === 0) return null;
   const lines = keys.map((key) => {
-    const [target = "", method = ""] = key.split(KEY_SEPARATOR);
+    const { target, method } = key_parts(key);
     return `${name_of(target)} · ${method}`;
   });
   return { text: page_text("reader.failed", { count: keys.length }), title: [page_text("reader.failedTitle"), ...lines].join("\n") };
