@@ -11,7 +11,7 @@ import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { button_class } from "../../write/write_bits";
-import { dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, undo_files, type FixRun, type KeptFile } from "./ai_fix_outcome";
+import { dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, type FixRun, type KeptFile } from "./ai_fix_outcome";
 import { run_ai_fix, undo_ai_fix, type AiFixState } from "./ai_fix_flow";
 import { assistant_finding, type ListedFinding } from "./scan_findings";
 
@@ -87,7 +87,7 @@ function UndoQuestion({ run, undo, cancel }: { run: FixRun; undo: (confirmed: re
   const lines = [...plain, ...not_undoable_lines(run)];
   return (
     <>
-      <Notice tone="warn" text={page_text("ai.undoAsk", { count: undo_files(run).length })} />
+      <Notice tone="warn" text={page_text("ai.undoAsk", { count: plain.length + outside.length })} />
       {lines.length > 0 && (
         <pre class="ai-fix-lines" tabIndex={0}>
           {lines.join("\n")}
