@@ -1,4 +1,4 @@
-// Under the app's head: which of its reads failed in the last burst of reads, so a tab that still
+// Under the app's head: which of its reads failed and were not read well since, so a tab that still
 // shows an earlier answer never passes for a good read.
 import { useDataValue } from "../data/data_provider";
 import { key_parts } from "../data/read_key";
@@ -13,7 +13,7 @@ export function failed_methods(keys: readonly string[], target: string): string[
 }
 
 export function FailedReadsNotice({ app }: { app: AppRecord }) {
-  const methods = failed_methods(useDataValue().reader.lastFailed, app.target);
+  const methods = failed_methods(useDataValue().reader.failedKeys, app.target);
   if (methods.length === 0) return null;
   return (
     <div class="app-failed-reads">

@@ -50,7 +50,7 @@ function with_stale_stores(answer: Portfolio, earlier: LiveSnapshot | null): Por
   return { ...answer, apps: answer.apps.map((entry) => merge_stale_stores(before.get(entry.project), entry, earlier.at)) };
 }
 
-async function portfolio_run(service: PortfolioReadService, live: boolean, automatic: boolean, job: string): Promise<boolean> {
+async function portfolio_run(service: PortfolioReadService, live: boolean, automatic: boolean, job: string): Promise<true> {
   service.store.set({ portfolioError: null });
   const toast =
     live && !automatic
@@ -89,7 +89,8 @@ async function portfolio_run(service: PortfolioReadService, live: boolean, autom
           : { kind: "bad", title: page_text("toast.readFailed"), detail: text },
       );
     }
-    return false;
+    // The scheduler has to see the failure, or the read line would count it as a good read.
+    throw failure;
   }
 }
 

@@ -26,8 +26,10 @@ export const IMPORT_KEY = named_key("*", "import");
 /** The tools the command-line tool finds on this machine, as the dependencies screen reads them. */
 export const SYSTEM_TOOLS_KEY = read_key("*", "system.tools", {});
 
-export const account_import_key = (account: string) => named_key(`account:${account}`, "store_apps.list");
-export const account_check_key = (account: string) => named_key(`account:${account}`, "account.check");
+/** The target of the reads of a whole store account. */
+export const account_target = (account: string) => `account:${account}`;
+export const account_import_key = (account: string) => named_key(account_target(account), "store_apps.list");
+export const account_check_key = (account: string) => named_key(account_target(account), "account.check");
 
 export const TAG_ALL = "all";
 export const TAG_PORTFOLIO = "portfolio";

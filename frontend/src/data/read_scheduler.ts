@@ -54,8 +54,11 @@ export interface SchedulerStats {
   /** done + running + queued */
   total: number;
   failed: number;
-  /** The keys whose reads failed in the last burst that ended, cancelled ones aside. */
-  lastFailed: readonly string[];
+  /**
+   * The keys whose last read failed, cancelled ones aside, in the order they first failed: a key
+   * stays until a read of it succeeds or `forgetFailures` drops it, whatever other reads end meanwhile.
+   */
+  failedKeys: readonly string[];
   /** Account text to its quota record, only records younger than an hour. */
   quota: Record<string, QuotaRecord>;
   /** Account text to the time its next read may start, only accounts held back beyond the spacing. */
@@ -105,8 +108,7 @@ export class ReadScheduler {
   private seq = 0;
   private done = 0;
   private failed = 0;
-  private burstFailed: string[] = [];
-  private lastFailed: readonly string[] = [];
+  private readonly failedKeys = new Set<string>();
   private timer: unknown = undefined;
   private timerAt: number | undefined = undefined;
   private pumping = false;
@@ -159,6 +161,14 @@ export class ReadScheduler {
     return this.running.has(key) || this.queue.some((item) => item.task.key === key);
   }
 
+  /** Drops the failures of the matching keys: their app or account went away. */
+  forgetFailures(matches: (key: string) => boolean): void {
+    const gone = [...this.failedKeys].filter(matches);
+    if (gone.length === 0) return;
+    for (const key of gone) this.failedKeys.delete(key);
+    this.tell();
+  }
+
   /** Called after every change; returns the function that stops the calls. */
   subscribe(listener: () => void): () => void {
     this.listeners.add(listener);
@@ -173,7 +183,8 @@ export class ReadScheduler {
     for (const [account, at] of this.nextAt) if (at - now > this.options.spacingMs) paused[account] = at;
     const queued = this.queue.length;
     const running = this.running.size;
-    return { queued, running, done: this.done, total: this.done + running + queued, failed: this.failed, lastFailed: this.lastFailed, quota, paused };
+    const failedKeys = [...this.failedKeys];
+    return { queued, running, done: this.done, total: this.done + running + queued, failed: this.failed, failedKeys, quota, paused };
   }
 
   private new_item(task: ReadTask): Item {
@@ -279,7 +290,7 @@ export class ReadScheduler {
     } else {
       this.done += 1;
       if (outcome.failed || throttled) this.failed += 1;
-      if (outcome.failed && !is_cancel_text(failure_text(outcome.failure))) this.burstFailed.push(item.task.key);
+      this.note_failure(item.task.key, outcome, throttled);
       if (outcome.failed) item.reject(outcome.failure);
       else item.resolve(outcome.result);
     }
@@ -307,14 +318,21 @@ export class ReadScheduler {
     this.nextAt.set(account, Math.max(this.nextAt.get(account) ?? 0, at));
   }
 
-  // The counters describe one burst of work; an idle scheduler starts the next burst from 0 and
-  // keeps which reads of the ended one failed, until the next one ends.
+  // A cancelled read says nothing about the store, and one the store throttled to the end brought
+  // no good answer: neither changes whether the key's read stands failed.
+  private note_failure(key: string, outcome: Outcome, throttled: boolean): void {
+    if (outcome.failed) {
+      if (!is_cancel_text(failure_text(outcome.failure))) this.failedKeys.add(key);
+    } else if (!throttled) {
+      this.failedKeys.delete(key);
+    }
+  }
+
+  // The counters describe one burst of work; an idle scheduler starts the next burst from 0.
   private reset_counters_when_idle(): void {
     if (this.queue.length > 0 || this.running.size > 0) return;
     this.done = 0;
     this.failed = 0;
-    this.lastFailed = this.burstFailed;
-    this.burstFailed = [];
   }
 
   private tell(): void {

@@ -4,6 +4,7 @@ import type { Account } from "../host/host_records";
 import type { AppRecord } from "../lib/app_record";
 import type { PortfolioApp } from "../lib/portfolio_app";
 import type { DataState } from "./data_state";
+import { account_target } from "./read_key";
 
 export function app_by_key(state: DataState, key: string): AppRecord | undefined {
   return state.apps.find((app) => app.key === key);
@@ -21,6 +22,12 @@ export function app_of_entry(state: DataState, entry: Pick<PortfolioApp, "projec
 /** The account of a store account id, for the lanes and labels of its reads. */
 export function account_of(state: DataState, id: string): Account | undefined {
   return state.accounts.find((account) => account.id === id);
+}
+
+/** Whether the app or the store account a read's target names is still there; "*" is the whole workspace's. */
+export function read_target_listed(state: DataState, target: string): boolean {
+  if (target === "*") return true;
+  return app_by_target(state, target) !== undefined || state.accounts.some((account) => account_target(account.id) === target);
 }
 
 /** The folder's own icon once loaded, else the store's. */

@@ -12,11 +12,11 @@ import type { DataState } from "./data_state";
 import { invalidated_key, invalidation_for_write } from "./invalidation";
 import { plan_items } from "./read_all";
 import { ReadEvents, type ReadListener } from "./read_events";
-import { app_tag, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, read_key, TAG_ALL } from "./read_key";
+import { app_tag, key_parts, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, read_key, TAG_ALL } from "./read_key";
 import { ReadRegistry } from "./read_registry";
 import type { ReadScheduler } from "./read_scheduler";
 import type { ServiceStateLookup } from "./service_parts";
-import { app_by_target } from "./service_lookups";
+import { app_by_target, read_target_listed } from "./service_lookups";
 
 type Args = Record<string, unknown>;
 type Notify = (kind: string, title: string, body: string, route: Record<string, string>) => void;
@@ -49,9 +49,10 @@ export class ServiceReads {
     if (this.readerTimer !== undefined) this.clock.clearTimeout(this.readerTimer);
   }
 
-  /** The lanes follow the settings' number of reads at once. */
+  /** The lanes follow the settings' number of reads at once; failed reads go with their app or account. */
   follow(before: DataState, next: DataState): void {
     if (next.settings.refresh.parallel !== before.settings.refresh.parallel) this.scheduler.setLimits(parallelLimits(next.settings));
+    if (next.apps !== before.apps || next.accounts !== before.accounts) this.forgetGoneFailures(next);
   }
 
   setFocus(key: string | null): void {
@@ -125,10 +126,17 @@ export class ServiceReads {
     return result;
   }
 
+  private forgetGoneFailures(state: DataState): void {
+    this.scheduler.forgetFailures((key) => !read_target_listed(state, key_parts(key).target));
+  }
+
   // The side bar's read line needs no more than a few updates a second while many reads run.
   private readerChanged(): void {
     if (this.readerTimer !== undefined) return;
     this.readerTimer = this.clock.setTimeout(() => {
+      // A read of an app that went while it ran fails after the app's failures were forgotten.
+      // The timer still stands here, so the scheduler's call back asks for no second one.
+      this.forgetGoneFailures(this.store.state());
       this.readerTimer = undefined;
       this.store.set({ reader: { ...this.scheduler.stats(), autoRead: this.store.state().settings.refresh.autoRead } });
     }, READER_EVERY_MS);

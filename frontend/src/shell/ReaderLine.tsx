@@ -1,6 +1,7 @@
 import { useMemo } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
 import { has_unread_apps } from "../data/unread_apps";
+import { page_text } from "../texts/page_text";
 import { reader_line } from "./reader_line";
 
 /** The side bar's line about the page's reading; nothing when there is nothing to say. */
@@ -8,7 +9,8 @@ export function ReaderLine() {
   const data = useDataValue();
   const { reader, ready, apps } = data;
   const hasUnread = useMemo(() => has_unread_apps(apps, data), [apps, data.portfolio, data.live]);
-  const nameOf = (target: string) => apps.find((app) => app.target === target)?.name ?? target;
+  // "*" is the target of the reads of the whole workspace, the portfolio's.
+  const nameOf = (target: string) => (target === "*" ? page_text("nav.portfolio") : (apps.find((app) => app.target === target)?.name ?? target));
   const view = reader_line(reader, { ready, hasApps: apps.length > 0, hasUnread, nameOf });
   if (view === null) return null;
   return (

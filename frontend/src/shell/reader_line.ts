@@ -1,5 +1,6 @@
 // What the side bar's read line says about the page's reading: how far a burst of reads has come,
-// whether a store slowed us down, and how much of the App Store's hourly budget is left.
+// which reads failed and were not read well since, whether a store slowed us down, and how much of
+// the App Store's hourly budget is left.
 import type { ReaderState } from "../data/data_state";
 import { key_parts } from "../data/read_key";
 import { format_number } from "../lib/format";
@@ -13,7 +14,7 @@ export interface TitledText {
 export interface ReaderLineView {
   /** Progress, "Everything read" or "Auto-read is off"; null when none of them applies. */
   text: string | null;
-  /** The reads of the last burst that failed, each named in the title. */
+  /** The reads that failed and have not succeeded since, each named in the title; also while reading. */
   failed: TitledText | null;
   /** Whole percent of the burst, only while reading. */
   percent: number | null;
@@ -61,7 +62,7 @@ export function is_reading(reader: Pick<ReaderState, "queued" | "running" | "tot
 /** The read line, or null when it has nothing to say. */
 export function reader_line(reader: ReaderState, context: ReaderContext): ReaderLineView | null {
   const reading = is_reading(reader);
-  const failed = reading ? null : failed_reads(reader.lastFailed, context.nameOf);
+  const failed = failed_reads(reader.failedKeys, context.nameOf);
   let text: string | null = null;
   if (reading) text = page_text("reader.progress", { done: format_number(reader.done), total: format_number(reader.total) });
   else if (!reader.autoRead) text = page_text("reader.off");

@@ -3,10 +3,10 @@ import { DataService } from "../../src/data/data_service";
 import type { DataState } from "../../src/data/data_state";
 import { request_page_start } from "../../src/data/start_request";
 import { MAX_CHANGE_NOTIFICATIONS } from "../../src/data/portfolio_read";
-import { LIVE_PORTFOLIO_KEY, read_key } from "../../src/data/read_key";
+import { account_import_key, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, read_key } from "../../src/data/read_key";
 import { build_crash_report, set_crash_context } from "../../src/lib/crash/crash_report";
 import { held, install_answering_host, memory_storage, start_answer_of, type AnsweringHost, type Handler } from "../support/answering_host";
-import { APPLE, PLAY } from "../support/app_list_inputs";
+import { APPLE, DEFAULT_ACCOUNTS, PLAY } from "../support/app_list_inputs";
 import { live_entry, settings_with, startup_answers, workspace_folders } from "../support/data_workspace";
 import { fake_clock, type FakeClock } from "../support/fake_clock";
 import { ios, play } from "../support/release_entries";
@@ -340,6 +340,31 @@ describe("the live portfolio read", () => {
     expect(service.store.state().portfolioBusy).toBeNull();
     expect(service.store.state().toasts.at(-1)).toMatchObject(toast);
   });
+
+  it.each([
+    ["live", true, LIVE_PORTFOLIO_KEY],
+    ["of the folders' configs", false, PORTFOLIO_CHECK_KEY],
+  ])("that failed, %s, is a failed read to the read line until it succeeds, a cancelled one is not", async (_case, live, key) => {
+    start();
+    await clock.settle();
+    let answer: () => unknown = () => {
+      throw { code: 5, message: "the config of App 0 could not be read" };
+    };
+    host.on("portfolio_status", () => answer());
+    await service.refreshPortfolio(live, false, true);
+    await clock.advance(1_000);
+    expect(service.store.state().reader.failedKeys).toEqual([key]);
+    answer = () => {
+      throw "job cancelled";
+    };
+    await service.refreshPortfolio(live, false, true);
+    await clock.advance(1_000);
+    expect(service.store.state().reader.failedKeys).toEqual([key]);
+    answer = () => ({ apps: [], at: "2026-12-14T10:00:00Z" });
+    await service.refreshPortfolio(live, false, true);
+    await clock.advance(1_000);
+    expect(service.store.state().reader.failedKeys).toEqual([]);
+  });
 });
 
 describe("reading everything", () => {
@@ -559,6 +584,42 @@ describe("app imports and key checks", () => {
       a000000000000001: { check: { ok: true, status: "ok" }, at: "2026-12-14T10:00:00Z" },
       b000000000000001: { error: "revoked", at: "2026-12-14T10:00:00Z" },
     });
+  });
+});
+
+describe("failed reads", () => {
+  const said = async () => {
+    await clock.advance(1_000);
+    return [...service.store.state().reader.failedKeys].sort();
+  };
+
+  it("are said until their app or account goes, a read that fails after its app went not at all", async () => {
+    const folders = workspace_folders(2);
+    start(folders);
+    await clock.settle();
+    let fail_late = () => {};
+    host.on("sidecar_call", (args) => {
+      if (args["projectId"] === "f1" && args["method"] === "health") return new Promise((_, reject) => (fail_late = () => reject({ code: 1, message: "403" })));
+      throw { code: 1, message: "403" };
+    });
+    host.on("store_apps_refresh", () => {
+      throw "revoked";
+    });
+    for (const target of ["f0", "f1"]) void service.reads.schedule(target, "apple.status", {}, 0, true).catch(() => {});
+    void service.reads.schedule("f1", "health", {}, 0, true).catch(() => {});
+    await service.importApps(PLAY);
+    const status = (target: string) => read_key(target, "apple.status");
+    expect(await said()).toEqual([account_import_key(PLAY), status("f0"), status("f1")].sort());
+
+    host.on("projects_list", () => folders.slice(0, 1));
+    await service.lists.reload();
+    expect(await said()).toEqual([account_import_key(PLAY), status("f0")].sort());
+    fail_late();
+    expect(await said()).toEqual([account_import_key(PLAY), status("f0")].sort());
+
+    host.on("accounts_list", () => DEFAULT_ACCOUNTS.filter((account) => account.id !== PLAY));
+    await service.lists.reload();
+    expect(await said()).toEqual([status("f0")]);
   });
 });
 

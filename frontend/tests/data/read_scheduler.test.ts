@@ -498,23 +498,7 @@ describe("stats", () => {
     expect(h.scheduler.stats()).toMatchObject({ queued: 0, running: 1, done: 2, total: 3, failed: 1 });
 
     await h.finish("late");
-    expect(h.scheduler.stats()).toStrictEqual({ queued: 0, running: 0, done: 0, total: 0, failed: 0, lastFailed: ["broken"], quota: {}, paused: {} });
-  });
-
-  it("keeps the keys of the last ended burst's failed reads until the next burst ends, cancelled ones aside", async () => {
-    const h = harness({ limits: { play: 3 } });
-    void h.enqueue("broken").catch(() => {});
-    void h.enqueue("stopped").catch(() => {});
-    void h.enqueue("ok");
-    await h.fail("broken", new Error("did not finish the read apple.status within 300 s and was stopped"));
-    await h.fail("stopped", new Error("cancelled"));
-    expect(h.scheduler.stats().lastFailed).toEqual([]);
-    await h.finish("ok");
-    expect(h.scheduler.stats().lastFailed).toEqual(["broken"]);
-    void h.enqueue("again");
-    expect(h.scheduler.stats().lastFailed).toEqual(["broken"]);
-    await h.finish("again");
-    expect(h.scheduler.stats().lastFailed).toEqual([]);
+    expect(h.scheduler.stats()).toStrictEqual({ queued: 0, running: 0, done: 0, total: 0, failed: 0, failedKeys: ["broken"], quota: {}, paused: {} });
   });
 
   it("hands out copies the caller cannot change the scheduler through", async () => {
@@ -526,6 +510,56 @@ describe("stats", () => {
     stats.paused["apple:x"] = 0;
     expect(h.scheduler.stats().quota["apple:x"]!.remaining).toBe(500);
     expect(h.scheduler.stats().paused["apple:x"]).toBe(START + 9000);
+  });
+});
+
+describe("failed reads", () => {
+  /** Runs the key and settles it as the step says; "start" leaves it running. */
+  type Step = ["start" | "succeed", string] | ["fail", string, string];
+  const STOPPED = "did not finish the read apple.status within 300 s and was stopped";
+
+  async function play(h: ReturnType<typeof harness>, steps: readonly Step[]): Promise<void> {
+    for (const [action, key, text] of steps) {
+      if (!h.scheduler.has(key)) void h.enqueue(key).catch(() => {});
+      if (action === "succeed") await h.finish(key);
+      if (action === "fail") await h.fail(key, new Error(text));
+    }
+  }
+
+  it.each<[string, Step[], string[]]>([
+    ["is said the moment it fails, while the rest of its burst still runs", [["start", "other"], ["fail", "broken", STOPPED]], ["broken"]],
+    ["stays said through later bursts that do not read it again",
+      [["fail", "broken", "403"], ["succeed", "other"], ["start", "more"], ["succeed", "more"]], ["broken"]],
+    ["stays said while the same read runs again", [["fail", "broken", "403"], ["start", "broken"]], ["broken"]],
+    ["goes once the same read succeeds", [["fail", "broken", "403"], ["succeed", "other"], ["succeed", "broken"]], []],
+    ["is said once when it fails again, in the order it first failed",
+      [["fail", "first", "403"], ["fail", "second", "500"], ["fail", "first", "403"]], ["first", "second"]],
+    ["is no failure when it was cancelled, and a cancelled read leaves an earlier failure standing",
+      [["fail", "stopped", "cancelled"], ["fail", "broken", "403"], ["fail", "broken", "job cancelled"]], ["broken"]],
+  ])("a failed read %s", async (_case, steps, expected) => {
+    const h = harness({ limits: { play: 4 } });
+    await play(h, steps);
+    expect(h.scheduler.stats().failedKeys).toStrictEqual(expected);
+  });
+
+  it("leaves a failure standing when the same read gives up throttled, without a good answer", async () => {
+    const h = harness({ classify: (result) => ({ throttled: (result as { ok?: boolean } | undefined)?.ok === false }), maxAttempts: 1 });
+    await play(h, [["fail", "r", "403"]]);
+    void h.enqueue("r");
+    await h.finish("r", { ok: false });
+    expect(h.scheduler.stats().failedKeys).toStrictEqual(["r"]);
+  });
+
+  it("forgets the failures the caller names, and tells its listeners only when it forgot one", async () => {
+    const h = harness({ limits: { play: 4 } });
+    await play(h, [["fail", "gone:status", "403"], ["fail", "kept:status", "403"]]);
+    let told = 0;
+    h.scheduler.subscribe(() => (told += 1));
+    h.scheduler.forgetFailures((key) => key.startsWith("gone:"));
+    expect(h.scheduler.stats().failedKeys).toStrictEqual(["kept:status"]);
+    expect(told).toBe(1);
+    h.scheduler.forgetFailures((key) => key.startsWith("gone:"));
+    expect(told).toBe(1);
   });
 });
 

@@ -6,7 +6,7 @@ import { toast_progress } from "../../src/shell/toast_progress";
 
 const NAMES: Readonly<Record<string, string>> = { "p-star": "Star Run", "p-tide": "Tide Notes" };
 const nameOf = (target: string) => NAMES[target] ?? target;
-const IDLE: ReaderState = { queued: 0, running: 0, done: 0, total: 0, failed: 0, lastFailed: [], quota: {}, paused: {}, autoRead: true };
+const IDLE: ReaderState = { queued: 0, running: 0, done: 0, total: 0, failed: 0, failedKeys: [], quota: {}, paused: {}, autoRead: true };
 const READY: ReaderContext = { ready: true, hasApps: true, hasUnread: false, nameOf };
 const quota = (remaining: number, limit = 3600) => ({ limit, remaining, at: 0 });
 
@@ -23,15 +23,16 @@ describe("reader_line", () => {
       { failed: null, text: "Reading 1,200 of 1,201", percent: 100, backoff: null, quota: null }],
     ["shows a pause without a text", { paused: { "apple:a1": 5 } }, { ready: true, hasApps: false, hasUnread: false, nameOf },
       { failed: null, text: null, percent: null, backoff: { text: "Slowed down by the store", title: "The store asked to slow down: waiting" }, quota: null }],
-    ["names the reads of the last burst that failed, and claims no longer that everything was read",
-      { lastFailed: [key("p-star", "apple.status"), key("ios:1", "reviews.list", { days: 30 })] }, READY,
+    ["names the reads that failed, and claims no longer that everything was read",
+      { failedKeys: [key("p-star", "apple.status"), key("ios:1", "reviews.list", { days: 30 })] }, READY,
       { failed: { text: "2 reads failed", title: "Reads that failed:\nStar Run · apple.status\nios:1 · reviews.list" },
         text: null, percent: null, backoff: null, quota: null }],
-    ["says a failed read also with auto-read off", { lastFailed: [key("p-tide", "play.status")], autoRead: false }, READY,
+    ["says a failed read also with auto-read off", { failedKeys: [key("p-tide", "play.status")], autoRead: false }, READY,
       { failed: { text: "1 read failed", title: "Reads that failed:\nTide Notes · play.status" },
         text: "Auto-read is off", percent: null, backoff: null, quota: null }],
-    ["keeps the failures of the last burst to itself while the next one runs", { lastFailed: [key("p-star", "apple.status")], running: 1, total: 1 }, READY,
-      { failed: null, text: "Reading 0 of 1", percent: 0, backoff: null, quota: null }],
+    ["keeps naming a failed read while other reads run", { failedKeys: [key("p-star", "apple.status")], running: 1, total: 1 }, READY,
+      { failed: { text: "1 read failed", title: "Reads that failed:\nStar Run · apple.status" },
+        text: "Reading 0 of 1", percent: 0, backoff: null, quota: null }],
     ["shows the account with the fewest calls left", { quota: { "apple:a1": quota(3000), "apple:a2": quota(1500, 1800), "apple:a3": quota(2500) } }, READY,
       { failed: null, text: "Everything read", percent: null, backoff: null,
         quota: { text: "App Store 1,500 / 1,800 per hour", title: "App Store limit 1,500/1,800 left this hour" } }],
