@@ -1,34 +1,94 @@
-// A read that failed is said in the side bar's read line once the reads are over, never covered
-// by "Everything read": also one the host stopped at its overall read limit.
+// A read that failed is said in the side bar's read line, never covered by "Everything read", and on
+// its app's screen, until the same read succeeds: also one the host stopped at its overall read
+// limit, and whatever other reads start and end meanwhile.
+import type { Page } from "playwright-core";
 import { expect, it } from "vitest";
 import { app_id, open_main_page, open_side_app } from "./support/app_tab_page";
 import { use_page_suite } from "./support/page_suite";
-import type { ScriptedHostConfig } from "./support/scripted_host";
+import type { Outcome, ScriptedHostConfig } from "./support/scripted_host";
 
 const suite = use_page_suite();
 
-it.each<{ name: string; error: unknown }>([
-  { name: "stopped at the overall read limit", error: { code: -32000, message: "did not finish the read apple.status within 300 s and was stopped" } },
-  { name: "refused by the store", error: { code: -32000, message: "403 PERMISSION_DENIED" } },
-])("the read line names a read $name", async ({ error }) => {
-  const target = app_id(suite.fixture, "moon-maps", "store");
-  const edit_host = (host: ScriptedHostConfig) => {
+const REFUSED = { code: -32000, message: "403 PERMISSION_DENIED" };
+
+/** The fixture's host with automatic reading on, where `fails` picks the tool reads that fail. */
+function failing_host(fails: (target: unknown, method: unknown) => boolean, error: unknown) {
+  return (host: ScriptedHostConfig) => {
     host.answers!["workspace_get"] = { value: suite.fixture.workspace };
     for (const entry of host.keyed!["sidecar_call"]!.entries) {
-      if (entry.match[0] === target && (entry.match[1] === "apple.status" || entry.match[1] === "play.status")) entry.outcome = { error };
+      if (fails(entry.match[0], entry.match[1])) entry.outcome = { error };
     }
   };
+}
+
+/** The read line's failed reads as their hover names them, "" while none is said. */
+async function failed_title(page: Page): Promise<string> {
+  const failed = page.locator(".reader-line .reader-failed");
+  return (await failed.count()) > 0 ? ((await failed.getAttribute("title")) ?? "") : "";
+}
+
+const reader_text = (page: Page) => page.locator(".reader-line").innerText();
+
+it.each<{ name: string; error: unknown }>([
+  { name: "stopped at the overall read limit", error: { code: -32000, message: "did not finish the read apple.status within 300 s and was stopped" } },
+  { name: "refused by the store", error: REFUSED },
+])("the read line names a read $name", async ({ error }) => {
+  const target = app_id(suite.fixture, "moon-maps", "store");
+  const edit_host = failing_host((entry_target, method) => entry_target === target && (method === "apple.status" || method === "play.status"), error);
   // Nothing saved: every read of the plan runs.
   const page = await open_main_page(suite, { edit_host, clock: "running", saved_reads: false });
-  const failed = page.locator(".reader-line .reader-failed");
-  // Reads of the start may end in bursts: the line names the failed read once its burst is over.
-  await expect.poll(async () => ((await failed.count()) > 0 ? await failed.getAttribute("title") : "")).toMatch(/\nMoon Maps · (apple|play)\.status/);
-  expect(await page.locator(".reader-line").innerText()).not.toContain("Everything read");
+  // Said from the moment the read failed on, however the other reads of the start fall into bursts.
+  await expect.poll(() => failed_title(page)).toMatch(/\nMoon Maps · (apple|play)\.status/);
+  expect(await reader_text(page)).not.toContain("Everything read");
   // The sample store answers some automatic reads of other apps with a failure too.
-  expect(await failed.innerText()).toMatch(/^\d+ reads? failed$/);
+  expect(await page.locator(".reader-line .reader-failed").innerText()).toMatch(/^\d+ reads? failed$/);
 
   // The app's own screen says which of its reads failed, above tabs that show earlier answers.
   await open_side_app(page, "Moon Maps");
   const notice = () => page.locator(".app-screen .app-failed-reads").allInnerTexts();
   await expect.poll(notice).toEqual([expect.stringMatching(/failed in the last round \([^)]*\b(apple|play)\.status\b/)]);
+}, 120_000);
+
+it("a status read fails, then another app is opened and its reads succeed — the failure must still be said", async () => {
+  const moon_maps = app_id(suite.fixture, "moon-maps", "store");
+  const tide_notes = app_id(suite.fixture, "tide-notes", "folder");
+  const is_declarations = (match: unknown[]) => match[0] === tide_notes && match[1] === "project.declarations";
+  let declarations: Outcome | undefined;
+  const fail_status = failing_host((target, method) => target === moon_maps && method === "apple.status", REFUSED);
+  const edit_host = (host: ScriptedHostConfig) => {
+    fail_status(host);
+    // Tide Notes' declarations are no read of the start: opening its App info tab reads them, and
+    // the test lets that read answer once it is seen running.
+    const entry = host.keyed!["sidecar_call"]!.entries.find(({ match }) => is_declarations(match));
+    declarations = entry?.outcome;
+    if (entry) entry.outcome = { held: true };
+  };
+  const page = await open_main_page(suite, { edit_host, clock: "running", saved_reads: false });
+  expect(declarations).toMatchObject({ value: expect.anything() });
+  await expect.poll(() => failed_title(page)).toMatch(/\nMoon Maps · apple\.status(\n|$)/);
+  await expect.poll(() => reader_text(page)).not.toMatch(/^Reading/);
+
+  await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: tide_notes, tab: "appinfo" }));
+  const declarations_asked = async () =>
+    (await suite.session!.args_of<{ projectId: unknown; method: unknown }>("sidecar_call")).some(({ projectId, method }) => is_declarations([projectId, method]));
+  await expect.poll(declarations_asked).toBe(true);
+  await expect.poll(() => reader_text(page)).toMatch(/^Reading \d+ of \d+/);
+  expect(await suite.session!.settle("sidecar_call", declarations as { value: unknown })).toBe(true);
+  await page.locator(".decl-tab .card-title", { hasText: /^Data safety$/ }).waitFor();
+  await expect.poll(() => reader_text(page)).not.toMatch(/^Reading/);
+
+  expect(await failed_title(page)).toMatch(/\nMoon Maps · apple\.status(\n|$)/);
+  expect(await reader_text(page)).not.toContain("Everything read");
+}, 120_000);
+
+it("the read line names a failed read of the app folders' configs", async () => {
+  const failure: Outcome = { error: { code: -32000, message: "the config of Tide Notes could not be read" } };
+  const edit_host = (host: ScriptedHostConfig) => {
+    const check = host.keyed!["portfolio_status"]!.entries.find(({ match }) => match[0] === false);
+    check!.outcome = failure;
+  };
+  const page = await open_main_page(suite, { edit_host, clock: "running" });
+  await expect.poll(() => page.getByRole("alert").allInnerTexts()).toContain("the config of Tide Notes could not be read");
+  await expect.poll(() => failed_title(page)).toMatch(/\nPortfolio · portfolio\.status(\n|$)/);
+  expect(await reader_text(page)).not.toContain("Everything read");
 }, 120_000);
