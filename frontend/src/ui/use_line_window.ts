@@ -106,12 +106,22 @@ function useViewChanges(listRef: RefObject<HTMLElement>, follow: { readonly curr
     // Scroll events do not bubble; caught on their way down, they come from whichever box scrolls.
     document.addEventListener("scroll", on_change, { capture: true, passive: true });
     window.addEventListener("resize", on_change);
-    const observer = new ResizeObserver(on_change);
+    // Not within the observer's delivery: the list drawn anew there changes the size it watches, a
+    // loop the engine gives up on and reports to the page as an error.
+    let frame = 0;
+    const observer = new ResizeObserver(() => {
+      if (frame === 0)
+        frame = requestAnimationFrame(() => {
+          frame = 0;
+          on_change();
+        });
+    });
     observer.observe(list);
     return () => {
       document.removeEventListener("scroll", on_change, { capture: true });
       window.removeEventListener("resize", on_change);
       observer.disconnect();
+      cancelAnimationFrame(frame);
     };
   }, []);
 }
