@@ -5,6 +5,7 @@
 // window measure, move and measure again without end.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { SETTINGS_SECTIONS } from "../src/screens/settings/settings_sections";
 import { bench_workspace } from "../tooling/bench_workspace";
 import { answers_within, move_view, settled_view, watch_list, type SettledView, type ViewMove } from "./support/list_window_watch";
 import { open_grown_tab, open_pairing, open_portfolio } from "./support/long_list_pages";
@@ -90,6 +91,38 @@ describe("the settings screen over a long pairing table", () => {
       const view = await settled_view(page, table, section);
       expect(Math.abs(view.targetTop!), `${name} at the view's top`).toBeLessThan(2);
       expect(view.gapsInView).toBe(0);
+    }
+  });
+
+  it("ends a fast run of side-list clicks on the last one clicked, at the view's top and marked", async () => {
+    const page = await open_pairing(suite, 500);
+    const ids = SETTINGS_SECTIONS.map((section) => section.id);
+    // Clicks across the table and back, each 60 to 120 ms after the one before, as a hurried person's.
+    for (const run of [
+      ["studios", "notifications", "refresh", "dependencies"],
+      ["notifications", "studios", "appearance", "studios"],
+      ["studios", "cli", "cache"],
+      ["dependencies", "studios", "notifications"],
+      ["appearance", "pairing", "shortcuts", "refresh", "notifications"],
+    ] as const) {
+      await page.evaluate(
+        (indices) =>
+          new Promise<void>((done) => {
+            const buttons = document.querySelectorAll<HTMLButtonElement>(".set-nav-btn");
+            const click = (at: number) => {
+              buttons[indices[at]!]?.click();
+              if (at + 1 < indices.length) setTimeout(() => click(at + 1), 60 + 30 * (at % 3));
+              else done();
+            };
+            click(0);
+          }),
+        run.map((id) => ids.indexOf(id)),
+      );
+      const last = run[run.length - 1]!;
+      const view = await settled_view(page, table, `#set-${last}`);
+      if (view.atEnd) expect(view.targetTop!, `${run.join(" → ")}`).toBeGreaterThanOrEqual(-2);
+      else expect(Math.abs(view.targetTop!), `${run.join(" → ")}`).toBeLessThan(2);
+      await expect.poll(() => page.locator(".set-nav-btn[aria-current='true']").textContent(), { message: run.join(" → ") }).toBe(await page.locator(`#set-${last} .ds-sec-title`).textContent());
     }
   });
 
