@@ -5,17 +5,12 @@
 // window measure, move and measure again without end.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import type { StoreAppsEntry } from "../src/host/host_records";
-import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
+import { SETTINGS_SECTIONS } from "../src/screens/settings/settings_sections";
 import { bench_workspace } from "../tooling/bench_workspace";
-import { app_id, open_app_tab, open_main_page } from "./support/app_tab_page";
-import { CLOCK_START, open_session } from "./support/browser";
-import { grown_answers_script } from "./support/damaged_answers";
-import { folder_editable } from "./support/folder_editable";
 import { answers_within, move_view, settled_view, watch_list, type SettledView, type ViewMove } from "./support/list_window_watch";
+import { open_grown_tab, open_pairing, open_portfolio } from "./support/long_list_pages";
 import { use_page_suite } from "./support/page_suite";
 import { slow_rate } from "./support/slow_pages";
-import { unpaired_store_apps } from "./support/unpaired_store_apps";
 
 const suite = use_page_suite();
 
@@ -25,45 +20,7 @@ const DRAWN_WITHIN_MS = 60_000 * slow_rate();
 /** Window moves a jump may take to settle: the lines in view, the margins, a measured height or two. */
 const HANDFUL = 6;
 
-/** Store-only apps of both stores, those of Google Play with names long enough to wrap in the pairing table. */
-function two_height_store_apps(count: number): StoreAppsEntry[] {
-  const lists = unpaired_store_apps(suite.fixture, count) as unknown as { entry: { value: { apps: { store: string; name: string }[] } } }[];
-  for (const { entry } of lists) {
-    for (const app of entry.value.apps) if (app.store === "android") app.name = `${app.name}: an adventure in the long forgotten kingdom of names that wrap`;
-  }
-  return lists as unknown as StoreAppsEntry[];
-}
-
-async function open_pairing(): Promise<Page> {
-  const page = await open_main_page(suite, { clock: "running", answers: { store_apps_cached: { value: two_height_store_apps(53) } } });
-  await suite.session!.emit("tray-route", JSON.stringify({ screen: "settings" }));
-  await page.locator(`.set-pair-table[aria-rowcount="107"]`).waitFor();
-  return page;
-}
-
 const workspace = bench_workspace(240);
-
-async function open_portfolio(layout: "cards" | "table"): Promise<Page> {
-  suite.session = await open_session(suite.browser, { host: workspace.host });
-  await suite.session.context.clock.setFixedTime(CLOCK_START);
-  await suite.session.context.addInitScript(([key, value]) => localStorage.setItem(key, value), [PORTFOLIO_PREFS_KEY, JSON.stringify({ layout })] as const);
-  await suite.session.page.setViewportSize({ width: 1280, height: 800 });
-  await suite.session.page.goto(`${suite.server.origin}/index.html`);
-  await suite.session.page.waitForSelector(".pf-screen");
-  await expect.poll(() => suite.session?.settle("projects_list", { value: workspace.projects })).toBe(true);
-  await suite.session.page.waitForSelector(layout === "cards" ? ".pf-card" : ".pf-row");
-  return suite.session.page;
-}
-
-async function open_grown_tab(tab: string): Promise<Page> {
-  const folder = app_id(suite.fixture, "star-run", "folder");
-  return open_app_tab(suite, {
-    appId: folder,
-    tab,
-    calls: [{ match: [folder, "project.editable"], outcome: { value: folder_editable(suite.fixture, folder) } }],
-    init_scripts: [grown_answers_script({ target: folder, kinds: ["lists"] })],
-  });
-}
 
 /** Moves the view, then checks that the page answers and the window settles on what the move aimed at. */
 async function jump(page: Page, list: string, move: ViewMove): Promise<SettledView> {
@@ -90,22 +47,22 @@ async function jump_around(page: Page, list: string, past: boolean): Promise<voi
 }
 
 describe.each<{ name: string; open: () => Promise<Page>; lists: { list: string; past: boolean }[] }>([
-  { name: "the pairing table", open: open_pairing, lists: [{ list: ".set-pair-table tbody", past: true }] },
-  { name: "the portfolio's table", open: () => open_portfolio("table"), lists: [{ list: ".pf-table tbody", past: true }] },
-  { name: "the portfolio's cards", open: () => open_portfolio("cards"), lists: [{ list: ".pf-card-grid", past: true }] },
-  { name: "the side bar's groups", open: () => open_portfolio("cards"), lists: [{ list: ".side-apps", past: true }] },
+  { name: "the pairing table", open: () => open_pairing(suite, 106), lists: [{ list: ".set-pair-table tbody", past: true }] },
+  { name: "the portfolio's table", open: () => open_portfolio(suite, workspace, "table"), lists: [{ list: ".pf-table tbody", past: true }] },
+  { name: "the portfolio's cards", open: () => open_portfolio(suite, workspace, "cards"), lists: [{ list: ".pf-card-grid", past: true }] },
+  { name: "the side bar's groups", open: () => open_portfolio(suite, workspace, "cards"), lists: [{ list: ".side-apps", past: true }] },
   {
     name: "app info's lists",
-    open: () => open_grown_tab("appinfo"),
+    open: () => open_grown_tab(suite, "appinfo"),
     lists: [
       { list: ".decl-types tbody", past: true },
       { list: ".decl-privacy tbody", past: true },
       { list: ".decl-questions", past: true },
     ],
   },
-  { name: "growth's table", open: () => open_grown_tab("growth"), lists: [{ list: ".gr-ppo tbody", past: true }] },
-  { name: "game services' items", open: () => open_grown_tab("games"), lists: [{ list: ".games-items tbody", past: true }] },
-  { name: "the reviews inbox", open: () => open_grown_tab("reviews"), lists: [{ list: ".rv-inbox", past: false }] },
+  { name: "growth's table", open: () => open_grown_tab(suite, "growth"), lists: [{ list: ".gr-ppo tbody", past: true }] },
+  { name: "game services' items", open: () => open_grown_tab(suite, "games"), lists: [{ list: ".games-items tbody", past: true }] },
+  { name: "the reviews inbox", open: () => open_grown_tab(suite, "reviews"), lists: [{ list: ".rv-inbox", past: false }] },
 ])("$name", ({ open, lists }) => {
   it("settles on what a jump past it, to its end and back aims at, the rows in view drawn", async () => {
     const page = await open();
@@ -122,7 +79,7 @@ describe("the settings screen over a long pairing table", () => {
   const section_button = (page: Page, name: string) => page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name });
 
   it("lands a side-list jump on its section past the table and back, the view still once there", async () => {
-    const page = await open_pairing();
+    const page = await open_pairing(suite, 106);
     for (const [name, section] of [
       ["Notifications", "#set-notifications"],
       ["Studios & accounts", "#set-studios"],
@@ -137,8 +94,40 @@ describe("the settings screen over a long pairing table", () => {
     }
   });
 
+  it("ends a fast run of side-list clicks on the last one clicked, at the view's top and marked", async () => {
+    const page = await open_pairing(suite, 500);
+    const ids = SETTINGS_SECTIONS.map((section) => section.id);
+    // Clicks across the table and back, each 60 to 120 ms after the one before, as a hurried person's.
+    for (const run of [
+      ["studios", "notifications", "refresh", "dependencies"],
+      ["notifications", "studios", "appearance", "studios"],
+      ["studios", "cli", "cache"],
+      ["dependencies", "studios", "notifications"],
+      ["appearance", "pairing", "shortcuts", "refresh", "notifications"],
+    ] as const) {
+      await page.evaluate(
+        (indices) =>
+          new Promise<void>((done) => {
+            const buttons = document.querySelectorAll<HTMLButtonElement>(".set-nav-btn");
+            const click = (at: number) => {
+              buttons[indices[at]!]?.click();
+              if (at + 1 < indices.length) setTimeout(() => click(at + 1), 60 + 30 * (at % 3));
+              else done();
+            };
+            click(0);
+          }),
+        run.map((id) => ids.indexOf(id)),
+      );
+      const last = run[run.length - 1]!;
+      const view = await settled_view(page, table, `#set-${last}`);
+      if (view.atEnd) expect(view.targetTop!, `${run.join(" → ")}`).toBeGreaterThanOrEqual(-2);
+      else expect(Math.abs(view.targetTop!), `${run.join(" → ")}`).toBeLessThan(2);
+      await expect.poll(() => page.locator(".set-nav-btn[aria-current='true']").textContent(), { message: run.join(" → ") }).toBe(await page.locator(`#set-${last} .ds-sec-title`).textContent());
+    }
+  });
+
   it("follows End, Home and Page Down on the screen's keys, the rows in view drawn", async () => {
-    const page = await open_pairing();
+    const page = await open_pairing(suite, 106);
     await page.getByRole("button", { name: "Open the list" }).focus();
     for (const [key, edge] of [
       ["End", "atEnd"],

@@ -127,3 +127,45 @@ export function settled_view(page: Page, list: string, target: string | null = n
     [list, target, quiet, limit] as const,
   );
 }
+
+/** The item first in view in the list's box: its `data-key` or `data-index`, and its top below the view's top edge. */
+export interface FirstInView {
+  name: string | null;
+  top: number;
+}
+
+/**
+ * Scrolls the list's box at once so that the view's top edge lies `fraction` of the way down the
+ * list (as a drag of the scroll bar does), or names the item first in view there (`fraction` null).
+ */
+export function list_view(page: Page, list: string, fraction: number | null = null): Promise<FirstInView | null> {
+  return page.evaluate(
+    ([selector, share]) => {
+      const element = document.querySelector(selector);
+      let box = element?.parentElement ?? null;
+      while (box && !(/(auto|scroll)/.test(getComputedStyle(box).overflowY) && box.scrollHeight > box.clientHeight)) box = box.parentElement;
+      if (!element || !box) throw new Error(`${selector} is not in a scrolling box`);
+      const top = box.getBoundingClientRect().top + box.clientTop;
+      if (share !== null) {
+        const bounds = element.getBoundingClientRect();
+        box.scrollBy({ top: bounds.top - top + share * bounds.height, behavior: "instant" });
+        return null;
+      }
+      for (const item of element.children) {
+        if (item.classList.contains("line-gap")) continue;
+        const place = item.getBoundingClientRect();
+        if (place.bottom > top + 1) return { name: item.getAttribute("data-key") ?? item.getAttribute("data-index"), top: place.top - top };
+      }
+      return null;
+    },
+    [list, fraction] as const,
+  );
+}
+
+/** An init script that keeps every error event the window gets: some, as a ResizeObserver's loop, reach no console. */
+export const WINDOW_ERRORS_SCRIPT = `addEventListener("error", (event) => (globalThis.__fqWindowErrors ??= []).push(String(event.message)));`;
+
+/** The messages of the error events the window got (with `WINDOW_ERRORS_SCRIPT` installed). */
+export function window_errors(page: Page): Promise<string[]> {
+  return page.evaluate(() => (globalThis as unknown as { __fqWindowErrors?: string[] }).__fqWindowErrors ?? []);
+}

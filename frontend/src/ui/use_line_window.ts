@@ -3,15 +3,17 @@
 // so far (line_heights.ts), and keeps the line with the keyboard focus and its neighbours drawn, so a
 // focused item never vanishes under the keys and the next one is there for Tab. Where the view lies
 // among the lines is read from what is drawn (line_spans.ts); what the view shows first stays in
-// place while the window moves (view_anchor.ts, use_resting_view.ts).
+// place while the window moves (view_anchor.ts, use_resting_view.ts), when the window changes size
+// and when the page is drawn anew in another language (list_places.ts).
 import type { RefObject } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
 import { record_lines, record_metrics, type LineMetrics, type LineRecord } from "./line_heights";
+import { place_list, type ListPlace } from "./list_places";
 import { line_at, type LineSpan } from "./line_spans";
 import { line_window, window_covers, window_slots, type WindowPart, type WindowSlot } from "./line_window";
 import { useRestingView } from "./use_resting_view";
-import { view_anchor, type ViewAnchor } from "./view_anchor";
+import { place_anchor, view_anchor, type ViewAnchor } from "./view_anchor";
 
 /**
  * Lists of tool data up to this long are drawn whole (a screenful or two, laid out at once); longer
@@ -46,6 +48,9 @@ export interface LineWindow<E extends HTMLElement> {
   onFocusOut(event: FocusEvent): void;
 }
 
+/** Whole pixels: a width that differs by a fraction is the same width. */
+const width_of = (element: HTMLElement) => Math.round(element.getBoundingClientRect().width);
+
 function scroller_of(element: HTMLElement): HTMLElement | null {
   for (let parent = element.parentElement; parent; parent = parent.parentElement) {
     // A box that only scrolls sideways (a wide table's) computes its overflow-y as "auto" too.
@@ -77,6 +82,39 @@ function drawn_spans(list: HTMLElement, items: readonly HTMLElement[], slots: re
   return spans.sort((a, b) => a.top - b.top);
 }
 
+/** Each drawn item's element by the item's number. */
+function drawn_items(items: readonly HTMLElement[], slots: readonly WindowSlot[]): Map<number, HTMLElement> {
+  const found = new Map<number, HTMLElement>();
+  let at = 0;
+  for (const slot of slots) {
+    if (slot.kind !== "item") continue;
+    const element = items[at++];
+    if (element) found.set(slot.index, element);
+  }
+  return found;
+}
+
+/** The item first in view; null while the view lies above the list or the list above it. */
+function first_in_view(items: Map<number, HTMLElement>, edges: { top: number }): ListPlace | null {
+  let first: ListPlace & { top: number } = { index: -1, share: 0, top: Number.POSITIVE_INFINITY };
+  for (const [index, element] of items) {
+    const { top, bottom, height } = element.getBoundingClientRect();
+    if (bottom > edges.top && top < first.top) first = { index, share: top < edges.top ? (edges.top - top) / Math.max(1, height) : 0, top };
+  }
+  return first.index >= 0 && first.top - edges.top < 1 ? { index: first.index, share: first.share } : null;
+}
+
+/**
+ * What the view showed first when its box last stood still: an item of the list, or else the list's
+ * end above the view or the box's end; and the widths of the list and the box then.
+ */
+interface RestingView {
+  place: ListPlace | null;
+  anchor: ViewAnchor | null;
+  listWidth: number;
+  boxWidth: number;
+}
+
 /** The same items in the same order: a list made anew of rows that kept their identity. */
 function same_items(before: readonly unknown[], now: readonly unknown[]): boolean {
   return before === now || (before.length === now.length && before.every((item, at) => item === now[at]));
@@ -106,12 +144,22 @@ function useViewChanges(listRef: RefObject<HTMLElement>, follow: { readonly curr
     // Scroll events do not bubble; caught on their way down, they come from whichever box scrolls.
     document.addEventListener("scroll", on_change, { capture: true, passive: true });
     window.addEventListener("resize", on_change);
-    const observer = new ResizeObserver(on_change);
+    // Not within the observer's delivery: the list drawn anew there changes the size it watches, a
+    // loop the engine gives up on and reports to the page as an error.
+    let frame = 0;
+    const observer = new ResizeObserver(() => {
+      if (frame === 0)
+        frame = requestAnimationFrame(() => {
+          frame = 0;
+          on_change();
+        });
+    });
     observer.observe(list);
     return () => {
       document.removeEventListener("scroll", on_change, { capture: true });
       window.removeEventListener("resize", on_change);
       observer.disconnect();
+      cancelAnimationFrame(frame);
     };
   }, []);
 }
@@ -164,13 +212,26 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   // items only to take them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const metrics = useRef(estimate);
-  const record = useRef<{ items: readonly unknown[]; lines: LineRecord | null }>({ items, lines: null });
+  // Lines measured at another width (the window's, a language's texts) say nothing of their height now.
+  const record = useRef<{ items: readonly unknown[]; width: number; lines: LineRecord | null }>({ items, width: 0, lines: null });
   const keep = useRef<number | null>(null);
   const drawn = useRef<{ parts: WindowPart[]; perLine: number }>({ parts: [], perLine: estimate.perLine });
   const anchor = useRef<ViewAnchor | null>(null);
+  const resting = useRef<RestingView | null>(null);
+  // `at`: the box's scroll position once the item was placed; null before.
+  const revealing = useRef<(ListPlace & { at: number | null }) | null>(null);
   const follow = useRef(() => {});
   const { narrow, first_showing } = useNarrowing(items, follow);
-  const settle = useRestingView(anchor);
+  const settle = useRestingView(anchor, () => revealing.current !== null, (box) => {
+    const list = listRef.current;
+    if (!list) return;
+    const now = { listWidth: width_of(list), boxWidth: box.clientWidth };
+    // A size change not yet followed: what was first in view before it is still to be put back.
+    const before = resting.current;
+    if (before && (before.listWidth !== now.listWidth || before.boxWidth !== now.boxWidth)) return;
+    revealing.current = null;
+    resting.current = { place: first_in_view(items_drawn(list), view_edges(box)), anchor: view_anchor(list, box), ...now };
+  });
 
   // The window moves once the view comes within half a margin of its edge, and then by a whole one.
   const window_now = () => {
@@ -178,16 +239,17 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const lines = Math.ceil(count / Math.max(1, perLine));
     const { top, height: viewHeight } = view.current;
     const margin = narrow.current ? 0 : viewHeight;
-    const kept = keep.current ?? (chosen === null || chosen < 0 ? null : Math.floor(chosen / Math.max(1, perLine)));
+    const held = revealing.current?.index ?? (chosen === null || chosen < 0 ? null : chosen);
+    const kept = keep.current ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
     const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: reach, keep: kept, edges: !first_showing.current });
     const { parts, perLine: drawn_per_line } = drawn.current;
     if (margin > 0 && drawn_per_line === perLine && window_covers(parts, around(margin / 2))) return parts;
     return around(margin);
   };
   /** Adds the lines drawn now to those measured before; true when the mean line changed. */
-  const measure_lines = (measured: DrawnElements | null, slots: readonly WindowSlot[]): boolean => {
+  const measure_lines = (measured: DrawnElements | null, slots: readonly WindowSlot[], width: number): boolean => {
     if (!measured) return false;
-    if (!same_items(record.current.items, items)) record.current = { items, lines: null };
+    if (!same_items(record.current.items, items) || record.current.width !== width) record.current = { items, width, lines: null };
     const shown = slots.flatMap((slot) => (slot.kind === "item" ? [slot.index] : []));
     const heights = measured.elements.map((element) => element.offsetHeight + measured.gap);
     record.current.lines = record_lines(record.current.lines, shown, { heights, perLine: measured.perLine, gap: measured.gap });
@@ -198,13 +260,43 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     metrics.current = mean;
     return true;
   };
+  const items_drawn = (list: E) => drawn_items(measure(list)?.elements ?? [], window_slots(drawn.current.parts, drawn.current.perLine, count));
+  /**
+   * Puts back what the view showed first before the list or its box changed width: the box keeps
+   * its scroll position in pixels over content now of other heights. An item to reveal stays drawn
+   * and first in view until the box stands still: lines measured anew at the new width give the
+   * gaps above it other heights, which would carry it far out of the window.
+   */
+  const put_back = (list: E, box: HTMLElement, width: number) => {
+    const before = resting.current;
+    if (before && (before.listWidth !== width || before.boxWidth !== box.clientWidth)) {
+      resting.current = { ...before, listWidth: width, boxWidth: box.clientWidth };
+      revealing.current = before.place && { ...before.place, at: null };
+      if (!before.place && before.anchor) {
+        place_anchor(before.anchor);
+        anchor.current = view_anchor(list, box);
+      }
+    }
+    const place = revealing.current;
+    // Scrolled since it was placed (a wheel, a key): the view is the person's again.
+    if (place && place.at !== null && place.at !== box.scrollTop) revealing.current = null;
+    const element = place && revealing.current ? items_drawn(list).get(place.index) : undefined;
+    if (!place || !element) return;
+    const { top, height } = element.getBoundingClientRect();
+    const moved = top + place.share * height - view_edges(box).top;
+    if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
+    place.at = box.scrollTop;
+    anchor.current = null;
+  };
   follow.current = () => {
     const list = listRef.current;
     if (!list) return;
     const box = scroller_of(list);
     const measured = measure(list);
     const slots = window_slots(drawn.current.parts, drawn.current.perLine, count);
-    const resized = measure_lines(measured, slots);
+    const width = width_of(list);
+    if (box) put_back(list, box, width);
+    const resized = measure_lines(measured, slots, width);
     // The view in lines, from what is drawn, then at the mean height as `line_window` counts.
     const spans = drawn_spans(list, measured?.elements ?? [], slots, Math.max(1, drawn.current.perLine));
     const { height } = metrics.current;
@@ -221,6 +313,18 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
 
   useLayoutEffect(() => follow.current());
   useViewChanges(listRef, follow);
+  useLayoutEffect(() => {
+    const list = listRef.current;
+    if (!list) return undefined;
+    return place_list(list, {
+      stand: () => ({ metrics: metrics.current, place: first_in_view(items_drawn(list), view_edges(scroller_of(list))) }),
+      take_over: (taken, place) => {
+        if (taken.perLine === metrics.current.perLine) metrics.current = taken;
+        revealing.current = place && { ...place, at: null };
+        redraw((tick) => tick + 1);
+      },
+    });
+  });
 
   const onFocusIn = (event: FocusEvent) => {
     const index = event.target instanceof Element ? itemOf(event.target) : -1;

@@ -7,9 +7,10 @@ import { keep_anchor, type ViewAnchor } from "./view_anchor";
  * sets the view right: what it showed first goes back where it was (a smooth scroll under way has
  * moved the box by then and is left alone: a scroll of ours would stop it short), and a scroll that
  * came to rest at what was the box's end when it set out (End, a drag of the scroll bar to the end)
- * goes on to the end the lines measured on the way have moved.
+ * goes on to the end the lines measured on the way have moved. `rested` learns of each time it stood
+ * still; while `held` the box is watched even if it seems not to have moved.
  */
-export function useRestingView(anchor: { current: ViewAnchor | null }): (box: HTMLElement | null) => void {
+export function useRestingView(anchor: { current: ViewAnchor | null }, held: () => boolean, rested: (box: HTMLElement) => void): (box: HTMLElement | null) => void {
   const frame = useRef<number | null>(null);
   const rest = useRef<{ box: HTMLElement; top: number; end: number } | null>(null);
   useEffect(
@@ -23,7 +24,7 @@ export function useRestingView(anchor: { current: ViewAnchor | null }): (box: HT
     // Nothing moved or grew since the box last stood still: no frames to watch (a keystroke draws the list again).
     const before = rest.current;
     const unmoved = before?.box === box && before.top === box.scrollTop && before.end === box.scrollHeight - box.clientHeight;
-    if (anchor.current === null && unmoved) return;
+    if (anchor.current === null && !held() && unmoved) return;
     let last = box.scrollTop;
     let still = 0;
     const tick = () => {
@@ -41,6 +42,7 @@ export function useRestingView(anchor: { current: ViewAnchor | null }): (box: HT
       const sought_end = before?.box === box && box.scrollTop !== before.top && Math.abs(box.scrollTop - before.end) <= 1;
       if (sought_end && end - box.scrollTop > 1) box.scrollTo({ top: end, behavior: "instant" });
       rest.current = { box, top: box.scrollTop, end: box.scrollHeight - box.clientHeight };
+      rested(box);
     };
     frame.current = requestAnimationFrame(tick);
   };

@@ -7,8 +7,11 @@
 export type ViewAnchor =
   /** The box scrolled to its end (a drag of the scroll bar to the end, the End key): it stays there. */
   | { kind: "end"; box: HTMLElement; scrollTop: number }
-  /** The first thing in view, at `top` below the view's top edge: the list's end when it ends above the view. */
-  | { kind: "at"; box: HTMLElement; scrollTop: number; element: Element; edge: "top" | "bottom"; top: number };
+  /**
+   * The first thing in view, at `top` below the view's top edge, `height` tall: the list's end when
+   * it ends above the view.
+   */
+  | { kind: "at"; box: HTMLElement; scrollTop: number; element: Element; edge: "top" | "bottom"; top: number; height: number };
 
 function view_top(box: HTMLElement): number {
   return box.getBoundingClientRect().top + box.clientTop;
@@ -22,12 +25,12 @@ export function view_anchor(list: HTMLElement, box: HTMLElement | null): ViewAnc
   if (bounds.top >= top) return null;
   const { scrollTop } = box;
   if (scrollTop > 0 && scrollTop + box.clientHeight >= box.scrollHeight - 1) return { kind: "end", box, scrollTop };
-  if (bounds.bottom <= top) return { kind: "at", box, scrollTop, element: list, edge: "bottom", top: bounds.bottom - top };
+  if (bounds.bottom <= top) return { kind: "at", box, scrollTop, element: list, edge: "bottom", top: bounds.bottom - top, height: 0 };
   const bottom = top + box.clientHeight;
   for (const child of list.children) {
     if (child.classList.contains("line-gap")) continue;
     const place = child.getBoundingClientRect();
-    if (place.bottom > top && place.top < bottom) return { kind: "at", box, scrollTop, element: child, edge: "top", top: place.top - top };
+    if (place.bottom > top && place.top < bottom) return { kind: "at", box, scrollTop, element: child, edge: "top", top: place.top - top, height: place.height };
   }
   return null;
 }
@@ -37,14 +40,24 @@ export function view_anchor(list: HTMLElement, box: HTMLElement | null): ViewAnc
  * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short.
  */
 export function keep_anchor(anchor: ViewAnchor): void {
+  if (anchor.box.scrollTop === anchor.scrollTop) place_anchor(anchor);
+}
+
+/**
+ * Scrolls the box so that its anchor is where it was, whatever moved the box since: the window
+ * changed size, and the box kept its scroll position in pixels (or lost some of it where the page
+ * grew shorter). An item that changed height keeps the same share of it above the view's top edge,
+ * so the item first in view stays first.
+ */
+export function place_anchor(anchor: ViewAnchor): void {
   const { box } = anchor;
-  if (box.scrollTop !== anchor.scrollTop) return;
   if (anchor.kind === "end") {
     box.scrollTo({ top: box.scrollHeight, behavior: "instant" });
     return;
   }
   if (!anchor.element.isConnected) return;
   const place = anchor.element.getBoundingClientRect();
-  const moved = (anchor.edge === "top" ? place.top : place.bottom) - view_top(box) - anchor.top;
+  const above = anchor.edge === "top" && anchor.top < 0 && anchor.height > 0 ? (anchor.top / anchor.height) * place.height : anchor.top;
+  const moved = (anchor.edge === "top" ? place.top : place.bottom) - view_top(box) - above;
   if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
 }

@@ -4,6 +4,7 @@ import { useNav } from "../../shell/nav_context";
 import { page_locale, page_text } from "../../texts/page_text";
 import { LongTableBody } from "../../ui/LongTableBody";
 import { memo } from "../../ui/memo";
+import { TableScroll } from "../../ui/TableScroll";
 import type { LineMetrics } from "../../ui/use_line_window";
 import { ignored_accounts, ignored_apps } from "../ignored/ignored_lists";
 import { PairingRow } from "./PairingRow";
@@ -25,26 +26,28 @@ function PairingTable({ table: { rows, candidates_of } }: { table: Table }) {
     return () => (made ??= rows.map(pairing_row_text));
   }, [rows]);
   return (
-    <table class="set-pair-table" aria-rowcount={rows.length + 1}>
-      <thead>
-        <tr aria-rowindex={1}>
-          <th scope="col">{page_text("col.app")}</th>
-          <th scope="col" class="set-pair-how-col">
-            {page_text("set.pairedHow")}
-          </th>
-          <th scope="col" class="set-pair-actions-col">
-            <span class="visually-hidden">{page_text("col.actions")}</span>
-          </th>
-        </tr>
-      </thead>
-      <LongTableBody
-        items={rows}
-        columns={3}
-        estimate={ROW_ESTIMATE}
-        row={({ app, offers }: PairingTableRow, index) => <PairingRow key={app.key} index={index} app={app} offers={offers} candidates_of={candidates_of} />}
-        gapRef={(element, first, count) => stand_in_text(element, () => texts().slice(first, first + count).join(" "))}
-      />
-    </table>
+    <TableScroll class="set-pair-scroll">
+      <table class="set-pair-table" aria-rowcount={rows.length + 1}>
+        <thead>
+          <tr aria-rowindex={1}>
+            <th scope="col">{page_text("col.app")}</th>
+            <th scope="col" class="set-pair-how-col">
+              {page_text("set.pairedHow")}
+            </th>
+            <th scope="col" class="set-pair-actions-col">
+              <span class="visually-hidden">{page_text("col.actions")}</span>
+            </th>
+          </tr>
+        </thead>
+        <LongTableBody
+          items={rows}
+          columns={3}
+          estimate={ROW_ESTIMATE}
+          row={({ app, offers }: PairingTableRow, index) => <PairingRow key={app.key} index={index} app={app} offers={offers} candidates_of={candidates_of} />}
+          gapRef={(element, first, count) => stand_in_text(element, () => texts().slice(first, first + count).join(" "))}
+        />
+      </table>
+    </TableScroll>
   );
 }
 

@@ -58,9 +58,9 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
   const { prefs } = usePrefs();
   const [active, set_active] = useState<SectionId>(initial);
   const jumped_at = useRef<number | null>(null);
-  // The section a smooth jump heads for, and where it set out to stop: the rows of a long table on
-  // its way, drawn and measured only as the view passes them, can move the section meanwhile.
-  const heading_for = useRef<{ id: SectionId; top: number } | null>(null);
+  // The section a smooth jump heads for: the rows of a long table on its way, drawn and measured only
+  // as the view passes them, can move the section meanwhile. Until the person scrolls themselves.
+  const heading_for = useRef<SectionId | null>(null);
   const shown_now = useRef(shown);
   shown_now.current = shown;
 
@@ -87,11 +87,17 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
     const on_end = () => {
       clearTimeout(quiet);
       const jump = heading_for.current;
-      heading_for.current = null;
-      // Only where the jump stopped: a scroll of its own since then leaves the view where it took it.
-      if (jump && Math.abs(view_of(scroller).scrollTop - jump.top) <= 1) scroll_to_section(scroller, jump.id, "instant");
-      follow(scroller, true);
+      // Once more after each scroll of ours, as rows drawn on the way may move the section again,
+      // until it stays at the top or the end of the page stops it short.
+      if (jump !== null) {
+        const from = view_of(scroller).scrollTop;
+        if (Math.abs(scroll_to_section(scroller, jump, "instant") - from) < 1) heading_for.current = null;
+      }
+      follow(scroller, heading_for.current === null);
     };
+    // A wheel, a key, a press on the scroll bar or a side-list button: the person takes the view.
+    const take_view = () => (heading_for.current = null);
+    const takes = ["wheel", "touchstart", "keydown", "pointerdown"] as const;
     const on_scroll = () => {
       clearTimeout(quiet);
       quiet = window.setTimeout(on_end, SCROLL_QUIET_MS);
@@ -103,11 +109,18 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
     };
     scroller.addEventListener("scroll", on_scroll, { passive: true });
     scroller.addEventListener("scrollend", on_end);
+    for (const take of takes) scroller.addEventListener(take, take_view, { passive: true });
+    // A new size moves the sections under a view that may keep its scroll position.
+    window.addEventListener("resize", on_scroll);
+    // The page drawn anew (in another language) was scrolled back before this screen listened.
+    follow(scroller, false);
     return () => {
       cancelAnimationFrame(frame);
       clearTimeout(quiet);
       scroller.removeEventListener("scroll", on_scroll);
       scroller.removeEventListener("scrollend", on_end);
+      for (const take of takes) scroller.removeEventListener(take, take_view);
+      window.removeEventListener("resize", on_scroll);
     };
   }, [body, follow]);
 
@@ -126,8 +139,8 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       jumped_at.current = Date.now();
       const scroller = scroll_container(body.current?.firstElementChild ?? null);
       const behavior: ScrollBehavior = instant || reduced_motion(prefs.motion) ? "instant" : "smooth";
-      const top = scroll_to_section(scroller, id, behavior);
-      heading_for.current = behavior === "smooth" ? { id, top } : null;
+      scroll_to_section(scroller, id, behavior);
+      heading_for.current = behavior === "smooth" ? id : null;
     },
     [body, prefs.motion],
   );
