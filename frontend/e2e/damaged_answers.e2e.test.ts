@@ -7,6 +7,7 @@ import { calls_settled } from "./support/browser";
 import { damage, type Damage } from "./support/damaged_answers";
 import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
+import { succeeded } from "./support/tool_runs";
 import type { KeyedAnswers, Outcome, ScriptedHostConfig } from "./support/scripted_host";
 
 const suite = use_page_suite();
@@ -105,3 +106,27 @@ it.each<Damage>(["number", "string", "list", "members"])("every tab of a folder 
   expect({ stuck, unsaid }).toEqual({ stuck: [], unsaid: [] });
   expect(await page.locator(".crash-msg").count()).toBe(0);
 }, 180_000);
+
+// Where a tab's read is a list of scalars, the read is over and nothing in it is usable: the tab
+// says so instead of waiting for a read that has come. A store app's live texts are read when the
+// user asks (the page tests read nothing by themselves), and their answer is the test's.
+it.each<{ slug: string; kind: "folder" | "store"; tab: TabId; part: string; waiting: string; read?: { method: string; button: string } }>([
+  {
+    slug: "moon-maps",
+    kind: "store",
+    tab: "listings",
+    part: ".app-tabpanel",
+    waiting: "The live texts are not read yet",
+    read: { method: "listing.live", button: "Read the stores" },
+  },
+  { slug: "star-run", kind: "folder", tab: "games", part: ".card:has(.card-title:text-is('Leaderboards and achievements'))", waiting: "Reading game services…" },
+])("the $tab tab of $slug ($kind) says an answer of scalars is unusable", async ({ slug, kind, tab, part, waiting, read }) => {
+  const target = app_id(suite.fixture, slug, kind);
+  const calls = read ? [{ match: [target, read.method], outcome: { value: succeeded(suite.fixture.now, { command: `ferroquill ${read.method}`, lines: [] }, {}) } }] : [];
+  const page = await open_app_tab(suite, { appId: target, tab, calls, edit_host: damage_reads(target, "scalars") });
+  if (read) await page.getByRole("button", { name: read.button }).click();
+  await calls_settled(suite.session!);
+  const shown = page.locator(part);
+  await expect.poll(() => shown.locator(".read-unusable").count()).toBe(1);
+  expect(await shown.textContent()).not.toContain(waiting);
+});

@@ -100,6 +100,37 @@ describe("the reply draft", () => {
     expect(await page.locator(".rv-draft-line").textContent()).toContain("Not saved");
   });
 
+  it.each([
+    ["a changed reply", "Thanks, a fix is on its way."],
+    ["a whole new reply", null],
+  ])("keeps %s typed before a section switch, marks it unsaved and asks before the page is left", async (_, saved) => {
+    const page = await open_reviews(with_draft({ reply: saved, approved: false }));
+    const typed = "Thanks for the report, version 2.4 fixes level 40.";
+    await page.getByRole("textbox", { name: "Reply" }).fill(typed);
+    await page.locator(".rv-draft-line", { hasText: "Not saved" }).waitFor();
+
+    const section = (name: string) => page.locator(".app-section-strip [role=tab]", { hasText: name });
+    await section("Store page").click();
+    await page.locator(".app-tabpanel[data-tab='listings']").waitFor();
+    expect(await section("Players").locator(".tab-dot").getAttribute("title")).toBe("1 unsaved change");
+    await section("Players").click();
+    const field = page.getByRole("textbox", { name: "Reply" });
+    await field.waitFor();
+    expect(await field.inputValue()).toBe(typed);
+    expect(await page.locator(".rv-draft-line").textContent()).toContain("Not saved");
+    expect(await page.locator(".section-view:has-text('Reviews') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
+
+    const dialogs: string[] = [];
+    page.on("dialog", (dialog) => {
+      dialogs.push(dialog.type());
+      void dialog.dismiss();
+    });
+    // The reload does not happen: it waits in vain for its navigation.
+    await page.reload({ timeout: 1000 }).catch(() => {});
+    await expect.poll(() => dialogs, { message: "the page to ask before it is left" }).toEqual(["beforeunload"]);
+    expect(await field.inputValue()).toBe(typed);
+  });
+
   it("sends an approved draft through the dry run and the confirmation", async () => {
     const declared = suite.fixture.store.methods.find((entry) => entry.method === "owner.reply_send")!;
     const write = recorded_write(suite.fixture.now, declared, suite.fixture.apps.find((entry) => entry.target === star())!.app, "Star Run", { file: DRAFT_FILE });

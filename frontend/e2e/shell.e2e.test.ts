@@ -190,6 +190,20 @@ describe("the page's keys", () => {
     expect(places).toEqual(["apps", "accounts", "ignored", "dependencies", "settings", "portfolio"]);
   });
 
+  it("ask the host to quit with mod+Q, also from a text field and over the palette", async () => {
+    const page = await open_main();
+    await page.keyboard.press("Control+q");
+    await expect.poll(() => suite.session!.args_of("app_quit")).toHaveLength(1);
+    await page.keyboard.press("Control+6");
+    await page.getByRole("searchbox").first().focus();
+    await page.keyboard.press("Control+q");
+    await expect.poll(() => suite.session!.args_of("app_quit")).toHaveLength(2);
+    await page.keyboard.press("Control+k");
+    await page.locator("[role=dialog]").first().waitFor();
+    await page.keyboard.press("Control+q");
+    await expect.poll(() => suite.session!.args_of("app_quit")).toHaveLength(3);
+  });
+
   it("walk the side bar's apps with Alt+Down, wrapping at the end", async () => {
     const page = await open_main();
     const keys = await side_keys(page);

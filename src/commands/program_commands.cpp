@@ -41,6 +41,7 @@ constexpr CommandSpec kProgramCommands[] = {
     {"ai_fix_run", kAsync, kMain, kOwnPage, ai_fix_run},
     {"ai_fix_undo", kAsync, kMain, kOwnPage, ai_fix_undo},
     {"app_info", kSync, kMain, kOwnPage, without_arguments<app_info>},
+    {"app_quit", kSync, kMain, kOwnPage, without_arguments<app_quit>},
     {"app_reset", kAsync, kMain, kOwnPage, without_arguments<app_reset>},
     {"cache_clear", kSync, kMain, kOwnPage, without_arguments<cache_clear>},
     {"cache_get", kSync, kMain, kOwnPage, cache_get},

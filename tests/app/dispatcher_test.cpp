@@ -99,6 +99,7 @@ TEST(Dispatcher, EveryCommandReadsItsArgumentsBeforeItsBody) {
        "expected a string"},
       {"accounts_list", nullptr, json(), nullptr},
       {"app_info", nullptr, json(), nullptr},
+      {"app_quit", nullptr, json(), nullptr},
       {"app_reset", nullptr, json(), nullptr},
       {"cache_clear", nullptr, json(), nullptr},
       {"cache_get", "method", json{{"method", "apps.list"}, {"projectId", 5}},

@@ -4,7 +4,7 @@
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
-export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "lists" | "texts" | "junk";
+export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "scalars" | "lists" | "texts" | "junk";
 
 /**
  * The answer's data damaged one way. Self-contained (it reaches nothing outside its body), so that a
@@ -101,6 +101,9 @@ export function damage(value: unknown, kind: Damage): unknown {
       return "data";
     case "list":
       return [json];
+    // A list of scalars: where an object was, a list; where a list of records was, nothing they hold.
+    case "scalars":
+      return [1, "x", null];
     case "lists":
       return long_lists(json);
     case "texts":

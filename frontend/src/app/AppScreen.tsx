@@ -3,8 +3,7 @@
 import { useEffect, useState } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
 import { useCachedValue } from "../data/read_hooks";
-import { useLeaveGuard, useUnsavedEdits } from "../data/use_unsaved_edits";
-import type { EditArea } from "../data/unsaved_edits";
+import { useLeaveGuard, useUnsavedEdits, useUnsavedReplies } from "../data/use_unsaved_edits";
 import type { AppRecord } from "../lib/app_record";
 import { available_sections, available_tabs, section_of_tab, section_tabs, type SectionId, type TabId } from "../lib/app_tabs";
 import { read_health_data } from "../lib/attention";
@@ -21,7 +20,7 @@ import { AppScreenHero } from "./AppScreenHero";
 import { action_target, bring_into_view } from "./bring_into_view";
 import { MissingFolderBanner } from "../screens/folders/MissingFolderBanner";
 import { locate_with_toast } from "../data/locate_with_toast";
-import { section_blockers, section_unsaved, tab_unsaved } from "./section_badges";
+import { section_blockers, section_unsaved, tab_unsaved, type UnsavedArea } from "./section_badges";
 import { SectionHead } from "./SectionHead";
 import { FailedReadsNotice } from "./FailedReadsNotice";
 import { StoreOnlyBanner } from "./StoreOnlyBanner";
@@ -32,7 +31,7 @@ interface SectionsProps {
   app: AppRecord;
   facts: AppFacts;
   tab: TabId;
-  unsavedIn: (area: EditArea) => number;
+  unsavedIn: (area: UnsavedArea) => number;
 }
 
 function Sections({ app, facts, tab, unsavedIn }: SectionsProps) {
@@ -86,12 +85,13 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
   const data = useDataValue();
   const nav = useNav();
   const edits = useUnsavedEdits();
+  const replies = useUnsavedReplies();
   useLeaveGuard();
   const health = useCachedValue(app.target, "health", read_health_data, {});
   const facts = app_facts(app, data.statusFor(app), data.liveFor(app), health);
   // Edits are kept per folder; a store-only app's live editors keep theirs under its target.
   const owner = app.project?.id ?? app.target;
-  const unsavedIn = (area: EditArea) => edits.count(owner, area);
+  const unsavedIn = (area: UnsavedArea) => (area === "replies" ? replies.count(owner) : edits.count(owner, area));
   const pin = app.project?.ferroquillPin;
   // The hero's step waits for its tab to show, then brings the control it names into view.
   const [pending, set_pending] = useState<CallToAction | null>(null);

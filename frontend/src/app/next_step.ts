@@ -149,7 +149,10 @@ function revenue_step(input: NextStepInput): NextStep {
     return step(page_text("next.catalogDiff", { count: catalog_differences(catalog) }), "warn", "catalog", "alert");
   }
   if (input.products === 0 && input.subscriptions === 0) return step(page_text("next.noProducts"), "neutral", "catalog", "plus");
-  const text = page_text("next.products", { products: input.products, subs: input.subscriptions });
+  const text = [
+    page_text("next.products", { count: input.products }),
+    page_text("next.subscriptions", { count: input.subscriptions }),
+  ].join(" · ");
   return step(text, "ok", null, "check");
 }
 

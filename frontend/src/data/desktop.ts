@@ -1,5 +1,5 @@
 // What the desktop does for the page that a page cannot do itself: open a web address in the
-// browser, show a file in the file manager, pick a file, send a notification.
+// browser, show a file in the file manager, pick a file, send a notification, end the program.
 import { hostApi } from "../host/host_api";
 
 export function open_external(url: string) {
@@ -19,6 +19,11 @@ export function reveal_program_data() {
 /** The price sheet the user picks, copied into the app's folder; null when the pick was cancelled. */
 export function pick_price_sheet(project: string) {
   return hostApi.pickPriceSheet(project);
+}
+
+/** Ends the program as the tray's quit does: the page is asked about its unsaved changes first. */
+export function quit_program() {
+  return hostApi.quit();
 }
 
 export function send_notification(title: string, body: string, route: string | null = null) {

@@ -1,24 +1,39 @@
-// The page's unsaved edits for views: a component re-renders whenever an edit is made, undone or saved.
+// The page's unsaved edits and typed replies for views: a component re-renders whenever an edit is
+// made, undone or saved, and whenever a reply starts or stops waiting to be saved.
 import { useEffect, useState } from "preact/hooks";
 import { unsaved_edits, type UnsavedEdits } from "./unsaved_edits";
+import { unsaved_replies, type UnsavedReplies } from "./unsaved_replies";
 
-export function useUnsavedEdits(): UnsavedEdits {
-  const [, set_version] = useState(unsaved_edits.snapshot());
-  useEffect(() => {
-    const follow = () => set_version(unsaved_edits.snapshot());
-    const stop = unsaved_edits.subscribe(follow);
-    // An edit made between the render and this subscription would otherwise go unseen.
-    follow();
-    return stop;
-  }, []);
-  return unsaved_edits;
+interface Followed {
+  subscribe(listener: () => void): () => void;
+  snapshot(): number;
 }
 
-/** Asks the browser's own "leave this page?" question while any app folder has unsaved edits. */
+function useFollowed<Store extends Followed>(store: Store): Store {
+  const [, set_version] = useState(store.snapshot());
+  useEffect(() => {
+    const follow = () => set_version(store.snapshot());
+    const stop = store.subscribe(follow);
+    // A change made between the render and this subscription would otherwise go unseen.
+    follow();
+    return stop;
+  }, [store]);
+  return store;
+}
+
+export function useUnsavedEdits(): UnsavedEdits {
+  return useFollowed(unsaved_edits);
+}
+
+export function useUnsavedReplies(): UnsavedReplies {
+  return useFollowed(unsaved_replies);
+}
+
+/** Asks the browser's own "leave this page?" question while any app has unsaved edits or replies. */
 export function useLeaveGuard(): void {
   useEffect(() => {
     const guard = (event: BeforeUnloadEvent) => {
-      if (unsaved_edits.dirtyProjects().length === 0) return;
+      if (unsaved_edits.dirtyProjects().length === 0 && !unsaved_replies.any()) return;
       event.preventDefault();
       // Older engines ask only when a return value is set.
       event.returnValue = "";

@@ -14,9 +14,10 @@ const FORMULA_START =
 const PLAIN_NUMBER = /^-?\d+(\.\d+)?$/;
 // A spreadsheet may split lines on semicolons or tabs rather than commas: a cell holding one is
 // quoted too. Such a spreadsheet opens a quoted cell only at a cell's start, so each piece after a
-// semicolon or tab is a bare cell of its own there and is guarded like a cell.
+// semicolon or tab is a bare cell of its own there, and each piece after a line break (LF, CR or
+// CRLF) the first cell of a row of its own: each is guarded like a cell.
 const NEEDS_QUOTES = /["\n\r,;\t]|^\s|\s$/;
-const LATER_PIECE = /([;\t])([^;\t]*)/g;
+const LATER_PIECE = /([;\t\n]|\r\n?)([^;\t\r\n]*)/g;
 
 function guarded_piece(text: string): string {
   return FORMULA_START.test(text) && !PLAIN_NUMBER.test(text) ? `'${text}` : text;

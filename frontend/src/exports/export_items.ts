@@ -29,7 +29,8 @@ function app_item<D>(fields: Fields, app: string, what: string, data: D | null |
   };
 }
 
-export function portfolio_export(rows: readonly PortfolioExportRow[], now: number): ExportItem {
+/** The rows the portfolio shows; `apps` counts the portfolio's apps, hidden by its search or filter or not. */
+export function portfolio_export(rows: readonly PortfolioExportRow[], apps: number, now: number): ExportItem {
   return {
     id: "portfolio-csv",
     label: page_text("export.portfolio"),
@@ -37,7 +38,7 @@ export function portfolio_export(rows: readonly PortfolioExportRow[], now: numbe
     kind: "csv",
     file: export_file_name("ferroquill", "portfolio", now),
     personal: false,
-    disabled: rows.length === 0 ? page_text("export.noApps") : false,
+    disabled: rows.length === 0 ? page_text(apps === 0 ? "export.noApps" : "export.allHidden") : false,
     build: () => portfolio_csv(rows),
   };
 }

@@ -109,6 +109,7 @@ export const hostApi = {
   reset: () => run<boolean>("app_reset"),
   portfolio: (live = false, job: string | null = null, stores: string[] = []) =>
     run<PortfolioAnswer>("portfolio_status", { live, stores, job }),
+  quit: () => run<null>("app_quit"),
   openExternal: (url: string) => run<null>("open_external", { url }),
   toolsInfo: () => run<ToolInfo[]>("tools_info"),
   installTool: (tool: ToolName, job: string) => run<string>("tools_install", { tool, job }),

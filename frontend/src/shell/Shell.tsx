@@ -2,6 +2,7 @@
 // the top bar, the current screen and the overlays.
 import { useEffect, useRef } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
+import { quit_program } from "../data/desktop";
 import type { AppRecord } from "../lib/app_record";
 import { available_sections } from "../lib/app_tabs";
 import { page_text } from "../texts/page_text";
@@ -37,6 +38,10 @@ function useShortcutRunner(route: ScreenRoute, nav: Nav, shown: ShownApp | null,
   const data = useDataValue();
   const run = (action: ShortcutAction) => {
     switch (action.kind) {
+      case "quit":
+        // A refused quit leaves the program as it was; there is nothing the page could add.
+        quit_program().catch(() => {});
+        return;
       case "palette":
         overlays.set_palette((open) => !open);
         return;

@@ -24,6 +24,7 @@ export interface ShortcutState {
 }
 
 export type ShortcutAction =
+  | { kind: "quit" }
   | { kind: "palette" }
   | { kind: "step-app"; delta: 1 | -1 }
   | { kind: "go"; route: ScreenRoute }
@@ -41,6 +42,8 @@ export function shortcut_action(press: KeyPress, state: ShortcutState): Shortcut
   const other = state.apple ? press.ctrlKey : press.metaKey;
   const { altKey: alt, shiftKey: shift, key } = press;
 
+  // Quitting is the program's, wherever the focus is and whatever is open.
+  if (mod && !shift && !alt && key.toLowerCase() === "q") return { kind: "quit" };
   if (mod && !shift && !alt && key.toLowerCase() === "k") return { kind: "palette" };
   if (state.overlayOpen) return null;
 

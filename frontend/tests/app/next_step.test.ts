@@ -86,7 +86,8 @@ const CASES: Case[] = [
     { text: "3 products differ between the stores", tone: "warn", tab: "catalog", icon: "alert" },
   ],
   ["nothing to sell", { section: "revenue", catalog: { checked: "config", ok: false, onlyIos: ["b"] } }, { text: "No products yet: add one", tone: "neutral", tab: "catalog", icon: "plus" }],
-  ["a catalogue in step", { section: "revenue", products: 4, subscriptions: 1, catalog: { checked: "live", ok: true } }, { text: "4 products · 1 subscriptions", tone: "ok", tab: null }],
+  ["a catalogue in step", { section: "revenue", products: 4, subscriptions: 2, catalog: { checked: "live", ok: true } }, { text: "4 products · 2 subscriptions", tone: "ok", tab: null }],
+  ["one product and one subscription", { section: "revenue", products: 1, subscriptions: 1, catalog: { checked: "live", ok: true } }, { text: "1 product · 1 subscription", tone: "ok", tab: null }],
   // players
   [
     "reviews without a reply come before game services",

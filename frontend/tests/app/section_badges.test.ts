@@ -1,6 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { section_blockers, section_unsaved, tab_unsaved } from "../../src/app/section_badges";
-import type { EditArea } from "../../src/data/unsaved_edits";
+import { section_blockers, section_unsaved, tab_unsaved, type UnsavedArea } from "../../src/app/section_badges";
 import type { AttentionItem } from "../../src/lib/attention";
 
 const item = (tab: AttentionItem["tab"], tone: AttentionItem["tone"]): AttentionItem => ({ app: "A", projectId: "a", tab, tone, text: "" });
@@ -19,14 +18,16 @@ describe("section badges", () => {
     expect(section_blockers(section, ATTENTION)).toBe(count);
   });
 
-  const EDITS: Partial<Record<EditArea, number>> = { listings: 2, art: 1, appinfo: 4, catalog: 3 };
-  const count = (area: EditArea) => EDITS[area] ?? 0;
+  const EDITS: Partial<Record<UnsavedArea, number>> = { listings: 2, art: 1, appinfo: 4, catalog: 3, replies: 2 };
+  const count = (area: UnsavedArea) => EDITS[area] ?? 0;
 
-  it("adds the unsaved edits of the section's own tabs only", () => {
+  it("adds the unsaved edits and replies of the section's own tabs only", () => {
     expect(section_unsaved(["listings", "art", "appinfo"], count)).toBe(7);
     // A store-only app's store page has no app info tab.
     expect(section_unsaved(["listings", "art"], count)).toBe(3);
-    expect(section_unsaved(["reviews", "games"], count)).toBe(0);
+    // The typed replies are the reviews tab's.
+    expect(section_unsaved(["reviews", "games"], count)).toBe(2);
+    expect(tab_unsaved("games", count)).toBe(0);
     expect(tab_unsaved("catalog", count)).toBe(3);
     expect(tab_unsaved("prices", count)).toBe(0);
   });

@@ -119,7 +119,7 @@ describe("the export items", () => {
   it("names and labels each item, and says why it waits while its screen has no data", () => {
     expect(
       [
-        portfolio_export([], NOW),
+        portfolio_export([], 0, NOW),
         declarations_export("Star Run", null, NOW),
         data_safety_export("Star Run", {}, NOW),
         catalog_export("Star Run", undefined, NOW),
@@ -142,6 +142,11 @@ describe("the export items", () => {
       ["prices-csv", "Prices (CSV, price sheet format)", "csv", "Star Run prices 2025-03-14", false, "Read it first"],
       ["reviews-csv", "Reviews (CSV)", "csv", "Star Run reviews 2025-03-14", true, "Read it first"],
     ]);
+  });
+
+  it("says when the portfolio's search or filter hides every app it would export", () => {
+    expect(portfolio_export([], 3, NOW).disabled).toBe("The search or the studio filter hides every app");
+    expect(portfolio_export([{ name: "Star Run", studio: null, entry: null }], 3, NOW).disabled).toBe(false);
   });
 
   it("is ready once its screen has data", async () => {

@@ -22,6 +22,15 @@ describe("the page's keys", () => {
     ["Ctrl is no modifier on Apple systems", ctrl("k"), { apple: true }, null],
     ["Cmd is no modifier elsewhere", press("k", { metaKey: true }), {}, null],
 
+    ["mod+Q quits", ctrl("q"), {}, { kind: "quit" }],
+    ["mod+Q with Caps Lock", ctrl("Q"), {}, { kind: "quit" }],
+    ["mod+Q from inside a field, over the palette and a dialog", ctrl("q"), { inField: true, overlayOpen: true, menuOrDialogOpen: true }, { kind: "quit" }],
+    ["mod+Q off an app screen", ctrl("q"), ON_PORTFOLIO, { kind: "quit" }],
+    ["Cmd+Q quits on Apple systems", press("q", { metaKey: true }), { apple: true }, { kind: "quit" }],
+    ["mod+Shift+Q is not the quit", ctrl("Q", { shiftKey: true }), {}, null],
+    ["Alt+mod+Q is not the quit", ctrl("q", { altKey: true }), {}, null],
+    ["a plain q is not the quit", press("q"), {}, null],
+
     ["Alt+Down goes to the next app", alt("ArrowDown"), {}, { kind: "step-app", delta: 1 }],
     ["Alt+Up goes to the previous app", alt("ArrowUp"), {}, { kind: "step-app", delta: -1 }],
     ["Alt+Down works from the portfolio", alt("ArrowDown"), ON_PORTFOLIO, { kind: "step-app", delta: 1 }],

@@ -14,6 +14,13 @@ ordered_json app_info(AppState&, const platform::Caller&) {
   return app_info();
 }
 
+// The quit of the page's key goes the tray's way: the main page is asked about its unsaved edits
+// first, after this answer.
+ordered_json app_quit(AppState& state, const platform::Caller&) {
+  state.shell->exit(0);
+  return nullptr;
+}
+
 CommandWork export_save(const Args& args) {
   const std::string name = args.text("name");
   const std::string kind = args.text("kind");

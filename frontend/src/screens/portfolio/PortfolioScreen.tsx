@@ -51,7 +51,7 @@ export function PortfolioScreen() {
   const panels = usePortfolioPanels(data, health, rows, sorted, filtered);
   const counts = useMemo(() => studio_counts(data.apps, data.studios), [data.apps, data.studios]);
   const exported = useMemo(() => export_rows(filtered, data.studios), [filtered, data.studios]);
-  register_exports("portfolio", [portfolio_export(exported, now)]);
+  register_exports("portfolio", [portfolio_export(exported, rows.length, now)]);
   const { grouped, groups } = usePortfolioGroups(data, prefs, filtered);
   // The layout's first lines are in the document by now, before the frame that shows them.
   useLayoutEffect(() => {

@@ -173,12 +173,11 @@ export function moving_headline(rows: readonly PortfolioRow[]): string {
   return count > 0 ? page_text("pf.moving", { count }) : page_text("pf.movingNone");
 }
 
+// The singular text is picked by the number 1; any other count is written grouped.
+const counted = (key: string, count: number) => page_text(key, { count: count === 1 ? 1 : format_number(count) });
+
 /** "12 apps · 20 store listings · 3 studios", then when the stores were last read. */
 export function workspace_line(rows: readonly PortfolioRow[], studios: number, stores_read: string | null): string {
-  const line = page_text("portfolio.subStudios", {
-    count: format_number(rows.length),
-    stores: format_number(store_listings(rows)),
-    studios: format_number(studios),
-  });
+  const line = [counted("portfolio.appsN", rows.length), counted("portfolio.listingsN", store_listings(rows)), counted("portfolio.studiosN", studios)].join(" · ");
   return stores_read === null ? line : `${line} · ${page_text("pf.readAgo", { when: stores_read })}`;
 }

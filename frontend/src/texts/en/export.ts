@@ -16,6 +16,7 @@ export default {
   noListings: "No listing files in this app folder",
   portfolio: "Portfolio (CSV)",
   noApps: "No apps yet",
+  allHidden: "The search or the studio filter hides every app",
   declarations: "Store declarations (Markdown)",
   dataSafety: "Data safety (Play CSV)",
   noDataSafety: "The config has no Data safety answers",

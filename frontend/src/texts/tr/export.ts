@@ -15,6 +15,7 @@ export default {
   listings: "Mağaza metinleri (Markdown)",
   noListings: "Bu uygulama klasöründe mağaza metni dosyası yok",
   portfolio: "Portföy (CSV)",
+  allHidden: "Arama ya da stüdyo filtresi tüm uygulamaları gizliyor",
   noApps: "Henüz uygulama yok",
   declarations: "Mağaza beyanları (Markdown)",
   dataSafety: "Veri güvenliği (Play CSV)",

@@ -109,5 +109,7 @@ describe("the headline", () => {
     const rows = [row(both), row(store_only)];
     expect(workspace_line(rows, 2, null)).toBe("2 apps · 3 store listings · 2 studios");
     expect(workspace_line(rows, 2, "2 hr. ago")).toBe("2 apps · 3 store listings · 2 studios · stores read 2 hr. ago");
+    // One of each in the singular.
+    expect(workspace_line([row(app("Solo", { folder: null, android: "com.acme.solo" }))], 1, null)).toBe("1 app · 1 store listing · 1 studio");
   });
 });

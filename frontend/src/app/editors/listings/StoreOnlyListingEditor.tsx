@@ -15,6 +15,7 @@ import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { EditScopeContext } from "../edit_scope";
 import { StorePushPanel } from "../StorePushPanel";
 import { LanguageButtons } from "./LanguageButtons";
@@ -136,6 +137,7 @@ export function StoreOnlyListingEditor({ app }: { app: AppRecord }) {
         </Card>
       );
     }
+    if (read.unusable) return <UnusableNotice />;
     return (
       <EmptyState
         kind="listings"

@@ -11,6 +11,7 @@ import { ReadControl } from "../../../ui/ReadControl";
 import { cell_text, item_store_cell, locale_changes } from "./games_rules";
 import type { AppleSide, GameItem, GamesStatus, PlaySide } from "./games_status";
 import { TableScroll } from "../../../ui/TableScroll";
+import { UnusableNotice } from "../../../ui/UnusableNotice";
 
 function StoreCellView({ item, store, side }: { item: GameItem; store: "apple" | "play"; side: AppleSide | PlaySide | null | undefined }) {
   const cell = item_store_cell(item, store, side);
@@ -61,7 +62,9 @@ export function GameItemsCard({ read }: { read: ReadView<GamesStatus> }) {
       pad={items.length === 0}
       foot={<p class="card-foot muted">{page_text("games.images")}</p>}
     >
-      {status === null || items.length === 0 ? (
+      {status === null && read.unusable ? (
+        <UnusableNotice />
+      ) : status === null || items.length === 0 ? (
         <EmptyLine icon={status === null ? "clock" : "sparkle"} text={page_text(status === null ? "games.notReadYet" : "games.noItems")} />
       ) : (
         <TableScroll class="rev-table-wrap">

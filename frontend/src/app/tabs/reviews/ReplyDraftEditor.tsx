@@ -1,6 +1,7 @@
 // The selected review in full, and its reply draft with the save, approve and send steps.
 import clsx from "clsx";
 import { useEffect, useRef, useState } from "preact/hooks";
+import { unsaved_replies } from "../../../data/unsaved_replies";
 import type { WriteHook } from "../../../data/write_hook";
 import { display_cut } from "../../../lib/display_cut";
 import { format_date } from "../../../lib/format";
@@ -11,7 +12,7 @@ import { Notice } from "../../../ui/Notice";
 import { Stars } from "../../../ui/Stars";
 import { WriteButton } from "../../write/WriteButton";
 import type { StoreReview } from "./inbox";
-import { reply_buttons, reply_length, reply_limit, reply_warning, type ReplyButtons, type ReplyDraft } from "./reply_rules";
+import { reply_buttons, reply_length, reply_limit, reply_unsaved, reply_warning, type ReplyButtons, type ReplyDraft } from "./reply_rules";
 import { approve_action, save_draft_action, send_action } from "./review_writes";
 
 export const REPLY_FIELD_ID = "rv-reply-text";
@@ -49,21 +50,44 @@ function DraftChip({ draft }: { draft: ReplyDraft }) {
   return draft.approved ? <Chip tone="accent" text={page_text("reviews.approved")} /> : <Chip text={page_text("reviews.notApproved")} />;
 }
 
-/** The reply being typed; a new draft file or a reply changed by a write starts it over. */
-function useDraftText(draft: ReplyDraft): [string, (text: string) => void] {
-  const [text, set_text] = useState(draft.reply ?? "");
-  // The draft it started from does not start it over, so text typed the moment the editor appears stays.
-  const started_from = useRef({ file: draft.file, reply: draft.reply });
-  useEffect(() => {
-    if (started_from.current.file === draft.file && started_from.current.reply === draft.reply) return;
-    started_from.current = { file: draft.file, reply: draft.reply };
-    set_text(draft.reply ?? "");
-  }, [draft.file, draft.reply]);
-  return [text, set_text];
+/** Where a folder's drafts are kept and written; an app without a folder has none. */
+export interface DraftWrites {
+  folder: string;
+  hook: WriteHook;
 }
 
-function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyDraft; hook: WriteHook }) {
-  const [text, set_text] = useDraftText(draft);
+/** The reply typed over the draft, while the draft still holds the reply it was typed over. */
+function kept_text(folder: string, draft: ReplyDraft): string | null {
+  const kept = unsaved_replies.get(folder, draft.file);
+  return kept !== undefined && kept.saved === (draft.reply ?? "") ? kept.text : null;
+}
+
+/**
+ * The reply being typed; another draft or a reply changed by a write starts it over. What is typed
+ * is kept beside the page's other unsaved changes, so the editor drawn again later finds it.
+ */
+function useDraftText(folder: string, draft: ReplyDraft): [string, (text: string) => void] {
+  const [text, set_text] = useState(() => kept_text(folder, draft) ?? draft.reply ?? "");
+  // The draft it started from does not start it over, so text typed the moment the editor appears stays.
+  const started_from = useRef({ folder, file: draft.file, reply: draft.reply });
+  useEffect(() => {
+    const kept = kept_text(folder, draft);
+    // Typed over a reply the draft no longer holds: saved, or replaced by a write.
+    if (kept === null) unsaved_replies.keep(folder, draft.file, null);
+    const from = started_from.current;
+    if (from.folder === folder && from.file === draft.file && from.reply === draft.reply) return;
+    started_from.current = { folder, file: draft.file, reply: draft.reply };
+    set_text(kept ?? draft.reply ?? "");
+  }, [folder, draft.file, draft.reply]);
+  const type = (typed: string) => {
+    set_text(typed);
+    unsaved_replies.keep(folder, draft.file, reply_unsaved(draft, typed) ? { text: typed, saved: draft.reply ?? "" } : null);
+  };
+  return [text, type];
+}
+
+function DraftForm({ review, draft, writes }: { review: StoreReview; draft: ReplyDraft; writes: DraftWrites }) {
+  const [text, set_text] = useDraftText(writes.folder, draft);
   const file = base_name(draft.file);
   const limit = reply_limit(review.store);
   const length = reply_length(text);
@@ -96,7 +120,7 @@ function DraftForm({ review, draft, hook }: { review: StoreReview; draft: ReplyD
           ))}
         </ul>
       )}
-      <DraftActions file={file} text={text} approved={draft.approved === true} buttons={buttons} hook={hook} />
+      <DraftActions file={file} text={text} approved={draft.approved === true} buttons={buttons} hook={writes.hook} />
     </div>
   );
 }
@@ -143,14 +167,14 @@ interface ReplyDraftEditorProps {
   review: StoreReview;
   draft: ReplyDraft | null;
   /** Null without a folder: the drafts live in the folder. */
-  hook: WriteHook | null;
+  writes: DraftWrites | null;
 }
 
-export function ReplyDraftEditor({ review, draft, hook }: ReplyDraftEditorProps) {
+export function ReplyDraftEditor({ review, draft, writes }: ReplyDraftEditorProps) {
   return (
     <section class="rv-detail" aria-label={review.title || page_text("reviews.noTitle")}>
       <ReviewText review={review} />
-      {hook && (draft || !review.reply) && (
+      {writes && (draft || !review.reply) && (
         <div class="rv-draft">
           <h4>
             {page_text("reviews.draft")} {draft && <DraftChip draft={draft} />}
@@ -160,7 +184,7 @@ export function ReplyDraftEditor({ review, draft, hook }: ReplyDraftEditorProps)
           ) : draft.sent ? (
             <p class="selectable">{draft.reply}</p>
           ) : (
-            <DraftForm review={review} draft={draft} hook={hook} />
+            <DraftForm review={review} draft={draft} writes={writes} />
           )}
           <p class="muted rv-foot">{page_text("reviews.sendNoteD3")}</p>
         </div>

@@ -53,6 +53,7 @@ export function ReviewsTab({ app }: TabProps) {
   const drafts_read = useRead(app.target, "reviews.drafts", { skip: app.project === null, shape: read_drafts });
   const folder_hook = useWrite(app.project?.id ?? null);
   const hook = app.project ? folder_hook : null;
+  const writes = app.project ? { folder: app.project.id, hook: folder_hook } : null;
   const [filter, set_filter] = useState<ReviewFilter>(NO_FILTER);
   const [chosen, set_chosen] = useState<ReviewRef | null>(null);
 
@@ -108,7 +109,7 @@ export function ReviewsTab({ app }: TabProps) {
             makeDrafts={make_drafts}
             showDraft={() => setTimeout(focus_reply_field, 0)}
           />
-          {selected ? <ReplyDraftEditor review={selected} draft={selected_draft} hook={hook} /> : <EmptyLine icon="message" text={page_text("reviews.pick")} />}
+          {selected ? <ReplyDraftEditor review={selected} draft={selected_draft} writes={writes} /> : <EmptyLine icon="message" text={page_text("reviews.pick")} />}
         </div>
       </div>
     </div>

@@ -60,6 +60,11 @@ export interface ReplyButtons {
   errors: boolean;
 }
 
+/** Spaces around a reply are not saved, so they alone leave nothing to save. */
+export function reply_unsaved(draft: ReplyDraft, text: string): boolean {
+  return text.trim() !== (draft.reply ?? "").trim();
+}
+
 /**
  * Save, approve and send are separate steps: an edit must be saved before approval, and saving
  * removes the approval on the tool's side, so an edited approved draft cannot be sent as it was.
@@ -67,7 +72,7 @@ export interface ReplyButtons {
 export function reply_buttons(draft: ReplyDraft, text: string): ReplyButtons {
   const trimmed = text.trim();
   const saved = (draft.reply ?? "").trim();
-  const unsaved = trimmed !== saved;
+  const unsaved = reply_unsaved(draft, text);
   const errors = has_errors(draft);
   const approved = draft.approved === true;
   return {

@@ -1,9 +1,10 @@
 // @vitest-environment happy-dom
-// The reply editor keeps what the user types; only another draft, or a reply a write changed,
-// starts it over.
+// The reply editor keeps what the user types, also over the editor's going and coming back; only
+// another draft, or a reply a write changed, starts it over.
 import { render } from "preact";
 import { act } from "preact/test-utils";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { unsaved_replies } from "../../../../src/data/unsaved_replies";
 import type { WriteHook } from "../../../../src/data/write_hook";
 import { REPLY_FIELD_ID, ReplyDraftEditor } from "../../../../src/app/tabs/reviews/ReplyDraftEditor";
 import type { StoreReview } from "../../../../src/app/tabs/reviews/inbox";
@@ -18,9 +19,17 @@ const type = (text: string) => {
   field().value = text;
   field().dispatchEvent(new Event("input", { bubbles: true }));
 };
-const draw = (shown: ReplyDraft) => render(<ReplyDraftEditor review={review} draft={shown} hook={hook} />, document.body);
+// Typed replies outlive the editor: each test keeps its own under a folder of its own.
+let folder = "";
+let folders = 0;
+beforeEach(() => {
+  folders += 1;
+  folder = `folder-${folders}`;
+});
+const draw = (shown: ReplyDraft) => render(<ReplyDraftEditor review={review} draft={shown} writes={{ folder, hook }} />, document.body);
+const gone = () => act(() => render(null, document.body));
 
-afterEach(() => act(() => render(null, document.body)));
+afterEach(gone);
 
 describe("the reply editor", () => {
   it("keeps text typed the moment it appears, before its effects have run", async () => {
@@ -41,6 +50,39 @@ describe("the reply editor", () => {
     act(() => draw(draft("", "replies/r2.md")));
     expect(field().value).toBe("");
   });
+
+  it("finds the typed reply of each draft again when drawn anew, and counts it unsaved until it is saved", () => {
+    act(() => draw(draft("Thanks!")));
+    act(() => type("Thank you, fixed in 2.1 "));
+    act(() => draw(draft("", "replies/r2.md")));
+    act(() => type("A new reply"));
+    gone();
+    expect(unsaved_replies.count(folder)).toBe(2);
+
+    act(() => draw(draft("Thanks!")));
+    expect(field().value).toBe("Thank you, fixed in 2.1 ");
+    expect(document.body.textContent).toContain("Not saved");
+    // Typed back to the saved reply: nothing waits any more.
+    act(() => type(" Thanks!"));
+    expect(unsaved_replies.count(folder)).toBe(1);
+
+    gone();
+    act(() => draw(draft("", "replies/r2.md")));
+    expect(field().value).toBe("A new reply");
+    // The save's answer: the draft holds the typed reply now.
+    act(() => draw(draft("A new reply", "replies/r2.md")));
+    expect(field().value).toBe("A new reply");
+    expect(unsaved_replies.count(folder)).toBe(0);
+  });
+
+  it("starts over from a reply a write changed while the editor was away", () => {
+    act(() => draw(draft("Thanks!")));
+    act(() => type("Thank you"));
+    gone();
+    act(() => draw(draft("Thanks, fixed in 2.1")));
+    expect(field().value).toBe("Thanks, fixed in 2.1");
+    expect(unsaved_replies.count(folder)).toBe(0);
+  });
 });
 
 describe("saving a draft", () => {
@@ -50,7 +92,7 @@ describe("saving a draft", () => {
   ])("%s", (_case, approved, done) => {
     const runs: { done: string }[] = [];
     const recording = { busy: null, run: async (action: { done: string }) => void runs.push(action) } as unknown as WriteHook;
-    act(() => render(<ReplyDraftEditor review={review} draft={{ ...draft("Thanks!"), approved }} hook={recording} />, document.body));
+    act(() => render(<ReplyDraftEditor review={review} draft={{ ...draft("Thanks!"), approved }} writes={{ folder, hook: recording }} />, document.body));
     act(() => type("Thanks, fixed in 2.1"));
     const save = [...document.querySelectorAll("button")].find((button) => button.textContent?.includes("Save draft"));
     act(() => save?.click());
