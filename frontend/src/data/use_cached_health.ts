@@ -1,6 +1,6 @@
-// The saved "health" read of every app listed. Only the read cache is asked: showing health starts
-// no store read of its own. What reads health anew says so: reading everything, by
-// ending, and a retry that read health again, through `reload`.
+// The saved "health" read of every app listed. Only the read cache is asked, once per app until
+// reads end: showing health starts no store read of its own. What reads health anew says so:
+// reading everything, by ending, and a retry that read health again, through `reload`.
 import { useCallback, useEffect, useMemo, useState } from "preact/hooks";
 import { useReadsEnded } from "./read_hooks";
 import { TAG_ALL } from "./read_key";
@@ -8,6 +8,7 @@ import { hostApi } from "../host/host_api";
 import { read_succeeded } from "../host/tool_result";
 import type { AppRecord } from "../lib/app_record";
 import { read_health_data, type HealthData } from "../lib/attention";
+import { SavedHealth } from "./saved_health";
 
 /** The app's cached "health" read and when it was saved. */
 export interface CachedHealth {
@@ -31,24 +32,23 @@ export interface CachedHealthView {
   reload(): void;
 }
 
-export function useCachedHealth(apps: readonly AppRecord[]): CachedHealthView {
+/** One store for the page: the side bar and the portfolio show the same apps' health. */
+const page_health = new SavedHealth(cached_health);
+
+export function useCachedHealth(apps: readonly AppRecord[], saved: SavedHealth = page_health): CachedHealthView {
   const targets = useMemo(() => apps.map((app) => app.target), [apps]);
   const targets_key = targets.join("\n");
-  const [round, set_round] = useState(0);
-  const [health, set_health] = useState<ReadonlyMap<string, CachedHealth | null>>(new Map());
-
+  const [version, set_version] = useState(() => saved.version());
   useEffect(() => {
-    let current = true;
-    void Promise.all(targets.map(async (target) => [target, await cached_health(target)] as const)).then((entries) => {
-      if (current) set_health(new Map(entries));
-    });
-    return () => {
-      current = false;
-    };
-  }, [targets_key, round]);
+    const follow = () => set_version(saved.version());
+    follow();
+    return saved.subscribe(follow);
+  }, [saved]);
+  // Only what was not looked up since the last reload is asked for, whoever asked before.
+  useEffect(() => saved.want(targets), [targets_key, version, saved]);
 
-  const healthOf = useCallback((app: AppRecord) => health.get(app.target) ?? null, [health]);
-  const reload = useCallback(() => set_round((value) => value + 1), []);
+  const healthOf = useCallback((app: AppRecord) => saved.get(app.target), [version, saved]);
+  const reload = useCallback(() => saved.reload(), [saved]);
   useReadsEnded({ tags: [TAG_ALL] }, reload);
   return { healthOf, reload };
 }

@@ -1,6 +1,6 @@
 // The write hook of a screen: runs one confirmed write at a time for an app folder and tells the
 // screen's buttons which write is running.
-import { useCallback, useState } from "preact/hooks";
+import { useCallback, useMemo, useRef, useState } from "preact/hooks";
 import type { WriteWithConfirmAnswer } from "../host/host_records";
 import { useData } from "./data_context";
 import { busy_mark } from "./write_busy";
@@ -13,8 +13,14 @@ export interface WriteHook {
   isBusy: (method: string, args?: Record<string, unknown>) => boolean;
 }
 
+/**
+ * The hook keeps its identity while no write starts or ends: the data provider's value changes at
+ * every step of any read, and the parts of a screen drawn again only for new props take the hook.
+ */
 export function useWrite(projectId: string | null): WriteHook {
   const services = useData();
+  const latest = useRef(services);
+  latest.current = services;
   const [busy, set_busy] = useState<string | null>(null);
 
   const run = useCallback(
@@ -22,13 +28,13 @@ export function useWrite(projectId: string | null): WriteHook {
       if (!projectId) return null;
       set_busy(busy_mark(action.method, action.args));
       try {
-        return await run_write(action, projectId, services);
+        return await run_write(action, projectId, latest.current);
       } finally {
         set_busy(null);
       }
     },
-    [projectId, services],
+    [projectId],
   );
 
-  return { busy, run, isBusy: (method, args = {}) => busy === busy_mark(method, args) };
+  return useMemo(() => ({ busy, run, isBusy: (method, args = {}) => busy === busy_mark(method, args) }), [busy, run]);
 }

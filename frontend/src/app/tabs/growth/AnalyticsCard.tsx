@@ -13,6 +13,7 @@ import { ErrorNotice } from "../../../ui/Notice";
 import { SegmentedControl } from "../../../ui/SegmentedControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
+import { memo } from "../../../ui/memo";
 import { WriteButton } from "../../write/WriteButton";
 import { says_no_snapshots, type StoreSides } from "./analytics_view";
 import { effect_rows } from "./effects";
@@ -74,7 +75,9 @@ function Unread({ read, bucketHint }: Pick<AnalyticsCardProps, "read" | "bucketH
   return read.unusable ? <UnusableNotice /> : <Skeleton lines={4} block />;
 }
 
-function StoreDays({ data, store, bucketHint }: { data: AnalyticsCompare; store: GrowthStore; bucketHint: string | null }) {
+// The page draws again at every step of any read; the series, funnel, chart and changes of an answer
+// are worked out again only when the answer or the store changes.
+const StoreDays = memo(function StoreDays({ data, store, bucketHint }: { data: AnalyticsCompare; store: GrowthStore; bucketHint: string | null }) {
   const series = growth_series(data, store);
   const days = series.dates.length;
   if (days === 0) {
@@ -89,7 +92,7 @@ function StoreDays({ data, store, bucketHint }: { data: AnalyticsCompare; store:
       <p class="muted small gr-note">{page_text("gr.reading")}</p>
     </>
   );
-}
+});
 
 export function AnalyticsCard({ read, hook, sides, stores, bucketHint }: AnalyticsCardProps) {
   const [choice, set_choice] = useState<GrowthStore | null>(null);

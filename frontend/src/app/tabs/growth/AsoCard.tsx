@@ -9,6 +9,8 @@ import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
+import { memo } from "../../../ui/memo";
+import { display_cut } from "../../../lib/display_cut";
 import { coverage_gaps, keyword_field_tile, rank_lines, ranked_count } from "./aso_view";
 import type { AsoAudit } from "./growth_data";
 import { RankChart } from "./RankChart";
@@ -27,7 +29,7 @@ function Tiles({ audit }: { audit: AsoAudit }) {
         label={page_text("gr.asoField")}
         value={page_text(field.kind === "errors" ? "gr.asoErrors" : "gr.asoWarnings", { count: field.count })}
         tone={field.tone}
-        sub={drafts.length > 0 ? page_text("gr.asoDrafts", { locales: drafts.join(", ") }) : page_text("gr.asoFieldSub")}
+        sub={drafts.length > 0 ? page_text("gr.asoDrafts", { locales: display_cut(drafts.join(", ")) }) : page_text("gr.asoFieldSub")}
       />
       <Figure
         label={page_text("gr.asoRanked")}
@@ -43,9 +45,21 @@ function Tiles({ audit }: { audit: AsoAudit }) {
   );
 }
 
+// Drawn again only for another audit: the page draws again at every step of any read.
+const AsoFindings = memo(function AsoFindings({ audit }: { audit: AsoAudit }) {
+  const lines = rank_lines(audit);
+  return (
+    <>
+      <Tiles audit={audit} />
+      {lines.length > 0 && <RankChart dates={audit.ranks?.dates ?? []} lines={lines} />}
+      <RankTable audit={audit} />
+      <NextActions audit={audit} />
+    </>
+  );
+});
+
 export function AsoCard({ read }: { read: ReadView<AsoAudit> }) {
   const audit = read.data;
-  const lines = audit ? rank_lines(audit) : [];
   return (
     <Card
       title={page_text("gr.aso")}
@@ -64,10 +78,7 @@ export function AsoCard({ read }: { read: ReadView<AsoAudit> }) {
       ) : (
         <>
           {read.error && <ErrorNotice error={read.error} keep />}
-          <Tiles audit={audit} />
-          {lines.length > 0 && <RankChart dates={audit.ranks?.dates ?? []} lines={lines} />}
-          <RankTable audit={audit} />
-          <NextActions audit={audit} />
+          <AsoFindings audit={audit} />
           <p class="muted small gr-note">{page_text("gr.asoReading")}</p>
         </>
       )}

@@ -18,6 +18,8 @@ import { read_analytics, read_aso, read_ppo } from "./growth_data";
 import { PlayExperimentsCard } from "./PlayExperimentsCard";
 import { PpoCard } from "./PpoCard";
 
+const NO_VARIANTS: readonly string[] = [];
+
 export function GrowthTab({ app }: TabProps) {
   const data = useDataValue();
   const nav = useNav();
@@ -35,7 +37,7 @@ export function GrowthTab({ app }: TabProps) {
   if (waiting) return <Skeleton lines={6} block />;
 
   const play_account = data.accounts.find((account) => account.id === (app.project?.playAccount ?? app.android?.account));
-  const variants = summary?.variants ?? [];
+  const variants = summary?.variants ?? NO_VARIANTS;
   return (
     <div class="gr-tab">
       {folder && (

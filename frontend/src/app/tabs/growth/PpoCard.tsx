@@ -13,6 +13,7 @@ import { ReadControl } from "../../../ui/ReadControl";
 import { Skeleton } from "../../../ui/Skeleton";
 import { StoreMark } from "../../../ui/StoreMark";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
+import { memo } from "../../../ui/memo";
 import { LinkOut } from "../submission/LinkOut";
 import type { PpoStatus } from "./growth_data";
 import { PpoNewTest } from "./PpoNewTest";
@@ -36,13 +37,14 @@ function Sub({ at }: { at: string | null }) {
   );
 }
 
-function Tests({ status, hook, variants }: { status: PpoStatus; hook: WriteHook | null; variants: readonly string[] }) {
+// Thousands of tests are not drawn again at every step of another read.
+const Tests = memo(function Tests({ status, hook, variants }: { status: PpoStatus; hook: WriteHook | null; variants: readonly string[] }) {
   const tests = status.tests ?? [];
   if (tests.length === 0) {
     return <EmptyState kind="pulse" title={page_text("gr.ppoNone")} text={page_text(variants.length > 0 ? "gr.ppoNoneText" : "gr.ppoNoVariants")} compact />;
   }
   return <PpoTable tests={tests} hook={hook} />;
-}
+});
 
 export function PpoCard({ read, hook, variants, appleAppId }: PpoCardProps) {
   const status = read.data;
