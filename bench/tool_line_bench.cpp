@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tool/tool_line.hpp"
+#include "util/secret_texts.hpp"
 
 namespace {
 
@@ -43,6 +44,43 @@ void BM_ReadToolLineOfObjects(benchmark::State& run) {
 BENCHMARK(BM_ReadToolLineOfObjects)
     ->RangeMultiplier(10)
     ->Range(10'000, 999'997)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A reply whose result is one unbroken base64 run (an image's data), read and cleaned of the
+// key texts of a session (a PEM key and a key id): the work one big answer costs the program.
+// The time per byte must not grow with the run.
+void BM_ReadAndCleanOneBase64Run(benchmark::State& run) {
+  const auto size = static_cast<std::size_t>(run.range(0)) << 20;
+  std::string line = R"({"id":2,"result":{"data":")";
+  std::uint32_t state = 2463534242u;
+  constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (std::size_t i = 0; i < size; ++i) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    line += kDigits[state % kDigits.size()];
+  }
+  line += "\"}}";
+  fq::util::SecretTexts secrets;
+  secrets.add(
+      "-----BEGIN PRIVATE KEY-----\nMIGTAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBHkwdwIBAQQgYmFkIGtleQ\n"
+      "pU3KGCUwux1tEyze1iN7LtkeP3IfyxlxF0SU1kk8nVw0YL4xIB5p/tqg7ui5mX9c\n-----END PRIVATE "
+      "KEY-----\n");
+  secrets.add("DEMOKEY0012345678");
+  for (auto _ : run) {
+    auto read = read_tool_line(line);
+    secrets.scrub(read.message);
+    benchmark::DoNotOptimize(read);
+  }
+  run.SetBytesProcessed(run.iterations() * static_cast<std::int64_t>(size));
+  run.SetComplexityN(run.range(0));
+}
+BENCHMARK(BM_ReadAndCleanOneBase64Run)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(50)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 

@@ -20,7 +20,7 @@ std::string add_panel_entry(PanelMap& panels, std::vector<std::string> path, boo
 std::vector<std::string> unpinned_panel_labels(const PanelMap& panels) {
   std::vector<std::string> labels;
   for (const auto& [label, record] : panels.records) {
-    if (!record.pinned) labels.push_back(label);
+    if (!record.pinned && !record.late) labels.push_back(label);
   }
   return labels;
 }

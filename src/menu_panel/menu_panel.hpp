@@ -50,6 +50,9 @@ struct PanelRecord {
   bool pinned = false;
   bool shown = false;  // the page reported its size and the window was shown
   bool focus_first = false;
+  // A root panel whose page did not report in time: kept hidden only to hear that page again,
+  // since a page that was merely busy then brings the panels back.
+  bool late = false;
   bool operator==(const PanelRecord&) const = default;
 };
 
@@ -67,7 +70,8 @@ struct MenuPanel {
   util::Locked<PanelMap> panels;
   // Bumped by every move of a pinned panel: a delayed save runs only for the last move.
   std::atomic<std::uint64_t> generation{0};
-  // Once set, the native menu serves the tray for the rest of the process.
+  // While set, the native menu serves the tray: from a failed root panel until its page reports
+  // after all, or for the rest of the process.
   std::atomic<bool> native{false};
 };
 
@@ -77,6 +81,7 @@ struct MenuPanel {
 // never reused.
 std::string add_panel_entry(PanelMap& panels, std::vector<std::string> path, bool pinned,
                             std::optional<std::string> parent, PanelAnchor anchor);
+// Never a late root panel: it waits for its page alone.
 std::vector<std::string> unpinned_panel_labels(const PanelMap& panels);
 // The unpinned panels opened from this one, and from those, in the order found; never the
 // panel itself. Pinned panels are nobody's descendants.

@@ -18,6 +18,17 @@ void use_native_menu(platform::Shell& shell, MenuPanel& menu) {
   shell.post_to_main([&shell, &menu] { popup_native_menu(shell, menu); });
 }
 
+void leave_native_menu(platform::Shell& shell, MenuPanel& menu) {
+  if (!menu.native.exchange(false)) return;
+  logs::host_log("info", "tray menu panel reported ready late: the panels are used again");
+  if (!shell.has_tray_icon(kTrayIcon)) return;
+  try {
+    shell.set_tray_menu(kTrayIcon, {});
+  } catch (const platform::ShellError& error) {
+    logs::host_log("warn", std::string("native tray menu not taken off: ") + error.what());
+  }
+}
+
 void rebuild_native_tray_menu(platform::Shell& shell, MenuPanel& menu) {
   if (!shell.has_tray_icon(kTrayIcon)) return;
   try {

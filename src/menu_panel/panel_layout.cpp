@@ -25,6 +25,7 @@ ScreenPoint reference_point(const PanelRecord& record) {
 void panel_ready(const PanelHost& host, const std::string& label, double width, double height) {
   const auto record = clone_panel_record(*host.menu.panels.lock(), label);
   if (!record) return;
+  if (record->late) return late_root_panel_ready(host, label);
   const double scale = scale_of(host.shell, label);
   const double w = std::ceil(std::clamp(width, kMinPanelWidth, kMaxPanelWidth) * scale);
   const double h = std::ceil(std::clamp(height, kMinPanelHeight, kMaxPanelHeight) * scale);

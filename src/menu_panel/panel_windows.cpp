@@ -18,13 +18,17 @@ void create_panel_window(const PanelHost& host, const std::string& label) {
   host.shell.create_window(panel_window_options(label));
 }
 
+// A page that does not report in time may only be busy: its window stays, hidden, to hear it
+// once it answers again.
 void watch_root_panel(const PanelHost& host, const std::string& label) {
   std::vector<std::string> closing;
   {
     auto panels = host.menu.panels.lock();
-    const auto record = clone_panel_record(*panels, label);
-    if (!record || record->shown) return;
-    closing = remove_panel_tree(*panels, label);
+    const auto record = panels->records.find(label);
+    if (record == panels->records.end() || record->second.shown) return;
+    record->second.late = true;
+    closing = panel_descendants(*panels, label);
+    remove_panels(*panels, closing);
   }
   logs::host_log("warn", "tray menu panel never reported ready");
   close_panel_windows(host.shell, closing);
@@ -95,6 +99,12 @@ void open_root_panel(const PanelHost& host, const platform::ScreenRect& icon) {
   close_panel_windows(host.shell, closing);
   // Built once this click's handling is over, as a page call's work is.
   host.shell.post_to_main([host, label] { create_root_panel_window(host, label); });
+}
+
+void late_root_panel_ready(const PanelHost& host, const std::string& label) {
+  remove_record(host, label);
+  close_panel_windows(host.shell, {label});
+  leave_native_menu(host.shell, host.menu);
 }
 
 void create_sub_panel_window(const PanelHost& host, const std::string& label) {

@@ -28,6 +28,10 @@ platform::WindowOptions panel_window_options(const std::string& label);
 // icon, unless the native menu has taken over. Main thread.
 void open_root_panel(const PanelHost& host, const platform::ScreenRect& icon);
 
+// A late root panel's page reported after all: the panel goes (the native menu served its
+// click) and the panels serve the tray again.
+void late_root_panel_ready(const PanelHost& host, const std::string& label);
+
 // Builds a sub-panel's (or a torn-off panel's) window; without one its record goes.
 void create_sub_panel_window(const PanelHost& host, const std::string& label);
 

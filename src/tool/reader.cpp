@@ -11,17 +11,14 @@
 
 #include "logs/host_log.hpp"
 #include "platform/caller.hpp"
-#include "tool/progress_event.hpp"
+#include "tool/output_lanes.hpp"
 #include "tool/tool_error.hpp"
-#include "tool/tool_line.hpp"
 #include "util/size_text.hpp"
 #include "util/utf8.hpp"
 #include "util/white_space.hpp"
 
 namespace fq::tool {
 namespace {
-
-using nlohmann::json;
 
 std::string optional_number(const std::optional<int>& value) {
   return value ? "Some(" + std::to_string(*value) + ")" : "None";
@@ -66,62 +63,6 @@ class LineBuffer {
   bool skipping_ = false;
 };
 
-// The result is moved to its caller: a large answer is held once, not twice.
-void complete_request(Wire& wire, std::uint64_t id, json& reply) {
-  std::optional<std::promise<json>> waiting = take_pending(wire, id);
-  if (!waiting) return;
-  const auto error = reply.find("error");
-  if (error != reply.end()) {
-    waiting->set_exception(std::make_exception_ptr(tool_error(*error)));
-  } else {
-    const auto result = reply.find("result");
-    waiting->set_value(result != reply.end() ? std::move(*result) : json());
-  }
-}
-
-// A progress line shows that the tool still works on its request.
-void note_heard(Wire& wire, std::uint64_t id) {
-  auto pending = wire.pending.lock();
-  const auto entry = pending->find(id);
-  if (entry != pending->end()) entry->second.heard = std::chrono::steady_clock::now();
-}
-
-void pass_on_progress(Wire& wire, platform::Shell* shell, const json& notification) {
-  const auto found = notification.find("params");
-  const json params = found != notification.end() ? *found : json();
-  std::optional<std::string> job;
-  if (params.is_object()) {
-    const auto owner = params.find("requestId");
-    if (owner != params.end()) {
-      if (const auto id = request_id(*owner)) {
-        note_heard(wire, *id);
-        const auto jobs = wire.jobs.lock();
-        const auto entry = jobs->find(*id);
-        if (entry != jobs->end()) job = entry->second;
-      }
-    }
-  }
-  if (shell) emit_sidecar_progress(*shell, params, job);
-}
-
-// Anything that is not a reply to an open request or a progress notification is the tool's
-// business (banners, other notifications, stray replies) and is passed over in silence.
-void handle_output_line(Wire& wire, platform::Shell* shell, std::string_view line) {
-  ToolLine read = read_tool_line(line);
-  if (read.kind == ToolLine::Kind::other) return;
-  wire.secrets.lock()->scrub(read.message);
-  switch (read.kind) {
-    case ToolLine::Kind::reply:
-      complete_request(wire, read.id, read.message);
-      break;
-    case ToolLine::Kind::progress:
-      pass_on_progress(wire, shell, read.message);
-      break;
-    case ToolLine::Kind::other:
-      break;
-  }
-}
-
 // Why reading the output stopped before its end: for the log line, and for the requests
 // still open when the tool had to be stopped for it.
 struct OutputEnd {
@@ -132,9 +73,11 @@ struct OutputEnd {
 OutputEnd read_output(platform::ChildOutput& output, Wire& wire, platform::Shell* shell,
                       std::size_t line_limit) {
   LineBuffer lines;
+  // Every line handed over has gone on before the reader reports the end.
+  OutputLanes lanes(wire, shell, line_limit);
   try {
     while (const std::optional<std::string> chunk = output.read_chunk()) {
-      lines.add(*chunk, [&](std::string_view line) { handle_output_line(wire, shell, line); });
+      lines.add(*chunk, [&](std::string_view line) { lanes.take(line); });
       // No answer is that long: the tool is broken, and holding on would only eat memory.
       if (lines.open_line_size() > line_limit) {
         const std::string limit = util::size_text(line_limit);

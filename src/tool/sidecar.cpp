@@ -72,6 +72,7 @@ std::optional<std::chrono::steady_clock::time_point> last_heard(Wire& wire, std:
   auto pending = wire.pending.lock();
   const auto entry = pending->find(id);
   if (entry == pending->end()) return std::nullopt;
+  if (entry->second.lines_in_work > 0) return std::chrono::steady_clock::now();
   return entry->second.heard;
 }
 

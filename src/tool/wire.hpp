@@ -19,10 +19,12 @@ namespace fq::tool {
 inline constexpr std::string_view kStoppedMessage = "the ferroquill sidecar stopped";
 
 // One open request: where its outcome goes, and when the tool last showed that it works on it
-// (the request was made, or a progress line of its own came).
+// (the request was made, or a progress line of its own came). While a long line of its own is
+// still being read, the tool counts as heard.
 struct PendingRequest {
   std::promise<nlohmann::json> reply;
   std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
+  std::size_t lines_in_work = 0;
 };
 
 // What one child's requests share with its reader threads and with job cancellation. The reader

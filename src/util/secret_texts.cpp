@@ -9,15 +9,32 @@
 namespace fq::util {
 
 void SecretTexts::keep(std::string text) {
-  if (text.size() < kMinChars || std::find(texts_.begin(), texts_.end(), text) != texts_.end()) {
+  if (text.size() < kMinChars ||
+      std::ranges::any_of(texts_, [&](const TextSearch& kept) { return kept.wanted() == text; })) {
     return;
   }
   const auto at = std::find_if(texts_.begin(), texts_.end(),
-                               [&](const std::string& kept) { return kept.size() < text.size(); });
-  texts_.insert(at, std::move(text));
+                               [&](const TextSearch& kept) { return kept.size() < text.size(); });
+  texts_.emplace(at, std::move(text));
 }
 
 namespace {
+
+// Every occurrence of the kept text, from left to right, marked; what a mark replaced is not
+// searched again. The text comes back untouched when it holds none.
+std::string marked(std::string text, const TextSearch& kept) {
+  std::size_t at = kept.find_in(text);
+  if (at == std::string::npos) return text;
+  std::string scrubbed;
+  scrubbed.reserve(text.size());
+  std::size_t copied = 0;
+  for (; at != std::string::npos; at = kept.find_in(text, copied)) {
+    scrubbed.append(text, copied, at - copied);
+    scrubbed += kSecretMark;
+    copied = at + kept.size();
+  }
+  return scrubbed.append(text, copied);
+}
 
 std::string json_escaped(const std::string& text) {
   const std::string quoted =
@@ -42,12 +59,7 @@ void SecretTexts::add(std::string_view text) {
 }
 
 std::string SecretTexts::scrub(std::string text) const {
-  for (const std::string& secret : texts_) {
-    for (std::size_t at = 0; (at = text.find(secret, at)) != std::string::npos;) {
-      text.replace(at, secret.size(), kSecretMark);
-      at += kSecretMark.size();
-    }
-  }
+  for (const TextSearch& kept : texts_) text = marked(std::move(text), kept);
   const auto pieces = bodies_.find(text);
   if (pieces.empty()) return text;
   std::string scrubbed;

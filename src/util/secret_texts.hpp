@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "util/key_body_index.hpp"
+#include "util/text_search.hpp"
 
 namespace fq::util {
 
@@ -27,7 +28,7 @@ class SecretTexts {
   bool empty() const { return texts_.empty() && bodies_.empty(); }
 
   // The text with every occurrence of a kept text, and every piece of a key body, replaced by
-  // kSecretMark.
+  // kSecretMark. Linear in the text's length, whatever it holds.
   std::string scrub(std::string text) const;
   // The same for every text and member name in the value.
   void scrub(nlohmann::json& value) const;
@@ -35,7 +36,7 @@ class SecretTexts {
  private:
   void keep(std::string text);
 
-  std::vector<std::string> texts_;  // longest first, so no shorter text splits a longer one
+  std::vector<TextSearch> texts_;  // longest first, so no shorter text splits a longer one
   KeyBodyIndex bodies_;
 };
 

@@ -242,8 +242,12 @@ TEST_F(PanelWindows, ARootPanelThatNeverReportsGivesWayToTheNativeMenuOnce) {
   EXPECT_FALSE(app.state.menu_panel.native);
   app.shell->advance_clock(milliseconds(1));
   EXPECT_TRUE(app.state.menu_panel.native);
-  EXPECT_EQ(open_panels(), Labels{});
-  EXPECT_FALSE(has_window(root));
+  // The root panel stays hidden, only to hear its page should that answer after all.
+  EXPECT_EQ(open_panels(), Labels{root});
+  EXPECT_TRUE(record(root)->late);
+  EXPECT_FALSE(record(root)->shown);
+  EXPECT_TRUE(has_window(root));
+  EXPECT_FALSE(app.shell->window(root)->visible);
   EXPECT_FALSE(has_window(sub));
   EXPECT_EQ(log_count("tray menu panel never reported ready"), silent + 1);
   EXPECT_EQ(log_count("tray menu panels unavailable: the native menu is used"), logged + 1);
@@ -257,13 +261,36 @@ TEST_F(PanelWindows, ARootPanelThatNeverReportsGivesWayToTheNativeMenuOnce) {
 
   // From now on a right click opens no panel: the tray icon's own menu shows.
   right_click();
-  EXPECT_EQ(open_panels(), Labels{});
+  EXPECT_EQ(open_panels(), Labels{root});
 
   // A second fallback pops the menu up again but logs nothing more.
   use_native_menu(*app.shell, app.state.menu_panel);
   app.shell->drain_main_queue();
   EXPECT_EQ(app.shell->popped_menus().size(), 2u);
   EXPECT_EQ(log_count("tray menu panels unavailable: the native menu is used"), logged + 1);
+}
+
+// A page that was only busy for a while answers late: the native menu gives the tray back to
+// the panels, and the late panel itself, whose click was served by the native menu, goes.
+TEST_F(PanelWindows, ARootPanelThatReportsLateBringsThePanelsBack) {
+  const std::string late = right_click();
+  app.shell->advance_clock(milliseconds(2500));
+  ASSERT_TRUE(app.state.menu_panel.native);
+
+  ready(late);
+  EXPECT_FALSE(app.state.menu_panel.native);
+  EXPECT_FALSE(has_window(late));
+  EXPECT_FALSE(record(late));
+  const auto attached = app.shell->tray_icon_state().menu;
+  EXPECT_TRUE(!attached || attached->empty());
+
+  const std::string next = right_click();
+  EXPECT_NE(next, late);
+  EXPECT_EQ(open_panels(), Labels{next});
+  ready(next);
+  EXPECT_TRUE(record(next)->shown);
+  app.shell->advance_clock(milliseconds(2500));
+  EXPECT_FALSE(app.state.menu_panel.native);
 }
 
 TEST_F(PanelWindows, ARootPanelThatReportsInTimeKeepsThePanels) {

@@ -44,8 +44,8 @@ async function embedded_icon(program, tray) {
   return { x: box.X + Math.floor(box.WIDTH / 2), y: box.Y + Math.floor(box.HEIGHT / 2) };
 }
 
-// What the program writes when a root panel's page missed its readiness watchdog: from then on
-// the process serves the tray with the native menu.
+// What the program writes when a root panel's page missed its readiness watchdog: the process
+// serves the tray with the native menu until that page reports after all.
 const GAVE_UP_PANELS = "tray menu panel never reported ready";
 
 /** How often the profile's programs gave up their menu panels so far. */
@@ -99,8 +99,8 @@ class PanelsGivenUp extends Error {
   }
 }
 
-// A process that gave up its panels keeps the native menu for good, as it must: on a machine too
-// busy for the readiness watchdog the panels are tried in a new process.
+// A process that gave up its panels keeps the native menu until the late page reports, which a
+// busy machine may take long for: the panels are tried in a new process instead.
 const ROOT_PANEL_ATTEMPTS = 3;
 
 /**

@@ -10,6 +10,7 @@
 
 #include "support/allocated_bytes.hpp"
 #include "support/temp_dir.hpp"
+#include "tool/line_owner.hpp"
 #include "tool/method_info.hpp"
 #include "tool/reader.hpp"
 #include "tool/tool_environment.hpp"
@@ -127,6 +128,45 @@ TEST(SidecarParts, AReplyOfTooManyValuesBecomesAnErrorForItsRequest) {
   // A progress line past the bound is passed over.
   EXPECT_EQ(read_tool_line(R"({"method":"progress","params":{"n":)" + numbers + "}}").kind,
             ToolLine::Kind::other);
+}
+
+// Told from its top level, a line's owner is the one its full reading gives; where the top level
+// leaves room for doubt, the skim says it cannot tell rather than guess.
+TEST(SidecarParts, ALinesOwnerToldFromItsTopLevelIsTheOneItsReadingGives) {
+  const struct {
+    const char* line;
+    bool told;
+  } cases[] = {
+      {R"({"id":5,"result":"x"})", true},
+      {R"({"result":[1,{"id":7},"\"id\":8"],"id":5})", true},
+      {R"( { "id" : 12 , "x" : [["]\\"], {"}":"{"}] } )", true},
+      {R"({"jsonrpc":"2.0","method":"progress","params":{"a":"}\"","requestId":9}})", true},
+      {R"({"id":"5","method":"progress","params":{"requestId":4}})", true},
+      {R"({"id":null,"method":"progress","params":{"requestId":2,"n":[1]}})", true},
+      {R"({"method":"progress","params":{"requestId":"4"}})", true},
+      {R"({"method":"progress","params":{}})", true},
+      {R"({"method":"progress","params":[3]})", true},
+      {R"({"method":"other","params":{"requestId":3}})", true},
+      {R"([{"id":1}])", true},
+      {"not json at all", true},
+      {R"({"id":5,"id":6})", false},
+      {R"({"i\u0064":5})", false},
+      {R"({"id":-0})", false},
+      {R"({"id":1.5})", false},
+      {R"({"id":99999999999999999999})", false},
+      {R"({"method":"progress","params":{"requestId":1,"requestId":2}})", false},
+      {R"({"method":"pro\u0067ress","params":{"requestId":1}})", false},
+  };
+  for (const auto& c : cases) {
+    const std::string line = std::string(c.line) + "\n";
+    const std::optional<LineOwner> skimmed = skim_line_owner(line);
+    if (!c.told) {
+      EXPECT_FALSE(skimmed) << c.line;
+      continue;
+    }
+    ASSERT_TRUE(skimmed) << c.line;
+    EXPECT_EQ(*skimmed, owner_of(read_tool_line(line))) << c.line;
+  }
 }
 
 TEST(SidecarParts, ExitReasonsNameCodeAndSignal) {

@@ -40,6 +40,16 @@ const json kStarRun = {
 // The headless program with the tool behind a launcher.
 struct SidecarApp {
   explicit SidecarApp(ToolLauncher::Switches switches = {}) : tool(std::move(switches)) {
+    use_tool();
+  }
+  // A tool of the test's own, written as a script body.
+  struct Script {
+    std::string body;
+  };
+  explicit SidecarApp(const Script& script) : tool(ToolLauncher::script(script.body)) {
+    use_tool();
+  }
+  void use_tool() {
     fq::testing::test_log_folder();
     app.state.sidecar_slot.launch.tool = tool.path();
   }
@@ -188,6 +198,70 @@ TEST(Sidecar, ProgressGoesToTheMainWindowWithTheRequestsJob) {
     }
   }
   EXPECT_EQ(with_job["ok"], true);
+}
+
+// A tool that greets with the methods "big" and "small", reads one request of each, then sends a
+// progress line of the big one holding one unbroken base64 run of `run_bytes` (an image's data),
+// the big one's answer, and the small one's answer.
+std::string big_run_script(std::size_t run_bytes) {
+  return "read hello\n"
+         R"(echo '{"id":1,"result":{"protocol":"ferroquill-desktop/1",)"
+         R"("methods":[{"method":"big"},{"method":"small"}]}}')"
+         "\nread one\nread two\n"
+         R"(case "$one" in *'"big"'*) big="$one"; small="$two";; *) big="$two"; small="$one";; esac)"
+         "\n"
+         R"(big=$(echo "$big" | sed 's/^{"id":\([0-9]*\).*/\1/'))"
+         "\n"
+         R"(small=$(echo "$small" | sed 's/^{"id":\([0-9]*\).*/\1/'))"
+         "\n"
+         R"(printf '{"jsonrpc":"2.0","method":"progress","params":{"requestId":%s,"image":"' "$big")"
+         "\nhead -c " +
+         std::to_string(run_bytes / 4 * 3) +
+         " /dev/zero | base64 -w0\n"
+         R"(printf '"}}\n')"
+         "\n"
+         R"(echo "{\"id\":$big,\"result\":\"big done\"}")"
+         "\n"
+         R"(echo "{\"id\":$small,\"result\":\"small done\"}")"
+         "\nexec sleep 30\n";
+}
+
+// The big line is worked on while the small answer behind it goes out; the big request's own
+// answer still comes after its progress line.
+TEST(Sidecar, ABigLineHoldsBackOnlyWhatComesAfterItForItsOwnRequest) {
+  constexpr std::size_t kRunBytes = std::size_t{8} << 20;
+  SidecarApp sidecar_app(SidecarApp::Script{big_run_script(kRunBytes)});
+  std::promise<void> let_go;
+  const std::shared_future<void> released = let_go.get_future().share();
+  sidecar_app.app.shell->set_event_hook([released](const auto& sent) {
+    if (sent.event == "sidecar-progress") released.wait();
+  });
+  // Whatever fails below, the held progress line goes on before the app is torn down.
+  const std::unique_ptr<std::promise<void>, void (*)(std::promise<void>*)> release_at_end(
+      &let_go, [](std::promise<void>* promise) {
+        try {
+          promise->set_value();
+        } catch (const std::future_error&) {
+          // Already let go.
+        }
+      });
+  auto sidecar = sidecar_app.ensure();
+  auto big = sidecar_app.request_async(sidecar, "big");
+  auto small = sidecar_app.request_async(sidecar, "small");
+
+  ASSERT_EQ(small.wait_for(kWaitLimit), std::future_status::ready);
+  EXPECT_EQ(small.get(), "small done");
+  // Its answer was read before the small one's, but its progress line is still on its way.
+  EXPECT_NE(big.wait_for(0s), std::future_status::ready);
+  EXPECT_TRUE(sidecar_app.progress_events().empty());
+
+  let_go.set_value();
+  ASSERT_EQ(big.wait_for(kWaitLimit), std::future_status::ready);
+  EXPECT_EQ(big.get(), "big done");
+  const auto progress = sidecar_app.progress_events();
+  ASSERT_EQ(progress.size(), 1u);
+  const std::string image = progress[0].payload["params"]["image"];
+  EXPECT_EQ(image, std::string(kRunBytes, 'A'));
 }
 
 TEST(Sidecar, CancellingAJobEndsOnlyItsOpenRequests) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "credentials/credential_entries.hpp"
+#include "support/secret_texts_reference.hpp"
 
 namespace fq::util {
 namespace {
@@ -174,6 +176,76 @@ TEST(SecretTexts, ALongerTextIsMarkedWholeBeforeAShorterOneInsideIt) {
                           {"key", "[redacted]"},
                           {"id", "DEMOKEY0012345678"},
                           {"[redacted]", {1, 2}}}));
+}
+
+// Kept texts that overlap one another, repeat themselves, hold each other and a key, cut out of
+// texts built at random from their pieces and long base64 runs: the cleaning gives what the
+// plain replace-one-after-another gives, piece for piece.
+TEST(SecretTexts, CleansEveryTextAsThePlainOneAfterAnotherReplacingDoes) {
+  const std::string key_body =
+      "pU3KGCUwux1tEyze1iN7LtkeP3IfyxlxF0SU1kk8nVw0YL4xIB5p/tqg7ui5mX9cfCmZ/a/lkyU81lSvTfrXFCeg";
+  const std::string key = "-----BEGIN PRIVATE KEY-----\n" + key_body.substr(0, 44) + "\n" +
+                          key_body.substr(44) + "\n-----END PRIVATE KEY-----\n";
+  const std::vector<std::string> kept = {
+      key,
+      "ABCDEFGHIJKLMNOPQRSTUVWX",           // a base64-like text
+      "MNOPQRSTUVWXYZ0123456789",           // overlapping the end of the one before
+      "abababababababababab",               // periodic: it overlaps itself
+      "ababababababababababc",              // the same, one longer
+      "AAAAAAAAAAAAAAAAAAAAAAAB",           // nearly a run of one letter
+      "line one\r\nline two and more",      // with its line ends in every form
+      "quote \"inside\" and \\ slash too",  // JSON-escaped differently
+  };
+  std::vector<std::string> pieces = {"A",  "AAAA", "ab",         "abab",  "c",    "B",
+                                     "\n", "\r\n", "\\n",        "\\\\",  "\\\"", "\"",
+                                     " ",  "+/=",  "[redacted]", "[redac"};
+  for (const std::string& text : kept) {
+    for (std::size_t cut = 1; cut < text.size(); cut += 7) {
+      pieces.push_back(text.substr(0, cut));
+      pieces.push_back(text.substr(cut));
+    }
+    pieces.push_back(text);
+    pieces.push_back(nlohmann::json(text).dump());
+  }
+  pieces.push_back(key_body);
+  pieces.push_back(key_body.substr(10, 30));
+  pieces.push_back(std::string(1000, 'A'));
+  pieces.push_back(std::string(999, 'a') + "b");
+
+  SecretTexts secrets;
+  fq::testing::ReferenceSecretTexts reference;
+  for (const std::string& text : kept) {
+    secrets.add(text);
+    reference.add(text);
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const std::size_t count = 1 + random() % 12;
+    for (std::size_t i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+    EXPECT_EQ(secrets.scrub(text), reference.scrub(text)) << "round " << round << ": " << text;
+  }
+  // Keys at the edges of and inside long base64 runs.
+  const std::string run(4096, 'Q');
+  for (const std::string& text : {run + key_body + run, key_body + run, run + key_body,
+                                  run + key + run, run + "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"}) {
+    EXPECT_EQ(secrets.scrub(text), reference.scrub(text));
+  }
+}
+
+// A text that nearly holds a long kept one at every place (a long run of one letter, and a kept
+// text of that letter with one other at its end) is cleaned in one pass: the search never goes
+// back over what it read. Searching again from each place, as a plain search does, would take
+// the run's length times the kept text's length: hours for these.
+TEST(SecretTexts, ALongRunThatNearlyHoldsAKeptTextAtEveryPlaceIsCleanedInOnePass) {
+  const std::string kept = std::string(std::size_t{1} << 16, 'A') + "B";
+  SecretTexts secrets;
+  secrets.add(kept);
+  std::string run(std::size_t{8} << 20, 'A');
+  EXPECT_EQ(secrets.scrub(run), run);
+  run += "B tail";
+  EXPECT_EQ(secrets.scrub(run),
+            std::string(run.size() - kept.size() - 5, 'A') + std::string(kSecretMark) + " tail");
 }
 
 }  // namespace

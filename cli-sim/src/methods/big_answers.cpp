@@ -1,5 +1,6 @@
 #include "methods/big_answers.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,22 @@ std::string prose(std::size_t size) {
   return text;
 }
 
+// An image's data as a program sends it: base64 characters without a break, as random as a
+// compressed image's bytes make them.
+std::string base64_run(std::size_t size) {
+  constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text(size, 'A');
+  std::uint32_t state = 2463534242u;
+  for (char& c : text) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    c = kDigits[state % kDigits.size()];
+  }
+  return text;
+}
+
 }  // namespace
 
 void grow_answer(json& result, const MethodDeclaration& declared, const Switches& switches) {
@@ -63,7 +80,8 @@ void grow_answer(json& result, const MethodDeclaration& declared, const Switches
   }
   if (switches.big_text_mib > 0 && declared.method == switches.big_text_method &&
       data.is_object()) {
-    data["padding"] = prose(static_cast<std::size_t>(switches.big_text_mib) << 20);
+    const std::size_t size = static_cast<std::size_t>(switches.big_text_mib) << 20;
+    data["padding"] = switches.big_text_base64 ? base64_run(size) : prose(size);
   }
 }
 

@@ -76,6 +76,13 @@ void read_big_text(Reader& reader, Switches& switches) {
   }
   switches.big_text_method = std::string(text->substr(0, colon));
   switches.big_text_mib = static_cast<int>(*mib);
+  const auto form = reader.value("FERROQUILL_SIM_BIG_TEXT_FORM");
+  if (!form || *form == "words") return;
+  if (*form == "base64") {
+    switches.big_text_base64 = true;
+  } else {
+    reader.warn("FERROQUILL_SIM_BIG_TEXT_FORM", *form, "expected words or base64");
+  }
 }
 
 HelloMode hello_mode(Reader& reader) {

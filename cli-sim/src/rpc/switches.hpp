@@ -40,10 +40,12 @@ struct Switches {
   int portfolio_padding = 0;
   // Reads as a popular app's would answer them: every list of a read's data (the data itself, or
   // a member of it) grown to this many elements, each copy's texts made its own (0: as stored);
-  // and the one read whose data carries "padding", a text of `big_text_mib` MiB.
+  // and the one read whose data carries "padding", a text of `big_text_mib` MiB: words and
+  // blanks, or one unbroken base64 run (an image's data) with `big_text_base64`.
   int big_lists = 0;
   std::string big_text_method;
   int big_text_mib = 0;
+  bool big_text_base64 = false;
   // A careless tool that repeats the keys it was given: empty: never. "answer": every call with
   // "credentials" writes them to stderr, puts them in a progress line and beside its result's
   // members ("echo"). "error": such a call fails with them in its message and data.

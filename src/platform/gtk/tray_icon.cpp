@@ -123,6 +123,15 @@ void TrayIcon::set_image(const RgbaImage& image) {
 }
 
 void TrayIcon::set_menu(const std::vector<MenuNode>& nodes) {
+  // An icon that reports clicks goes without a menu: its right click is the program's again.
+  if (nodes.empty() && status_icon_) {
+    if (menu_) {
+      gtk_widget_destroy(menu_);
+      g_object_unref(menu_);
+      menu_ = nullptr;
+    }
+    return;
+  }
   GtkWidget* menu = build_native_menu(nodes, on_item, this);
   g_object_ref_sink(menu);
   if (menu_) {

@@ -35,6 +35,7 @@ class TrayIcon {
   bool reports_clicks() const { return status_icon_ != nullptr; }
   void set_tooltip(const std::string& tooltip);
   void set_image(const RgbaImage& image);
+  // No nodes: no menu, where the icon reports clicks.
   void set_menu(const std::vector<MenuNode>& nodes);
 
  private:

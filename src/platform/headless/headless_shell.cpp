@@ -221,9 +221,21 @@ std::vector<DisplayMonitor> HeadlessShell::monitors_impl() const {
 
 void HeadlessShell::emit_to_impl(const std::string& label, const std::string& event,
                                  const nlohmann::ordered_json& payload) {
+  SentEvent sent{label, event, payload};
+  std::function<void(const SentEvent&)> hook;
+  {
+    const std::scoped_lock lock(mutex_);
+    hook = event_hook_;
+  }
+  if (hook) hook(sent);
   const std::scoped_lock lock(mutex_);
-  events_.push_back({label, event, payload});
+  events_.push_back(std::move(sent));
   note("emit_to", label + " " + event);
+}
+
+void HeadlessShell::set_event_hook(std::function<void(const SentEvent&)> hook) {
+  const std::scoped_lock lock(mutex_);
+  event_hook_ = std::move(hook);
 }
 
 void HeadlessShell::emit_all_impl(const std::string& event, const nlohmann::ordered_json& payload) {

@@ -130,6 +130,9 @@ class HeadlessShell final : public Shell {
   void tray_icon_event(const TrayIconEvent& event);
   void choose_menu_item(const std::string& id);
   void click_notification();
+  // Runs on the sending thread before each event sent to one window is journaled, outside the
+  // shell's lock: a test may hold the sender there until it lets it go.
+  void set_event_hook(std::function<void(const SentEvent&)> hook);
 
   // --- Journals
   std::vector<SentEvent> events() const;
@@ -227,6 +230,7 @@ class HeadlessShell final : public Shell {
   std::optional<std::string> opener_error_;
 
   std::vector<SentEvent> events_;
+  std::function<void(const SentEvent&)> event_hook_;
   std::vector<DialogRequest> dialogs_;
   std::vector<Notification> notifications_;
   std::vector<Opened> opened_;
