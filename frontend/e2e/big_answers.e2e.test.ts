@@ -148,6 +148,23 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
   });
 });
 
+describe("a folder app whose every answer holds 5,000 elements of their own, as the stand-in tool grows them", () => {
+  // Ids that repeat come together as one; copies with ids of their own are each drawn, or left out.
+  it.each<{ tab: string; rows: string; within: number }>([
+    { tab: "listings", rows: ".ls-pages .ls-page", within: 100 },
+    { tab: "catalog", rows: ".parity-matrix .parity-item", within: 100 },
+  ])("draws the $tab tab's $rows in and near the view", async ({ tab, rows, within }) => {
+    const page = await open_grown_tab(tab, "copies");
+    await page.waitForSelector(rows, { timeout: DRAWN_WITHIN_MS });
+    // What the tab draws once the lists near the view came in a frame after the first ones.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
+    const drawn = await page.locator(rows).count();
+    expect(drawn).toBeGreaterThan(0);
+    expect(drawn).toBeLessThanOrEqual(within);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
 describe("a folder app whose answers hold texts of a mebibyte", () => {
   // Where each tab draws a label, code or name that the grown texts reach.
   it.each<{ tab: string; labels: string[]; editable?: (editable: ToolRunResult) => ToolRunResult }>([

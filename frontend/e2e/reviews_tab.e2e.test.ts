@@ -61,6 +61,47 @@ describe("the inbox", () => {
     expect(await selected_title(page)).toBe("Crashes on level 40");
   });
 
+  // A page slower than the key's repeat rate gets the repeats in a burst: each in a task of its own,
+  // with no frame between them. Steps beyond one a frame would go on after the key is let go.
+  it("steps at most once a frame under a held j, and not at all after it is let go", async () => {
+    const page = await open_reviews();
+    await page.locator(".rv-card").first().waitFor();
+    const held = await page.evaluate(async () => {
+      const inbox = document.querySelector(".rv-inbox") as HTMLElement;
+      const seen = { steps: 0, frames: 0, after_release: 0, released: false };
+      new MutationObserver(() => {
+        seen.steps += 1;
+        if (seen.released) seen.after_release += 1;
+      }).observe(inbox, { attributes: true, attributeFilter: ["aria-activedescendant"] });
+      const count_frames = () => {
+        seen.frames += 1;
+        requestAnimationFrame(count_frames);
+      };
+      requestAnimationFrame(count_frames);
+      const next_task = () =>
+        new Promise<void>((resolve) => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => resolve();
+          channel.port2.postMessage(null);
+        });
+      const key = (type: string, repeat: boolean) => window.dispatchEvent(new KeyboardEvent(type, { key: "j", repeat, bubbles: true, cancelable: true }));
+      key("keydown", false);
+      await next_task();
+      for (let repeat = 0; repeat < 5; repeat++) {
+        key("keydown", true);
+        await next_task();
+      }
+      key("keyup", false);
+      seen.released = true;
+      const frames_held = seen.frames;
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      return { steps: seen.steps, frames_held, after_release: seen.after_release };
+    });
+    expect(held.steps).toBeGreaterThan(0);
+    expect(held.steps).toBeLessThanOrEqual(held.frames_held + 1);
+    expect(held.after_release).toBe(0);
+  });
+
   it("saves the shown reviews as personal data", async () => {
     const page = await open_reviews({ answers: { export_save: { value: "/home/me/Star Run reviews.csv" } } });
     await page.getByRole("button", { name: /^1 of 5 stars/ }).click();

@@ -4,7 +4,7 @@
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 
-export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "scalars" | "lists" | "texts" | "junk";
+export type Damage = "types" | "nulls" | "bare" | "objects" | "members" | "number" | "string" | "list" | "scalars" | "lists" | "copies" | "texts" | "junk";
 
 /**
  * The answer's data damaged one way. Self-contained (it reaches nothing outside its body), so that a
@@ -71,6 +71,27 @@ export function damage(value: unknown, kind: Damage): unknown {
     return map_members(json, long_lists);
   };
 
+  // The copy's number goes into its ids and its prose (texts with a blank), as the stand-in tool's
+  // grown answers have it: thousands of ids of their own, none of them one another's repeats.
+  const mark_copy = (json: Json, mark: string): Json => {
+    if (Array.isArray(json)) return json.map((item) => mark_copy(item, mark));
+    if (json === null || typeof json !== "object") return json;
+    return Object.fromEntries(
+      Object.entries(json).map(([key, member]) => {
+        if (typeof member !== "string") return [key, mark_copy(member, mark)];
+        return [key, key === "id" || member.includes(" ") ? `${member}${mark}` : member];
+      }),
+    );
+  };
+  const numbered_copies = (json: Json): Json => {
+    if (Array.isArray(json)) {
+      if (json.length === 0) return json;
+      return Array.from({ length: LONG_LIST }, (_, n) => (n < json.length ? json[n] : mark_copy(json[n % json.length] as Json, ` #${n}`)) as Json);
+    }
+    if (json === null || typeof json !== "object") return json;
+    return map_members(json, numbered_copies);
+  };
+
   // The first few texts grow to a mebibyte each: enough to stall whatever lays them out or scans them.
   const long_texts = (json: Json, left: { count: number }): Json => {
     if (typeof json === "string" && left.count > 0) {
@@ -106,6 +127,8 @@ export function damage(value: unknown, kind: Damage): unknown {
       return [1, "x", null];
     case "lists":
       return long_lists(json);
+    case "copies":
+      return numbered_copies(json);
     case "texts":
       return long_texts(json, { count: 8 });
     case "junk":

@@ -62,6 +62,14 @@ describe("catalog_items", () => {
     ]);
   });
 
+  it("goes through the same two answers once, and through a new answer again", () => {
+    const items = catalog_items(CONFIG, DIFF);
+    expect(catalog_items(CONFIG, DIFF)).toBe(items);
+    const again = catalog_items(CONFIG, { ...DIFF, rows: [] });
+    expect(again).not.toBe(items);
+    expect(again.map(({ id }) => id)).toEqual(["coins", "bundle", "pass"]);
+  });
+
   it("shows only the comparison's items when the config is missing", () => {
     expect(catalog_items(null, DIFF).map(({ id, kind }) => [id, kind])).toEqual([
       ["coins", "extra"],

@@ -1,5 +1,5 @@
 // One card per catalogue item: its kind, where the config sells it, its largest price gap and its
-// state on each store.
+// state on each store; a catalogue of thousands draws the cards in and near the view.
 import type { DataValue } from "../../../data/data_provider";
 import { useDataValue } from "../../../data/data_provider";
 import type { ReadView } from "../../../data/read_hooks";
@@ -14,6 +14,7 @@ import { useNav, type Nav } from "../../../shell/nav_context";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
+import { LongList } from "../../../ui/LongList";
 import type { IconName } from "../../../ui/icon_names";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
@@ -96,8 +97,10 @@ export function ParityMatrix({ app, config, items, diff, when }: ParityMatrixPro
       sub={when ? page_text("common.readWhen", { when }) : page_text("cat.configOnly")}
       actions={<ReadControl state={diff} label={page_text("cat.compare")} />}
     >
-      <ul class="parity-matrix">
-        {items.map((item) => (
+      <LongList
+        class="parity-matrix"
+        items={items}
+        item={(item) => (
           <li key={item.id} class={`parity-item tone-${item_tone(item)}`} {...attach(() => item_menu(item, app, data, nav, stores), `parity:${item.id}`)}>
             <div class="parity-head">
               <Icon name={item.kind === "subscription" ? "refresh" : "tag"} />
@@ -111,8 +114,8 @@ export function ParityMatrix({ app, config, items, diff, when }: ParityMatrixPro
               <StoreCell name="Google Play" store={item.android} />
             </div>
           </li>
-        ))}
-      </ul>
+        )}
+      />
     </Section>
   );
 }

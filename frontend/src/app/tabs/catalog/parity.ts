@@ -56,10 +56,23 @@ export function gap_text(pct: number): string {
 
 export type ConfigStores = "ios" | "android" | "both" | "neither";
 
+// Each card asks about its own id: the config's lists of thousands are made sets once per config.
+const sold_sets = new WeakMap<CatalogConfig, { ios: ReadonlySet<string>; android: ReadonlySet<string> }>();
+
+function sold_on(config: CatalogConfig) {
+  let sets = sold_sets.get(config);
+  if (!sets) {
+    sets = { ios: new Set(config.catalog?.ios ?? []), android: new Set(config.catalog?.android ?? []) };
+    sold_sets.set(config, sets);
+  }
+  return sets;
+}
+
 /** Which stores the config sells a configured item on. */
 export function config_stores(id: string, config: CatalogConfig | null): ConfigStores {
-  const ios = (config?.catalog?.ios ?? []).includes(id);
-  const android = (config?.catalog?.android ?? []).includes(id);
+  const sets = config === null ? null : sold_on(config);
+  const ios = sets?.ios.has(id) ?? false;
+  const android = sets?.android.has(id) ?? false;
   if (ios && android) return "both";
   if (ios) return "ios";
   if (android) return "android";

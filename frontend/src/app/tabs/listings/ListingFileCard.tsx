@@ -1,11 +1,14 @@
-// One store's listing file: a page per language with its completeness and each field's length.
+// One store's listing file: a page per language with its completeness and each field's length; a
+// file of thousands of languages draws the pages in and near the view.
 import { clsx } from "clsx";
 import { MISSING } from "../../../lib/format";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { Icon } from "../../../ui/Icon";
+import { window_slots } from "../../../ui/line_window";
 import { StoreMark } from "../../../ui/StoreMark";
+import { useLineWindow, WHOLE_LIST, type DrawnElements, type LineMetrics } from "../../../ui/use_line_window";
 import { STORE_NAMES, type ListingStore } from "../../../lib/listing_checks/finding";
 import { completeness_tone, field_gauge, page_chip, page_completeness, page_rows, type ListingRow, type ListingLocale, type StorePage } from "./listings_view";
 
@@ -65,11 +68,62 @@ function LocalePage({ store, locale, page }: { store: ListingStore; locale: List
   );
 }
 
-export function ListingFileCard({ store, locales }: { store: ListingStore; locales: readonly ListingLocale[] }) {
-  const pages = locales.flatMap((locale) => {
-    const page = locale[store];
-    return page ? [{ locale, page }] : [];
+interface PageOfLocale {
+  locale: ListingLocale;
+  page: StorePage;
+}
+
+// A page of seven fields at a wide card's three columns, until one is drawn and measured.
+const PAGE_ESTIMATE: LineMetrics = { height: 230, perLine: 3, gap: 16 };
+
+function drawn_pages(grid: HTMLDivElement): DrawnElements | null {
+  const elements = [...grid.querySelectorAll<HTMLElement>(":scope > .ls-page")];
+  if (elements.length === 0) return null;
+  const style = getComputedStyle(grid);
+  // The grid fills as many columns as fit; the computed style lists each of them.
+  return { elements, perLine: Math.max(1, style.gridTemplateColumns.split(" ").length), gap: Number.parseFloat(style.rowGap) || 0 };
+}
+
+/** A file of thousands of languages: the pages in and near the view, the rest standing as gaps. */
+function WindowedPages({ store, pages }: { store: ListingStore; pages: readonly PageOfLocale[] }) {
+  const { listRef, parts, metrics, onFocusIn, onFocusOut } = useLineWindow<HTMLDivElement>({
+    items: pages,
+    estimate: PAGE_ESTIMATE,
+    measure: drawn_pages,
+    // A page holds nothing that takes the focus.
+    itemOf: () => -1,
   });
+  return (
+    <div class="ls-pages" data-store={store} ref={listRef} onFocusIn={onFocusIn} onFocusOut={onFocusOut}>
+      {window_slots(parts, metrics.perLine, pages.length).map((slot) => {
+        if (slot.kind === "gap") {
+          const height = slot.lines * metrics.height - metrics.gap;
+          return <div key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" style={{ height: `${height}px` }} />;
+        }
+        const { locale, page } = pages[slot.index] as PageOfLocale;
+        return <LocalePage key={locale.lang} store={store} locale={locale} page={page} />;
+      })}
+    </div>
+  );
+}
+
+// The store's pages of one answer's locales, made once per answer however often the card is drawn.
+const kept_pages = { play: new WeakMap<readonly ListingLocale[], PageOfLocale[]>(), apple: new WeakMap<readonly ListingLocale[], PageOfLocale[]>() };
+
+function store_pages(store: ListingStore, locales: readonly ListingLocale[]): PageOfLocale[] {
+  let pages = kept_pages[store].get(locales);
+  if (!pages) {
+    pages = locales.flatMap((locale) => {
+      const page = locale[store];
+      return page ? [{ locale, page }] : [];
+    });
+    kept_pages[store].set(locales, pages);
+  }
+  return pages;
+}
+
+export function ListingFileCard({ store, locales }: { store: ListingStore; locales: readonly ListingLocale[] }) {
+  const pages = store_pages(store, locales);
   return (
     <Card
       title={
@@ -80,11 +134,15 @@ export function ListingFileCard({ store, locales }: { store: ListingStore; local
       }
       sub={page_text(store === "apple" ? "lst.appleSub" : "lst.playSub")}
     >
-      <div class="ls-pages" data-store={store}>
-        {pages.map(({ locale, page }) => (
-          <LocalePage key={locale.lang} store={store} locale={locale} page={page} />
-        ))}
-      </div>
+      {pages.length > WHOLE_LIST ? (
+        <WindowedPages store={store} pages={pages} />
+      ) : (
+        <div class="ls-pages" data-store={store}>
+          {pages.map(({ locale, page }) => (
+            <LocalePage key={locale.lang} store={store} locale={locale} page={page} />
+          ))}
+        </div>
+      )}
     </Card>
   );
 }

@@ -85,7 +85,19 @@ export interface Figures {
   screenshots: number | null;
 }
 
+// The figures go through every locale: once per answer, not at every drawing of the overview.
+const kept_figures = new WeakMap<Listings, Figures>();
+
 export function listing_figures(listings: Listings): Figures {
+  let figures = kept_figures.get(listings);
+  if (!figures) {
+    figures = count_figures(listings);
+    kept_figures.set(listings, figures);
+  }
+  return figures;
+}
+
+function count_figures(listings: Listings): Figures {
   const locales = listings.locales ?? [];
   const files = has_listing_files(listings);
   const mean = locales.length === 0 ? 0 : locales.reduce((sum, locale) => sum + (locale.complete ?? 0), 0) / locales.length;

@@ -12,7 +12,7 @@ import { EmptyLine } from "../../../ui/EmptyState";
 import { window_slots } from "../../../ui/line_window";
 import { Stars } from "../../../ui/Stars";
 import { useLineWindow, WHOLE_LIST, type DrawnElements, type LineMetrics } from "../../../ui/use_line_window";
-import { draft_of, review_state, type ReviewState, type StoreReview } from "./inbox";
+import { draft_of, review_position, review_state, type ReviewState, type StoreReview } from "./inbox";
 import type { ReplyDraft } from "./reply_rules";
 import { review_menu } from "./review_menu";
 
@@ -136,7 +136,7 @@ function InboxList({ selected, children, listRef }: InboxListProps) {
 /** A long inbox: the cards in and near its view, and the chosen one with its neighbours wherever it is. */
 function WindowedInbox({ shown, selected, ...card }: ReviewInboxProps) {
   const menu = useContextMenu();
-  const chosen = selected === null ? -1 : shown.findIndex((review) => review.store === selected.store && review.id === selected.id);
+  const chosen = review_position(shown, selected);
   const { listRef, parts, metrics } = useLineWindow<HTMLUListElement>({
     items: shown,
     estimate: CARD_ESTIMATE,

@@ -47,7 +47,26 @@ export interface ReviewRef {
   readonly id: string;
 }
 
-const same = (review: StoreReview, ref: ReviewRef | null) => ref !== null && review.store === ref.store && review.id === ref.id;
+const ref_key = (ref: ReviewRef) => `${ref.store}\0${ref.id}`;
+
+// Every key press looks up where the selected review stands: one index per shown list keeps a press
+// as cheap in an inbox of thousands as in one of ten.
+const positions = new WeakMap<readonly StoreReview[], Map<string, number>>();
+
+/** Where the review stands in the shown list (its first place), or -1. */
+export function review_position(shown: readonly StoreReview[], ref: ReviewRef | null): number {
+  if (ref === null) return -1;
+  let index = positions.get(shown);
+  if (!index) {
+    index = new Map();
+    for (const [at, review] of shown.entries()) {
+      const key = ref_key(review);
+      if (!index.has(key)) index.set(key, at);
+    }
+    positions.set(shown, index);
+  }
+  return index.get(ref_key(ref)) ?? -1;
+}
 
 /** The chosen review while the filter shows it; else the first one waiting for its draft to be finished; else the first. */
 export function selected_review(
@@ -56,7 +75,7 @@ export function selected_review(
   drafts: readonly ReplyDraft[],
 ): StoreReview | null {
   return (
-    shown.find((review) => same(review, chosen)) ??
+    shown[review_position(shown, chosen)] ??
     shown.find((review) => !review.reply && draft_of(review, drafts) !== null) ??
     shown[0] ??
     null
@@ -66,7 +85,7 @@ export function selected_review(
 /** The neighbour in the shown list; the ends hold. */
 export function step_review(shown: readonly StoreReview[], current: StoreReview | null, delta: 1 | -1): StoreReview | null {
   if (current === null) return shown[0] ?? null;
-  const index = shown.findIndex((review) => same(review, current));
+  const index = review_position(shown, current);
   const next = Math.min(Math.max(index + delta, 0), shown.length - 1);
   return shown[next] ?? current;
 }
