@@ -204,6 +204,20 @@ describe("submission panels", () => {
 });
 
 describe("a rollout raised by the owner", () => {
+  // A tooltip stays drawn where the pointer left it: over the preview the button opens, it must go.
+  it("drops the Halt button's tooltip while its preview is open", async () => {
+    const page = await open_app("Star Run", undefined, false);
+    const lines = ["[play] 2.5.0 (250) on production: halted"];
+    const plan = succeeded(suite.fixture.now, { command: "ferroquill owner play-rollout --action halt --track production --dry-run", lines }, { diff: lines, blockers: [] });
+    await suite.session!.answer("sidecar_call", value(plan));
+    const halt = lane(train(page, "current"), "android").getByRole("button", { name: "Halt" });
+    expect(await halt.getAttribute("title")).toBe("Stops new installs of the update; not a rollback");
+    await halt.click();
+    await page.getByRole("dialog").getByRole("button", { name: "Continue to confirm" }).waitFor();
+    // An empty title shows no tooltip.
+    expect(await halt.getAttribute("title")).toBeFalsy();
+  });
+
   it("goes through the plan, the preview and the confirmation, and the lane shows the new share after the re-read", async () => {
     const page = await open_app("Star Run", undefined, false);
     const star = suite.fixture.apps.find((entry) => entry.app.slug === "star-run" && entry.portfolio.kind === "folder")!;

@@ -5,10 +5,11 @@ import { describe, expect, it } from "vitest";
 import { PORTFOLIO_PREFS_KEY } from "../src/screens/portfolio/portfolio_prefs";
 import { PREFS_KEY } from "../src/texts/prefs";
 import { axe_violations } from "./support/axe";
-import { open_session } from "./support/browser";
+import { calls_settled, open_session } from "./support/browser";
 import { open_main_page } from "./support/app_tab_page";
 import { fixture_host } from "./support/fixtures";
 import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
+import type { ScriptedHostConfig } from "./support/scripted_host";
 
 
 const suite = use_page_suite();
@@ -159,6 +160,23 @@ describe("when the stores were read", () => {
     await expect.poll(told).toEqual(agreeing("1 hr. ago"));
     await page.clock.fastForward("01:00:00");
     await expect.poll(told).toEqual(agreeing("2 hr. ago"));
+  });
+
+  it("is the last finished read's while a refresh, its stores' part done, still reads an app", async () => {
+    const star = folder_id("Star Run");
+    const hold_star_run = (host: ScriptedHostConfig) => {
+      for (const entry of host.keyed?.["sidecar_call"]?.entries ?? []) if (entry.match[0] === star) entry.outcome = { held: true };
+    };
+    const page = await open_main_page(suite, { edit_host: hold_star_run });
+    await page.getByRole("button", { name: "Refresh all" }).click();
+    await expect.poll(() => page.locator(".reader-text").innerText()).toMatch(/^Reading \d+ of \d+/);
+    await expect.poll(async () => (await suite.session!.args_of<{ live: boolean }>("portfolio_status")).some((args) => args.live)).toBe(true);
+    await calls_settled(suite.session!);
+    expect(await page.locator(".reader-text").innerText()).toMatch(/^Reading/);
+    expect([await page.locator(".side-foot-line.muted").innerText(), await page.locator(".pf-screen .ds-ph-sub").innerText()]).toEqual([
+      "Stores read 1 hr. ago",
+      expect.stringMatching(/ · stores read 1 hr\. ago$/),
+    ]);
   });
 });
 

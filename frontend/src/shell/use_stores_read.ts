@@ -1,14 +1,29 @@
 import { useDataValue } from "../data/data_provider";
+import { useReadState } from "../data/read_hooks";
+import { TAG_ALL } from "../data/read_key";
 import { format_ago } from "../lib/format";
+import { page_clock } from "../lib/page_clock";
+import { is_reading } from "./reader_line";
+import { SettledReadTime } from "./settled_read_time";
 import { useMinute } from "./use_minute";
+
+// One for the page: a place drawn while the reads run tells the same time as one drawn before them.
+const settled_time = new SettledReadTime();
+
+/** The time of the last finished live read, or null before any: the page's reads may be running. */
+export function useSettledReadAt(): string | null {
+  const data = useDataValue();
+  // A read of everything is busy from its start, before its apps' reads are queued.
+  const reading = useReadState({ tags: [TAG_ALL] }).busy || is_reading(data.reader);
+  return settled_time.shown(data.live?.at ?? null, reading, page_clock.now());
+}
 
 /**
  * When the stores were last read ("2 hr. ago"), or null before any read of them: the one answer
- * every place that tells it shows, from the last live read and the page's shared minute.
+ * every place that tells it shows, from the last finished live read and the page's shared minute.
  */
 export function useStoresRead(): string | null {
-  const data = useDataValue();
+  const at = useSettledReadAt();
   const now = useMinute();
-  const at = data.live?.at ?? null;
   return at === null ? null : format_ago(at, now);
 }

@@ -13,7 +13,7 @@ export interface WriteButtonProps {
   primary?: boolean;
   danger?: boolean;
   disabled?: boolean;
-  /** The tooltip. */
+  /** The tooltip; none while the hook's write runs, whose preview would lie under it. */
   hint?: string;
   small?: boolean;
 }
@@ -24,7 +24,7 @@ export function WriteButton({ action, hook, icon, label, primary = false, danger
     <button
       type="button"
       class={button_class({ primary, danger, small })}
-      title={hint}
+      title={hook.busy === null ? hint : undefined}
       aria-busy={state.busy ? "true" : undefined}
       disabled={state.disabled}
       onClick={() => void hook.run(action)}

@@ -2,6 +2,7 @@
 // per store, every version in a history table, and for an app folder the panels that send a
 // version for review.
 import { useDataValue } from "../../../data/data_provider";
+import { useSettledReadAt } from "../../../shell/use_stores_read";
 import { useRead } from "../../../data/read_hooks";
 import { useWrite } from "../../../data/write_hook";
 import type { AppRecord } from "../../../lib/app_record";
@@ -90,7 +91,8 @@ export function ReleasesTab({ app }: TabProps) {
   const data = useDataValue();
   const live = data.liveFor(app);
   const status = data.statusFor(app);
-  const read_at = data.live?.at ?? data.portfolio?.at ?? null;
+  // The stores' versions are as old as the last finished read, however new the live answer.
+  const read_at = useSettledReadAt();
   let body;
   if (live) body = <LiveView app={app} live={live} readAt={read_at} />;
   else if (data.portfolioBusy === "live") body = <Skeleton lines={4} block />;
