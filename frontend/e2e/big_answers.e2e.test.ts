@@ -14,7 +14,7 @@ import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
 import type { Json } from "./support/sample_store";
 import { slow_rate } from "./support/slow_pages";
-import type { ToolRunResult } from "./support/tool_runs";
+import { tool_result, type ToolRunResult } from "./support/tool_runs";
 
 const suite = use_page_suite();
 // Growing and drawing the answers is slow on a busy machine: the limit only catches a page that never draws them.
@@ -39,14 +39,32 @@ function long_language_editable(editable: ToolRunResult): ToolRunResult {
   return { ...editable, data: lengthen(editable["data"] as Json) };
 }
 
-async function open_grown_tab(tab: string, kind: Damage | null, edit = (editable: ToolRunResult) => editable): Promise<Page> {
+// The listing files' overview of one language, for the tab that sums them up below its editor.
+const LISTINGS = {
+  files: { play: "store/play.md", apple: "store/appstore.md" },
+  locales: [
+    {
+      lang: "en-US",
+      complete: 1,
+      screenshots: 8,
+      play: { code: "en-US", fields: [{ field: "title", state: "ok", length: 8, limit: 30, required: true }] },
+      apple: { code: "en-US", fields: [{ field: "name", state: "ok", length: 8, limit: 30, required: true }] },
+    },
+  ],
+  problems: [],
+};
+
+async function open_grown_tab(tab: string, kind: Damage | null, edit = (editable: ToolRunResult) => editable, methods?: readonly string[]): Promise<Page> {
   const folder = app_id(suite.fixture, "star-run", "folder");
   return open_app_tab(suite, {
     appId: folder,
     tab,
     ready: ".app-tabpanel",
-    calls: [{ match: [folder, "project.editable"], outcome: { value: edit(folder_editable(suite.fixture, folder)) } }],
-    init_scripts: kind === null ? [] : [grown_answers_script({ target: folder, kinds: [kind] })],
+    calls: [
+      { match: [folder, "project.editable"], outcome: { value: edit(folder_editable(suite.fixture, folder)) } },
+      { match: [folder, "project.listings"], outcome: { value: tool_result(LISTINGS) } },
+    ],
+    init_scripts: kind === null ? [] : [grown_answers_script({ target: folder, kinds: [kind], ...(methods ? { methods } : {}) })],
   });
 }
 
@@ -150,12 +168,14 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
 
 describe("a folder app whose every answer holds 5,000 elements of their own, as the stand-in tool grows them", () => {
   // Ids that repeat come together as one; copies with ids of their own are each drawn, or left out.
-  it.each<{ tab: string; rows: string; within: number }>([
-    { tab: "listings", rows: ".ls-pages .ls-page", within: 100 },
-    { tab: "catalog", rows: ".parity-matrix .parity-item", within: 100 },
-  ])("draws the $tab tab's $rows in and near the view", async ({ tab, rows, within }) => {
-    const page = await open_grown_tab(tab, "copies");
-    await page.waitForSelector(rows, { timeout: DRAWN_WITHIN_MS });
+  // Only the tab's own reads grow: the rest of the app screen is another matter.
+  it.each<{ tab: string; method: string; rows: string; within: number; ready?: string }>([
+    { tab: "listings", method: "project.listings", rows: ".ls-pages .ls-page", within: 100 },
+    { tab: "listings", method: "project.listings", rows: ".ls-render-lang option", within: DRAWN_ROWS + 1, ready: ".ls-render-lang select" },
+    { tab: "catalog", method: "catalog.diff", rows: ".parity-matrix .parity-item", within: 100 },
+  ])("draws a bounded part of the $tab tab's $rows", async ({ tab, method, rows, within, ready }) => {
+    const page = await open_grown_tab(tab, "copies", undefined, [method]);
+    await page.waitForSelector(ready ?? rows, { timeout: DRAWN_WITHIN_MS });
     // What the tab draws once the lists near the view came in a frame after the first ones.
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(resolve)))));
     const drawn = await page.locator(rows).count();

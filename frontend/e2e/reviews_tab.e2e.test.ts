@@ -63,10 +63,14 @@ describe("the inbox", () => {
 
   // A page slower than the key's repeat rate gets the repeats in a burst: each in a task of its own,
   // with no frame between them. Steps beyond one a frame would go on after the key is let go.
-  it("steps at most once a frame under a held j, and not at all after it is let go", async () => {
+  // Not every engine marks a held key's presses as repeats.
+  it.each([
+    ["marked as repeats", true],
+    ["not marked as repeats", false],
+  ])("steps at most once a frame under a held j whose presses come %s, and not at all after it is let go", async (_case, marked) => {
     const page = await open_reviews();
     await page.locator(".rv-card").first().waitFor();
-    const held = await page.evaluate(async () => {
+    const held = await page.evaluate(async (marked) => {
       const inbox = document.querySelector(".rv-inbox") as HTMLElement;
       const seen = { steps: 0, frames: 0, after_release: 0, released: false };
       new MutationObserver(() => {
@@ -88,7 +92,7 @@ describe("the inbox", () => {
       key("keydown", false);
       await next_task();
       for (let repeat = 0; repeat < 5; repeat++) {
-        key("keydown", true);
+        key("keydown", marked);
         await next_task();
       }
       key("keyup", false);
@@ -96,7 +100,7 @@ describe("the inbox", () => {
       const frames_held = seen.frames;
       await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
       return { steps: seen.steps, frames_held, after_release: seen.after_release };
-    });
+    }, marked);
     expect(held.steps).toBeGreaterThan(0);
     expect(held.steps).toBeLessThanOrEqual(held.frames_held + 1);
     expect(held.after_release).toBe(0);

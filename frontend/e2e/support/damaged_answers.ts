@@ -140,6 +140,8 @@ interface GrownAnswers {
   /** The app whose tool answers and saved reads grow; the portfolio's entries stay whole. */
   target: string;
   kinds: readonly Damage[];
+  /** The methods whose answers grow; every method's when not given. */
+  methods?: readonly string[];
 }
 
 /** Runs in the page: the reshaping of one app's answers, each damaged once and kept. */
@@ -154,6 +156,7 @@ function grow_answers(wanted: GrownAnswers, turn: typeof damage): (name: string,
     const cached = name === "cache_get";
     if ((!cached && name !== "sidecar_call") || call.projectId !== wanted.target) return value;
     if (typeof call.method !== "string" || call.method.startsWith("portfolio.")) return value;
+    if (wanted.methods && !wanted.methods.includes(call.method)) return value;
     if (typeof value !== "object" || value === null) return value;
     if (!grown.has(value)) grown.set(value, cached ? { ...value, value: grow((value as { value?: unknown }).value) } : grow(value));
     return grown.get(value);

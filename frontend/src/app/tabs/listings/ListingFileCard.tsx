@@ -101,7 +101,8 @@ function WindowedPages({ store, pages }: { store: ListingStore; pages: readonly 
           return <div key={`\0gap${slot.line}`} class="line-gap" aria-hidden="true" style={{ height: `${height}px` }} />;
         }
         const { locale, page } = pages[slot.index] as PageOfLocale;
-        return <LocalePage key={locale.lang} store={store} locale={locale} page={page} />;
+        // A language the answer repeats would give two pages one key.
+        return <LocalePage key={`${locale.lang}:${slot.index}`} store={store} locale={locale} page={page} />;
       })}
     </div>
   );

@@ -1,9 +1,11 @@
-// "Push to the stores": the uploads of this folder's graphics, and the local renders per language.
+// "Push to the stores": the uploads of this folder's graphics, and the local renders per language (a
+// screenful of languages to pick one from; "All languages" renders every one of them).
 import type { ComponentChildren } from "preact";
 import { useState } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
+import { drawn_rows } from "../../../ui/MoreRows";
 import type { IconName } from "../../../ui/icon_names";
 import { WriteButton } from "../../write/WriteButton";
 
@@ -47,7 +49,7 @@ export function StoreActions({ hook, android, ios, languages }: StoreActionsProp
             <span>{page_text("act.renderLang")}</span>
             <select class="ed-input" value={lang} onChange={(event) => set_lang((event.currentTarget as HTMLSelectElement).value)}>
               <option value="">{page_text("act.allLangs")}</option>
-              {languages.map((code) => (
+              {drawn_rows(languages).map((code) => (
                 <option key={code} value={code}>
                   {code}
                 </option>
