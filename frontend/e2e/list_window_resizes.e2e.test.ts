@@ -73,7 +73,10 @@ describe.each<{ name: string; open: (options: LongListPageOptions) => Promise<Pa
     if (settings) steps.push(["in Turkish", () => switch_to_turkish(page, list)]);
     for (const [when, step] of steps) {
       await step();
-      expect((await settled_first(page, list, when))?.name, `first in view ${when}`).toBe(first?.name);
+      // In the first line in view: of a grid's cards, another may now begin that line.
+      const now = await settled_first(page, list, when);
+      const kept = await list_view(page, list, null, first!.name);
+      expect(kept && now && Math.abs(kept.top - now.top) < 1, `${first?.name} first in view ${when}, not ${now?.name}`).toBe(true);
       if (settings) {
         const { marked, shown } = await marked_and_shown(page, list);
         expect(marked, `the section marked ${when}`).toBe(shown);
