@@ -200,8 +200,11 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     // A size change not yet followed: what was first in view before it is still to be put back.
     const before = resting.current;
     if (before && (before.listWidth !== now.listWidth || before.boxWidth !== now.boxWidth)) return;
+    // An item put back stays the one to put back while the view stays put: of a grid whose lines
+    // now hold more cards, another may begin its line.
+    const place = revealing.current ?? first_in_view(items_drawn(list), view_edges(box));
     revealing.current = null;
-    resting.current = { place: first_in_view(items_drawn(list), view_edges(box)), anchor: view_anchor(list, box), ...now };
+    resting.current = { place, anchor: view_anchor(list, box), ...now };
   });
 
   // The window moves once the view comes within half a margin of its edge, and then by a whole one.
