@@ -100,7 +100,7 @@ describe("the settings screen over a long pairing table", () => {
     // Clicks across the table and back, each 60 to 120 ms after the one before, as a hurried person's.
     for (const run of [
       ["studios", "notifications", "refresh", "dependencies"],
-      ["notifications", "studios", "appearance", "studios"],
+      ["notifications", "studios", "refresh", "appearance"],
       ["studios", "cli", "cache"],
       ["dependencies", "studios", "notifications"],
       ["appearance", "pairing", "shortcuts", "refresh", "notifications"],

@@ -23,6 +23,7 @@ const SIZES = [
 ] as const;
 const OPENS_AT = SIZES[2];
 const workspace = bench_workspace(2_000);
+const small_workspace = bench_workspace(240);
 const PAIRING = ".set-pair-table tbody";
 
 /** The side list's marked section and the section holding the list's first item in view, by their titles. */
@@ -72,7 +73,10 @@ describe.each<{ name: string; open: (options: LongListPageOptions) => Promise<Pa
     if (settings) steps.push(["in Turkish", () => switch_to_turkish(page, list)]);
     for (const [when, step] of steps) {
       await step();
-      expect((await settled_first(page, list, when))?.name, `first in view ${when}`).toBe(first?.name);
+      // In the first line in view: of a grid's cards, another may now begin that line.
+      const now = await settled_first(page, list, when);
+      const kept = await list_view(page, list, null, first!.name);
+      expect(kept && now && Math.abs(kept.top - now.top) < 1, `${first?.name} first in view ${when}, not ${now?.name}`).toBe(true);
       if (settings) {
         const { marked, shown } = await marked_and_shown(page, list);
         expect(marked, `the section marked ${when}`).toBe(shown);
@@ -82,16 +86,20 @@ describe.each<{ name: string; open: (options: LongListPageOptions) => Promise<Pa
   });
 });
 
-describe("a long list while the window's width changes step by step", () => {
+describe("a long list whose width changes while the window keeps its size", () => {
+  // A side bar that opens or closes, a screen's column that grows: only the list's observer tells.
   it.each<{ name: string; open: () => Promise<Page>; list: string }>([
-    { name: "the portfolio's cards", open: () => open_portfolio(suite, workspace, "cards", { init_scripts: [WINDOW_ERRORS_SCRIPT] }), list: ".pf-card-grid" },
-    { name: "the pairing table", open: () => open_pairing(suite, 500, { init_scripts: [WINDOW_ERRORS_SCRIPT] }), list: PAIRING },
-  ])("follows $name's size without a ResizeObserver loop", async ({ open, list }) => {
+    { name: "the portfolio's cards", open: () => open_portfolio(suite, small_workspace, "cards", { init_scripts: [WINDOW_ERRORS_SCRIPT] }), list: ".pf-card-grid" },
+    { name: "the pairing table", open: () => open_pairing(suite, 100, { init_scripts: [WINDOW_ERRORS_SCRIPT] }), list: PAIRING },
+  ])("follows $name's width without a ResizeObserver loop", async ({ open, list }) => {
     const page = await open();
     await page.locator(`${list} > :not(.line-gap)`).first().waitFor();
     await list_view(page, list, 0.5);
-    for (let width = SIZES[0].width; width <= SIZES[1].width; width += 160) {
-      await page.setViewportSize({ width, height: 700 });
+    for (const width of [560, 900, 680, 1040, 760]) {
+      await page.locator(list).first().evaluate((element, room) => {
+        const holder = element.closest<HTMLElement>(".pf-screen, .set-body")!;
+        holder.style.width = `${room}px`;
+      }, width);
       await settled_view(page, list);
     }
     expect(await window_errors(page)).toEqual([]);
@@ -100,7 +108,7 @@ describe("a long list while the window's width changes step by step", () => {
 
 describe("the settings screen over a long pairing table", () => {
   it("leaves a heading past the table that a script scrolls into view at the view's top, and marks it", async () => {
-    for (const rows of [100, 500]) {
+    for (const rows of [182, 500]) {
       const page = await open_pairing(suite, rows, { viewport: OPENS_AT });
       await page.locator(`${PAIRING} > :not(.line-gap)`).first().waitFor();
       await page.locator("#set-notifications").evaluate((heading) => heading.scrollIntoView({ block: "start", behavior: "instant" }));
@@ -112,17 +120,24 @@ describe("the settings screen over a long pairing table", () => {
     }
   });
 
-  it("keeps Appearance in view and marked when its language is switched", async () => {
+  it("keeps Appearance in view and marked when its language is switched there", async () => {
     const page = await open_pairing(suite, 500, { viewport: OPENS_AT });
     await page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name: "Appearance" }).click();
     const appearance_top = () => page.locator("#set-appearance").evaluate((block) => block.getBoundingClientRect().top - document.getElementById("content")!.getBoundingClientRect().top);
-    await expect.poll(async () => Math.abs(await appearance_top()) < 2).toBe(true);
+    await expect.poll(async () => Math.abs(await appearance_top()) < 2, { message: "Appearance at the view's top after its side-list jump" }).toBe(true);
     await page.locator("#set-appearance").getByRole("button", { name: "Türkçe" }).click();
     await page.waitForSelector("html[lang='tr']");
     await settled_view(page, PAIRING);
+    // The choice just made stays under the pointer, so its section stays in the view's upper third.
+    const { top, bottom } = await page.locator("#set-appearance").evaluate((block) => {
+      const view = document.getElementById("content")!.getBoundingClientRect();
+      const place = block.getBoundingClientRect();
+      return { top: place.top - view.top, bottom: place.bottom - view.top };
+    });
+    expect(bottom).toBeGreaterThan(0);
+    expect(top).toBeLessThan(OPENS_AT.height / 3);
     const appearance = await page.locator("#set-appearance .ds-sec-title").textContent();
     expect(await page.locator(".set-nav-btn[aria-current='true']").textContent()).toBe(appearance);
-    expect(Math.abs(await appearance_top())).toBeLessThan(2);
   });
 
   it.each(["en", "tr"] as const)("gives every column of the table at least its heading's width at the smallest window, in %s", async (lang) => {

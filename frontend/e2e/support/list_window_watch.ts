@@ -136,11 +136,12 @@ export interface FirstInView {
 
 /**
  * Scrolls the list's box at once so that the view's top edge lies `fraction` of the way down the
- * list (as a drag of the scroll bar does), or names the item first in view there (`fraction` null).
+ * list (as a drag of the scroll bar does), or names the item first in view there (`fraction` null),
+ * or tells where the item `named` lies (`fraction` null).
  */
-export function list_view(page: Page, list: string, fraction: number | null = null): Promise<FirstInView | null> {
+export function list_view(page: Page, list: string, fraction: number | null = null, named: string | null = null): Promise<FirstInView | null> {
   return page.evaluate(
-    ([selector, share]) => {
+    ([selector, share, name]) => {
       const element = document.querySelector(selector);
       let box = element?.parentElement ?? null;
       while (box && !(/(auto|scroll)/.test(getComputedStyle(box).overflowY) && box.scrollHeight > box.clientHeight)) box = box.parentElement;
@@ -154,11 +155,12 @@ export function list_view(page: Page, list: string, fraction: number | null = nu
       for (const item of element.children) {
         if (item.classList.contains("line-gap")) continue;
         const place = item.getBoundingClientRect();
-        if (place.bottom > top + 1) return { name: item.getAttribute("data-key") ?? item.getAttribute("data-index"), top: place.top - top };
+        const item_name = item.getAttribute("data-key") ?? item.getAttribute("data-index");
+        if (name === null ? place.bottom > top + 1 : item_name === name) return { name: item_name, top: place.top - top };
       }
       return null;
     },
-    [list, fraction] as const,
+    [list, fraction, named] as const,
   );
 }
 

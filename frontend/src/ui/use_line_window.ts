@@ -13,6 +13,7 @@ import { place_list, type ListPlace } from "./list_places";
 import { line_at, type LineSpan } from "./line_spans";
 import { line_window, window_covers, window_slots, type WindowPart, type WindowSlot } from "./line_window";
 import { useRestingView } from "./use_resting_view";
+import { usePersonMoves, useViewChanges } from "./use_view_changes";
 import { place_anchor, view_anchor, type ViewAnchor } from "./view_anchor";
 
 /**
@@ -135,35 +136,6 @@ export interface LineWindowOptions<E extends HTMLElement> {
   chosen?: number | null;
 }
 
-/** Follows whatever moves or resizes the list's view: a scroll of any box, the window, the list's own size. */
-function useViewChanges(listRef: RefObject<HTMLElement>, follow: { readonly current: () => void }): void {
-  useEffect(() => {
-    const list = listRef.current;
-    if (!list) return;
-    const on_change = () => follow.current();
-    // Scroll events do not bubble; caught on their way down, they come from whichever box scrolls.
-    document.addEventListener("scroll", on_change, { capture: true, passive: true });
-    window.addEventListener("resize", on_change);
-    // Not within the observer's delivery: the list drawn anew there changes the size it watches, a
-    // loop the engine gives up on and reports to the page as an error.
-    let frame = 0;
-    const observer = new ResizeObserver(() => {
-      if (frame === 0)
-        frame = requestAnimationFrame(() => {
-          frame = 0;
-          on_change();
-        });
-    });
-    observer.observe(list);
-    return () => {
-      document.removeEventListener("scroll", on_change, { capture: true });
-      window.removeEventListener("resize", on_change);
-      observer.disconnect();
-      cancelAnimationFrame(frame);
-    };
-  }, []);
-}
-
 /**
  * When the list first shows or its items change (a keystroke in a search), the lines in view are
  * drawn at once and those in the margins once that frame is painted (`narrow` until then): they are
@@ -218,8 +190,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   const drawn = useRef<{ parts: WindowPart[]; perLine: number }>({ parts: [], perLine: estimate.perLine });
   const anchor = useRef<ViewAnchor | null>(null);
   const resting = useRef<RestingView | null>(null);
-  // `at`: the box's scroll position once the item was placed; null before.
-  const revealing = useRef<(ListPlace & { at: number | null }) | null>(null);
+  const revealing = useRef<ListPlace | null>(null);
   const follow = useRef(() => {});
   const { narrow, first_showing } = useNarrowing(items, follow);
   const settle = useRestingView(anchor, () => revealing.current !== null, (box) => {
@@ -229,8 +200,11 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     // A size change not yet followed: what was first in view before it is still to be put back.
     const before = resting.current;
     if (before && (before.listWidth !== now.listWidth || before.boxWidth !== now.boxWidth)) return;
+    // An item put back stays the one to put back while the view stays put: of a grid whose lines
+    // now hold more cards, another may begin its line.
+    const place = revealing.current ?? first_in_view(items_drawn(list), view_edges(box));
     revealing.current = null;
-    resting.current = { place: first_in_view(items_drawn(list), view_edges(box)), anchor: view_anchor(list, box), ...now };
+    resting.current = { place, anchor: view_anchor(list, box), ...now };
   });
 
   // The window moves once the view comes within half a margin of its edge, and then by a whole one.
@@ -271,21 +245,18 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const before = resting.current;
     if (before && (before.listWidth !== width || before.boxWidth !== box.clientWidth)) {
       resting.current = { ...before, listWidth: width, boxWidth: box.clientWidth };
-      revealing.current = before.place && { ...before.place, at: null };
+      revealing.current = before.place;
       if (!before.place && before.anchor) {
         place_anchor(before.anchor);
         anchor.current = view_anchor(list, box);
       }
     }
     const place = revealing.current;
-    // Scrolled since it was placed (a wheel, a key): the view is the person's again.
-    if (place && place.at !== null && place.at !== box.scrollTop) revealing.current = null;
-    const element = place && revealing.current ? items_drawn(list).get(place.index) : undefined;
+    const element = place ? items_drawn(list).get(place.index) : undefined;
     if (!place || !element) return;
     const { top, height } = element.getBoundingClientRect();
     const moved = top + place.share * height - view_edges(box).top;
     if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
-    place.at = box.scrollTop;
     anchor.current = null;
   };
   follow.current = () => {
@@ -313,6 +284,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
 
   useLayoutEffect(() => follow.current());
   useViewChanges(listRef, follow);
+  usePersonMoves(() => (revealing.current = null));
   useLayoutEffect(() => {
     const list = listRef.current;
     if (!list) return undefined;
@@ -320,7 +292,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
       stand: () => ({ metrics: metrics.current, place: first_in_view(items_drawn(list), view_edges(scroller_of(list))) }),
       take_over: (taken, place) => {
         if (taken.perLine === metrics.current.perLine) metrics.current = taken;
-        revealing.current = place && { ...place, at: null };
+        revealing.current = place;
         redraw((tick) => tick + 1);
       },
     });

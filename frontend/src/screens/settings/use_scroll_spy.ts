@@ -89,11 +89,16 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       const jump = heading_for.current;
       // Once more after each scroll of ours, as rows drawn on the way may move the section again,
       // until it stays at the top or the end of the page stops it short.
-      if (jump !== null) {
-        const from = view_of(scroller).scrollTop;
-        if (Math.abs(scroll_to_section(scroller, jump, "instant") - from) < 1) heading_for.current = null;
+      if (jump === null) {
+        follow(scroller, true);
+        return;
       }
-      follow(scroller, heading_for.current === null);
+      const from = view_of(scroller).scrollTop;
+      if (Math.abs(scroll_to_section(scroller, jump, "instant") - from) >= 1) return;
+      // Landed: the section clicked stays marked, even one too short to fill the view's upper third.
+      heading_for.current = null;
+      jumped_at.current = null;
+      set_active(jump);
     };
     // A wheel, a key, a press on the scroll bar or a side-list button: the person takes the view.
     const take_view = () => (heading_for.current = null);
