@@ -42,6 +42,8 @@ struct Switches {
   // a member of it) grown to this many elements, each copy's texts made its own (0: as stored);
   // and the one read whose data carries "padding", a text of `big_text_mib` MiB.
   int big_lists = 0;
+  // Apps without a folder that every store key that signs in lists besides the stored ones.
+  int store_apps = 0;
   std::string big_text_method;
   int big_text_mib = 0;
   // A careless tool that repeats the keys it was given: empty: never. "answer": every call with
