@@ -19,6 +19,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
 //     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,apps] [--json FILE]
 import { readFileSync, writeFileSync } from "node:fs";
+import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
@@ -69,17 +70,30 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
-/** Runs a script in the page, waiting as long as a frozen page may need. */
-async function execute(session, script, args = []) {
-  const response = await fetch(`${session.base}/session/${session.id}/execute/sync`, {
-    method: "POST",
-    headers: { "content-type": "application/json" },
-    body: JSON.stringify({ script, args }),
-    signal: AbortSignal.timeout(SCRIPT_LIMIT_MS),
+/**
+ * Runs a script in the page, waiting as long as a frozen page may need: node's fetch gives up on
+ * an answer whose headers take over 300 s, so the request goes through node:http.
+ */
+function execute(session, script, args = []) {
+  const body = JSON.stringify({ script, args });
+  return new Promise((resolve, reject) => {
+    const request = http.request(
+      `${session.base}/session/${session.id}/execute/sync`,
+      { method: "POST", headers: { "content-type": "application/json", "content-length": Buffer.byteLength(body) }, timeout: SCRIPT_LIMIT_MS },
+      (response) => {
+        const chunks = [];
+        response.on("data", (chunk) => chunks.push(chunk));
+        response.on("end", () => {
+          const answer = JSON.parse(Buffer.concat(chunks).toString("utf8"));
+          if (response.statusCode === 200) resolve(answer.value);
+          else reject(new Error(`execute: ${answer?.value?.error}: ${answer?.value?.message}`));
+        });
+      },
+    );
+    request.on("timeout", () => request.destroy(new Error(`the page gave no answer within ${SCRIPT_LIMIT_MS / 1000} s`)));
+    request.on("error", reject);
+    request.end(body);
   });
-  const answer = await response.json();
-  if (!response.ok) throw new Error(`execute: ${answer?.value?.error}: ${answer?.value?.message}`);
-  return answer.value;
 }
 
 /** Proportional and resident memory (MiB) of the program's biggest web process: the main page's. */
