@@ -8,7 +8,7 @@ FUZZ_BUILD := build/fuzz
 RUN_BUILD := build/release
 DEV_BUILD := build/dev
 
-.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run dev bench bench-window format clean
+.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run dev bench bench-window bench-pages format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -104,6 +104,14 @@ bench-window:
 	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/window_start.mjs \
 	  --program build/bench/ferroquill-desktop --bare build/bench/fq_bare_window \
 	  --static build/bench/static-portfolio.html --driver /usr/bin/WebKitWebDriver --runs 7
+
+# The main page at a popular studio's sizes in WebKitGTK (5,000-element lists, 500 apps without a
+# folder a store key): each app tab, the reviews inbox's keys, the portfolio and Settings, medians
+# of BENCH_RUNS runs, printed as a markdown table. Needs the bench build (`make bench`).
+BENCH_RUNS ?= 3
+bench-pages:
+	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs \
+	  --program build/bench/ferroquill-desktop --driver /usr/bin/WebKitWebDriver --runs $(BENCH_RUNS)
 
 format:
 	find src tests bench tools cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i

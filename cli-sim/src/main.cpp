@@ -14,6 +14,7 @@
 #include "rpc/switches.hpp"
 #include "rpc/tool.hpp"
 #include "store/embedded_data.hpp"
+#include "store/more_store_apps.hpp"
 #include "store/sample_store.hpp"
 #include "util/time_text.hpp"
 
@@ -33,6 +34,7 @@ int serve() {
   std::fflush(stderr);
 
   SampleStore store(embedded_data(), fq::util::unix_seconds_now());
+  add_store_only_apps(*store.apps().lock(), store.accounts(), switches.store_apps);
   const MethodCatalog catalog = MethodCatalog::from_json(store.methods());
   Output output(STDOUT_FILENO, switches);
   if (switches.noise) output.text_line("ferroquill stand-in: serving JSON-RPC on stdio");

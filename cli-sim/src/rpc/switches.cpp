@@ -127,6 +127,7 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
       std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));
   switches.portfolio_padding = reader.count("FERROQUILL_SIM_PORTFOLIO_PADDING");
   switches.big_lists = reader.count("FERROQUILL_SIM_BIG_LISTS");
+  switches.store_apps = reader.count("FERROQUILL_SIM_STORE_APPS");
   read_big_text(reader, switches);
   switches.echo_credentials =
       std::string(reader.value("FERROQUILL_SIM_ECHO_CREDENTIALS").value_or(""));

@@ -43,6 +43,8 @@ struct Switches {
   // and the one read whose data carries "padding", a text of `big_text_mib` MiB: words and
   // blanks, or one unbroken base64 run (an image's data) with `big_text_base64`.
   int big_lists = 0;
+  // Apps without a folder that every store key that signs in lists besides the stored ones.
+  int store_apps = 0;
   std::string big_text_method;
   int big_text_mib = 0;
   bool big_text_base64 = false;

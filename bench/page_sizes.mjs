@@ -1,0 +1,269 @@
+// The main page at a popular studio's sizes, in the engine the program ships with (WebKitGTK),
+// on the real program under Xvfb, driven through WebDriver. Per run and case, a program of its own
+// on the demo workspace (folders linked to their accounts) with the stand-in's big switches:
+//
+// - lists: every read's lists at --lists elements (FERROQUILL_SIM_BIG_LISTS; Star Run's reviews
+//   among them), every store read once ("Read the stores"), then each of Star Run's tabs in the
+//   page's order, twice: first visit, then again with the answer kept. Then the reviews inbox:
+//   the cost of one j press (key to the frame after it), and how long the list keeps moving after
+//   a held j (--hold-presses presses at 30 a second, as a key's repeat sends them) is let go.
+// - apps: every store key with --store-apps apps without a folder (FERROQUILL_SIM_STORE_APPS),
+//   imported with "Import apps": the portfolio's cards and table, and Settings (its pairing table
+//   lists every app without a folder), each reached by the user's click.
+//
+// For every move: the time from the click to the first frame that shows its target, the longest
+// time the page then gave no frame until it had been quiet for QUIET_MS (a requestAnimationFrame
+// logger in the page), and the proportional and resident memory of the main page's web process.
+// Medians of --runs runs; the result is printed as a markdown table with an empty "after" column.
+//
+//   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
+//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,apps] [--json FILE]
+import { readFileSync, writeFileSync } from "node:fs";
+import http from "node:http";
+import { setTimeout as sleep } from "node:timers/promises";
+import { parseArgs } from "node:util";
+import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
+import { INSTALL_FRAME_WATCH, TAKE_LONGEST_GAP } from "../tests/smoke/frame_watch.mjs";
+import {
+  connect_driver,
+  import_demo_store_apps,
+  link_demo_accounts,
+  main_window,
+  make_profile,
+  press_keys,
+  start_program,
+  stop_all,
+  stop_program,
+  use_demo_workspace,
+  wait_for,
+  wait_for_boot,
+  xdotool,
+} from "../tests/smoke/program_harness.mjs";
+import { web_processes } from "../tests/smoke/processes.mjs";
+
+const { values: options } = parseArgs({
+  options: {
+    program: { type: "string" },
+    driver: { type: "string" },
+    runs: { type: "string", default: "3" },
+    lists: { type: "string", default: "5000" },
+    "store-apps": { type: "string", default: "500" },
+    "hold-presses": { type: "string", default: "60" },
+    cases: { type: "string", default: "lists,apps" },
+    json: { type: "string" },
+  },
+});
+for (const name of ["program", "driver"]) if (!options[name]) throw new Error(`--${name} is required`);
+
+// A page frozen for minutes is what this measures: its scripts may wait that long for an answer.
+const SCRIPT_LIMIT_MS = 600_000;
+// The page counts as settled once it gave frames without a gap over QUIET_GAP_MS for QUIET_MS.
+const QUIET_MS = 3_000;
+const QUIET_GAP_MS = 200;
+const LOOK_EVERY_MS = 500;
+const JK_PRESSES = 15;
+const HOLD_REPEAT_MS = 33;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+/**
+ * Runs a script in the page, waiting as long as a frozen page may need: node's fetch gives up on
+ * an answer whose headers take over 300 s, so the request goes through node:http.
+ */
+function execute(session, script, args = []) {
+  const body = JSON.stringify({ script, args });
+  return new Promise((resolve, reject) => {
+    const request = http.request(
+      `${session.base}/session/${session.id}/execute/sync`,
+      { method: "POST", headers: { "content-type": "application/json", "content-length": Buffer.byteLength(body) }, timeout: SCRIPT_LIMIT_MS },
+      (response) => {
+        const chunks = [];
+        response.on("data", (chunk) => chunks.push(chunk));
+        response.on("end", () => {
+          const answer = JSON.parse(Buffer.concat(chunks).toString("utf8"));
+          if (response.statusCode === 200) resolve(answer.value);
+          else reject(new Error(`execute: ${answer?.value?.error}: ${answer?.value?.message}`));
+        });
+      },
+    );
+    request.on("timeout", () => request.destroy(new Error(`the page gave no answer within ${SCRIPT_LIMIT_MS / 1000} s`)));
+    request.on("error", reject);
+    request.end(body);
+  });
+}
+
+/** Proportional and resident memory (MiB) of the program's biggest web process: the main page's. */
+function web_memory(program) {
+  const field = (pid, file, name) => {
+    try {
+      const line = readFileSync(`/proc/${pid}/${file}`, "utf8").split("\n").find((each) => each.startsWith(`${name}:`));
+      return line ? Number(line.split(/\s+/)[1]) / 1024 : 0;
+    } catch {
+      return 0;
+    }
+  };
+  const sizes = web_processes(program.child.pid).map((pid) => ({ pss: field(pid, "smaps_rollup", "Pss"), rss: field(pid, "status", "VmRSS") }));
+  return sizes.reduce((biggest, each) => (each.pss > biggest.pss ? each : biggest), { pss: 0, rss: 0 });
+}
+
+/** Waits until the page gave frames with no gap over QUIET_GAP_MS for QUIET_MS; answers the longest gap seen. */
+async function settle(session) {
+  let longest = 0;
+  let quiet_since = Date.now();
+  while (Date.now() - quiet_since < QUIET_MS) {
+    await sleep(LOOK_EVERY_MS);
+    const gap = await execute(session, TAKE_LONGEST_GAP);
+    longest = Math.max(longest, gap);
+    if (gap > QUIET_GAP_MS) quiet_since = Date.now();
+  }
+  return longest;
+}
+
+/** Makes the move, waits for its target and for the page to settle; answers the move's figures. */
+async function measure(program, session, make_move) {
+  await settle(session);
+  // The settled page's last look started the gap count afresh.
+  await make_move();
+  const { name, drawn_ms } = await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
+  const gap_ms = await settle(session);
+  const memory = web_memory(program);
+  return { name, drawn_ms, gap_ms, pss_mib: memory.pss, rss_mib: memory.rss };
+}
+
+/** Keeps a move's figures, and tells them at once: a long run shows its progress. */
+function record(figures, entry) {
+  figures.push(entry);
+  console.error(JSON.stringify(entry));
+}
+
+async function start_case(env) {
+  const profile = make_profile();
+  use_demo_workspace(profile);
+  Object.assign(profile.env, { FERROQUILL_SIM_STEP_MS: "0", ...env });
+  const program = await start_program(options.program, profile);
+  const session = await connect_driver(options.driver, program);
+  await wait_for_boot(session);
+  await link_demo_accounts(session);
+  return { profile, program, session };
+}
+
+async function end_case({ profile, program, session }) {
+  await session.close().catch(() => undefined);
+  await stop_program(program, 30_000);
+  profile.remove();
+}
+
+// Every j press noted in the page: when it came and when the frame after its handling ended.
+const WATCH_KEYS = `
+  if (window.__fq_keys) return;
+  const keys = (window.__fq_keys = []);
+  window.addEventListener("keydown", (event) => {
+    if (event.key !== "j") return;
+    const press = { at: performance.timeOrigin + performance.now(), cost: null, ended: null };
+    keys.push(press);
+    requestAnimationFrame(() => {
+      const after = new MessageChannel();
+      after.port1.onmessage = () => {
+        press.ended = performance.timeOrigin + performance.now();
+        press.cost = press.ended - press.at;
+      };
+      after.port2.postMessage(0);
+    });
+  }, true);`;
+
+/** The reviews inbox: one j press's cost (median), and how long a held j keeps moving after release. */
+async function inbox_keys(program, session) {
+  await measure(program, session, () => go_to_section(session, "tab-players"));
+  const views = await section_views(session);
+  const reviews = views.findIndex((view) => view.name === "Reviews");
+  if (!views[reviews].shown) await measure(program, session, () => go_to_view(session, reviews));
+  await execute(session, WATCH_KEYS);
+  const main = await main_window();
+  const pressed = () => execute(session, "return window.__fq_keys.filter((each) => each.cost !== null).length;");
+  for (let press = 1; press <= JK_PRESSES; press += 1) {
+    press_keys(main, "j");
+    await wait_for("the j press's frame", async () => ((await pressed()) >= press ? true : undefined), SCRIPT_LIMIT_MS);
+  }
+  const costs = await execute(session, "return window.__fq_keys.splice(0).map((each) => each.cost);");
+  await settle(session);
+  const presses = Number(options["hold-presses"]);
+  xdotool("key", "--clearmodifiers", "--delay", String(HOLD_REPEAT_MS), "--repeat", String(presses), "j");
+  const released = Date.now();
+  await wait_for("every held press's frame", async () => ((await pressed()) >= presses ? true : undefined), SCRIPT_LIMIT_MS, 250);
+  const last = await execute(session, "return Math.max(...window.__fq_keys.map((each) => each.ended));");
+  return { jk_press_ms: median(costs), hold_after_release_ms: Math.max(0, last - released) };
+}
+
+async function lists_case(figures) {
+  const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
+  try {
+    const { program, session } = run;
+    await stores_read((script) => execute(session, script), SCRIPT_LIMIT_MS);
+    await execute(session, INSTALL_FRAME_WATCH);
+    for (const visit of ["first", "kept"]) {
+      const note = (result) => record(figures, { what: `Star Run ${result.name} (${visit})`, ...result });
+      if (visit === "first") note(await measure(program, session, () => go_to_app(session, "Star Run")));
+      await each_tab(session, async (move) => note(await measure(program, session, move)));
+    }
+    const keys = await inbox_keys(program, session);
+    record(figures, { what: `Reviews inbox, one j press (${options.lists} reviews)`, drawn_ms: keys.jk_press_ms });
+    record(figures, { what: "Reviews inbox, held j: moving after release", drawn_ms: keys.hold_after_release_ms });
+  } finally {
+    await end_case(run);
+  }
+}
+
+async function apps_case(figures) {
+  const run = await start_case({ FERROQUILL_SIM_STORE_APPS: options["store-apps"] });
+  try {
+    const { program, session } = run;
+    await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
+    await execute(session, INSTALL_FRAME_WATCH);
+    const rows = async () => execute(session, 'return Number(document.querySelector(".set-pair-table")?.getAttribute("aria-rowcount") ?? 1) - 1;');
+    const note = (what, result) => record(figures, { what, ...result });
+    for (const visit of ["first", "kept"]) {
+      const settings = await measure(program, session, () => go_to_place(session, "settings", ".set-pair-table"));
+      note(`Settings, ${await rows()} pairing rows (${visit})`, settings);
+      note(`Portfolio cards (${visit})`, await measure(program, session, () => go_to_place(session, "portfolio", ".pf-card")));
+      note(`Portfolio table (${visit})`, await measure(program, session, () => go_to_layout(session, "Table", ".pf-row")));
+      await measure(program, session, () => go_to_layout(session, "Cards", ".pf-card"));
+    }
+  } finally {
+    await end_case(run);
+  }
+}
+
+const CASES = { lists: lists_case, apps: apps_case };
+const runs = [];
+try {
+  for (let run = 1; run <= Number(options.runs); run += 1) {
+    const figures = [];
+    for (const name of options.cases.split(",")) {
+      const started = Date.now();
+      await CASES[name](figures);
+      console.error(`run ${run}, ${name}: ${Math.round((Date.now() - started) / 1000)} s`);
+    }
+    runs.push(figures);
+  }
+} finally {
+  stop_all();
+}
+if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
+
+// One line per move, in the first run's order; each figure the median over the runs that had it.
+const whats = runs[0].map((each) => each.what);
+const cell = (what, key, unit) => {
+  const values = runs.map((figures) => figures.find((each) => each.what === what)?.[key]).filter((value) => typeof value === "number");
+  return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`;
+};
+console.log(`Medians of ${runs.length} run(s); lists at ${options.lists}, ${options["store-apps"]} apps without a folder a store key.\n`);
+console.log("| move | route to drawn | longest without a frame | web process PSS / RSS | after |");
+console.log("|---|---|---|---|---|");
+for (const what of whats) {
+  const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
+  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
+}
