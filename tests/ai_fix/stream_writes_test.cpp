@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/temp_dir.hpp"
 
 namespace fq::ai_fix {
@@ -68,6 +70,8 @@ TEST(RepositoryPath, FollowsLinksThatStayInsideAndKeepsTheNameOfThoseThatLeadOut
   std::filesystem::create_directories(dir / "outside");
   std::filesystem::create_directory_symlink(dir / "outside", app / "out");
   std::filesystem::create_directory_symlink(top / "shared", app / "in");
+  // As after the write: the file the link names exists.
+  std::ofstream(dir / "outside/secret.txt") << "written\n";
   std::filesystem::create_symlink(dir / "outside/secret.txt", app / "secret.txt");
   std::filesystem::create_directory_symlink(top, dir / "repo-link");
   const struct {
