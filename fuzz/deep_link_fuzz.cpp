@@ -26,13 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (url->fragment) check_part(*url->fragment);
     if (url->query) {
       check_part(*url->query);
-      for (const auto& [name, value] : fq::util::form_pairs(*url->query)) {
-        if (!fq::util::is_valid_utf8(name) || !fq::util::is_valid_utf8(value)) __builtin_trap();
-      }
+      fq::util::form_pairs(*url->query);
     }
   }
   if (const auto folder = fq::app::open_link_folder(text)) {
-    if (!folder->starts_with('/') || folder->size() > 4096 ||
+    if (!folder->starts_with('/') || folder->size() > 4096 || !fq::util::is_valid_utf8(*folder) ||
         fq::util::has_control_character(*folder)) {
       __builtin_trap();
     }

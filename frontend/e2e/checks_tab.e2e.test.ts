@@ -201,6 +201,55 @@ describe("Star Run's checks", () => {
     );
   });
 
+  it("offers no undo when no change can be put back, and names them as not undoable", async () => {
+    const run = {
+      runId: "run-3",
+      outcome: { cancelled: false, timed_out: false, summary: "Wrote the review notes." },
+      changes: [{ status: "!!", path: ".ferroquill/review.json" }],
+      diff: "",
+      undoFiles: [],
+      notUndoable: [".ferroquill/review.json"],
+    };
+    const page = await open_checks("star-run", { answers: { ai_fix_run: value(run) } });
+    const ads = finding(page, "Interstitial after every second run");
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    await ads.locator(".ai-fix-outcome", { hasText: "Changed files: 1" }).waitFor();
+    expect(await ads.locator(".ai-fix-lines").textContent()).toBe(".ferroquill/review.json: changed, not undoable");
+    expect(await ads.getByRole("button", { name: "Keep" }).count()).toBe(1);
+    expect(await ads.getByRole("button", { name: "Undo" }).count()).toBe(0);
+  });
+
+  it("keeps the undo offered after it failed, with what it had put back, until it succeeds", async () => {
+    const run = {
+      runId: "run-4",
+      outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." },
+      changes: [
+        { status: "M", path: "src/ads/interstitial.ts" },
+        { status: "!!", path: ".ferroquill/review.json" },
+      ],
+      diff: "+if (minutesSinceLastAd() >= 3) showInterstitial()",
+      undoFiles: ["src/ads/interstitial.ts", ".ferroquill/review.json"],
+    };
+    const page = await open_checks("star-run", { answers: { ai_fix_run: value(run), ai_fix_undo: { held: true } } });
+    const ads = finding(page, "Interstitial after every second run");
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    await ads.locator(".ai-fix-diff").waitFor();
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBe(1);
+    const stopped = ".ferroquill/review.json: No space left on device";
+    await suite.session!.settle("ai_fix_undo", { error: { code: -1, message: stopped, data: { restored: ["src/ads/interstitial.ts"] } } });
+    await ads.locator(".notice.bad", { hasText: `Undo failed: ${stopped}. The run can still be undone: try Undo again.` }).waitFor();
+    expect(await ads.locator(".ai-fix-put-back").textContent()).toBe("src/ads/interstitial.ts: put back before the undo stopped");
+    expect(await ads.locator(".notice", { hasText: "Fix with AI failed" }).count()).toBe(0);
+
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBe(2);
+    await suite.session!.settle("ai_fix_undo", settled({ restored: ["src/ads/interstitial.ts", ".ferroquill/review.json"], kept: [] }));
+    await ads.locator(".notice.ok", { hasText: "Undone. Restored files: 2" }).waitFor();
+    expect(await ads.locator(".notice.bad").count()).toBe(0);
+  });
+
   it.each<[string, object, string, number]>([
     [
       "a folder with uncommitted files lists the first thirty",

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+#include <string_view>
+
 #include "ai_fix/contained_path.hpp"
 #include "util/unique_fd.hpp"
 #include "util/utf8.hpp"
@@ -51,6 +54,56 @@ std::string read_file_text(const std::filesystem::path& top, const std::string& 
   return shown_text(std::move(bytes), limit);
 }
 
+// The escape git writes for a byte of a name it quotes; none for a byte it keeps.
+std::optional<std::string> git_escape(unsigned char byte) {
+  switch (byte) {
+    case '\a':
+      return "\\a";
+    case '\b':
+      return "\\b";
+    case '\t':
+      return "\\t";
+    case '\n':
+      return "\\n";
+    case '\v':
+      return "\\v";
+    case '\f':
+      return "\\f";
+    case '\r':
+      return "\\r";
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    default:
+      break;
+  }
+  if (byte >= 0x20 && byte != 0x7F) return std::nullopt;
+  const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)),
+                        static_cast<char>('0' + ((byte >> 3) & 7)),
+                        static_cast<char>('0' + (byte & 7)), '\0'};
+  return octal;
+}
+
+// A file's name in a header line as git writes it with core.quotePath off: the prefixed name,
+// in double quotes with C escapes when it holds a control character, a quote or a backslash, and
+// a tab after a name with a space. A line feed in a name thus never splits its header.
+std::string header_name(std::string_view prefix, std::string_view path) {
+  std::string escaped;
+  bool quoted = false;
+  for (const char c : std::string(prefix) + std::string(path)) {
+    if (auto escape = git_escape(static_cast<unsigned char>(c))) {
+      escaped += *escape;
+      quoted = true;
+    } else {
+      escaped += c;
+    }
+  }
+  std::string name = quoted ? "\"" + escaped + "\"" : escaped;
+  if (path.find(' ') != std::string_view::npos) name += '\t';
+  return name;
+}
+
 // Each line of the text with the mark before it, a line feed between them; a final line feed
 // makes no extra line.
 void append_lines(std::string& diff, char mark, const std::string& text) {
@@ -69,7 +122,7 @@ void append_lines(std::string& diff, char mark, const std::string& text) {
 
 // Each line of the file as an added line.
 void append_created_file(std::string& diff, const std::string& path, const std::string& text) {
-  diff += "--- /dev/null\n+++ b/" + path + "\n";
+  diff += "--- /dev/null\n+++ " + header_name("b/", path) + "\n";
   append_lines(diff, '+', text);
   diff += '\n';
 }
@@ -77,7 +130,7 @@ void append_created_file(std::string& diff, const std::string& path, const std::
 // A file git does not track, as a whole: each line it held before removed, each it holds added.
 void append_replaced_file(std::string& diff, const std::string& path, const std::string& before,
                           const std::string& after) {
-  diff += "--- a/" + path + "\n+++ b/" + path + "\n";
+  diff += "--- " + header_name("a/", path) + "\n+++ " + header_name("b/", path) + "\n";
   if (!before.empty()) {
     append_lines(diff, '-', before);
     diff += '\n';
@@ -102,12 +155,13 @@ void append_ignored_file(std::string& diff, const std::filesystem::path& top,
 
 std::string build_fix_diff(const std::filesystem::path& top, const std::vector<GitChange>& changes,
                            const FolderCopy& copy, std::size_t limit) {
-  std::vector<std::string> args{"diff", "--no-color", "HEAD", "--"};
+  // Names as the headers of the files git does not track show them, other letters unescaped.
+  std::vector<std::string> args{"-c", "core.quotePath=false", "diff", "--no-color", "HEAD", "--"};
   for (const GitChange& change : changes) {
     if (is_tracked(change) && stays_inside_top(change.path)) args.push_back(change.path);
   }
   std::string diff;
-  if (args.size() > 4) {
+  if (args.size() > 6) {
     const auto tracked = run_git(top, args);
     if (tracked.ok()) diff = tracked.value();
   }

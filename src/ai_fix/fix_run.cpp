@@ -117,11 +117,11 @@ struct RunLog {
 // A write in progress makes what was seen after the last one void; only its end tells again.
 void take_write_news(const WriteNews& news, RunLog& log) {
   for (const std::string& named : news.started) {
-    if (auto path = repository_path(named, log.folder, log.top)) log.after_writes.erase(*path);
+    if (auto path = repository_path(named, log.folder, log.top)) log.after_writes.erase(path->path);
   }
   for (const std::string& named : news.finished) {
     if (auto path = repository_path(named, log.folder, log.top)) {
-      log.after_writes.insert_or_assign(*path, content_fingerprint(log.top, *path));
+      log.after_writes.insert_or_assign(path->path, content_fingerprint(log.top, path->path));
     }
   }
 }
@@ -217,12 +217,13 @@ void drain(LineChannel& channel, RunLog& log, const ProgressSink& progress) {
 
 // The changes the run made itself; all of them when its output could not tell.
 std::vector<GitChange> own_changes(const std::vector<GitChange>& changes,
-                                   const StreamWrites& writes,
-                                   const std::set<std::string>& written) {
+                                   const StreamWrites& writes, const WrittenPaths& written) {
   if (!writes.told()) return changes;
   std::vector<GitChange> own;
   for (const GitChange& change : changes) {
-    if (written.contains(change.path)) own.push_back(change);
+    if (written.inside.contains(change.path) || written.behind_links.contains(change.path)) {
+      own.push_back(change);
+    }
   }
   return own;
 }
@@ -323,6 +324,17 @@ util::OrError<std::vector<GitChange>> ignored_changes(const WorktreeState& state
   return changes;
 }
 
+// What the run wrote in the app folder through a link that leads out of the repository: git never
+// lists it and no undo follows the link, yet it is the run's change, named as git names an
+// ignored file that nothing can put back.
+void add_writes_behind_links(std::vector<GitChange>& changes, const std::set<std::string>& behind,
+                             const std::optional<std::string>& app) {
+  if (!app) return;
+  for (const std::string& path : behind) {
+    if (lies_in(path, *app)) changes.push_back({path, "!!"});
+  }
+}
+
 void mark_changed_outside(std::vector<LeftFile>& left, const AfterWrites& after_writes) {
   for (LeftFile& file : left) {
     const auto seen = after_writes.find(file.change.path);
@@ -360,10 +372,11 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   auto after = git_worktree_state(request.folder);
   if (!after.ok()) return util::Failure{after.error()};
   WorktreeState& state = after.value();
-  const std::set<std::string> written = end.writes.paths_in(request.folder, state.top);
-  const auto ignored = ignored_changes(state, written, app, copy);
+  const WrittenPaths written = end.writes.paths_in(request.folder, state.top);
+  const auto ignored = ignored_changes(state, written.inside, app, copy);
   if (!ignored.ok()) return util::Failure{ignored.error()};
   state.changes.insert(state.changes.end(), ignored.value().begin(), ignored.value().end());
+  add_writes_behind_links(state.changes, written.behind_links, app);
   AiFixDone done{.run_id = request.job,
                  .outcome = end.outcome,
                  .changes = state.changes,

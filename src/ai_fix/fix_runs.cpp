@@ -19,4 +19,8 @@ std::optional<AiFixRun> FinishedRuns::take(const std::string& run_id) {
   return run;
 }
 
+void FinishedRuns::give_back(const std::string& run_id, AiFixRun run) {
+  runs_.lock()->try_emplace(run_id, std::move(run));
+}
+
 }  // namespace fq::ai_fix

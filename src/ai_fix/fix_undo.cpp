@@ -1,5 +1,7 @@
 #include "ai_fix/fix_undo.hpp"
 
+#include <algorithm>
+
 #include "ai_fix/committed_since.hpp"
 #include "ai_fix/contained_path.hpp"
 #include "util/file_io.hpp"
@@ -93,6 +95,14 @@ util::OrError<UndoPlan> plan_undo(const AiFixRun& run, const std::set<std::strin
   return plan;
 }
 
+// The paths leave the files still to undo for those put back.
+void mark_put_back(AiFixRun& run, const std::vector<std::string>& paths) {
+  const std::set<std::string> done(paths.begin(), paths.end());
+  std::erase_if(run.left,
+                [&done](const LeftFile& file) { return done.contains(file.change.path); });
+  run.restored.insert(run.restored.end(), paths.begin(), paths.end());
+}
+
 std::string_view why_text(KeptWhy why) {
   switch (why) {
     case KeptWhy::changed_after:
@@ -109,15 +119,14 @@ std::string_view why_text(KeptWhy why) {
 
 }  // namespace
 
-util::OrError<UndoneFiles> undo_ai_fix(const AiFixRun& run,
-                                       const std::set<std::string>& confirmed) {
+util::OrError<UndoneFiles> undo_ai_fix(AiFixRun& run, const std::set<std::string>& confirmed) {
   for (const LeftFile& file : run.left) {
     if (!stays_inside_top(file.change.path)) {
       return util::Failure{"git listed a path that leads out of the repository, " +
                            file.change.path + ": nothing was undone"};
     }
   }
-  if (run.left.empty()) return UndoneFiles{};
+  if (run.left.empty()) return UndoneFiles{run.restored, {}};
   if (auto moved = check_same_repository(run)) return util::Failure{*moved};
   auto planned = plan_undo(run, confirmed);
   if (!planned.ok()) return util::Failure{planned.error()};
@@ -127,19 +136,19 @@ util::OrError<UndoneFiles> undo_ai_fix(const AiFixRun& run,
     args.insert(args.end(), plan.tracked.begin(), plan.tracked.end());
     const auto restored = run_git(run.top, args);
     if (!restored.ok()) return util::Failure{restored.error()};
+    mark_put_back(run, plan.tracked);
   }
   for (const std::string& path : plan.copied) {
     if (auto failure = put_back_copy(run.top, path, *run.copy.before(path))) {
       return util::Failure{*failure};
     }
+    mark_put_back(run, {path});
   }
   for (const std::string& path : plan.created) {
     if (auto failure = delete_created(run.top, path)) return util::Failure{*failure};
+    mark_put_back(run, {path});
   }
-  UndoneFiles undone{std::move(plan.tracked), std::move(plan.kept)};
-  undone.restored.insert(undone.restored.end(), plan.copied.begin(), plan.copied.end());
-  undone.restored.insert(undone.restored.end(), plan.created.begin(), plan.created.end());
-  return undone;
+  return UndoneFiles{run.restored, std::move(plan.kept)};
 }
 
 nlohmann::ordered_json undone_to_json(const UndoneFiles& undone) {

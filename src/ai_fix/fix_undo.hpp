@@ -32,10 +32,11 @@ struct UndoneFiles {
 // Puts the run's files back as the run found them: tracked files from the last commit in one
 // git call, ignored files from the copy taken before the run, created files deleted. A file
 // changed or committed since the run left it is kept, and so is one something else wrote too
-// during the run unless its path is among `confirmed`. The handled paths, tracked first, and
-// the kept ones with why; or why it stopped.
-util::OrError<UndoneFiles> undo_ai_fix(const AiFixRun& run,
-                                       const std::set<std::string>& confirmed = {});
+// during the run unless its path is among `confirmed`. The handled paths, those an earlier undo
+// of the run put back first, then tracked ones, and the kept ones with why; or why it stopped.
+// What it puts back moves from the run's `left` to its `restored` as it goes, so that after a
+// failure the run holds what is still to do and what was done.
+util::OrError<UndoneFiles> undo_ai_fix(AiFixRun& run, const std::set<std::string>& confirmed = {});
 
 // {"restored": [path], "kept": [{"path", "why"}]}.
 nlohmann::ordered_json undone_to_json(const UndoneFiles& undone);

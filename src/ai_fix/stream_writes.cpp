@@ -5,7 +5,40 @@
 namespace fq::ai_fix {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
+
+// The path from the top folder, both resolved; none when it lies outside.
+std::optional<fs::path> path_in_top(const fs::path& real, const fs::path& real_top) {
+  fs::path relative = real.lexically_relative(real_top);
+  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+  return relative;
+}
+
+// The name resolved a part at a time up to a link in the repository that leads out of it: that
+// link's path from the top folder with the rest of the name. None when no such link is on the way.
+std::optional<std::string> behind_leaving_link(const fs::path& written, const fs::path& real_top) {
+  const fs::path parts = written.lexically_normal().relative_path();
+  fs::path resolved = written.root_path();
+  for (auto part = parts.begin(); part != parts.end(); ++part) {
+    const fs::path next = resolved / *part;
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(next, error))) {
+      resolved = next;
+      continue;
+    }
+    fs::path target = fs::weakly_canonical(next, error);
+    if (error) return std::nullopt;
+    const auto link_from_top = path_in_top(next, real_top);
+    if (link_from_top && !path_in_top(target, real_top)) {
+      fs::path behind = *link_from_top;
+      for (auto rest = std::next(part); rest != parts.end(); ++rest) behind /= *rest;
+      return behind.generic_string();
+    }
+    resolved = std::move(target);
+  }
+  return std::nullopt;
+}
 
 bool is_reader(const std::string& tool) {
   return tool == "Read" || tool == "Grep" || tool == "Glob" || tool == "LS" ||
@@ -64,29 +97,27 @@ WriteNews StreamWrites::take(std::string_view line) {
   return news;
 }
 
-std::set<std::string> StreamWrites::paths_in(const std::filesystem::path& app_folder,
-                                             const std::filesystem::path& top) const {
-  std::set<std::string> paths;
+WrittenPaths StreamWrites::paths_in(const fs::path& app_folder, const fs::path& top) const {
+  WrittenPaths paths;
   for (const std::string& named : named_) {
-    if (auto path = repository_path(named, app_folder, top)) paths.insert(std::move(*path));
+    auto path = repository_path(named, app_folder, top);
+    if (!path) continue;
+    (path->behind_link ? paths.behind_links : paths.inside).insert(std::move(path->path));
   }
   return paths;
 }
 
-std::optional<std::string> repository_path(const std::string& named,
-                                           const std::filesystem::path& app_folder,
-                                           const std::filesystem::path& top) {
+std::optional<RepositoryPath> repository_path(const std::string& named, const fs::path& app_folder,
+                                              const fs::path& top) {
   std::error_code error;
-  const std::filesystem::path real_top = std::filesystem::weakly_canonical(top, error);
+  const fs::path real_top = fs::weakly_canonical(top, error);
   if (error) return std::nullopt;
-  const std::filesystem::path written = std::filesystem::path(named).is_absolute()
-                                            ? std::filesystem::path(named)
-                                            : app_folder / named;
-  const std::filesystem::path real = std::filesystem::weakly_canonical(written, error);
+  const fs::path written = fs::path(named).is_absolute() ? fs::path(named) : app_folder / named;
+  const fs::path real = fs::weakly_canonical(written, error);
   if (error) return std::nullopt;
-  const std::filesystem::path relative = real.lexically_relative(real_top);
-  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
-  return relative.generic_string();
+  if (auto inside = path_in_top(real, real_top)) return RepositoryPath{inside->generic_string()};
+  if (auto behind = behind_leaving_link(written, real_top)) return RepositoryPath{*behind, true};
+  return std::nullopt;
 }
 
 }  // namespace fq::ai_fix

@@ -17,6 +17,21 @@ struct WriteNews {
   std::vector<std::string> finished;
 };
 
+// A named file's path from the top folder. `behind_link`: a link in the repository leads the
+// write out of it, where neither git nor an undo reaches; the path is then the name's own, never
+// resolved past that link.
+struct RepositoryPath {
+  std::string path;
+  bool behind_link = false;
+  bool operator==(const RepositoryPath&) const = default;
+};
+
+// The named files by where their writes landed.
+struct WrittenPaths {
+  std::set<std::string> inside;  // their links resolved as git resolves them
+  std::set<std::string> behind_links;
+};
+
 // The files the assistant says it writes, from its "stream-json" output: each use of a tool
 // that names a file and is not one of the readers. Its output tells them only once it is in that
 // form at all; a run whose output never was cannot tell which changes are its own.
@@ -26,10 +41,9 @@ class StreamWrites {
   WriteNews take(std::string_view line);
 
   bool told() const { return told_; }
-  // Repository-relative paths of the named files, their links resolved as git resolves them;
-  // names that lead out of the top folder are left out.
-  std::set<std::string> paths_in(const std::filesystem::path& app_folder,
-                                 const std::filesystem::path& top) const;
+  // The named files' paths from the top folder; names outside it are left out.
+  WrittenPaths paths_in(const std::filesystem::path& app_folder,
+                        const std::filesystem::path& top) const;
 
  private:
   bool told_ = false;
@@ -38,10 +52,10 @@ class StreamWrites {
   std::map<std::string, std::string> pending_;
 };
 
-// The repository-relative path of a file the assistant named, its links resolved as git
-// resolves them; none for a name that leads out of the top folder.
-std::optional<std::string> repository_path(const std::string& named,
-                                           const std::filesystem::path& app_folder,
-                                           const std::filesystem::path& top);
+// Where in the repository a file the assistant named lies; none for a name outside the top
+// folder (a relative name is read from the app folder).
+std::optional<RepositoryPath> repository_path(const std::string& named,
+                                              const std::filesystem::path& app_folder,
+                                              const std::filesystem::path& top);
 
 }  // namespace fq::ai_fix

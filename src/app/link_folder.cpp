@@ -13,7 +13,6 @@
 #include "config/app_identity.hpp"
 #include "config/window_labels.hpp"
 #include "util/paths.hpp"
-#include "util/utf8.hpp"
 
 namespace fq::app {
 namespace {
@@ -71,7 +70,7 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
         " has no ferroquill config.\n\nStart one with `ferroquill init` in that folder, or in "
         "ferroquill: App folders > Start an app folder.");
   }
-  const std::string folder = util::to_utf8_lossy(canonical->native());
+  const std::string& folder = canonical->native();
 
   commands::sync_workspace(state);
   std::optional<std::string> known;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "util/ascii.hpp"
-#include "util/utf8.hpp"
 
 namespace fq::util {
 namespace {
@@ -97,7 +96,7 @@ std::string form_decoded(std::string_view text) {
       bytes += c;
     }
   }
-  return to_utf8_lossy(bytes);
+  return bytes;
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct LinkUrl {
 std::optional<LinkUrl> read_link_url(std::string_view text);
 
 // The name-value pairs of an application/x-www-form-urlencoded text: pairs split at '&' (empty
-// ones skipped), name and value at the first '=', '+' read as a space, percent escapes decoded,
-// and bytes that are not UTF-8 replaced by U+FFFD.
+// ones skipped), name and value at the first '=', '+' read as a space, percent escapes decoded to
+// the bytes they spell, UTF-8 or not: a reader that wants text checks it.
 std::vector<std::pair<std::string, std::string>> form_pairs(std::string_view query);
 
 }  // namespace fq::util

@@ -51,5 +51,39 @@ TEST(FixDiff, ShowsTrackedChangesThenCreatedFilesButNothingBehindALink) {
       << diff;
 }
 
+// A created file's header names it as git names a tracked one beside it: quoted C style where the
+// name holds a line feed, a tab, a quote or a backslash, so that no name splits its header, a tab
+// after a name with a space, and letters that are not ASCII as they are (git spells them in octal
+// unless told not to).
+TEST(FixDiff, NamesFilesInHeadersAsGitDoes) {
+  const struct {
+    std::string folder;
+    std::string shown;  // "x.txt" stands for the file's name
+  } rows[] = {
+      {"ap\np", "\"b/ap\\np/x.txt\""},
+      {"tab\there", "\"b/tab\\there/x.txt\""},
+      {"say\"hi\"", "\"b/say\\\"hi\\\"/x.txt\""},
+      {"back\\slash", "\"b/back\\\\slash/x.txt\""},
+      {"bell\a", "\"b/bell\\a/x.txt\""},
+      {"del\x7f", "\"b/del\\177/x.txt\""},
+      {"two words", "b/two words/x.txt\t"},
+      {"say \"hi\"", "\"b/say \\\"hi\\\"/x.txt\"\t"},
+      {"\xC3\xA9t\xC3\xA9", "b/\xC3\xA9t\xC3\xA9/x.txt"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.shown);
+    GitSandbox sandbox;
+    sandbox.commit({{row.folder + "/x.txt", "a\n"}});
+    GitSandbox::write(sandbox.repo() / row.folder / "x.txt", "A\n");
+    GitSandbox::write(sandbox.repo() / row.folder / "new.txt", "n\n");
+    const std::string diff = build_fix_diff(
+        sandbox.repo(), {{row.folder + "/x.txt", "M"}, {row.folder + "/new.txt", "??"}});
+    std::string created = row.shown;
+    created.replace(created.find("x.txt"), 5, "new.txt");
+    EXPECT_NE(diff.find("+++ " + row.shown + "\n"), std::string::npos) << diff;
+    EXPECT_TRUE(diff.ends_with("--- /dev/null\n+++ " + created + "\n+n\n")) << diff;
+  }
+}
+
 }  // namespace
 }  // namespace fq::ai_fix

@@ -348,7 +348,7 @@ TEST_F(FixRunTest, AnswersTheChangesAndTheDiffAndAnUndoPutsEveryByteBack) {
             "Only changes inside the app folder are listed and undone; edits elsewhere in the "
             "repository are not.");
 
-  const auto registered = runs.finished.take("edit-run");
+  auto registered = runs.finished.take("edit-run");
   ASSERT_TRUE(registered);
   const auto undone = undo_ai_fix(*registered);
   ASSERT_TRUE(undone.ok()) << undone.error();
@@ -361,8 +361,16 @@ TEST_F(FixRunTest, AnswersTheChangesAndTheDiffAndAnUndoPutsEveryByteBack) {
 // Names git must take literally, and white space at the end of a top folder's name beside a
 // repository named as if it were trimmed. Each is the top folder and the app folder in it.
 TEST(FixRunFolderNames, ShowsAndUndoesTheRunsEditsWhateverTheFoldersAreNamed) {
-  for (const std::string name :
-       {":(glob)x", ":x", "-x", "my:app", "a\tb", "a\nb", "proj ", "proj\n"}) {
+  // Each name with how the diff's header names its created notes.md.
+  const std::pair<std::string, std::string> names[] = {{":(glob)x", "b/:(glob)x/notes.md"},
+                                                       {":x", "b/:x/notes.md"},
+                                                       {"-x", "b/-x/notes.md"},
+                                                       {"my:app", "b/my:app/notes.md"},
+                                                       {"a\tb", "\"b/a\\tb/notes.md\""},
+                                                       {"a\nb", "\"b/a\\nb/notes.md\""},
+                                                       {"proj ", "b/proj /notes.md\t"},
+                                                       {"proj\n", "\"b/proj\\n/notes.md\""}};
+  for (const auto& [name, notes_header] : names) {
     SCOPED_TRACE(name);
     GitSandbox sandbox(name);
     sandbox.commit({{name + "/a.txt", "original\n"}});
@@ -386,11 +394,11 @@ TEST(FixRunFolderNames, ShowsAndUndoesTheRunsEditsWhateverTheFoldersAreNamed) {
                                                    {name + "/empty.txt", "??"},
                                                    {name + "/notes.md", "??"}}));
     EXPECT_NE(run.diff.find("-original\n+fixed\n"), std::string::npos) << run.diff;
-    EXPECT_NE(run.diff.find("+++ b/" + name + "/notes.md\n+one\n+two\n"), std::string::npos)
+    EXPECT_NE(run.diff.find("+++ " + notes_header + "\n+one\n+two\n"), std::string::npos)
         << run.diff;
     EXPECT_EQ(run.diff.find("sibling"), std::string::npos) << run.diff;
 
-    const auto registered = runs.finished.take("names");
+    auto registered = runs.finished.take("names");
     ASSERT_TRUE(registered);
     const auto undone = undo_ai_fix(*registered);
     ASSERT_TRUE(undone.ok()) << undone.error();
@@ -422,7 +430,7 @@ TEST_F(FixRunTest, AnUndoRestoresOnlyTheFilesTheRunWroteAndKeepsTheUsersWork) {
             (std::vector<GitChange>{{"notes.md", "M"}, {"x.txt", "M"}, {"todo.md", "??"}}));
   EXPECT_EQ(run.undo_files, std::vector<std::string>{"x.txt"});
   EXPECT_EQ(result_to_json(run).at("undoFiles").dump(), R"(["x.txt"])");
-  const auto registered = runs.finished.take("own");
+  auto registered = runs.finished.take("own");
   ASSERT_TRUE(registered);
   const auto undone = undo_ai_fix(*registered);
   ASSERT_TRUE(undone.ok()) << undone.error();
@@ -461,7 +469,7 @@ struct FakeRepository {
   }
 
   UndoneFiles undo(const std::set<std::string>& confirmed = {}) {
-    const auto run = runs.finished.take("run");
+    auto run = runs.finished.take("run");
     EXPECT_TRUE(run);
     if (!run) return {};
     const auto undone = undo_ai_fix(*run, confirmed);
@@ -583,7 +591,9 @@ TEST(FixRunIgnoredFiles, OfAnAppFolderInsideTheRepositoryAreItsOwn) {
   EXPECT_EQ(run.changes, (std::vector<GitChange>{{"app/.ferroquill/review.json", "!!"}}));
   EXPECT_EQ(run.undo_files, Paths{"app/.ferroquill/review.json"});
   EXPECT_EQ(run.not_undoable, Paths{});
-  const auto undone = undo_ai_fix(*runs.finished.take("app"));
+  auto registered = runs.finished.take("app");
+  ASSERT_TRUE(registered);
+  const auto undone = undo_ai_fix(*registered);
   ASSERT_TRUE(undone.ok()) << undone.error();
   EXPECT_EQ(undone.value().restored, Paths{"app/.ferroquill/review.json"});
   EXPECT_EQ(testing::read_file(sandbox.repo() / "app/.ferroquill/review.json"),

@@ -19,7 +19,8 @@ AiFixRun left_by_run(const std::filesystem::path& top, const std::vector<GitChan
 
 TEST(FixUndo, ARunThatChangedNothingNeedsNoGit) {
   const testing::TempDir not_a_repository;
-  const auto undone = undo_ai_fix({not_a_repository.path(), not_a_repository.path(), {}});
+  AiFixRun run{not_a_repository.path(), not_a_repository.path(), {}};
+  const auto undone = undo_ai_fix(run);
   ASSERT_TRUE(undone.ok());
   EXPECT_TRUE(undone.value().restored.empty());
 }
@@ -34,12 +35,13 @@ TEST(FixUndo, DeletesOnlyCreatedFilesInsideTheTopFolder) {
   std::filesystem::create_symlink(sandbox.dir / "outside.txt", sandbox.repo() / "link.txt");
   std::filesystem::create_directories(sandbox.repo() / "made/dir");
 
-  const auto undone = undo_ai_fix(left_by_run(sandbox.repo(), {{"notes.md", "??"},
-                                                               {"src/a.txt", "M"},
-                                                               {"gone.md", "A"},
-                                                               {"up/outside.txt", "??"},
-                                                               {"link.txt", "??"},
-                                                               {"made/dir", "??"}}));
+  AiFixRun run = left_by_run(sandbox.repo(), {{"notes.md", "??"},
+                                              {"src/a.txt", "M"},
+                                              {"gone.md", "A"},
+                                              {"up/outside.txt", "??"},
+                                              {"link.txt", "??"},
+                                              {"made/dir", "??"}});
+  const auto undone = undo_ai_fix(run);
   ASSERT_TRUE(undone.ok()) << undone.error();
   EXPECT_EQ(undone.value().restored,
             (Paths{"src/a.txt", "notes.md", "gone.md", "up/outside.txt", "link.txt", "made/dir"}));
@@ -55,8 +57,8 @@ TEST(FixUndo, AFailedRestoreDeletesNothing) {
   GitSandbox sandbox;
   sandbox.commit({{"a.txt", "a\n"}});
   GitSandbox::write(sandbox.repo() / "new.txt", "new\n");
-  const auto undone =
-      undo_ai_fix(left_by_run(sandbox.repo(), {{"never-committed.txt", "M"}, {"new.txt", "??"}}));
+  AiFixRun run = left_by_run(sandbox.repo(), {{"never-committed.txt", "M"}, {"new.txt", "??"}});
+  const auto undone = undo_ai_fix(run);
   ASSERT_FALSE(undone.ok());
   EXPECT_EQ(undone.error().rfind("git checkout: ", 0), 0u) << undone.error();
   EXPECT_TRUE(std::filesystem::exists(sandbox.repo() / "new.txt"));
@@ -81,9 +83,9 @@ TEST(FixUndo, ShowsAndRestoresOnlyTheRunsPathsWhenFolderNamesLookLikePatterns) {
 
     const auto state = git_worktree_state(sandbox.repo() / row.app);
     ASSERT_TRUE(state.ok()) << state.error();
-    const AiFixRun run{sandbox.repo() / row.app, state.value().top,
-                       record_left_files(state.value().top, state.value().changes),
-                       head_commit(state.value().top)};
+    AiFixRun run{sandbox.repo() / row.app, state.value().top,
+                 record_left_files(state.value().top, state.value().changes),
+                 head_commit(state.value().top)};
     EXPECT_EQ(state.value().changes,
               (std::vector<GitChange>{{row.app + "/x.txt", "M"}, {row.app + "/new.txt", "??"}}));
     const std::string diff = build_fix_diff(run.top, state.value().changes);
@@ -123,7 +125,7 @@ TEST(FixUndo, KeepsEveryFileChangedAfterTheRun) {
     std::filesystem::remove(sandbox.repo() / row.path);
     if (row.by_run) GitSandbox::write(sandbox.repo() / row.path, *row.by_run);
   }
-  const AiFixRun run = left_by_run(sandbox.repo(), changes);
+  AiFixRun run = left_by_run(sandbox.repo(), changes);
   for (const auto& row : rows) {
     std::filesystem::remove(sandbox.repo() / row.path);
     if (row.by_user) GitSandbox::write(sandbox.repo() / row.path, *row.by_user);
@@ -149,7 +151,7 @@ TEST(FixUndo, RefusesAPathThatLeavesTheRepositoryOrARepositoryThatMovedAndChange
   GitSandbox::write(sandbox.dir / "outside.txt", "keep\n");
   const std::filesystem::path app = sandbox.repo() / "app";
   const auto top = std::filesystem::canonical(sandbox.repo());
-  const struct {
+  struct {
     AiFixRun run;
     std::string error;
   } rows[] = {
@@ -160,7 +162,7 @@ TEST(FixUndo, RefusesAPathThatLeavesTheRepositoryOrARepositoryThatMovedAndChange
       {{app, app, record_left_files(top, {{"app/a.txt", "M"}})},
        "the app folder is no longer in the repository the run changed: nothing was undone"},
   };
-  for (const auto& row : rows) {
+  for (auto& row : rows) {
     const auto undone = undo_ai_fix(row.run);
     ASSERT_FALSE(undone.ok()) << row.error;
     EXPECT_EQ(undone.error(), row.error);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "support/temp_dir.hpp"
+
 namespace fq::ai_fix {
 namespace {
 
@@ -52,6 +56,42 @@ TEST(StreamWrites, ReportsEachWriteWhenItStartsAndWhenItsResultComes) {
     EXPECT_EQ(news.finished, row.finished);
   }
   EXPECT_TRUE(writes.told());
+}
+
+// Links in the repository that stay in it are followed as git follows them; a write that one leads
+// out of it keeps the name the assistant gave, so that it is named and never undone through the
+// link; a name outside the top folder is none.
+TEST(RepositoryPath, FollowsLinksThatStayInsideAndKeepsTheNameOfThoseThatLeadOut) {
+  const testing::TempDir dir;
+  const auto top = dir / "repo";
+  const auto app = top / "app";
+  std::filesystem::create_directories(app);
+  std::filesystem::create_directories(top / "shared");
+  std::filesystem::create_directories(dir / "outside");
+  std::filesystem::create_directory_symlink(dir / "outside", app / "out");
+  std::filesystem::create_directory_symlink(top / "shared", app / "in");
+  // As after the write: the file the link names exists.
+  std::ofstream(dir / "outside/secret.txt") << "written\n";
+  std::filesystem::create_symlink(dir / "outside/secret.txt", app / "secret.txt");
+  std::filesystem::create_directory_symlink(top, dir / "repo-link");
+  const struct {
+    std::string named;
+    std::optional<RepositoryPath> path;
+  } rows[] = {
+      {"a.txt", RepositoryPath{"app/a.txt", false}},
+      {(app / "a.txt").string(), RepositoryPath{"app/a.txt", false}},
+      {(dir / "repo-link/app/a.txt").string(), RepositoryPath{"app/a.txt", false}},
+      {"in/x.json", RepositoryPath{"shared/x.json", false}},
+      {"out/x.json", RepositoryPath{"app/out/x.json", true}},
+      {(dir / "repo-link/app/out/deep/x.json").string(),
+       RepositoryPath{"app/out/deep/x.json", true}},
+      {"secret.txt", RepositoryPath{"app/secret.txt", true}},
+      {"../../outside/x.json", std::nullopt},
+      {(dir / "outside/x.json").string(), std::nullopt},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(repository_path(row.named, app, top), row.path) << row.named;
+  }
 }
 
 }  // namespace

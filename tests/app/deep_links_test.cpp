@@ -86,6 +86,10 @@ TEST(DeepLinks, OpenLinksPassOnlyWhenEveryCheckHolds) {
       {"ferroquill://open?path=/srv/a%E2%80%8Db", "/srv/a\u200Db"},
       {"ferroquill://open?path=/srv/a%E2%81%A5b", "/srv/a\u2065b"},
       {"ferroquill://open?path=/srv/%D7%A9%D7%9C%D7%95%D7%9D", "/srv/\u05E9\u05DC\u05D5\u05DD"},
+      // Nor bytes that are not UTF-8: their replacement characters name another folder.
+      {"ferroquill://open?path=/srv/app%FF", std::nullopt},
+      {"ferroquill://open?path=/srv/%C3", std::nullopt},
+      {"ferroquill://open?path=/srv/a%ED%A0%80b", std::nullopt},
       {"ferroquill://open?path=srv/app", std::nullopt},
       {"ferroquill://open?path=~/app", std::nullopt},
       {"ferroquill://open?path=/srv/../etc", std::nullopt},
@@ -193,6 +197,26 @@ TEST_F(LinkedFolders, APlainLinkToANameThatReadsAsAnotherIsRefused) {
   EXPECT_TRUE(p.app.shell->dialogs().empty());
   EXPECT_TRUE(events().empty());
   EXPECT_EQ(state().saved_state.lock()->projects.size(), 1u);
+}
+
+// The folder the link names is not UTF-8; one named with its replacement character is listed.
+TEST_F(LinkedFolders, ALinkToAFolderWhoseNameIsNotTextIsRefused) {
+  const auto lossy = p.dir / "apps" / "app\uFFFD";
+  std::filesystem::create_directories(lossy);
+  state().saved_state.lock()->projects.push_back(
+      {"fedcba9876543210", lossy.string(), "Other", {}, {}, "2026-01-01T00:00:00Z"});
+  const auto folder = p.dir / "apps" / "app\xFF";
+  std::filesystem::create_directories(folder);
+  fq::testing::write_file(folder / "ferroquill.config.json", "{}");
+  std::filesystem::create_directory_symlink(folder, p.dir / "plain");
+  const std::string refusal =
+      " leads to a folder whose path holds bytes that are not text, so it would read as another. "
+      "Rename that folder to add it.";
+  EXPECT_EQ(add(p.dir / "plain"), "~/plain" + refusal);
+  EXPECT_EQ(add(folder), "The chosen folder" + refusal);
+  EXPECT_TRUE(p.app.shell->dialogs().empty());
+  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(state().saved_state.lock()->projects.size(), 2u);
 }
 
 TEST_F(LinkedFolders, ANewFolderIsAddedOnlyWithTheUsersOk) {

@@ -92,13 +92,17 @@ CommandWork ai_fix_undo(const Args& args) {
   return [=](AppState& state, const platform::Caller&) -> ordered_json {
     auto run = state.ai_fix_runs.finished.take(run_id);
     if (!run) throw command_error("no such AI fix run");
-    const auto undone = state.runtime
-                            .spawn_blocking([run = std::move(*run), &confirmed] {
-                              return ai_fix::undo_ai_fix(run, confirmed);
-                            })
-                            .get();
-    if (!undone.ok()) throw command_error(undone.error());
-    return ai_fix::undone_to_json(undone.value());
+    const auto undone =
+        state.runtime
+            .spawn_blocking([&run, &confirmed] { return ai_fix::undo_ai_fix(*run, confirmed); })
+            .get();
+    if (undone.ok()) return ai_fix::undone_to_json(undone.value());
+    // Only the program holds the copy that puts the ignored files back: the run waits for the
+    // next try, and the page learns what this one put back before it stopped.
+    nlohmann::json put_back = nullptr;
+    if (!run->restored.empty()) put_back = {{"restored", run->restored}};
+    state.ai_fix_runs.finished.give_back(run_id, std::move(*run));
+    throw CommandError(undone.error(), -1, std::move(put_back));
   };
 }
 

@@ -30,7 +30,8 @@ CommandError already_listed() {
 }
 
 bool reads_as_itself(std::string_view text) {
-  return !util::has_control_character(text) && !util::has_direction_or_hidden_character(text);
+  return util::is_valid_utf8(text) && !util::has_control_character(text) &&
+         !util::has_direction_or_hidden_character(text);
 }
 
 std::string inspected_name(const nlohmann::json& answer) {
@@ -48,11 +49,16 @@ std::optional<std::filesystem::path> canonical_folder(const std::filesystem::pat
 }
 
 void require_readable_folder(const std::filesystem::path& resolved, const std::string& given) {
-  if (reads_as_itself(resolved.native())) return;
-  throw command_error(
-      (reads_as_itself(given) ? given : "The chosen folder") +
-      " leads to a folder whose path holds a line break, a control or direction character or an "
-      "invisible one, so it would read as another. Rename that folder to add it.");
+  const std::string& path = resolved.native();
+  if (reads_as_itself(path)) return;
+  // Bytes that are not UTF-8 would be kept as replacement characters: another folder's name.
+  const std::string_view holds =
+      util::is_valid_utf8(path)
+          ? "a line break, a control or direction character or an invisible one"
+          : "bytes that are not text";
+  throw command_error((reads_as_itself(given) ? given : "The chosen folder") +
+                      " leads to a folder whose path holds " + std::string(holds) +
+                      ", so it would read as another. Rename that folder to add it.");
 }
 
 bool has_config_file(const std::filesystem::path& folder) {

@@ -15,7 +15,8 @@ struct AppState;
 std::optional<std::filesystem::path> canonical_folder(const std::filesystem::path& folder);
 
 // Refuses (CommandError) a folder whose resolved path holds a line break, a control, direction
-// or invisible character: in a question, the side bar or a card its name would read as another.
+// or invisible character, or bytes that are not UTF-8: in a question, the side bar or a card its
+// name would read as another, and as text it would name another folder.
 // `given` is the path as the user gave it (a link's text, the chooser's answer) with the home
 // folder shortened; the message quotes it only when it reads as itself.
 void require_readable_folder(const std::filesystem::path& resolved, const std::string& given);

@@ -55,7 +55,7 @@ std::optional<std::string> pick_app_folder(AppState& state, const Caller& caller
   const std::filesystem::path folder = canonical_folder(*chosen).value_or(*chosen);
   require_readable_folder(folder,
                           util::display_path(chosen->native(), util::path_to_text(state.home_dir)));
-  return util::path_to_text(folder);
+  return folder.native();
 }
 
 void require_config(const std::string& folder) {

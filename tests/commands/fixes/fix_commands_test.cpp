@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "ai_fix/committed_since.hpp"
@@ -24,6 +25,15 @@ edit)
   printf 'fixed\n' > a.txt
   printf 'new\n' > notes.md
   echo '{"type":"result","result":"Fixed a.txt"}' ;;
+three-kinds)
+  echo '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Edit","input":{"file_path":"x.txt"}},{"type":"tool_use","name":"Write","input":{"file_path":"new.txt"}},{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/'"$FAKE_CLAUDE_NAME"'"}}]}}'
+  printf 'fixed\n' > x.txt
+  printf 'new\n' > new.txt
+  printf '{"contact":"run"}\n' > ".ferroquill/$FAKE_CLAUDE_NAME" ;;
+through-links)
+  echo '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/review.json"}},{"type":"tool_use","name":"Write","input":{"file_path":"'"$PWD"'/.ferroquill/sub/x.json"}}]}}'
+  printf '{"contact":"run"}\n' > .ferroquill/review.json
+  printf '{"x":"run"}\n' > .ferroquill/sub/x.json ;;
 stuck)
   sleep 30 ;;
 esac
@@ -179,6 +189,137 @@ TEST_F(FixCommands, AnUndoPutsBackAFileChangedOutsideTheRunOnlyWhenNamed) {
     ASSERT_TRUE(undone.ok) << undone.value;
     EXPECT_EQ(undone.value.dump(), row.answer);
     EXPECT_EQ(testing::read_file(sandbox.repo() / "a.txt"), row.after);
+  }
+}
+
+// The run edits the tracked x.txt, creates new.txt and writes the ignored review file, which only
+// the program's copy can put back.
+class FixCommandsUndo : public FixCommands {
+ protected:
+  FixCommandsUndo() {
+    sandbox.commit({{"x.txt", "original\n"}, {".gitignore", ".ferroquill\n"}});
+    put_claude_on_path();
+    ::setenv("FAKE_CLAUDE", "three-kinds", 1);
+  }
+
+  std::string read(const std::string& path) const {
+    const auto file = sandbox.repo() / path;
+    return std::filesystem::exists(file) ? testing::read_file(file) : "(none)";
+  }
+};
+
+// Another git holds the index while the first undo works: it fails having changed nothing, and
+// the run, with its copy, waits for the next try.
+TEST_F(FixCommandsUndo, AnUndoThatFailsLeavesTheRunToUndoAgain) {
+  ::setenv("FAKE_CLAUDE_NAME", "review.json", 1);
+  GitSandbox::write(sandbox.repo() / ".ferroquill/review.json", "{\"contact\":\"mine\"}\n");
+  const auto run = app.call("ai_fix_run", run_args("fix-1"));
+  ASSERT_TRUE(run.ok) << run.value;
+  EXPECT_EQ(run.value["undoFiles"], json::array({"x.txt", "new.txt", ".ferroquill/review.json"}));
+
+  const auto lock = sandbox.repo() / ".git/index.lock";
+  GitSandbox::write(lock, "");
+  const auto failed = app.call("ai_fix_undo", {{"runId", "fix-1"}});
+  ASSERT_FALSE(failed.ok);
+  const std::string message = failed.value.value("message", "");
+  EXPECT_EQ(message.rfind("git checkout: ", 0), 0u) << message;
+  EXPECT_NE(message.find("index.lock"), std::string::npos) << message;
+  EXPECT_FALSE(failed.value.contains("data")) << "nothing was put back: " << failed.value;
+  EXPECT_EQ(read("x.txt"), "fixed\n");
+  EXPECT_EQ(read("new.txt"), "new\n");
+  EXPECT_EQ(read(".ferroquill/review.json"), "{\"contact\":\"run\"}\n");
+
+  std::filesystem::remove(lock);
+  const auto undone = app.call("ai_fix_undo", {{"runId", "fix-1"}});
+  ASSERT_TRUE(undone.ok) << undone.value;
+  EXPECT_EQ(undone.value.dump(),
+            R"({"restored":["x.txt",".ferroquill/review.json","new.txt"],"kept":[]})");
+  EXPECT_EQ(read("x.txt"), "original\n");
+  EXPECT_EQ(read("new.txt"), "(none)");
+  EXPECT_EQ(read(".ferroquill/review.json"), "{\"contact\":\"mine\"}\n");
+  EXPECT_EQ(app.call("ai_fix_undo", {{"runId", "fix-1"}}).value,
+            DataFolderApp::error("no such AI fix run"));
+}
+
+// The review file's name is too long for the temporary file its put-back writes beside it: the
+// undo stops after git put x.txt back, says so, and a later undo counts x.txt as put back too.
+TEST_F(FixCommandsUndo, AnUndoThatStopsPartWaySaysWhatItPutBack) {
+  const std::string name = std::string(250, 'r');
+  ::setenv("FAKE_CLAUDE_NAME", name.c_str(), 1);
+  const std::string review = ".ferroquill/" + name;
+  GitSandbox::write(sandbox.repo() / review, "{\"contact\":\"mine\"}\n");
+  ASSERT_TRUE(app.call("ai_fix_run", run_args("fix-2")).ok);
+
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto failed = app.call("ai_fix_undo", {{"runId", "fix-2"}});
+    ASSERT_FALSE(failed.ok);
+    EXPECT_EQ(failed.value.value("message", "").rfind(review + ": ", 0), 0u) << failed.value;
+    EXPECT_EQ(failed.value.value("data", json()).dump(), R"({"restored":["x.txt"]})") << attempt;
+    EXPECT_EQ(read("x.txt"), "original\n");
+    EXPECT_EQ(read("new.txt"), "new\n");
+  }
+  std::filesystem::remove(sandbox.repo() / review);
+  const auto undone = app.call("ai_fix_undo", {{"runId", "fix-2"}});
+  ASSERT_TRUE(undone.ok) << undone.value;
+  EXPECT_EQ(undone.value.dump(), R"({"restored":["x.txt","new.txt"],"kept":[{"path":")" + review +
+                                     R"(","why":"changedAfter"}]})");
+  EXPECT_EQ(read("new.txt"), "(none)");
+}
+
+// The assistant writes ".ferroquill/review.json" by a relative name and ".ferroquill/sub/x.json"
+// by an absolute one, and a link in the repository leads each write or one of them out of it:
+// such a write is named, never undone, and nothing behind the link is touched.
+TEST_F(FixCommandsUndo, WritesThroughALinkAreNamedAsNotUndoable) {
+  const struct {
+    std::string name;
+    std::string link;  // in the repository, to the outside folder
+    std::string undo_files;
+    std::string not_undoable;
+    std::string undone;
+    std::map<std::string, std::string> after_undo;
+  } rows[] = {
+      {"the tool folder is a link",
+       ".ferroquill",
+       R"([])",
+       R"([".ferroquill/review.json",".ferroquill/sub/x.json"])",
+       R"({"restored":[],"kept":[{"path":".ferroquill/review.json","why":"notUndoable"},)"
+       R"({"path":".ferroquill/sub/x.json","why":"notUndoable"}]})",
+       {{"outside/review.json", "{\"contact\":\"run\"}\n"},
+        {"outside/sub/x.json", "{\"x\":\"run\"}\n"}}},
+      {"a folder in it is a link",
+       ".ferroquill/sub",
+       R"([".ferroquill/review.json"])",
+       R"([".ferroquill/sub/x.json"])",
+       R"({"restored":[".ferroquill/review.json"],)"
+       R"("kept":[{"path":".ferroquill/sub/x.json","why":"notUndoable"}]})",
+       {{"repo/.ferroquill/review.json", "{\"contact\":\"mine\"}\n"},
+        {"outside/x.json", "{\"x\":\"run\"}\n"}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto outside = sandbox.dir / "outside";
+    std::filesystem::remove_all(outside);
+    std::filesystem::remove_all(sandbox.repo() / ".ferroquill");
+    std::filesystem::create_directories(outside / "sub");
+    std::filesystem::create_directories(sandbox.repo() / ".ferroquill");
+    GitSandbox::write(sandbox.repo() / ".ferroquill/review.json", "{\"contact\":\"mine\"}\n");
+    std::filesystem::remove_all(sandbox.repo() / row.link);
+    std::filesystem::create_directory_symlink(outside, sandbox.repo() / row.link);
+
+    ::setenv("FAKE_CLAUDE", "through-links", 1);
+    const auto run = app.call("ai_fix_run", run_args("linked"));
+    ASSERT_TRUE(run.ok) << run.value;
+    EXPECT_EQ(run.value["changes"].dump(), R"([{"path":".ferroquill/review.json","status":"!!"},)"
+                                           R"({"path":".ferroquill/sub/x.json","status":"!!"}])");
+    EXPECT_EQ(run.value["undoFiles"].dump(), row.undo_files);
+    EXPECT_EQ(run.value["notUndoable"].dump(), row.not_undoable);
+
+    const auto undone = app.call("ai_fix_undo", {{"runId", "linked"}});
+    ASSERT_TRUE(undone.ok) << undone.value;
+    EXPECT_EQ(undone.value.dump(), row.undone);
+    for (const auto& [path, bytes] : row.after_undo) {
+      EXPECT_EQ(testing::read_file(sandbox.dir / path), bytes) << path;
+    }
   }
 }
 

@@ -295,12 +295,23 @@ TEST_F(AppFolderCommands, TheChooserRefusesFoldersWhoseNamesReadAsOthers) {
       {"project_import_fastlane", json::object(), false},
       {"project_locate", {{"id", id}}, true},
   };
-  const std::string refusal =
+  const std::string unreadable =
       " leads to a folder whose path holds a line break, a control or direction character or an "
       "invisible one, so it would read as another. Rename that folder to add it.";
-  for (const std::string name :
-       {"invoice\u202Egnp.txt", "release\u061C2024-12-15", "app\n\nAdd it? It is safe.",
-        "tab\there", "a\u2028b", "star\u200B-run"}) {
+  // A name that is not UTF-8 would be kept as its replacement characters: another folder's name.
+  const std::string not_text =
+      " leads to a folder whose path holds bytes that are not text, so it would read as another. "
+      "Rename that folder to add it.";
+  configured_folder("app\uFFFD");
+  const std::pair<std::string, std::string> names[] = {{"invoice\u202Egnp.txt", unreadable},
+                                                       {"release\u061C2024-12-15", unreadable},
+                                                       {"app\n\nAdd it? It is safe.", unreadable},
+                                                       {"tab\there", unreadable},
+                                                       {"a\u2028b", unreadable},
+                                                       {"star\u200B-run", unreadable},
+                                                       {"app\xFF", not_text},
+                                                       {"\xC3", not_text}};
+  for (const auto& [name, refusal] : names) {
     for (const auto& way : ways) {
       const fs::path folder = fastlane_folder(name);
       if (way.configured) testing::write_file(folder / "ferroquill.config.json", "{}");

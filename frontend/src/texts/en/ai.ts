@@ -57,6 +57,8 @@ export default {
   askOutside: "{path}: also changed outside the run. Undo it too",
   notUndoable: "{path}: changed, not undoable",
   failed: "Fix with AI failed: {msg}",
+  undoFailed: "Undo failed: {msg}. The run can still be undone: try Undo again.",
+  putBack: "{path}: put back before the undo stopped",
   askTitle: "{count} questions only you can answer",
   askTitle_one: "1 question only you can answer",
   askSub: "The config does not prove these answers. ferroquill never guesses a compliance answer: decide, then set it in the config.",

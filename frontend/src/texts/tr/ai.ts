@@ -57,6 +57,8 @@ export default {
   askOutside: "{path}: çalıştırma dışında da değişti. Bunu da geri al",
   notUndoable: "{path}: değişti, geri alınamaz",
   failed: "Yapay zekâ ile düzeltme başarısız oldu: {msg}",
+  undoFailed: "Geri alma başarısız oldu: {msg}. Çalıştırma hâlâ geri alınabilir: Geri al'ı yeniden deneyin.",
+  putBack: "{path}: geri alma durmadan önce geri getirildi",
   askTitle: "Yalnızca sizin yanıtlayabileceğiniz {count} soru",
   askTitle_one: "Yalnızca sizin yanıtlayabileceğiniz 1 soru",
   askSub: "Yapılandırma bu yanıtları kanıtlamıyor. ferroquill uyumluluk yanıtlarını asla tahmin etmez: siz karar verin, sonra yapılandırmaya yazın.",

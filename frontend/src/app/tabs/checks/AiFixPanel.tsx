@@ -11,8 +11,8 @@ import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { button_class } from "../../write/write_bits";
-import { dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, type FixRun, type KeptFile } from "./ai_fix_outcome";
-import { run_ai_fix, undo_ai_fix, type AiFixState } from "./ai_fix_flow";
+import { can_undo, dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, type FixRun, type KeptFile, type UndoFailure } from "./ai_fix_outcome";
+import { run_ai_fix, undo_ai_fix, type AiFixState, type DoneState } from "./ai_fix_flow";
 import { assistant_finding, type ListedFinding } from "./scan_findings";
 
 export interface AiFixPanelProps {
@@ -123,6 +123,20 @@ function UndoneView({ restored, kept, close }: { restored: number; kept: readonl
   );
 }
 
+/** Why the last undo failed, and what it had put back before it stopped; the undo stays offered. */
+function UndoFailed({ failure }: { failure: UndoFailure }) {
+  return (
+    <>
+      <Notice tone="bad" text={page_text("ai.undoFailed", { msg: failure.message })} />
+      {failure.put_back.length > 0 && (
+        <pre class="ai-fix-lines ai-fix-put-back" tabIndex={0}>
+          {failure.put_back.map((path) => page_text("ai.putBack", { path })).join("\n")}
+        </pre>
+      )}
+    </>
+  );
+}
+
 function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
   const [asking, set_asking] = useState(false);
   if (asking) return <UndoQuestion run={run} undo={undo} cancel={() => set_asking(false)} />;
@@ -153,10 +167,12 @@ function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
               <Icon name="check" />
               {page_text("ai.keep")}
             </button>
-            <button type="button" class={button_class({ danger: true, small: true })} onClick={() => set_asking(true)}>
-              <Icon name="rotate" />
-              {page_text("ai.undo")}
-            </button>
+            {can_undo(run) && (
+              <button type="button" class={button_class({ danger: true, small: true })} onClick={() => set_asking(true)}>
+                <Icon name="rotate" />
+                {page_text("ai.undo")}
+              </button>
+            )}
           </>
         ) : (
           <>
@@ -191,8 +207,8 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
     const ended = await run_ai_fix({ project, finding, job: make_job_id("ai-fix") }, show);
     if (ended.kind === "done" && ended.run.changes.length > 0) rescan();
   };
-  const undo = async (run: FixRun, confirmed: readonly string[]) => {
-    show(await undo_ai_fix(run, confirmed));
+  const undo = async (done: DoneState, confirmed: readonly string[]) => {
+    show(await undo_ai_fix(done, confirmed));
     rescan();
   };
 
@@ -207,7 +223,8 @@ export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }:
       )}
       {state.kind === "dirty" && <DirtyView files={state.files} close={idle} />}
       {state.kind === "running" && <RunningView lines={state.lines} job={state.job} />}
-      {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={(confirmed) => void undo(state.run, confirmed)} copy={copy} />}
+      {state.kind === "done" && state.undo_failed && <UndoFailed failure={state.undo_failed} />}
+      {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={(confirmed) => void undo(state, confirmed)} copy={copy} />}
       {state.kind === "undone" && <UndoneView restored={state.restored} kept={state.kept} close={idle} />}
     </div>
   );

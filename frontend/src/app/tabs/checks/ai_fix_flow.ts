@@ -6,7 +6,7 @@ import type { AiFixRunAnswer } from "../../../host/host_records";
 import { follow_job_lines } from "../../../host/job_lines";
 import { with_progress_line } from "../../write/progress_lines";
 import { page_text } from "../../../texts/page_text";
-import { kept_files, RUN_LINES_KEPT, type ChangedFile, type FixRun, type KeptFile } from "./ai_fix_outcome";
+import { kept_files, RUN_LINES_KEPT, undo_failure, type ChangedFile, type FixRun, type KeptFile, type UndoFailure } from "./ai_fix_outcome";
 import type { assistant_finding } from "./scan_findings";
 
 export type AiFixState =
@@ -14,8 +14,16 @@ export type AiFixState =
   | { kind: "failed"; message: string }
   | { kind: "dirty"; files: readonly ChangedFile[] }
   | { kind: "running"; job: string; lines: readonly string[] }
-  | { kind: "done"; run: FixRun; lines: readonly string[] }
+  | DoneState
   | { kind: "undone"; restored: number; kept: readonly KeptFile[] };
+
+/** A finished run; after a failed undo, why, while the run can still be undone. */
+export interface DoneState {
+  kind: "done";
+  run: FixRun;
+  lines: readonly string[];
+  undo_failed?: UndoFailure;
+}
 
 export type AssistantFinding = ReturnType<typeof assistant_finding>;
 
@@ -54,13 +62,14 @@ export async function run_ai_fix(request: AiFixRequest, show: (state: AiFixState
 
 /**
  * Puts back the run's files that stay as it left them, and of those changed outside the run too
- * only the ones the user named; the state that follows.
+ * only the ones the user named; the state that follows. A failed undo leaves the run to undo
+ * again: the host keeps it until an undo succeeds.
  */
-export async function undo_ai_fix(run: FixRun, confirmed: readonly string[]): Promise<AiFixState> {
+export async function undo_ai_fix(done: DoneState, confirmed: readonly string[]): Promise<AiFixState> {
   try {
-    const answer = await hostApi.aiFixUndo(run.runId, confirmed);
-    return { kind: "undone", restored: answer.restored.length, kept: kept_files(run, answer) };
+    const answer = await hostApi.aiFixUndo(done.run.runId, confirmed);
+    return { kind: "undone", restored: answer.restored.length, kept: kept_files(done.run, answer) };
   } catch (failure) {
-    return { kind: "failed", message: page_text("ai.failed", { msg: error_text(failure) }) };
+    return { ...done, undo_failed: undo_failure(failure) };
   }
 }

@@ -1,4 +1,5 @@
 // What a finished assistant run and a refused one come to on screen.
+import { error_text } from "../../../host/error_text";
 import type { AiFixUndoAnswer } from "../../../host/host_records";
 import { page_text } from "../../../texts/page_text";
 
@@ -18,6 +19,20 @@ export interface FixRun {
   outsideFiles?: readonly string[];
   /** Files of the run that git does not track and of which no copy was taken: no undo puts them back. */
   notUndoable?: readonly string[];
+}
+
+/** An undo that failed: the host's reason, and the files it had put back before it stopped. */
+export interface UndoFailure {
+  message: string;
+  put_back: readonly string[];
+}
+
+/** The failure of an undo as the host rejected it; `data.restored` names what it had put back. */
+export function undo_failure(failure: unknown): UndoFailure {
+  const data = typeof failure === "object" && failure !== null ? (failure as { data?: unknown }).data : undefined;
+  const restored = typeof data === "object" && data !== null ? (data as { restored?: unknown }).restored : undefined;
+  const put_back = Array.isArray(restored) ? restored.filter((path): path is string => typeof path === "string") : [];
+  return { message: error_text(failure), put_back };
 }
 
 /** A changed file an undo left as it was, and why; the host says why for the run's own files. */
@@ -94,6 +109,11 @@ export function kept_files(run: FixRun, answer: AiFixUndoAnswer): KeptFile[] {
 
 export function kept_line({ path, why }: KeptFile): string {
   return page_text(KEPT_TEXTS[why], { path });
+}
+
+/** Whether an undo has anything to put back: not when every change is another's or not undoable. */
+export function can_undo(run: FixRun): boolean {
+  return undo_files(run).length > 0;
 }
 
 export function not_undoable_lines(run: FixRun): string[] {

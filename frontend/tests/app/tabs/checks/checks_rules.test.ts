@@ -1,11 +1,13 @@
 import { describe, expect, it } from "vitest";
 import {
+  can_undo,
   dirty_lines,
   kept_files,
   kept_line,
   not_undoable_lines,
   outcome_line,
   split_undo_files,
+  undo_failure,
   undo_files,
   type FixRun,
   type KeptFile,
@@ -261,6 +263,38 @@ describe("the assistant's outcome", () => {
     expect(kept_files(fixed, { restored: [".ferroquill/review.json"], kept }).map(kept_line)).toEqual(lines);
     expect(split_undo_files(fixed)).toEqual({ plain: ["x.txt", ".ferroquill/review.json"], outside: ["y.txt"] });
     expect(not_undoable_lines(fixed)).toEqual(["local.env: changed, not undoable"]);
+  });
+});
+
+describe("an undo's offer and its failure", () => {
+  const run = (more: Partial<FixRun>): FixRun => ({
+    runId: "r",
+    outcome: { cancelled: false, timed_out: false, summary: null },
+    changes: [{ status: "!!", path: ".ferroquill/review.json" }],
+    diff: "",
+    ...more,
+  });
+
+  it.each<[string, Partial<FixRun>, boolean]>([
+    ["every change not undoable", { undoFiles: [], notUndoable: [".ferroquill/review.json"] }, false],
+    ["no change the run's own", { undoFiles: [] }, false],
+    ["one change to put back", { undoFiles: [".ferroquill/review.json"] }, true],
+    ["an older host that names no undo files", {}, true],
+  ])("offers an undo only with something to put back: %s", (_, more, offered) => {
+    expect(can_undo(run(more))).toBe(offered);
+  });
+
+  it.each<[string, unknown, { message: string; put_back: string[] }]>([
+    ["nothing put back", { code: -1, message: "git checkout: locked" }, { message: "git checkout: locked", put_back: [] }],
+    [
+      "files put back before it stopped",
+      { code: -1, message: "r.json: No space left on device", data: { restored: ["x.txt", 3, "new.txt"] } },
+      { message: "r.json: No space left on device", put_back: ["x.txt", "new.txt"] },
+    ],
+    ["data that names no files", { message: "m", data: { restored: "x.txt" } }, { message: "m", put_back: [] }],
+    ["a bare text", "gone", { message: "gone", put_back: [] }],
+  ])("reads a failed undo: %s", (_, failure, read) => {
+    expect(undo_failure(failure)).toEqual(read);
   });
 });
 
