@@ -38,5 +38,16 @@ TEST(ProgramCommands, EveryGrantIsACommandOrAShellOperation) {
   }
 }
 
+// Saved reads can be megabytes: the look-up, the parse and the answer's text are done on a worker,
+// as the main thread also carries the window's frames and every other page call.
+TEST(ProgramCommands, SavedReadsAreAnsweredOffTheMainThread) {
+  const auto table = program_commands();
+  for (const std::string_view name : {"cache_get", "store_apps_cached"}) {
+    const CommandSpec* command = table.find(name);
+    ASSERT_NE(command, nullptr) << name;
+    EXPECT_EQ(command->kind, CommandKind::async) << name;
+  }
+}
+
 }  // namespace
 }  // namespace fq::commands

@@ -5,7 +5,6 @@ import { hostApi } from "../host/host_api";
 import { read_counted, type Reader } from "../lib/answer_shape";
 import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
 import { page_clock } from "../lib/page_clock";
-import { same_data } from "../lib/same_data";
 import { store_error_text } from "../lib/store_errors";
 import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
 import { is_stale } from "./freshness";
@@ -113,20 +112,6 @@ function read_time(registry: ReadRegistry, key: string): string {
 
 const explain_store_error = (raw: string) => store_error_text(raw);
 
-/**
- * What the page itself read of the key before, when that read succeeded: shown again at once, with
- * neither the read cache's copy nor the work of reading that copy.
- */
-function kept_shown<D>(registry: ReadRegistry, key: string, method: string): Shown<D> | null {
-  const kept = registry.kept(key);
-  if (kept === undefined) return null;
-  const result = kept.result as ToolResult<D>;
-  const data = result.data ?? null;
-  if (data === null || !read_succeeded(result, method)) return null;
-  const at = new Date(kept.at).toISOString();
-  return { data, at, fromCache: false, stale: is_stale(at, method, page_clock.now()), error: null, command: result.command ?? null };
-}
-
 /** The read's data when it has any; saved answers of failed runs are not shown. */
 function cached_data<D>(answer: { value?: ToolResult<D> } | null): D | null {
   const data = answer?.value?.data;
@@ -174,8 +159,7 @@ function useReadEvents<D>({ services, method, key, set_shown, show_result, refre
 function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolean, set_loading: (loading: boolean) => void): void {
   const { services, target, method, args, key, set_shown, refresh } = steps;
   useEffect(() => {
-    const kept = skip ? null : kept_shown<D>(services.current.registry, key, method);
-    set_shown(() => kept ?? NOTHING);
+    set_shown(() => NOTHING);
     if (skip) {
       set_loading(false);
       return undefined;
@@ -183,18 +167,15 @@ function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolea
     set_loading(true);
     let mounted = true;
     void (async () => {
-      let stale = kept?.stale ?? true;
-      if (kept === null) {
-        const answer = await hostApi.cached<D>(method, target, args).catch(() => null);
-        if (!mounted) return;
-        const data = cached_data(answer);
-        const at = data === null ? null : (answer?.at ?? null);
-        stale = data === null || is_stale(at, method, page_clock.now());
-        if (data !== null) {
-          const saved: Shown<D> = { data, at, fromCache: true, stale, error: null, command: answer?.value?.command ?? null };
-          // A read that finished meanwhile is newer than the saved copy.
-          set_shown((previous) => (previous.data === null ? saved : previous));
-        }
+      const answer = await hostApi.cached<D>(method, target, args).catch(() => null);
+      if (!mounted) return;
+      const data = cached_data(answer);
+      const at = data === null ? null : (answer?.at ?? null);
+      const stale = data === null || is_stale(at, method, page_clock.now());
+      if (data !== null) {
+        const saved: Shown<D> = { data, at, fromCache: true, stale, error: null, command: answer?.value?.command ?? null };
+        // A read that finished meanwhile is newer than the saved copy.
+        set_shown((previous) => (previous.data === null ? saved : previous));
       }
       const { registry, settings } = services.current;
       const allowed = !network || settings.refresh.autoRead;
@@ -213,7 +194,7 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   const key = read_key(target, method, args);
   const skip = options.skip === true;
   const state = useReadState(key);
-  const [shown, set_shown] = useState<Shown<D>>(() => (skip ? null : kept_shown<D>(services.current.registry, key, method)) ?? NOTHING);
+  const [shown, set_shown] = useState<Shown<D>>(NOTHING);
   const [loading, set_loading] = useState(!skip);
   // Answers that arrive for a key the hook no longer shows are dropped.
   const current_key = useRef(key);
@@ -221,19 +202,18 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
 
   const show_result = useCallback(
     (result: ToolResult<D>) => {
-      set_shown((previous) => {
-        if (previous.data === result.data && !previous.fromCache && previous.error === null) return previous;
-        // An answer like the one shown keeps the shown one: what the screen read and drew of it stays.
-        const same = previous.data !== null && same_data(previous.data, result.data);
-        return {
-          data: same ? previous.data : (result.data ?? null),
-          at: read_time(services.current.registry, key),
-          fromCache: false,
-          stale: false,
-          error: null,
-          command: result.command ?? null,
-        };
-      });
+      set_shown((previous) =>
+        previous.data === result.data && !previous.fromCache && previous.error === null
+          ? previous
+          : {
+              data: result.data ?? null,
+              at: read_time(services.current.registry, key),
+              fromCache: false,
+              stale: false,
+              error: null,
+              command: result.command ?? null,
+            },
+      );
     },
     [key],
   );

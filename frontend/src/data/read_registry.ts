@@ -181,12 +181,6 @@ export class ReadRegistry {
     return record?.ok === true && this.is_recent(record) ? record.result : undefined;
   }
 
-  /** The key's last read when it succeeded, however long ago: what a screen shows again at once. */
-  kept(key: string): { at: number; result: unknown } | undefined {
-    const record = this.done.get(key);
-    return record?.ok === true ? record : undefined;
-  }
-
   state(selector: ReadSelector): ReadState {
     const { keys } = selector_parts(selector);
     const covered = this.covered(selector);

@@ -247,47 +247,6 @@ describe("useRead", () => {
     expect(view("a")).toMatchObject({ data: "live", fromCache: false });
   });
 
-  it("shows what the page read before again at once on a later visit, without the saved copy", async () => {
-    held.add("aso.audit");
-    const layer = data_layer();
-    show(layer, reader("a", "aso.audit", {}));
-    await flush();
-    calls.find((call) => call.name === "cache_get")?.answer(null);
-    await flush();
-    await answer_read(0, { ok: true, exitCode: 0, data: { next: ["one"] } });
-    const first = view("a").data;
-    show(layer);
-    calls = [];
-
-    show(layer, reader("b", "aso.audit", {}));
-    expect(view("b")).toMatchObject({ data: { next: ["one"] }, fromCache: false });
-    expect(view("b").data).toBe(first);
-    await flush();
-    expect(calls.filter((call) => call.name === "cache_get")).toHaveLength(0);
-  });
-
-  it("keeps the data it shows, read through its shape once, when the tool answers the same again", async () => {
-    let shaped = 0;
-    const shape = (value: unknown) => ((shaped += 1), as_is(value));
-    const layer = data_layer();
-    show(layer, reader("a", "aso.audit", { shape }));
-    await flush();
-    await answer_read(0, { ok: true, exitCode: 0, data: { next: ["one", "two"] } });
-    const drawn = view("a").data;
-    const shaped_once = shaped;
-
-    void view("a").refresh(true);
-    await flush();
-    await answer_read(1, { ok: true, exitCode: 0, data: { next: ["one", "two"] } });
-    expect(view("a").data).toBe(drawn);
-    expect(shaped).toBe(shaped_once);
-
-    void view("a").refresh(true);
-    await flush();
-    await answer_read(2, { ok: true, exitCode: 0, data: { next: ["one", "three"] } });
-    expect(view("a").data).toStrictEqual({ next: ["one", "three"] });
-  });
-
   it("holds nothing and reads nothing when skipped", async () => {
     saved.set("apple.status", { value: { ok: true, exitCode: 0, data: "saved" }, age: HOUR });
     show(data_layer(), reader("a", "apple.status", { network: true, skip: true }));
