@@ -12,6 +12,7 @@
 
 #include "app/main_window_options.hpp"
 #include "cache/read_cache.hpp"
+#include "cache/reads_key_rule.hpp"
 #include "config/app_config.hpp"
 #include "credentials/secret_store.hpp"
 #include "platform/headless/headless_shell.hpp"
@@ -268,12 +269,13 @@ TEST(Setup, RemovesWhatKilledWritesLeftBesideEveryFileItWrites) {
 
 // Reads an older version stored before keys were cut out of them may hold the keys of accounts
 // removed or given new keys since, which no cut with today's keys finds: such a cache is emptied
-// at the next start, once. A cache noted as cut keeps its reads.
+// at the next start, once. So is one the earlier build noted as cut (rule 1), which cut only the
+// keys of its day. A cache noted under today's rule keeps its reads.
 TEST(Setup, EmptiesOnceAReadCacheStoredBeforeKeysWereCutOut) {
   const struct {
     int noted_rule;
     bool kept;
-  } cases[] = {{0, false}, {1, true}};
+  } cases[] = {{0, false}, {1, false}, {cache::kKeyRuleVersion, true}};
   const nlohmann::json with_old_key = {
       {"log",
        "signing in with -----BEGIN PRIVATE KEY-----\nMIGTAgEAMBMGByqGSM49\n-----END "
