@@ -17,7 +17,7 @@ constexpr std::string_view kShellCommands[] = {"plugin:event|listen", "plugin:ev
                                                "plugin:window|start_dragging"};
 
 TEST(PermissionTable, GrantsEachCommandToItsWindowAlone) {
-  EXPECT_EQ(command_grants().size(), 66u);
+  EXPECT_EQ(command_grants().size(), 67u);
   for (const auto& command : commands::program_commands().commands()) {
     for (const std::string_view label : {"main", "card", "menu-1", "menu-12"}) {
       EXPECT_EQ(is_command_granted(command.name, label), label_matches(command.window, label))
