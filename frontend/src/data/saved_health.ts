@@ -1,7 +1,13 @@
 // The saved "health" reads the page looked up, by app target, shared by every screen that shows
 // health: the side bar and the portfolio list the same apps, and a portfolio of thousands would
 // otherwise ask the read cache for each of them at every visit.
-import type { CachedHealth } from "./use_cached_health";
+import type { HealthData } from "../lib/attention";
+
+/** The app's cached "health" read and when it was saved. */
+export interface CachedHealth {
+  h: HealthData;
+  at: string;
+}
 
 type LookUp = (target: string) => Promise<CachedHealth | null>;
 

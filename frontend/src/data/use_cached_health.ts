@@ -7,14 +7,8 @@ import { TAG_ALL } from "./read_key";
 import { hostApi } from "../host/host_api";
 import { read_succeeded } from "../host/tool_result";
 import type { AppRecord } from "../lib/app_record";
-import { read_health_data, type HealthData } from "../lib/attention";
-import { SavedHealth } from "./saved_health";
-
-/** The app's cached "health" read and when it was saved. */
-export interface CachedHealth {
-  h: HealthData;
-  at: string;
-}
+import { read_health_data } from "../lib/attention";
+import { SavedHealth, type CachedHealth } from "./saved_health";
 
 async function cached_health(target: string): Promise<CachedHealth | null> {
   try {

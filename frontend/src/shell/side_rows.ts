@@ -1,6 +1,6 @@
 // Each app with the line the side bar shows for it.
 import type { DataValue } from "../data/data_provider";
-import type { CachedHealth } from "../data/use_cached_health";
+import type { CachedHealth } from "../data/saved_health";
 import type { AppRecord } from "../lib/app_record";
 import { attention_items, type HealthData } from "../lib/attention";
 import { KeptRows } from "../lib/kept_rows";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { CachedHealth } from "../../src/data/use_cached_health";
+import type { CachedHealth } from "../../src/data/saved_health";
 import type { AppRecord } from "../../src/lib/app_record";
 import type { HealthData } from "../../src/lib/attention";
 import type { PortfolioApp } from "../../src/lib/portfolio_app";

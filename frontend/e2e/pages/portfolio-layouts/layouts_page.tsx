@@ -11,7 +11,7 @@ import type { AppRecord } from "../../../src/lib/app_record";
 import { attention_items, type HealthData } from "../../../src/lib/attention";
 import { ContextMenuHost } from "../../../src/menus/ContextMenuHost";
 import { PortfolioCards } from "../../../src/screens/portfolio/PortfolioCards";
-import type { CachedHealth } from "../../../src/data/use_cached_health";
+import type { CachedHealth } from "../../../src/data/saved_health";
 import type { PortfolioGroup, PortfolioRow } from "../../../src/screens/portfolio/portfolio_row";
 import { PortfolioTable } from "../../../src/screens/portfolio/PortfolioTable";
 import { NavCtx, type Nav } from "../../../src/shell/nav_context";

@@ -12,7 +12,7 @@ import { crash_line } from "./crash_line";
 import { CrashRate } from "./CrashRate";
 import { live_releases } from "../../lib/live_releases";
 import { next_version_text } from "./next_version";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioRow } from "./portfolio_row";
 import { has_store_side, shown_name, store_id } from "./row_identity";
 import type { AppActions } from "./use_app_actions";

@@ -5,7 +5,7 @@ import { useLineWindow, type DrawnElements, type LineMetrics } from "../../ui/us
 import { window_slots } from "../../ui/line_window";
 import { GroupLabel } from "./GroupLabel";
 import { PortfolioCard } from "./PortfolioCard";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioGroup, PortfolioLayoutProps, PortfolioRow } from "./portfolio_row";
 import { useAppActions, type AppActions } from "./use_app_actions";
 

@@ -8,7 +8,7 @@ import { Section } from "../../ui/Section";
 import { useLineWindow, type DrawnElements, type LineMetrics } from "../../ui/use_line_window";
 import { GroupLabel } from "./GroupLabel";
 import { PipLegend } from "./PipLegend";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioGroup, PortfolioLayoutProps, PortfolioRow } from "./portfolio_row";
 import { PortfolioTableRow } from "./PortfolioTableRow";
 import { useAppActions, type AppActions } from "./use_app_actions";

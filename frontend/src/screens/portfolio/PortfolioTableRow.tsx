@@ -7,7 +7,7 @@ import { config_cell } from "./config_badge";
 import { crash_line } from "./crash_line";
 import { CrashRate } from "./CrashRate";
 import { next_version_cell } from "./next_version";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioRow } from "./portfolio_row";
 import { shown_name, store_id } from "./row_identity";
 import { store_cell } from "./store_cell";

@@ -3,7 +3,7 @@
 import type { AppRecord } from "../../lib/app_record";
 import { is_error_part } from "../../lib/store_data/read_part";
 import { blocked_apis, type AppErrors, type BlockedApi } from "../../lib/store_errors";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioRow } from "./portfolio_row";
 
 function play_errors(row: PortfolioRow, health: CachedHealth | null): AppErrors["errors"] {

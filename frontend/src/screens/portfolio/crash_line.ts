@@ -6,7 +6,7 @@ import { is_error_part } from "../../lib/store_data/read_part";
 import { store_error_page_text } from "../../lib/store_errors";
 import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioRow } from "./portfolio_row";
 import { has_store_side, shown_name, stores_known } from "./row_identity";
 

@@ -9,7 +9,7 @@ import type { Tone } from "../../lib/tone";
 import { format_percent } from "../../texts/format_percent";
 import { page_text } from "../../texts/page_text";
 import { store_name } from "../../ui/store_name";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioRow } from "./portfolio_row";
 import { live_releases } from "../../lib/live_releases";
 

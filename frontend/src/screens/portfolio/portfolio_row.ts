@@ -1,7 +1,7 @@
 // One app as the portfolio screen shows it, and the studio groups the rows are drawn in.
 import type { Studio } from "../../host/host_records";
 import type { AppRecord } from "../../lib/app_record";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { AttentionItem } from "../../lib/attention";
 import type { PortfolioApp } from "../../lib/portfolio_app";
 

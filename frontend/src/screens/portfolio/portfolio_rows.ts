@@ -6,7 +6,7 @@ import { attention_items } from "../../lib/attention";
 import type { PortfolioApp } from "../../lib/portfolio_app";
 import { page_locale } from "../../texts/page_text";
 import type { PortfolioSort } from "./portfolio_prefs";
-import type { CachedHealth } from "../../data/use_cached_health";
+import type { CachedHealth } from "../../data/saved_health";
 import type { PortfolioGroup, PortfolioRow } from "./portfolio_row";
 import { KeptRows } from "../../lib/kept_rows";
 import { live_releases } from "../../lib/live_releases";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { blocked_reads } from "../../../src/screens/portfolio/blocked_reads";
-import type { CachedHealth } from "../../../src/data/use_cached_health";
+import type { CachedHealth } from "../../../src/data/saved_health";
 import { app, row } from "./rows_fixture";
 
 const disabled = (service: string, project: string) =>

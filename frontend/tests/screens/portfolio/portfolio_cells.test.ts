@@ -10,7 +10,7 @@ import { crash_line } from "../../../src/screens/portfolio/crash_line";
 import { group_heading } from "../../../src/screens/portfolio/group_heading";
 import { live_releases } from "../../../src/lib/live_releases";
 import { next_version_cell, next_version_text } from "../../../src/screens/portfolio/next_version";
-import type { CachedHealth } from "../../../src/data/use_cached_health";
+import type { CachedHealth } from "../../../src/data/saved_health";
 import type { PortfolioRow } from "../../../src/screens/portfolio/portfolio_row";
 import { shown_name, store_id } from "../../../src/screens/portfolio/row_identity";
 import { store_cell } from "../../../src/screens/portfolio/store_cell";

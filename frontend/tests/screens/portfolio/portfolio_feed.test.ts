@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { fix_first } from "../../../src/screens/portfolio/fix_first";
 import { portfolio_feed, type FeedEvent } from "../../../src/screens/portfolio/portfolio_feed";
-import type { CachedHealth } from "../../../src/data/use_cached_health";
+import type { CachedHealth } from "../../../src/data/saved_health";
 import { list_window } from "../../../src/screens/portfolio/show_more";
 import { ios, play } from "../../support/release_entries";
 import { app, item, live, row } from "./rows_fixture";
