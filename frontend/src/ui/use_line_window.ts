@@ -175,52 +175,44 @@ function useNarrowing(items: readonly unknown[], follow: { readonly current: () 
   return { narrow, first_showing };
 }
 
-/** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
-export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf, chosen = null }: LineWindowOptions<E>): LineWindow<E> {
-  const count = items.length;
-  const listRef = useRef<E>(null);
-  const [, redraw] = useState(0);
-  // Nothing but the lines with the focus is drawn before the list is placed: a guess would make
-  // items only to take them away (the list is drawn again, before the frame is painted, once placed).
-  const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
+/** The window drawn now and how many items made a line then. */
+interface DrawnWindow {
+  parts: WindowPart[];
+  perLine: number;
+}
+
+interface WindowInputs {
+  count: number;
+  metrics: LineMetrics;
+  view: { top: number; height: number };
+  /** Only the lines in view, no margins. */
+  narrow: boolean;
+  edges: boolean;
+  /** The line with the focus, else the item held drawn (one to reveal, the chosen one). */
+  keep: number | null;
+  held: number | null;
+  drawn: DrawnWindow;
+}
+
+/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
+function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
+  const { height, perLine } = metrics;
+  const lines = Math.ceil(count / Math.max(1, perLine));
+  const margin = narrow ? 0 : view.height;
+  const kept = keep ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
+  const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top: view.top, viewHeight: view.height, margin: reach, keep: kept, edges });
+  if (margin > 0 && drawn.perLine === perLine && window_covers(drawn.parts, around(margin / 2))) return drawn.parts;
+  return around(margin);
+}
+
+/**
+ * The mean line of those measured so far; `measure_lines` adds the lines drawn now and tells whether
+ * the mean line changed.
+ */
+function useLineMetrics(items: readonly unknown[], estimate: LineMetrics) {
   const metrics = useRef(estimate);
   // Lines measured at another width (the window's, a language's texts) say nothing of their height now.
   const record = useRef<{ items: readonly unknown[]; width: number; lines: LineRecord | null }>({ items, width: 0, lines: null });
-  const keep = useRef<number | null>(null);
-  const drawn = useRef<{ parts: WindowPart[]; perLine: number }>({ parts: [], perLine: estimate.perLine });
-  const anchor = useRef<ViewAnchor | null>(null);
-  const resting = useRef<RestingView | null>(null);
-  const revealing = useRef<ListPlace | null>(null);
-  const follow = useRef(() => {});
-  const { narrow, first_showing } = useNarrowing(items, follow);
-  const settle = useRestingView(anchor, () => revealing.current !== null, (box) => {
-    const list = listRef.current;
-    if (!list) return;
-    const now = { listWidth: width_of(list), boxWidth: box.clientWidth };
-    // A size change not yet followed: what was first in view before it is still to be put back.
-    const before = resting.current;
-    if (before && (before.listWidth !== now.listWidth || before.boxWidth !== now.boxWidth)) return;
-    // An item put back stays the one to put back while the view stays put: of a grid whose lines
-    // now hold more cards, another may begin its line.
-    const place = revealing.current ?? first_in_view(items_drawn(list), view_edges(box));
-    revealing.current = null;
-    resting.current = { place, anchor: view_anchor(list, box), ...now };
-  });
-
-  // The window moves once the view comes within half a margin of its edge, and then by a whole one.
-  const window_now = () => {
-    const { height, perLine } = metrics.current;
-    const lines = Math.ceil(count / Math.max(1, perLine));
-    const { top, height: viewHeight } = view.current;
-    const margin = narrow.current ? 0 : viewHeight;
-    const held = revealing.current?.index ?? (chosen === null || chosen < 0 ? null : chosen);
-    const kept = keep.current ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
-    const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top, viewHeight, margin: reach, keep: kept, edges: !first_showing.current });
-    const { parts, perLine: drawn_per_line } = drawn.current;
-    if (margin > 0 && drawn_per_line === perLine && window_covers(parts, around(margin / 2))) return parts;
-    return around(margin);
-  };
-  /** Adds the lines drawn now to those measured before; true when the mean line changed. */
   const measure_lines = (measured: DrawnElements | null, slots: readonly WindowSlot[], width: number): boolean => {
     if (!measured) return false;
     if (!same_items(record.current.items, items) || record.current.width !== width) record.current = { items, width, lines: null };
@@ -234,7 +226,30 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     metrics.current = mean;
     return true;
   };
-  const items_drawn = (list: E) => drawn_items(measure(list)?.elements ?? [], window_slots(drawn.current.parts, drawn.current.perLine, count));
+  return { metrics, measure_lines };
+}
+
+/**
+ * Keeps what the view showed first across a change of the list's or its box's width: `settle`
+ * notes it each time the box stands still, `put_back` puts it back. `revealing` is the item put
+ * back, held drawn and first in view until the box stands still.
+ */
+function usePlaceAcrossWidths<E extends HTMLElement>(listRef: RefObject<E>, anchor: { current: ViewAnchor | null }, items_drawn: (list: E) => Map<number, HTMLElement>) {
+  const resting = useRef<RestingView | null>(null);
+  const revealing = useRef<ListPlace | null>(null);
+  const settle = useRestingView(anchor, () => revealing.current !== null, (box) => {
+    const list = listRef.current;
+    if (!list) return;
+    const now = { listWidth: width_of(list), boxWidth: box.clientWidth };
+    // A size change not yet followed: what was first in view before it is still to be put back.
+    const before = resting.current;
+    if (before && (before.listWidth !== now.listWidth || before.boxWidth !== now.boxWidth)) return;
+    // An item put back stays the one to put back while the view stays put: of a grid whose lines
+    // now hold more cards, another may begin its line.
+    const place = revealing.current ?? first_in_view(items_drawn(list), view_edges(box));
+    revealing.current = null;
+    resting.current = { place, anchor: view_anchor(list, box), ...now };
+  });
   /**
    * Puts back what the view showed first before the list or its box changed width: the box keeps
    * its scroll position in pixels over content now of other heights. An item to reveal stays drawn
@@ -259,6 +274,53 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
     anchor.current = null;
   };
+  return { revealing, settle, put_back };
+}
+
+/** The line with the keyboard focus, kept drawn while the focus stays within the list. */
+function useFocusedLine<E extends HTMLElement>(listRef: RefObject<E>, itemOf: (element: Element) => number, perLine: () => number, follow: { readonly current: () => void }) {
+  const keep = useRef<number | null>(null);
+  const onFocusIn = (event: FocusEvent) => {
+    const index = event.target instanceof Element ? itemOf(event.target) : -1;
+    keep.current = index >= 0 ? Math.floor(index / Math.max(1, perLine())) : null;
+    // Drawn before the next key arrives: the scroll that brings the item into view comes a frame later.
+    follow.current();
+  };
+  const onFocusOut = (event: FocusEvent) => {
+    const next = event.relatedTarget;
+    if (next instanceof Node && !listRef.current?.contains(next)) keep.current = null;
+  };
+  return { keep, onFocusIn, onFocusOut };
+}
+
+/** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
+export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf, chosen = null }: LineWindowOptions<E>): LineWindow<E> {
+  const count = items.length;
+  const listRef = useRef<E>(null);
+  const [, redraw] = useState(0);
+  // Nothing but the lines with the focus is drawn before the list is placed: a guess would make
+  // items only to take them away (the list is drawn again, before the frame is painted, once placed).
+  const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
+  const { metrics, measure_lines } = useLineMetrics(items, estimate);
+  const drawn = useRef<DrawnWindow>({ parts: [], perLine: estimate.perLine });
+  const anchor = useRef<ViewAnchor | null>(null);
+  const follow = useRef(() => {});
+  const { keep, onFocusIn, onFocusOut } = useFocusedLine(listRef, itemOf, () => metrics.current.perLine, follow);
+  const items_drawn = (list: E) => drawn_items(measure(list)?.elements ?? [], window_slots(drawn.current.parts, drawn.current.perLine, count));
+  const { narrow, first_showing } = useNarrowing(items, follow);
+  const { revealing, settle, put_back } = usePlaceAcrossWidths(listRef, anchor, items_drawn);
+
+  const window_now = () =>
+    next_window({
+      count,
+      metrics: metrics.current,
+      view: view.current,
+      narrow: narrow.current,
+      edges: !first_showing.current,
+      keep: keep.current,
+      held: revealing.current?.index ?? (chosen === null || chosen < 0 ? null : chosen),
+      drawn: drawn.current,
+    });
   follow.current = () => {
     const list = listRef.current;
     if (!list) return;
@@ -297,17 +359,6 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
       },
     });
   });
-
-  const onFocusIn = (event: FocusEvent) => {
-    const index = event.target instanceof Element ? itemOf(event.target) : -1;
-    keep.current = index >= 0 ? Math.floor(index / Math.max(1, metrics.current.perLine)) : null;
-    // Drawn before the next key arrives: the scroll that brings the item into view comes a frame later.
-    follow.current();
-  };
-  const onFocusOut = (event: FocusEvent) => {
-    const next = event.relatedTarget;
-    if (next instanceof Node && !listRef.current?.contains(next)) keep.current = null;
-  };
 
   drawn.current = { parts: window_now(), perLine: metrics.current.perLine };
   return { listRef, parts: drawn.current.parts, metrics: metrics.current, onFocusIn, onFocusOut };

@@ -53,18 +53,13 @@ export interface ScrollSpy {
   jump(id: SectionId, instant?: boolean): void;
 }
 
-/** `shown` are the sections on the page now, in order; `body` holds them. */
-export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly SectionId[], initial: SectionId): ScrollSpy {
-  const { prefs } = usePrefs();
-  const [active, set_active] = useState<SectionId>(initial);
-  const jumped_at = useRef<number | null>(null);
-  // The section a smooth jump heads for: the rows of a long table on its way, drawn and measured only
-  // as the view passes them, can move the section meanwhile. Until the person scrolls themselves.
-  const heading_for = useRef<SectionId | null>(null);
+type Mark = (id: SectionId) => void;
+
+/** Marks the section in view as the view scrolls, unless a jump of ours is under way. */
+function useSectionFollowing(shown: readonly SectionId[], jumped_at: { current: number | null }, set_active: Mark) {
   const shown_now = useRef(shown);
   shown_now.current = shown;
-
-  const follow = useCallback((scroller: Scroller, ended: boolean) => {
+  return useCallback((scroller: Scroller, ended: boolean) => {
     if (!spy_listens(jumped_at.current, Date.now(), ended)) return;
     if (ended) jumped_at.current = null;
     const view = view_of(scroller);
@@ -79,26 +74,45 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
     const found = sections[index];
     if (found) set_active(found.id);
   }, []);
+}
 
+/**
+ * The section a smooth jump heads for: the rows of a long table on its way, drawn and measured only
+ * as the view passes them, can move the section meanwhile. Until the person scrolls themselves.
+ * `land` runs when a scroll ended; false when no jump of ours goes on.
+ */
+function useJumpLanding(jumped_at: { current: number | null }, set_active: Mark) {
+  const heading_for = useRef<SectionId | null>(null);
+  const land = useCallback((scroller: Scroller): boolean => {
+    const jump = heading_for.current;
+    if (jump === null) return false;
+    // Once more after each scroll of ours, as rows drawn on the way may move the section again,
+    // until it stays at the top or the end of the page stops it short.
+    const from = view_of(scroller).scrollTop;
+    if (Math.abs(scroll_to_section(scroller, jump, "instant") - from) >= 1) return true;
+    // Landed: the section clicked stays marked, even one too short to fill the view's upper third.
+    heading_for.current = null;
+    jumped_at.current = null;
+    set_active(jump);
+    return true;
+  }, []);
+  return { heading_for, land };
+}
+
+/** Listens to the scrolling of the box that holds `body`: a frame's worth at a time, and its end. */
+function useScrollListening(
+  body: RefObject<HTMLElement>,
+  follow: (scroller: Scroller, ended: boolean) => void,
+  heading_for: { current: SectionId | null },
+  land: (scroller: Scroller) => boolean,
+) {
   useEffect(() => {
     const scroller = scroll_container(body.current?.firstElementChild ?? null);
     let frame = 0;
     let quiet = 0;
     const on_end = () => {
       clearTimeout(quiet);
-      const jump = heading_for.current;
-      // Once more after each scroll of ours, as rows drawn on the way may move the section again,
-      // until it stays at the top or the end of the page stops it short.
-      if (jump === null) {
-        follow(scroller, true);
-        return;
-      }
-      const from = view_of(scroller).scrollTop;
-      if (Math.abs(scroll_to_section(scroller, jump, "instant") - from) >= 1) return;
-      // Landed: the section clicked stays marked, even one too short to fill the view's upper third.
-      heading_for.current = null;
-      jumped_at.current = null;
-      set_active(jump);
+      if (!land(scroller)) follow(scroller, true);
     };
     // A wheel, a key, a press on the scroll bar or a side-list button: the person takes the view.
     const take_view = () => (heading_for.current = null);
@@ -127,7 +141,17 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       for (const take of takes) scroller.removeEventListener(take, take_view);
       window.removeEventListener("resize", on_scroll);
     };
-  }, [body, follow]);
+  }, [body, follow, heading_for, land]);
+}
+
+/** `shown` are the sections on the page now, in order; `body` holds them. */
+export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly SectionId[], initial: SectionId): ScrollSpy {
+  const { prefs } = usePrefs();
+  const [active, set_active] = useState<SectionId>(initial);
+  const jumped_at = useRef<number | null>(null);
+  const follow = useSectionFollowing(shown, jumped_at, set_active);
+  const { heading_for, land } = useJumpLanding(jumped_at, set_active);
+  useScrollListening(body, follow, heading_for, land);
 
   // A search that hides the marked section leaves another one in view: the spy marks that one.
   useLayoutEffect(() => {
@@ -147,7 +171,7 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       scroll_to_section(scroller, id, behavior);
       heading_for.current = behavior === "smooth" ? id : null;
     },
-    [body, prefs.motion],
+    [body, prefs.motion, heading_for],
   );
 
   return { active, jump };
