@@ -92,16 +92,27 @@ TEST(Redact, ControlCharactersHomeAndInvalidBytes) {
   EXPECT_EQ(clean_log_message("/x/y", std::string("/")), "/x/y");
 }
 
-TEST(Redact, EveryFormOfTheHomeFolderGoesWhateverFollowsIt) {
+TEST(Redact, EveryFormOfTheHomeFolderGoesWhereItIsTheWholeFolderName) {
   const struct {
     std::string home;
     std::string message;
     std::string cleaned;
   } rows[] = {
-      {"/home/al/", "at /home/al/x and /home/alice", "at ~/x and ~ice"},
+      {"/home/al/", "at /home/al/x and /home/alice", "at ~/x and /home/alice"},
       {"/home/al", "in /home/al. Then /home/al? /home/al! <a>/home/al</a>",
        "in ~. Then ~? ~! <a>~</a>"},
-      {"/home/al", "/home/als and x/home/al", "~s and x~"},
+      {"/home/al", "/home/als and x/home/al", "/home/als and x~"},
+      // Another folder whose name starts with the home folder's keeps its name in every spelling.
+      {"/home/al", "/home/al2/x /home/al-old/x /home/al.bak/x /home/al!x",
+       "/home/al2/x /home/al-old/x /home/al.bak/x /home/al!x"},
+      {"/home/al", R"({"a":"\/home\/al2\/x"} %2Fhome%2Fal-old%2Fx %2Fhome%2Fal%2Eb)",
+       R"({"a":"\/home\/al2\/x"} %2Fhome%2Fal-old%2Fx %2Fhome%2Fal%2Eb)"},
+      {"/home/al", "/home/al.\n%2Fhome%2Fal&x=1 %2Fhome%2Fal%3F %2Fhome%2Fal%",
+       "~.\n~&x=1 ~%3F ~%"},
+      // A quote in the home folder's name, escaped in JSON.
+      {"/home/zo\"\u00EB q", R"({"cwd":"\/home\/zo\"\u00eb q\/x","b":"/home/zo\"\u00EB q"})",
+       R"({"cwd":"~\/x","b":"~"})"},
+      {"/home/zo\"\u00EB q", "{\"cwd\":\"/home/zo\\\"\u00EB q/x\"}", "{\"cwd\":\"~/x\"}"},
       {"/home/al", R"({"cwd":"\/home\/al\/app","n":1})", R"({"cwd":"~\/app","n":1})"},
       {"/home/al", "file=%2Fhome%2Fal%2Fapp and %2fhome%2fal", "file=~%2Fapp and ~"},
       {"/home/a l", "file:///home/a%20l/x and %2Fhome%2Fa%20l and /home/a l",
