@@ -14,7 +14,6 @@
 namespace fq::credentials {
 namespace {
 
-constexpr std::string_view kProfileExtension = ".json";
 constexpr std::size_t kMaxDeveloperId = 25;
 // A profile is a handful of short texts; a key file one key of a few KiB.
 constexpr std::size_t kMaxProfileBytes = 1024 * 1024;

@@ -18,6 +18,8 @@
 // too, so their format is its format.
 namespace fq::credentials {
 
+// A profile is the file "<name>.json" directly in the credentials folder.
+inline constexpr std::string_view kProfileExtension = ".json";
 inline constexpr const char* kAppleKeyFile = "app-store-connect.p8";
 inline constexpr const char* kPlayKeyFile = "play-service-account.json";
 inline constexpr const char* kRemovedFolder = ".removed";

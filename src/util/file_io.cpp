@@ -151,12 +151,16 @@ std::size_t remove_own_files_named(const std::filesystem::path& folder, const Na
   return removed;
 }
 
-// A name replace_file gives a temporary sibling of some target: "." target ".tmp-" random id.
-bool is_temp_name(std::string_view name) {
+// The target's name when the name is one replace_file gives a temporary sibling of some target:
+// "." target ".tmp-" random id.
+std::optional<std::string_view> temp_name_target(std::string_view name) {
   constexpr std::string_view kMark = ".tmp-";
   const std::size_t mark = name.rfind(kMark);
-  return name.starts_with('.') && mark != std::string_view::npos && mark > 1 &&
-         is_random_hex_id(name.substr(mark + kMark.size()));
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark <= 1 ||
+      !is_random_hex_id(name.substr(mark + kMark.size()))) {
+    return std::nullopt;
+  }
+  return name.substr(1, mark - 1);
 }
 
 }  // namespace
@@ -171,7 +175,15 @@ std::size_t remove_unfinished_replacements(const std::filesystem::path& target) 
 }
 
 std::size_t remove_unfinished_replacements_in(const std::filesystem::path& folder) {
-  return remove_own_files_named(folder, is_temp_name);
+  return remove_unfinished_replacements_in(folder, [](std::string_view) { return true; });
+}
+
+std::size_t remove_unfinished_replacements_in(const std::filesystem::path& folder,
+                                              const std::function<bool(std::string_view)>& ours) {
+  return remove_own_files_named(folder, [&ours](std::string_view name) {
+    const auto target = temp_name_target(name);
+    return target && ours(*target);
+  });
 }
 
 ErrorText write_file_atomic(const std::filesystem::path& target, std::string_view bytes,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,11 @@ std::size_t remove_unfinished_replacements(const std::filesystem::path& target);
 // remove_unfinished_replacements for every target directly in the folder: for a folder only
 // this program and its tool write to, whose file names are the user's.
 std::size_t remove_unfinished_replacements_in(const std::filesystem::path& folder);
+
+// The same for the targets whose names `ours` accepts: for a folder the user writes to as well,
+// where a file named like a temporary sibling may be one of theirs.
+std::size_t remove_unfinished_replacements_in(const std::filesystem::path& folder,
+                                              const std::function<bool(std::string_view)>& ours);
 
 // replace_file with the failure as text, naming its path where there is one.
 [[nodiscard]] ErrorText write_file_atomic(const std::filesystem::path& target,

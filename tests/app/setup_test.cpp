@@ -251,6 +251,10 @@ TEST(Setup, RemovesWhatKilledWritesLeftBesideEveryFileItWrites) {
       credentials / "demo-app-store.json",
       credentials / ".demo-app-store.json.tmp-0123456789ABCDEF",
       credentials / ".tmp-0123456789abcdef",
+      // The user's own files, named as a temporary sibling of a file the program never writes.
+      credentials / ".notes.txt.tmp-0123456789abcdef",
+      credentials / ".Not a profile.json.tmp-0123456789abcdef",
+      credentials / "demo-play" / ".backup.json.tmp-0123456789abcdef",
       autostart / ".other.desktop.tmp-0123456789abcdef",
       autostart / "other.desktop",
   };
