@@ -2,8 +2,9 @@
 // (trayer): while the pages cannot answer (their web process is stopped), a right click's root
 // panel never reports ready, and the native menu pops up at the pointer in its place, with that
 // click as its trigger. It holds the keyboard even with the pointer elsewhere, so keys choose its
-// items; from then on the tray icon's own native menu opens on right clicks, holds the pointer (a
-// click elsewhere closes it) and its items work with the mouse.
+// items; while the pages stay busy the tray icon's own native menu opens on right clicks and holds
+// the pointer (a click elsewhere closes it). Once the pages answer again, the late panel reports
+// and the panels are used again.
 //
 //   xvfb-run -a node tests/smoke/native_menu_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
@@ -46,25 +47,22 @@ await run_smoke("native_menu", { limit_ms: 240_000 }, async ({ profile, step, st
     xdotool("key", "Down", "Return");
     await wait_for("the main window on screen", async () => find_window("^ferroquill$"), 30_000);
     await wait_for_no_menu(program, "the menu to close");
+
+    step("while the pages stay busy, the tray icon's native menu closes on a click elsewhere");
+    click_icon(tray, 3);
+    await wait_for_menu(program, "the tray icon's native menu");
+    xdotool("mousemove", "5", "5", "click", "1");
+    await wait_for_no_menu(program, "the menu to close on a click elsewhere");
   } finally {
     for (const pid of stopped) process.kill(pid, "SIGCONT");
   }
 
-  step("the tray icon's native menu closes on a click elsewhere");
-  click_icon(tray, 3);
-  await wait_for_menu(program, "the tray icon's native menu");
-  xdotool("mousemove", "5", "5", "click", "1");
-  await wait_for_no_menu(program, "the menu to close on a click elsewhere");
+  step("once the pages answer again, the late panel reports and the panels are used again");
+  await wait_for("the host taking the panels back", async () =>
+    readFileSync(join(profile.data_folder, "logs", "host.log"), "utf8").includes("the panels are used again") ? true : undefined,
+  60_000, 250);
 
-  step('a click on its last item, "Quit ferroquill", ends the program with code 0');
-  click_icon(tray, 3);
-  const menu = await wait_for_menu(program, "the tray icon's native menu again");
-  // The menu ignores a release that comes too soon after the click that opened it: click until
-  // the program ends.
-  const ended = await wait_for("the program to end", async () => {
-    if (program.child.exitCode !== null || program.child.signalCode !== null) return exit_within(program, 0);
-    xdotool("mousemove", String(menu.X + Math.floor(menu.WIDTH / 2)), String(menu.Y + menu.HEIGHT - 12), "click", "1");
-    return undefined;
-  }, 30_000, 1_000);
-  assert.deepEqual(ended, { code: 0, signal: null }, program.output());
+  step("asked to end, the program ends with code 0");
+  program.child.kill("SIGTERM");
+  assert.deepEqual(await exit_within(program, 30_000), { code: 0, signal: null }, program.output());
 });
