@@ -5,6 +5,7 @@ import type { Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { open_main_page, open_side_app } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
+import { dismissed_dialogs, expect_leave_question } from "./support/leave_question";
 import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 import type { StaticServer } from "./support/static_server";
 import { serve_test_page } from "./support/test_pages";
@@ -220,14 +221,8 @@ describe("unsaved edits", () => {
     await page.keyboard.press("2");
     await expect.poll(() => page.locator(".section-view:has-text('App info') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
 
-    const dialogs: string[] = [];
-    page.on("dialog", (dialog) => {
-      dialogs.push(dialog.type());
-      void dialog.dismiss();
-    });
-    // The reload does not happen: it waits in vain for its navigation.
-    await page.reload({ timeout: 1000 }).catch(() => {});
-    await expect.poll(() => dialogs, { message: "the page to ask before it is left" }).toEqual(["beforeunload"]);
+    const dialogs = dismissed_dialogs(page);
+    await expect_leave_question(page, dialogs);
     // Kept: the page was not left.
     expect(await dot.count()).toBe(1);
 

@@ -5,6 +5,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { app_id, open_app_tab, type TabPageOptions } from "./support/app_tab_page";
 import { axe_violations } from "./support/axe";
+import { dismissed_dialogs, expect_leave_question } from "./support/leave_question";
 import { SCREENSHOTS, use_page_suite } from "./support/page_suite";
 import type { JsonObject } from "./support/sample_store";
 import { confirm_answers, recorded_write } from "./support/tool_writes";
@@ -165,14 +166,8 @@ describe("the reply draft", () => {
     expect(await page.locator(".rv-draft-line").textContent()).toContain("Not saved");
     expect(await page.locator(".section-view:has-text('Reviews') .tab-dot").getAttribute("title")).toBe("1 unsaved change");
 
-    const dialogs: string[] = [];
-    page.on("dialog", (dialog) => {
-      dialogs.push(dialog.type());
-      void dialog.dismiss();
-    });
-    // The reload does not happen: it waits in vain for its navigation.
-    await page.reload({ timeout: 1000 }).catch(() => {});
-    await expect.poll(() => dialogs, { message: "the page to ask before it is left" }).toEqual(["beforeunload"]);
+    const dialogs = dismissed_dialogs(page);
+    await expect_leave_question(page, dialogs);
     expect(await field.inputValue()).toBe(typed);
   });
 
