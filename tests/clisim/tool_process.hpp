@@ -32,7 +32,9 @@ class ToolProcess {
  public:
   using Json = nlohmann::json;
   using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::milliseconds kWait{10000};
+  // How long a wait for the tool's output lasts before the tool counts as hung: a sanitizer build
+  // of the tool on a busy machine may take many seconds to start.
+  static constexpr std::chrono::milliseconds kWait{60000};
 
   using Variable = std::pair<const std::string, std::string>;
 

@@ -24,7 +24,12 @@ struct SelfTestRun {
   std::string err;
 };
 
-SelfTestRun self_test(const std::filesystem::path& tool, std::chrono::milliseconds limit = 10s) {
+// Long enough for a sanitizer build of the tool to start on a busy machine: an answer or the
+// tool's end stops the wait long before it.
+constexpr std::chrono::milliseconds kAnswerLimit = 60s;
+
+SelfTestRun self_test(const std::filesystem::path& tool,
+                      std::chrono::milliseconds limit = kAnswerLimit) {
   std::ostringstream out, err;
   const int code = run_self_test({tool, limit}, out, err);
   return {code, out.str(), err.str()};
@@ -63,18 +68,18 @@ TEST(SelfTest, EveryFailureIsOneReasonOnStandardError) {
   };
   const std::vector<Case> cases = {
       {{{"FERROQUILL_SIM_HELLO", "wrong-protocol"}},
-       10s,
+       kAnswerLimit,
        "unsupported sidecar protocol 'ferroquill-desktop/0'"},
-      {{{"FERROQUILL_SIM_HELLO", "no-protocol"}}, 10s, "unsupported sidecar protocol ''"},
-      {{{"FERROQUILL_SIM_HELLO", "no-methods"}}, 10s, "the sidecar announced no methods"},
+      {{{"FERROQUILL_SIM_HELLO", "no-protocol"}}, kAnswerLimit, "unsupported sidecar protocol ''"},
+      {{{"FERROQUILL_SIM_HELLO", "no-methods"}}, kAnswerLimit, "the sidecar announced no methods"},
       {{{"FERROQUILL_SIM_HELLO", "silent"}}, 1s, "no answer to session.hello within 1 s"},
       // The end of the output ends the wait at once, long before the limit.
-      {{{"FERROQUILL_SIM_CRASH", "start"}}, 20s, "no answer to session.hello within 20 s"},
+      {{{"FERROQUILL_SIM_CRASH", "start"}}, kAnswerLimit, "no answer to session.hello within 60 s"},
       // Progress and noise before the answer are passed over.
       {{{"FERROQUILL_SIM_NOISE", "1"},
         {"FERROQUILL_SIM_MALFORMED", "1"},
         {"FERROQUILL_SIM_HELLO", "no-methods"}},
-       10s,
+       kAnswerLimit,
        "the sidecar announced no methods"},
   };
   for (const Case& c : cases) {

@@ -77,9 +77,10 @@ class HeadlessShell final : public Shell {
   // The clock of `post_delayed` stands still until a test moves it: this runs the timers that
   // come due, in the order they are due, each followed by the main queue. Main thread only.
   void advance_clock(std::chrono::milliseconds by);
-  // Drains the main queue until the answer is there; false when the time ran out first.
+  // Drains the main queue until the answer is there; false when the time ran out first. The
+  // limit only tells a hung command from a slow one on a busy machine.
   bool run_until_ready(std::future<Answer>& answer,
-                       std::chrono::milliseconds limit = std::chrono::seconds(20));
+                       std::chrono::milliseconds limit = std::chrono::seconds(60));
   void set_window_url(const std::string& label, std::string url);
   void set_window_scale(const std::string& label, double scale);
   void minimize_window(const std::string& label);
