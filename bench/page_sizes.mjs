@@ -5,8 +5,9 @@
 // - lists: every read's lists at --lists elements (FERROQUILL_SIM_BIG_LISTS; Star Run's reviews
 //   among them), every store read once ("Read the stores"), then each of Star Run's tabs in the
 //   page's order, twice: first visit, then again with the answer kept. Then the reviews inbox:
-//   the cost of one j press (key to the frame after it), and how long the list keeps moving after
-//   a held j (--hold-presses presses at 30 a second, as a key's repeat sends them) is let go.
+//   the cost of one j press (key to the frame after it), and how long and how many moves the list
+//   keeps moving after a j held for --hold-ms (the display server's key repeat) is let go.
+// - reviews: the same reads, then only the Reviews tab (first visit and kept) and the inbox's keys.
 // - apps: every store key with --store-apps apps without a folder (FERROQUILL_SIM_STORE_APPS),
 //   imported with "Import apps": the portfolio's cards and table, and Settings (its pairing table
 //   lists every app without a folder), each reached by the user's click.
@@ -17,15 +18,16 @@
 // Medians of --runs runs; the result is printed as a markdown table with an empty "after" column.
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
-//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,apps] [--json FILE]
+//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,reviews,apps] [--json FILE]
 import { readFileSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
-import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
+import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_drawn, section_ids, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
 import { INSTALL_FRAME_WATCH, TAKE_LONGEST_GAP } from "../tests/smoke/frame_watch.mjs";
 import {
   connect_driver,
+  focus_window,
   import_demo_store_apps,
   link_demo_accounts,
   main_window,
@@ -48,7 +50,7 @@ const { values: options } = parseArgs({
     runs: { type: "string", default: "3" },
     lists: { type: "string", default: "5000" },
     "store-apps": { type: "string", default: "500" },
-    "hold-presses": { type: "string", default: "60" },
+    "hold-ms": { type: "string", default: "2000" },
     cases: { type: "string", default: "lists,apps" },
     json: { type: "string" },
   },
@@ -62,7 +64,6 @@ const QUIET_MS = 3_000;
 const QUIET_GAP_MS = 200;
 const LOOK_EVERY_MS = 500;
 const JK_PRESSES = 15;
-const HOLD_REPEAT_MS = 33;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -157,10 +158,16 @@ async function end_case({ profile, program, session }) {
   profile.remove();
 }
 
-// Every j press noted in the page: when it came and when the frame after its handling ended.
+// Every j press noted in the page: when it came and when the frame after its handling ended; and
+// when the inbox's selection moved.
 const WATCH_KEYS = `
   if (window.__fq_keys) return;
   const keys = (window.__fq_keys = []);
+  const moves = (window.__fq_moves = []);
+  new MutationObserver((changes) => moves.push(performance.timeOrigin + performance.now())).observe(document.body, {
+    subtree: true,
+    attributeFilter: ["aria-activedescendant"],
+  });
   window.addEventListener("keydown", (event) => {
     if (event.key !== "j") return;
     const press = { at: performance.timeOrigin + performance.now(), cost: null, ended: null };
@@ -175,12 +182,19 @@ const WATCH_KEYS = `
     });
   }, true);`;
 
-/** The reviews inbox: one j press's cost (median), and how long a held j keeps moving after release. */
-async function inbox_keys(program, session) {
-  await measure(program, session, () => go_to_section(session, "tab-players"));
+/**
+ * Star Run's Reviews tab by the user's clicks: the Players section, then its Reviews view unless the
+ * section showed it. Answers the figures of the move that showed the tab.
+ */
+async function show_reviews(program, session) {
+  const section = await measure(program, session, () => go_to_section(session, "tab-players"));
   const views = await section_views(session);
   const reviews = views.findIndex((view) => view.name === "Reviews");
-  if (!views[reviews].shown) await measure(program, session, () => go_to_view(session, reviews));
+  return views[reviews].shown ? section : measure(program, session, () => go_to_view(session, reviews));
+}
+
+/** The reviews inbox on show: one j press's cost (median), and how long a held j keeps moving after release. */
+async function inbox_keys(program, session) {
   await execute(session, WATCH_KEYS);
   const main = await main_window();
   const pressed = () => execute(session, "return window.__fq_keys.filter((each) => each.cost !== null).length;");
@@ -190,12 +204,16 @@ async function inbox_keys(program, session) {
   }
   const costs = await execute(session, "return window.__fq_keys.splice(0).map((each) => each.cost);");
   await settle(session);
-  const presses = Number(options["hold-presses"]);
-  xdotool("key", "--clearmodifiers", "--delay", String(HOLD_REPEAT_MS), "--repeat", String(presses), "j");
+  // Held as a person holds it: the display server repeats the press until the key comes up.
+  focus_window(main);
+  xdotool("keydown", "j");
+  await sleep(Number(options["hold-ms"]));
+  xdotool("keyup", "j");
   const released = Date.now();
-  await wait_for("every held press's frame", async () => ((await pressed()) >= presses ? true : undefined), SCRIPT_LIMIT_MS, 250);
-  const last = await execute(session, "return Math.max(...window.__fq_keys.map((each) => each.ended));");
-  return { jk_press_ms: median(costs), hold_after_release_ms: Math.max(0, last - released) };
+  const last_move = () => execute(session, "return window.__fq_moves.length === 0 ? 0 : window.__fq_moves[window.__fq_moves.length - 1];");
+  await wait_for("the inbox to stop moving", async () => (Date.now() - Math.max(released, await last_move()) > QUIET_MS ? true : undefined), SCRIPT_LIMIT_MS, LOOK_EVERY_MS);
+  const after = await execute(session, "return window.__fq_moves.filter((each) => each > arguments[0]);", [released]);
+  return { jk_press_ms: median(costs), hold_after_release_ms: Math.max(0, ...after.map((each) => each - released)), hold_moves_after_release: after.length };
 }
 
 async function lists_case(figures) {
@@ -209,9 +227,34 @@ async function lists_case(figures) {
       if (visit === "first") note(await measure(program, session, () => go_to_app(session, "Star Run")));
       await each_tab(session, async (move) => note(await measure(program, session, move)));
     }
-    const keys = await inbox_keys(program, session);
-    record(figures, { what: `Reviews inbox, one j press (${options.lists} reviews)`, drawn_ms: keys.jk_press_ms });
-    record(figures, { what: "Reviews inbox, held j: moving after release", drawn_ms: keys.hold_after_release_ms });
+    await show_reviews(program, session);
+    record_keys(figures, await inbox_keys(program, session));
+  } finally {
+    await end_case(run);
+  }
+}
+
+function record_keys(figures, keys) {
+  record(figures, { what: `Reviews inbox, one j press (${options.lists} reviews)`, drawn_ms: keys.jk_press_ms });
+  record(figures, { what: "Reviews inbox, held j: moving after release", drawn_ms: keys.hold_after_release_ms });
+  record(figures, { what: "Reviews inbox, held j: moves after release", moves: keys.hold_moves_after_release });
+}
+
+// The Reviews tab and its keys alone, as in `lists` (every store read first), without the other
+// tabs: the first visit, a visit with the answer kept (back from the app's first section), the keys.
+async function reviews_case(figures) {
+  const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
+  try {
+    const { program, session } = run;
+    await stores_read((script) => execute(session, script), SCRIPT_LIMIT_MS);
+    await execute(session, INSTALL_FRAME_WATCH);
+    await measure(program, session, () => go_to_app(session, "Star Run"));
+    const [elsewhere] = await section_ids(session);
+    for (const visit of ["first", "kept"]) {
+      if (visit === "kept") await measure(program, session, () => go_to_section(session, elsewhere));
+      record(figures, { what: `Star Run Reviews (${visit})`, ...(await show_reviews(program, session)) });
+    }
+    record_keys(figures, await inbox_keys(program, session));
   } finally {
     await end_case(run);
   }
@@ -237,7 +280,7 @@ async function apps_case(figures) {
   }
 }
 
-const CASES = { lists: lists_case, apps: apps_case };
+const CASES = { lists: lists_case, reviews: reviews_case, apps: apps_case };
 const runs = [];
 try {
   for (let run = 1; run <= Number(options.runs); run += 1) {
@@ -265,5 +308,5 @@ console.log("| move | route to drawn | longest without a frame | web process PSS
 console.log("|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
-  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
+  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
 }

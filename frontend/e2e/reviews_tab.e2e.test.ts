@@ -107,6 +107,49 @@ describe("the inbox", () => {
     expect(held.after_release).toBe(0);
   });
 
+  // WebKitGTK paints between the presses it had queued while a step was drawn: each repeat comes a
+  // frame after the last, though all were pressed before the first step was on screen. The
+  // presses come as the system's, through the browser's input with the time they were pressed,
+  // on the page's own clock (a faked one stamps events when they are handled).
+  it.each([
+    ["marked as repeats", true],
+    ["not marked as repeats", false],
+  ])("does not replay a held j's repeats %s that were pressed before its step was painted", async (_case, marked) => {
+    const page = await open_reviews({ clock: "running" });
+    await page.locator(".rv-card").first().waitFor();
+    await page.evaluate(() => {
+      const seen = ((window as unknown as { __steps: { count: number } }).__steps = { count: 0 });
+      new MutationObserver(() => (seen.count += 1)).observe(document.querySelector(".rv-inbox") as HTMLElement, { attributes: true, attributeFilter: ["aria-activedescendant"] });
+    });
+    const steps = () => page.evaluate(() => (window as unknown as { __steps: { count: number } }).__steps.count);
+    const painted = () =>
+      page.evaluate(
+        () =>
+          new Promise<void>((resolve) =>
+            requestAnimationFrame(() => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => resolve();
+              channel.port2.postMessage(null);
+            }),
+          ),
+      );
+    const input = await page.context().newCDPSession(page);
+    const key = (type: "keyDown" | "keyUp", pressed_at: number, autoRepeat = false) =>
+      input.send("Input.dispatchKeyEvent", { type, key: "j", code: "KeyJ", text: type === "keyDown" ? "j" : "", windowsVirtualKeyCode: 74, autoRepeat, timestamp: pressed_at / 1000 });
+    const pressed = Date.now();
+    await key("keyDown", pressed);
+    for (let repeat = 1; repeat <= 4; repeat++) {
+      await painted();
+      await key("keyDown", pressed + repeat, marked);
+    }
+    await painted();
+    const held = await steps();
+    await key("keyUp", Date.now());
+    await key("keyDown", Date.now());
+    await painted();
+    expect({ held, again: (await steps()) - held }).toEqual({ held: 1, again: 1 });
+  });
+
   it("saves the shown reviews as personal data", async () => {
     const page = await open_reviews({ answers: { export_save: { value: "/home/me/Star Run reviews.csv" } } });
     await page.getByRole("button", { name: /^1 of 5 stars/ }).click();

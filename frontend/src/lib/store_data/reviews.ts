@@ -47,15 +47,20 @@ export function review_summary(reviews: ReadPart<readonly Review[]>): ReviewSumm
   };
 }
 
+/** The reviews of one store, or all of them; in their order. */
+export function store_reviews<R extends Review>(reviews: readonly R[], store: ReviewFilter["store"]): readonly R[] {
+  return store === "all" ? reviews : reviews.filter((review) => review.store === store);
+}
+
 export function filter_reviews<R extends Review>(reviews: ReadPart<readonly R[]>, filter: ReviewFilter): R[] {
   const query = filter.query.trim().toLowerCase();
-  return (part_data(reviews) ?? [])
+  // Without a query no text is read: thousands of reviews' texts joined and lowered held the tab.
+  return store_reviews(part_data(reviews) ?? [], filter.store)
     .filter(
       (review) =>
-        (filter.store === "all" || review.store === filter.store) &&
         (filter.stars.length === 0 || filter.stars.includes(review.rating)) &&
         !(filter.unanswered && review.reply) &&
-        `${review.title ?? ""} ${review.body}`.toLowerCase().includes(query),
+        (query === "" || `${review.title ?? ""} ${review.body}`.toLowerCase().includes(query)),
     )
     .sort((a, b) => compare_text(b.date, a.date));
 }

@@ -6,7 +6,7 @@ import { useWrite } from "../../../data/write_hook";
 import { reviews_export } from "../../../exports/export_items";
 import { register_exports } from "../../../exports/register_exports";
 import { page_clock } from "../../../lib/page_clock";
-import { filter_reviews, review_summary, type ReviewFilter } from "../../../lib/store_data/reviews";
+import { filter_reviews, review_summary, store_reviews, type ReviewFilter } from "../../../lib/store_data/reviews";
 import { copy_with_toast, open_console } from "../../../menus/app_actions";
 import { page_text } from "../../../texts/page_text";
 import { EmptyLine, EmptyState } from "../../../ui/EmptyState";
@@ -61,7 +61,7 @@ export function ReviewsTab({ app }: TabProps) {
   const drafts = drafts_read.data?.drafts ?? [];
   const shown = useMemo(() => filter_reviews(all, filter), [all, filter]);
   // The figures follow the store choice only: picking stars must not make the other bars vanish.
-  const summary = useMemo(() => review_summary(filter_reviews(all, { ...NO_FILTER, store: filter.store })), [all, filter.store]);
+  const summary = useMemo(() => review_summary(store_reviews(all, filter.store)), [all, filter.store]);
   const selected = selected_review(shown, chosen, drafts);
   const selected_draft = selected ? draft_of(selected, drafts) : null;
   const make_drafts = hook ? () => void hook.run(make_drafts_action()) : null;

@@ -68,18 +68,32 @@ export function review_position(shown: readonly StoreReview[], ref: ReviewRef | 
   return index.get(ref_key(ref)) ?? -1;
 }
 
+// Every render of the tab asks which review is selected, and until one is chosen finding the first
+// that waits for its draft reads every review's draft name: found once per shown list and drafts.
+const first_drafted = new WeakMap<readonly StoreReview[], WeakMap<readonly ReplyDraft[], StoreReview | null>>();
+
+function waiting_for_draft(shown: readonly StoreReview[], drafts: readonly ReplyDraft[]): StoreReview | null {
+  if (drafts.length === 0) return null;
+  let by_drafts = first_drafted.get(shown);
+  if (!by_drafts) {
+    by_drafts = new WeakMap();
+    first_drafted.set(shown, by_drafts);
+  }
+  let found = by_drafts.get(drafts);
+  if (found === undefined) {
+    found = shown.find((review) => !review.reply && draft_of(review, drafts) !== null) ?? null;
+    by_drafts.set(drafts, found);
+  }
+  return found;
+}
+
 /** The chosen review while the filter shows it; else the first one waiting for its draft to be finished; else the first. */
 export function selected_review(
   shown: readonly StoreReview[],
   chosen: ReviewRef | null,
   drafts: readonly ReplyDraft[],
 ): StoreReview | null {
-  return (
-    shown[review_position(shown, chosen)] ??
-    shown.find((review) => !review.reply && draft_of(review, drafts) !== null) ??
-    shown[0] ??
-    null
-  );
+  return shown[review_position(shown, chosen)] ?? waiting_for_draft(shown, drafts) ?? shown[0] ?? null;
 }
 
 /** The neighbour in the shown list; the ends hold. */

@@ -1,22 +1,37 @@
 import { useEffect, useRef } from "preact/hooks";
 import { is_editable_field, menu_or_dialog_open } from "../../../lib/editable_field";
+import { NO_STEPS, step_painted, take_step } from "./held_steps";
 import { inbox_key, type InboxKey } from "./inbox";
 
 const is_step = (key: InboxKey) => key === "next" || key === "previous";
 
+/** Calls `then` once the frame now due is painted: in the first task after its drawing. */
+function after_paint(then: () => void): () => void {
+  let channel: MessageChannel | null = null;
+  const frame = requestAnimationFrame(() => {
+    channel = new MessageChannel();
+    channel.port1.onmessage = then;
+    channel.port2.postMessage(null);
+  });
+  return () => {
+    cancelAnimationFrame(frame);
+    channel?.port1.close();
+  };
+}
+
 /**
  * The inbox's letter keys on the window; `selected` and `run` are read at each press. A held j or k
- * steps at most once a frame: a press of the same key that comes without a release since the last
- * step, while that step is not painted yet, is dropped. A page slower than the key's repeat rate
- * would otherwise pile up steps that go on after the key is let go. Not every engine marks the
- * repeats of a held key as such, so the release is what tells a new press apart.
+ * steps at most once a painted frame and never for a repeat pressed before it (held_steps.ts). Not
+ * every engine marks the repeats of a held key as such, so the release is what tells a new press
+ * apart.
  */
 export function useInboxKeys(selected: boolean, run: (key: InboxKey) => void): void {
   const latest = useRef({ selected, run });
   latest.current = { selected, run };
   useEffect(() => {
-    let unpainted: number | null = null;
+    let steps = NO_STEPS;
     let held: string | null = null;
+    let stop_waiting = () => {};
     const on_key = (event: KeyboardEvent) => {
       const action = inbox_key(event, {
         inField: is_editable_field(event.target),
@@ -27,10 +42,14 @@ export function useInboxKeys(selected: boolean, run: (key: InboxKey) => void): v
       event.preventDefault();
       if (is_step(action)) {
         const key = event.key.toLowerCase();
-        if ((event.repeat || held === key) && unpainted !== null) return;
+        const press = { key, held: event.repeat || held === key, stamp: event.timeStamp, now: performance.now() };
+        const answer = take_step(steps, press);
+        steps = answer.steps;
+        if (!answer.take) return;
         held = key;
-        if (unpainted !== null) cancelAnimationFrame(unpainted);
-        unpainted = requestAnimationFrame(() => (unpainted = null));
+        const step = steps.last?.step ?? 0;
+        stop_waiting();
+        stop_waiting = after_paint(() => (steps = step_painted(steps, step, performance.now())));
       }
       latest.current.run(action);
     };
@@ -42,7 +61,7 @@ export function useInboxKeys(selected: boolean, run: (key: InboxKey) => void): v
     return () => {
       window.removeEventListener("keydown", on_key);
       window.removeEventListener("keyup", on_release);
-      if (unpainted !== null) cancelAnimationFrame(unpainted);
+      stop_waiting();
     };
   }, []);
 }
