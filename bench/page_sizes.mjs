@@ -18,6 +18,11 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
 //     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,apps] [--json FILE]
+//     [--tabs "store,Listings,Store art"]
+//
+// --tabs walks only the sections and views it names (a section by its id without "tab-", a view
+// by its name; a view only within a section named too): the Store section's click shows Listings
+// on the first visit, its view's click on the kept one.
 import { readFileSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -51,6 +56,7 @@ const { values: options } = parseArgs({
     "hold-presses": { type: "string", default: "60" },
     cases: { type: "string", default: "lists,apps" },
     json: { type: "string" },
+    tabs: { type: "string" },
   },
 });
 for (const name of ["program", "driver"]) if (!options[name]) throw new Error(`--${name} is required`);
@@ -131,7 +137,8 @@ async function measure(program, session, make_move) {
   const { name, drawn_ms } = await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
   const gap_ms = await settle(session);
   const memory = web_memory(program);
-  return { name, drawn_ms, gap_ms, pss_mib: memory.pss, rss_mib: memory.rss };
+  const elements = await execute(session, 'return document.querySelectorAll("*").length;');
+  return { name, drawn_ms, gap_ms, elements, pss_mib: memory.pss, rss_mib: memory.rss };
 }
 
 /** Keeps a move's figures, and tells them at once: a long run shows its progress. */
@@ -198,6 +205,8 @@ async function inbox_keys(program, session) {
   return { jk_press_ms: median(costs), hold_after_release_ms: Math.max(0, last - released) };
 }
 
+const wanted_tabs = options.tabs ? new Set(options.tabs.split(",")) : null;
+
 async function lists_case(figures) {
   const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
   try {
@@ -207,8 +216,9 @@ async function lists_case(figures) {
     for (const visit of ["first", "kept"]) {
       const note = (result) => record(figures, { what: `Star Run ${result.name} (${visit})`, ...result });
       if (visit === "first") note(await measure(program, session, () => go_to_app(session, "Star Run")));
-      await each_tab(session, async (move) => note(await measure(program, session, move)));
+      await each_tab(session, async (move) => note(await measure(program, session, move)), wanted_tabs);
     }
+    if (wanted_tabs !== null && !wanted_tabs.has("Reviews")) return;
     const keys = await inbox_keys(program, session);
     record(figures, { what: `Reviews inbox, one j press (${options.lists} reviews)`, drawn_ms: keys.jk_press_ms });
     record(figures, { what: "Reviews inbox, held j: moving after release", drawn_ms: keys.hold_after_release_ms });
@@ -258,12 +268,12 @@ if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
 const whats = runs[0].map((each) => each.what);
 const cell = (what, key, unit) => {
   const values = runs.map((figures) => figures.find((each) => each.what === what)?.[key]).filter((value) => typeof value === "number");
-  return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`;
+  return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`.trim();
 };
 console.log(`Medians of ${runs.length} run(s); lists at ${options.lists}, ${options["store-apps"]} apps without a folder a store key.\n`);
-console.log("| move | route to drawn | longest without a frame | web process PSS / RSS | after |");
-console.log("|---|---|---|---|---|");
+console.log("| move | elements in the page | route to drawn | longest without a frame | web process PSS / RSS | after |");
+console.log("|---|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
-  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
+  console.log(`| ${what} | ${cell(what, "elements", "")} | ${cell(what, "drawn_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
 }
