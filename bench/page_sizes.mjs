@@ -19,6 +19,11 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
 //     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,reviews,apps] [--json FILE]
+//     [--tabs "store,Listings,Store art"]
+//
+// --tabs walks only the sections and views it names (a section by its id without "tab-", a view
+// by its name; a view only within a section named too): the Store section's click shows Listings
+// on the first visit, its view's click on the kept one.
 import { readFileSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -53,6 +58,7 @@ const { values: options } = parseArgs({
     "hold-ms": { type: "string", default: "2000" },
     cases: { type: "string", default: "lists,apps" },
     json: { type: "string" },
+    tabs: { type: "string" },
   },
 });
 for (const name of ["program", "driver"]) if (!options[name]) throw new Error(`--${name} is required`);
@@ -132,7 +138,8 @@ async function measure(program, session, make_move) {
   const { name, drawn_ms } = await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
   const gap_ms = await settle(session);
   const memory = web_memory(program);
-  return { name, drawn_ms, gap_ms, pss_mib: memory.pss, rss_mib: memory.rss };
+  const elements = await execute(session, 'return document.querySelectorAll("*").length;');
+  return { name, drawn_ms, gap_ms, elements, pss_mib: memory.pss, rss_mib: memory.rss };
 }
 
 /** Keeps a move's figures, and tells them at once: a long run shows its progress. */
@@ -216,6 +223,8 @@ async function inbox_keys(program, session) {
   return { jk_press_ms: median(costs), hold_after_release_ms: Math.max(0, ...after.map((each) => each - released)), hold_moves_after_release: after.length };
 }
 
+const wanted_tabs = options.tabs ? new Set(options.tabs.split(",")) : null;
+
 async function lists_case(figures) {
   const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
   try {
@@ -225,8 +234,9 @@ async function lists_case(figures) {
     for (const visit of ["first", "kept"]) {
       const note = (result) => record(figures, { what: `Star Run ${result.name} (${visit})`, ...result });
       if (visit === "first") note(await measure(program, session, () => go_to_app(session, "Star Run")));
-      await each_tab(session, async (move) => note(await measure(program, session, move)));
+      await each_tab(session, async (move) => note(await measure(program, session, move)), wanted_tabs);
     }
+    if (wanted_tabs !== null && !wanted_tabs.has("Reviews")) return;
     await show_reviews(program, session);
     record_keys(figures, await inbox_keys(program, session));
   } finally {
@@ -301,12 +311,12 @@ if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
 const whats = runs[0].map((each) => each.what);
 const cell = (what, key, unit) => {
   const values = runs.map((figures) => figures.find((each) => each.what === what)?.[key]).filter((value) => typeof value === "number");
-  return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`;
+  return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`.trim();
 };
 console.log(`Medians of ${runs.length} run(s); lists at ${options.lists}, ${options["store-apps"]} apps without a folder a store key.\n`);
-console.log("| move | route to drawn | longest without a frame | web process PSS / RSS | after |");
-console.log("|---|---|---|---|---|");
+console.log("| move | elements in the page | route to drawn | longest without a frame | web process PSS / RSS | after |");
+console.log("|---|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
-  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
+  console.log(`| ${what} | ${cell(what, "elements", "")} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
 }

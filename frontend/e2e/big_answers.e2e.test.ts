@@ -51,7 +51,7 @@ const LISTINGS = {
       apple: { code: "en-US", fields: [{ field: "name", state: "ok", length: 8, limit: 30, required: true }] },
     },
   ],
-  problems: [],
+  problems: ["store/appstore.md [en-US]: keywords is over the limit"],
 };
 
 async function open_grown_tab(tab: string, kind: Damage | null, edit = (editable: ToolRunResult) => editable, methods?: readonly string[]): Promise<Page> {
@@ -172,6 +172,7 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
   it.each<{ tab: string; method: string; rows: string; within: number; ready?: string }>([
     { tab: "listings", method: "project.listings", rows: ".ls-pages .ls-page", within: 100 },
     { tab: "listings", method: "project.listings", rows: ".ls-render-lang option", within: DRAWN_ROWS + 1, ready: ".ls-render-lang select" },
+    { tab: "listings", method: "project.listings", rows: ".ls-overview .notice", within: 100 },
     { tab: "catalog", method: "catalog.diff", rows: ".parity-matrix .parity-item", within: 100 },
   ])("draws a bounded part of the $tab tab's $rows", async ({ tab, method, rows, within, ready }) => {
     const page = await open_grown_tab(tab, "copies", undefined, [method]);

@@ -249,7 +249,7 @@ describe("the folder listing editor", () => {
     const page = await open_folder_listings();
     await page.waitForSelector(".ls-overview .ls-pages");
     const to_fix = await page.locator(".ls-overview .kpi.tone-bad .kpi-value").textContent();
-    const listed = await page.locator(".ls-overview > .notice").count();
+    const listed = await page.locator(".ls-overview .ls-problems .notice").count();
     expect([to_fix, listed]).toEqual(["2", 1]);
     await expect.poll(() => page.locator(".section-next[role='status']").textContent()).toBe(`${to_fix} fields to fix · ${listed} listing problem`);
   });

@@ -104,15 +104,21 @@ const chosen_section = (session) =>
  * not show. `visit(move, clicked)` is called for every tab with `move`, the function that clicks
  * its way there, and the name of what it clicks (a section's id, a view's name); `visit` makes the
  * move and waits for what it needs. A section already chosen is not
- * clicked again: its tab is on show already.
+ * clicked again: its tab is on show already. With `wanted` (a set of those names), only the sections
+ * and views it names are walked: a view is reached only through a section that is wanted too.
  */
-export async function each_tab(session, visit) {
+export async function each_tab(session, visit, wanted = null) {
+  const walks = (name) => wanted === null || wanted.has(name);
   for (const section of await section_ids(session)) {
-    if ((await chosen_section(session)) !== section) await visit(() => go_to_section(session, section), section.replace(/^tab-/, ""));
+    const name = section.replace(/^tab-/, "");
+    if (!walks(name)) continue;
+    if ((await chosen_section(session)) !== section) await visit(() => go_to_section(session, section), name);
     await wait_for(`the section ${section}`, async () => ((await chosen_section(session)) === section ? true : undefined));
-    const views = await section_views(session);
-    for (const [index, view] of views.entries()) {
-      if (!view.shown) await visit(() => go_to_view(session, index), view.name);
+    const count = (await section_views(session)).length;
+    for (let index = 0; index < count; index += 1) {
+      // Asked afresh: the view on show when the walk came may be left by the time its turn comes.
+      const view = (await section_views(session))[index];
+      if (!view.shown && walks(view.name)) await visit(() => go_to_view(session, index), view.name);
     }
   }
 }

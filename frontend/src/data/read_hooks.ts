@@ -2,9 +2,11 @@
 // tool when that answer is missing or out of date, shared with every other component of the key.
 import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { hostApi } from "../host/host_api";
-import { read_counted, type Reader } from "../lib/answer_shape";
+import type { CachedRead } from "../host/host_records";
+import { read_counted_once, type Reader } from "../lib/answer_shape";
 import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
 import { page_clock } from "../lib/page_clock";
+import { same_data } from "../lib/same_data";
 import { store_error_text } from "../lib/store_errors";
 import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
 import { is_stale } from "./freshness";
@@ -130,6 +132,18 @@ interface ReadSteps<D> {
   refresh: (force?: boolean) => Promise<void>;
 }
 
+/**
+ * The key's answer as a saved read: the page's own last answer when it has one (the host saved the
+ * same answer, or an older one), else the host's saved copy. The page's own is taken as it is: a
+ * tab visited again is not handed megabytes of the same answer afresh, nor read through anew.
+ */
+async function saved_answer<D>({ services, target, method, args, key }: ReadSteps<D>): Promise<CachedRead<ToolResult<D>> | null> {
+  const kept = services.current.registry.kept(key);
+  const result = kept?.result as ToolResult<D> | undefined;
+  if (kept !== undefined && result !== undefined && read_succeeded(result, method)) return { value: result, at: new Date(kept.at).toISOString() };
+  return hostApi.cached<D>(method, target, args).catch(() => null);
+}
+
 /** Every component of the key hears how its reads go: out of date, failed, or done with new data. */
 function useReadEvents<D>({ services, method, key, set_shown, show_result, refresh }: ReadSteps<D>, skip: boolean): void {
   useEffect(() => {
@@ -153,11 +167,11 @@ function useReadEvents<D>({ services, method, key, set_shown, show_result, refre
 }
 
 /**
- * The saved answer first, then the tool when none is running yet and the read is due: a store read
+ * The saved answer first (see `saved_answer`), then the tool when none is running yet and the read is due: a store read
  * only while automatic reading is on and its saved answer is out of date.
  */
 function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolean, set_loading: (loading: boolean) => void): void {
-  const { services, target, method, args, key, set_shown, refresh } = steps;
+  const { services, method, key, set_shown, refresh } = steps;
   useEffect(() => {
     set_shown(() => NOTHING);
     if (skip) {
@@ -167,7 +181,7 @@ function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolea
     set_loading(true);
     let mounted = true;
     void (async () => {
-      const answer = await hostApi.cached<D>(method, target, args).catch(() => null);
+      const answer = await saved_answer(steps);
       if (!mounted) return;
       const data = cached_data(answer);
       const at = data === null ? null : (answer?.at ?? null);
@@ -206,7 +220,8 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
         previous.data === result.data && !previous.fromCache && previous.error === null
           ? previous
           : {
-              data: result.data ?? null,
+              // The same answer read again keeps what was read of it, and all made from that.
+              data: same_data(previous.data, result.data) ? previous.data : (result.data ?? null),
               at: read_time(services.current.registry, key),
               fromCache: false,
               stale: false,
@@ -236,7 +251,7 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
 
   const shape = options.shape;
   const { data, left_out } = useMemo(
-    () => (shape === undefined || shown.data === null ? { data: shown.data, left_out: 0 } : read_counted(shape, shown.data)),
+    () => (shape === undefined || shown.data === null ? { data: shown.data, left_out: 0 } : read_counted_once(shape, shown.data)),
     [shown.data, shape],
   );
   useLeftOutReport(key, left_out);

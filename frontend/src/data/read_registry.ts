@@ -181,6 +181,15 @@ export class ReadRegistry {
     return record?.ok === true && this.is_recent(record) ? record.result : undefined;
   }
 
+  /**
+   * The last successful read of the key, whatever its age: the page's own copy of the answer, kept
+   * until a read of the key fails or the key is made out of date.
+   */
+  kept(key: string): { result: unknown; at: number } | undefined {
+    const record = this.done.get(key);
+    return record?.ok === true ? { result: record.result, at: record.at } : undefined;
+  }
+
   state(selector: ReadSelector): ReadState {
     const { keys } = selector_parts(selector);
     const covered = this.covered(selector);

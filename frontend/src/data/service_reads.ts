@@ -6,6 +6,7 @@ import { make_job_id } from "../host/job_id";
 import { read_succeeded, type ToolResult } from "../host/tool_result";
 import type { AppRecord } from "../lib/app_record";
 import type { PageClock } from "../lib/page_clock";
+import { same_data } from "../lib/same_data";
 import { watch_read_result } from "../lib/read_watch";
 import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
 import type { DataState } from "./data_state";
@@ -88,7 +89,7 @@ export class ServiceReads {
         accounts: lane_accounts(app, lanes),
         priority,
         tags: [TAG_ALL, app_tag(target)],
-        run: () => this.runRead(app, target, method, args, job),
+        run: () => this.runRead(app, target, method, args, job).then((result) => this.keepSameData(read_key(target, method, args), method, result)),
         cancel: () => this.cancelJob(job),
       },
       { force },
@@ -109,6 +110,14 @@ export class ServiceReads {
         this.schedule(target, item.method, item.args, 1, true).catch(() => {});
       }
     }
+  }
+
+  // A read that brings the data the page holds already hands that on: what the screens made of it
+  // (read through its shape, counted, laid out in windows) is kept by it, and is not made again.
+  private keepSameData(key: string, method: string, result: ToolResult): ToolResult {
+    const kept = this.registry.kept(key)?.result as ToolResult | undefined;
+    if (kept === undefined || !read_succeeded(kept, method) || !read_succeeded(result, method)) return result;
+    return kept.data !== result.data && same_data(kept.data, result.data) ? { ...result, data: kept.data } : result;
   }
 
   // Reviews and health are compared with what the page saw before, for the notifications.

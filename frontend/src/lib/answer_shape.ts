@@ -53,6 +53,26 @@ export function read_counted<T>(shape: Reader<T>, value: unknown): { data: T | n
   }
 }
 
+// What each shape read of each answer: a screen drawn again over the same answer (a tab visited
+// again) takes what was read, and whatever was made once per read thing stays made.
+const counted_reads = new WeakMap<object, Map<Reader<unknown>, { data: unknown; left_out: number }>>();
+
+/** `read_counted`, once per answer and shape. */
+export function read_counted_once<T>(shape: Reader<T>, value: unknown): { data: T | null; left_out: number } {
+  if (typeof value !== "object" || value === null) return read_counted(shape, value);
+  let reads = counted_reads.get(value);
+  if (reads === undefined) {
+    reads = new Map();
+    counted_reads.set(value, reads);
+  }
+  let read = reads.get(shape as Reader<unknown>);
+  if (read === undefined) {
+    read = read_counted(shape, value);
+    reads.set(shape as Reader<unknown>, read);
+  }
+  return read as { data: T | null; left_out: number };
+}
+
 /**
  * A list of what `item` can read; other elements are left out and counted. Not a list, or a list
  * of nothing `item` can read: null.

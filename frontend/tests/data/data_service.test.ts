@@ -417,6 +417,24 @@ describe("reading everything", () => {
   });
 });
 
+describe("reading one method", () => {
+  it("hands on the data it holds when a read brings the same data again, and the new data once it changed", async () => {
+    start(workspace_folders(1));
+    await clock.settle();
+    let data: unknown = { locales: ["de", "en"], problems: [] };
+    host.on("sidecar_call", () => ({ ok: true, exitCode: 0, data: structuredClone(data) }));
+    const read = async () => {
+      const result = service.reads.schedule("f0", "project.listings", {}, 0, true);
+      await clock.advance(1_000);
+      return (await result).data;
+    };
+    const first = await read();
+    expect(await read()).toBe(first);
+    data = { locales: ["de"], problems: [] };
+    expect(await read()).toStrictEqual({ locales: ["de"], problems: [] });
+  });
+});
+
 describe("invalidation after a write", () => {
   it("forgets the reads the write changed, tells their views, and reads the unshown ones again at once", async () => {
     start(workspace_folders(1));

@@ -30,6 +30,7 @@ let saved: Map<string, { value: ToolResult; age: number }>;
 /** Methods whose cache look-ups wait for the test to answer them. */
 let held: Set<string>;
 let mount: HTMLElement;
+let cache_lookups = 0;
 
 beforeEach(() => {
   calls = [];
@@ -38,6 +39,7 @@ beforeEach(() => {
   const host: PageHost = {
     label: "main",
     invoke: (name, args = {}) => {
+      if (name === "cache_get") cache_lookups += 1;
       if (name === "cache_get" && !held.has(String(args.method))) {
         const entry = saved.get(String(args.method));
         return Promise.resolve(entry && { value: entry.value, at: new Date(Date.now() - entry.age).toISOString() });
@@ -177,6 +179,32 @@ describe("useRead", () => {
     await flush();
     expect(sidecar_calls()).toHaveLength(1);
     expect(["a", "b", "c"].map((name) => view(name).data)).toStrictEqual(["live", "live", "live"]);
+  });
+
+  it("shows its own last answer of the key again on a later visit, and keeps what it read of it while the answer stays the same", async () => {
+    const layer = data_layer();
+    const shaped = { shape: list(text) };
+    show(layer, reader("a", "project.listings", shaped));
+    await flush();
+    await answer_read(0, { ok: true, exitCode: 0, data: ["de", "en"] });
+    const first = view("a").data;
+    show(layer);
+    // Past the moment a read is shared: the answer shown at once is the page's own, not one looked
+    // up in the host's saved copies; the folder is read again all the same.
+    await layer.clock.advance(60_000);
+    const looked_up = cache_lookups;
+    show(layer, reader("b", "project.listings", shaped));
+    await flush();
+    expect(view("b")).toMatchObject({ data: ["de", "en"], loading: true });
+    expect(view("b").data).toBe(first);
+    expect(cache_lookups).toBe(looked_up);
+    await answer_read(1, { ok: true, exitCode: 0, data: ["de", "en"] });
+    expect(view("b")).toMatchObject({ data: ["de", "en"], loading: false, fromCache: false });
+    expect(view("b").data).toBe(first);
+    void view("b").refresh(true);
+    await flush();
+    await answer_read(2, { ok: true, exitCode: 0, data: ["de", "fr"] });
+    expect(view("b").data).toStrictEqual(["de", "fr"]);
   });
 
   it("with automatic reading off shows the saved answer and reads only when asked", async () => {

@@ -361,6 +361,23 @@ describe("invalidate", () => {
     expect(h.started().filter((key) => key === "app\u001fscan\u001f{}")).toHaveLength(2);
   });
 
+  it("keeps the last good answer of a key past the reuse window, until a failure or an invalidation", async () => {
+    const h = harness();
+    expect(h.registry.kept("k")).toBeUndefined();
+    void h.read("k");
+    await h.finish("k", { ok: true, data: "first" });
+    await h.clock.advance(3_600_000);
+    expect(h.registry.recent("k")).toBeUndefined();
+    expect(h.registry.kept("k")).toStrictEqual({ result: { ok: true, data: "first" }, at: h.clock.now() - 3_600_000 });
+    void h.read("k").catch(() => {});
+    await h.fail("k", new Error("403 forbidden"));
+    expect(h.registry.kept("k")).toBeUndefined();
+    void h.read("k");
+    await h.finish("k", { ok: true, data: "second" });
+    h.registry.invalidate((key) => key === "k");
+    expect(h.registry.kept("k")).toBeUndefined();
+  });
+
   it("reads again after a read that was in flight when its key was invalidated", async () => {
     const h = harness();
     const before = h.read("k");

@@ -15,6 +15,7 @@ import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
 import { ListingFigures } from "./ListingFigures";
 import { ListingFileCard } from "./ListingFileCard";
+import { ListingProblems } from "./ListingProblems";
 import { has_listing_files, listing_figures, read_listings } from "./listings_view";
 import { StoreActions } from "./StoreActions";
 
@@ -36,9 +37,7 @@ export function ListingsOverview({ app, project }: { app: AppRecord; project: st
   return (
     <div class="ls-overview">
       <ListingFigures figures={listing_figures(listings)} />
-      {(listings.problems ?? []).map((problem) => (
-        <Notice key={problem} tone="warn" text={problem} />
-      ))}
+      <ListingProblems problems={listings.problems ?? []} />
       {files ? (
         <>
           <StoreActions hook={hook} android={Boolean(platforms?.android)} ios={Boolean(platforms?.ios)} languages={locales.map((locale) => locale.lang)} />
