@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/dispatcher.hpp"
+#include "bench_support.hpp"
 #include "commands/command_table.hpp"
 #include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
@@ -12,12 +13,6 @@ namespace {
 
 using namespace fq;
 using nlohmann::json;
-
-class BenchCaller : public platform::Caller {
- public:
-  std::string label() const override { return "main"; }
-  std::string current_url() const override { return "fqapp://localhost/index.html"; }
-};
 
 // Reads what a typical command reads and answers a small record.
 commands::CommandWork read_three(const commands::Args& args) {
@@ -51,7 +46,7 @@ platform::PageCall make_call(const char* command, const json& args,
 void BM_DispatchSync(benchmark::State& run) {
   const auto table = bench_table();
   commands::AppState state;
-  const auto caller = std::make_shared<BenchCaller>();
+  const auto caller = std::make_shared<bench::MainPageCaller>();
   const json args = {{"method", "reviews.list"}, {"projectId", "0123456789abcdef"}, {"live", true}};
   std::size_t answered = 0;
   for (auto _ : run) {
@@ -67,7 +62,7 @@ BENCHMARK(BM_DispatchSync);
 void BM_DispatchAsyncRoundTrip(benchmark::State& run) {
   const auto table = bench_table();
   commands::AppState state;
-  const auto caller = std::make_shared<BenchCaller>();
+  const auto caller = std::make_shared<bench::MainPageCaller>();
   const json args = {{"method", "reviews.list"}, {"projectId", "0123456789abcdef"}, {"live", true}};
   for (auto _ : run) {
     auto promise = std::make_shared<std::promise<platform::Answer>>();
@@ -87,7 +82,7 @@ BENCHMARK(BM_DispatchAsyncRoundTrip)->UseRealTime();
 void BM_DispatchAsyncBurst(benchmark::State& run) {
   const auto table = bench_table();
   commands::AppState state;
-  const auto caller = std::make_shared<BenchCaller>();
+  const auto caller = std::make_shared<bench::MainPageCaller>();
   const json args = {{"method", "reviews.list"}, {"live", true}};
   constexpr int kBurst = 64;
   for (auto _ : run) {

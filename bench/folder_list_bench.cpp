@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/dispatcher.hpp"
+#include "bench_support.hpp"
 #include "commands/app_state.hpp"
 #include "commands/program_commands.hpp"
 #include "platform/caller.hpp"
@@ -30,20 +31,8 @@ constexpr unsigned kStoreApps = 1000;
 // not yet tell a later write apart), so the workspace is left to settle before the timing.
 constexpr auto kSettleTime = std::chrono::milliseconds(2100);
 
-class BenchCaller : public platform::Caller {
- public:
-  std::string label() const override { return "main"; }
-  std::string current_url() const override { return "fqapp://localhost/index.html"; }
-};
-
-std::string hex_id(unsigned number) {
-  char id[17];
-  std::snprintf(id, sizeof id, "%016x", number);
-  return id;
-}
-
 std::string folder_id(unsigned i) {
-  return hex_id(0xf000 + i);
+  return bench::hex_id(0xf000 + i);
 }
 
 std::string apple_app_id(unsigned i) {
@@ -105,7 +94,7 @@ struct Workspace {
                       {play_account, "Play", state::AccountKind::play, "2026-01-01T00:00:00Z",
                        std::nullopt, "play-main", std::nullopt}};
     for (unsigned i = 0; i < 10; ++i) {
-      saved.studios.push_back({hex_id(0x5000 + i), "Studio " + std::to_string(i), "teal",
+      saved.studios.push_back({bench::hex_id(0x5000 + i), "Studio " + std::to_string(i), "teal",
                                std::nullopt, "2026-01-01T00:00:00Z"});
     }
     if (state::save_state(data_dir, saved)) throw std::runtime_error("state not saved");
@@ -137,8 +126,8 @@ struct Workspace {
   const fs::path data_dir = root / "data";
   const fs::path credentials_dir = root / "credentials";
   const fs::path registry_path = root / "projects.json";
-  const std::string apple_account = hex_id(0xa000);
-  const std::string play_account = hex_id(0xa001);
+  const std::string apple_account = bench::hex_id(0xa000);
+  const std::string play_account = bench::hex_id(0xa001);
   state::SavedState saved;
 };
 
@@ -151,7 +140,7 @@ const Workspace& workspace() {
 // the answer is an error.
 void call(benchmark::State& run, commands::AppState& app, const char* command, json args) {
   static const commands::CommandTable table = commands::program_commands();
-  static const auto caller = std::make_shared<BenchCaller>();
+  static const auto caller = std::make_shared<bench::MainPageCaller>();
   bool failed = false;
   platform::PageCall page_call{command, std::move(args), caller,
                                [&](platform::Answer answer) { failed = !answer.ok; }};

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.hpp"
 #include "cache/read_cache.hpp"
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
@@ -29,12 +30,6 @@ using nlohmann::json;
 
 constexpr int kApps = 500;
 constexpr int kParallel = 8;
-
-class BenchCaller : public platform::Caller {
- public:
-  std::string label() const override { return "main"; }
-  std::string current_url() const override { return "fqapp://localhost/index.html"; }
-};
 
 // An App Store app the stand-in's sample store does not list: the tool answers from the config
 // without copying a sample app under its store lock, so the tool's share stays small beside
@@ -108,7 +103,7 @@ void BM_PortfolioStatusLive(benchmark::State& run) {
   Portfolio& p = portfolio();
   const auto table = commands::program_commands();
   const commands::CommandSpec* command = table.find("portfolio_status");
-  const BenchCaller caller;
+  const bench::MainPageCaller caller;
   const platform::Payload args = json{{"live", true}, {"job", "bench"}};
   for (auto _ : run) {
     const auto answer = command->read(commands::Args("portfolio_status", args))(p.state, caller);

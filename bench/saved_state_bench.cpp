@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.hpp"
 #include "state/load_state.hpp"
 #include "state/save_state.hpp"
 #include "state/state_json.hpp"
@@ -14,12 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace fq::state;
 
-std::string hex_id(unsigned number) {
-  char id[17];
-  std::snprintf(id, sizeof id, "%016x", number);
-  return id;
-}
-
 // A large portfolio: 1,000 app folders, 100 store accounts, 10 studios, a few overrides and pins.
 SavedState large_state() {
   SavedState state;
@@ -29,21 +24,23 @@ SavedState large_state() {
   }
   for (unsigned i = 0; i < 100; ++i) {
     const bool play = i % 2 == 0;
-    state.accounts.push_back({hex_id(0xa000 + i), "Account " + std::to_string(i),
+    state.accounts.push_back({fq::bench::hex_id(0xa000 + i), "Account " + std::to_string(i),
                               play ? AccountKind::play : AccountKind::apple, "2026-01-01T00:00:00Z",
                               "studio" + std::to_string(i % 10), "profile-" + std::to_string(i),
                               play ? std::optional<std::string>("4815162342") : std::nullopt});
   }
   for (unsigned i = 0; i < 1000; ++i) {
-    state.projects.push_back({hex_id(0xb000 + i), "/home/bench/games/game-" + std::to_string(i),
-                              "Game " + std::to_string(i), hex_id(0xa000 + (i % 50) * 2),
-                              hex_id(0xa001 + (i % 50) * 2), "2026-02-03T04:05:06Z"});
+    state.projects.push_back({fq::bench::hex_id(0xb000 + i),
+                              "/home/bench/games/game-" + std::to_string(i),
+                              "Game " + std::to_string(i), fq::bench::hex_id(0xa000 + (i % 50) * 2),
+                              fq::bench::hex_id(0xa001 + (i % 50) * 2), "2026-02-03T04:05:06Z"});
     if (i % 10 == 0) {
-      state.overrides.links.push_back(
-          {"ios:" + hex_id(0xa001) + ":" + std::to_string(i), hex_id(0xb000 + i)});
+      state.overrides.links.push_back({"ios:" + fq::bench::hex_id(0xa001) + ":" + std::to_string(i),
+                                       fq::bench::hex_id(0xb000 + i)});
     }
   }
-  state.overrides.ignored = {"account:" + hex_id(0xa063), "project:" + hex_id(0xb001) + ":ios"};
+  state.overrides.ignored = {"account:" + fq::bench::hex_id(0xa063),
+                             "project:" + fq::bench::hex_id(0xb001) + ":ios"};
   state.menu_pins = {{{"apps"}, -1200, 40}, {{"apps", "studio3"}, 300, 80}};
   return state;
 }

@@ -7,6 +7,7 @@ import { failure_text } from "../lib/failure_text";
 import { page_clock, type PageClock } from "../lib/page_clock";
 import type { ReadEvent } from "./read_events";
 import type { ReadScheduler, ReadTask } from "./read_scheduler";
+import { TaggedReads } from "./tagged_reads";
 
 export interface RegistryTask<T = unknown> extends ReadTask<T> {
   tags?: readonly string[];
@@ -75,6 +76,8 @@ function selector_parts(selector: ReadSelector): { keys: readonly string[]; tags
 
 export class ReadRegistry {
   private readonly entries = new Map<string, Entry>();
+  private readonly groups = new Set<Entry>();
+  private readonly tagged = new TaggedReads<Entry>();
   private readonly done = new Map<string, DoneRecord>();
   private readonly accountsOf = new Map<string, readonly string[]>();
   private readonly listeners = new Set<() => void>();
@@ -192,8 +195,7 @@ export class ReadRegistry {
 
   state(selector: ReadSelector): ReadState {
     const { keys } = selector_parts(selector);
-    const covered = this.covered(selector);
-    const inFlight = covered.length;
+    const { inFlight, accounts } = this.flight(selector);
     const records = keys.map((key) => this.done.get(key));
 
     const read = records.filter((record) => record !== undefined);
@@ -203,7 +205,7 @@ export class ReadRegistry {
     const only = records.length === 1 ? records[0] : undefined;
     const error = only !== undefined && !only.ok ? only.error : null;
 
-    return { busy: inFlight > 0, inFlight, justNow, lastAt, error, pausedUntil: this.paused_until(covered, keys) };
+    return { busy: inFlight > 0, inFlight, justNow, lastAt, error, pausedUntil: this.paused_until(accounts, keys) };
   }
 
   subscribe(listener: () => void): () => void {
@@ -216,27 +218,43 @@ export class ReadRegistry {
   }
 
   private covering_group(key: string): Entry | undefined {
-    for (const entry of this.entries.values()) if (entry.group && entry.covers.has(key)) return entry;
+    for (const group of this.groups) if (group.covers.has(key)) return group;
     return undefined;
   }
 
+  /** The reads in flight under the keys (or covering them) and under the tags, each once. */
   private covered(selector: ReadSelector): Entry[] {
     const { keys, tags } = selector_parts(selector);
-    const wanted_keys = new Set(keys);
-    const wanted_tags = new Set(tags);
-    return [...this.entries.values()].filter(
-      (entry) =>
-        wanted_keys.has(entry.key) ||
-        wanted_tags.has(entry.key) ||
-        [...entry.covers].some((key) => wanted_keys.has(key)) ||
-        [...entry.tags].some((tag) => wanted_tags.has(tag)),
-    );
+    const found = new Set<Entry>();
+    for (const name of [...keys, ...tags]) {
+      const entry = this.entries.get(name);
+      if (entry !== undefined) found.add(entry);
+    }
+    for (const key of keys) for (const group of this.groups) if (group.covers.has(key)) found.add(group);
+    for (const tag of tags) for (const entry of this.tagged.reads(tag)) found.add(entry);
+    return [...found];
   }
 
-  private paused_until(covered: readonly Entry[], keys: readonly string[]): number | null {
-    const accounts = new Set(covered.flatMap((entry) => entry.accounts));
+  /** How many reads the selector covers and the accounts they hold. */
+  private flight(selector: ReadSelector): { inFlight: number; accounts: Iterable<string> } {
+    const { keys, tags } = selector_parts(selector);
+    const [tag] = tags;
+    if (keys.length === 0 && tags.length === 1 && tag !== undefined) {
+      // A busy light follows one tag, under which a read of everything puts thousands of reads: it
+      // is answered from the tallies kept as they come and go.
+      const keyed = this.entries.get(tag);
+      const untagged = keyed !== undefined && !keyed.tags.has(tag) ? [keyed] : [];
+      const accounts = [...this.tagged.accounts(tag), ...untagged.flatMap((entry) => entry.accounts)];
+      return { inFlight: this.tagged.reads(tag).size + untagged.length, accounts };
+    }
+    const covered = this.covered(selector);
+    return { inFlight: covered.length, accounts: covered.flatMap((entry) => entry.accounts) };
+  }
+
+  private paused_until(held: Iterable<string>, keys: readonly string[]): number | null {
+    const accounts = new Set(held);
     for (const key of keys) for (const account of this.accountsOf.get(key) ?? []) accounts.add(account);
-    const { paused } = this.scheduler.stats();
+    const paused = this.scheduler.paused();
     let latest: number | null = null;
     for (const account of accounts) {
       const until = paused[account];
@@ -268,13 +286,23 @@ export class ReadRegistry {
         throw failure;
       },
     );
+    const earlier = this.entries.get(entry.key);
+    if (earlier !== undefined) this.forget(earlier);
     this.entries.set(entry.key, entry);
+    if (entry.group) this.groups.add(entry);
+    this.tagged.add(entry);
     return entry;
+  }
+
+  private forget(entry: Entry): void {
+    this.entries.delete(entry.key);
+    this.groups.delete(entry);
+    this.tagged.delete(entry);
   }
 
   private settled(entry: Entry, record: DoneRecord | undefined): void {
     // A newer read of the key may already stand in its place.
-    if (this.entries.get(entry.key) === entry) this.entries.delete(entry.key);
+    if (this.entries.get(entry.key) === entry) this.forget(entry);
     if (record !== undefined && !entry.outdated) this.done.set(entry.key, record);
     this.arm_expiry();
   }

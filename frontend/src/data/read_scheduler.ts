@@ -99,7 +99,9 @@ export class ReadScheduler {
   private readonly options: SchedulerOptions;
   private readonly clock: PageClock;
   private limits: LaneLimits;
+  /** In start order: by priority, then as queued. */
   private queue: Item[] = [];
+  private readonly queuedKeys = new Map<string, Item>();
   private readonly running = new Map<string, Item>();
   private readonly busy: LaneLimits = { apple: 0, play: 0, local: 0 };
   private readonly nextAt = new Map<string, number>();
@@ -124,15 +126,19 @@ export class ReadScheduler {
   enqueue<T>(task: ReadTask<T>): Promise<T> {
     const running = this.running.get(task.key);
     if (running !== undefined) return running.promise as Promise<T>;
-    const queued = this.queue.find((item) => item.task.key === task.key);
+    const queued = this.queuedKeys.get(task.key);
     if (queued !== undefined) {
-      queued.priority = Math.min(queued.priority, task.priority);
+      if (task.priority < queued.priority) {
+        this.take_out(queued);
+        queued.priority = task.priority;
+        this.put_in(queued);
+      }
       return queued.promise as Promise<T>;
     }
     const item = this.new_item(task as ReadTask);
-    this.queue.push(item);
+    this.put_in(item);
     this.tell();
-    this.pump();
+    this.pump_for(item);
     return item.promise as Promise<T>;
   }
 
@@ -140,7 +146,7 @@ export class ReadScheduler {
   clear(matches: (key: string) => boolean = () => true): void {
     const removed = this.queue.filter((item) => matches(item.task.key));
     if (removed.length === 0) return;
-    this.queue = this.queue.filter((item) => !removed.includes(item));
+    for (const item of removed) this.take_out(item);
     for (const item of removed) item.reject(new Error("cancelled"));
     this.reset_counters_when_idle();
     this.pump();
@@ -158,7 +164,7 @@ export class ReadScheduler {
 
   /** Running or queued. */
   has(key: string): boolean {
-    return this.running.has(key) || this.queue.some((item) => item.task.key === key);
+    return this.running.has(key) || this.queuedKeys.has(key);
   }
 
   /** Drops the failures of the matching keys: their app or account went away. */
@@ -179,12 +185,19 @@ export class ReadScheduler {
     const now = this.clock.now();
     const quota: Record<string, QuotaRecord> = {};
     for (const [account, record] of this.quotas) if (is_current(record, now)) quota[account] = { ...record };
-    const paused: Record<string, number> = {};
-    for (const [account, at] of this.nextAt) if (at - now > this.options.spacingMs) paused[account] = at;
+    const paused = this.paused();
     const queued = this.queue.length;
     const running = this.running.size;
     const failedKeys = [...this.failedKeys];
     return { queued, running, done: this.done, total: this.done + running + queued, failed: this.failed, failedKeys, quota, paused };
+  }
+
+  /** Account text to the time its next read may start, only accounts held back beyond the spacing. */
+  paused(): Record<string, number> {
+    const now = this.clock.now();
+    const paused: Record<string, number> = {};
+    for (const [account, at] of this.nextAt) if (at - now > this.options.spacingMs) paused[account] = at;
+    return paused;
   }
 
   private new_item(task: ReadTask): Item {
@@ -206,6 +219,36 @@ export class ReadScheduler {
     return at;
   }
 
+  /** Queues the item at its place in the start order. */
+  private put_in(item: Item): void {
+    const before = (other: Item) => other.priority < item.priority || (other.priority === item.priority && other.seq < item.seq);
+    let low = 0;
+    let high = this.queue.length;
+    while (low < high) {
+      const middle = (low + high) >> 1;
+      if (before(this.queue[middle]!)) low = middle + 1;
+      else high = middle;
+    }
+    this.queue.splice(low, 0, item);
+    this.queuedKeys.set(item.task.key, item);
+  }
+
+  private take_out(item: Item): void {
+    const at = this.queue.indexOf(item);
+    if (at >= 0) this.queue.splice(at, 1);
+    this.queuedKeys.delete(item.task.key);
+  }
+
+  // A new item changes when no other item may start: the whole queue is looked at again only when
+  // the new one may start at once, else the wake-up timer is aimed at it if it comes first.
+  private pump_for(item: Item): void {
+    const at = this.start_time(item);
+    if (at === undefined) return;
+    const now = this.clock.now();
+    if (at <= now) this.pump();
+    else if (this.timerAt === undefined || at < this.timerAt) this.aim_timer(at, now);
+  }
+
   private pump(): void {
     // A task's run or a listener may enqueue or clear during a start; the pump looks at the whole
     // queue again after every start, so such a change needs no pump of its own.
@@ -221,9 +264,8 @@ export class ReadScheduler {
   /** Starts the first ready item; without one, aims the wake-up timer at the earliest start. */
   private start_next(): boolean {
     const now = this.clock.now();
-    const order = [...this.queue].sort((a, b) => a.priority - b.priority || a.seq - b.seq);
     let earliest = Infinity;
-    for (const item of order) {
+    for (const item of this.queue) {
       const at = this.start_time(item);
       if (at === undefined) continue;
       if (at <= now) {
@@ -252,7 +294,7 @@ export class ReadScheduler {
   }
 
   private start(item: Item, now: number): void {
-    this.queue = this.queue.filter((queued) => queued !== item);
+    this.take_out(item);
     this.running.set(item.task.key, item);
     for (const lane of item.task.lanes) this.busy[lane] += 1;
     for (const account of item.task.accounts) this.nextAt.set(account, now + this.gap_of(account, now));
@@ -286,7 +328,7 @@ export class ReadScheduler {
     if (throttled && item.attempt < this.options.maxAttempts) {
       item.notBefore = now + retry_wait(item.attempt, this.clock.random(), this.options);
       for (const account of item.task.accounts) this.push_next_at(account, item.notBefore);
-      this.queue.push(item);
+      this.put_in(item);
     } else {
       this.done += 1;
       if (outcome.failed || throttled) this.failed += 1;

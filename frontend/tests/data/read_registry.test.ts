@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { ReadEvent } from "../../src/data/read_events";
 import { ReadRegistry, type ReadSelector, type RegistryTask } from "../../src/data/read_registry";
 import { ReadScheduler, type SchedulerConfig } from "../../src/data/read_scheduler";
+import { counted_list, type Looks } from "../support/counted_list";
 import { fake_clock } from "../support/fake_clock";
 import { outcome_of } from "../support/outcome_of";
 
@@ -342,6 +343,49 @@ describe("state", () => {
     expect(changes).toBe(2);
     expect(h.registry.state("b").justNow).toBe(false);
     expect(h.clock.pending()).toBe(0);
+  });
+});
+
+describe("thousands of reads in flight", () => {
+  // A read of everything puts a read per app and method on record at once, and every one of them
+  // tells the registry's followers, who ask for the state of a tag each time.
+  const READS = 2_000;
+
+  function follow_read_of_everything(group: boolean): Looks {
+    const h = harness();
+    const looks: Looks = { count: 0 };
+    const keys = Array.from({ length: READS }, (_, n) => `k${n}`);
+    const later = keys.map((key) => `${key} later`);
+    if (group) void h.registry.group({ key: "*\u001freadAll", tags: ["all"], covers: later, run: () => new Promise(() => {}) });
+    for (let follower = 0; follower < 3; follower += 1) h.registry.subscribe(() => void h.registry.state({ tags: ["all"] }));
+    for (const key of keys) void h.read(key, { tags: ["all"], accounts: counted_list(["play:A"], looks) }).catch(() => {});
+    expect(h.registry.state({ tags: ["all"] }).inFlight).toBe(READS + (group ? 1 : 0));
+    return looks;
+  }
+
+  it.each([
+    ["alone", false],
+    ["beside a group that covers as many keys", true],
+  ])("looks at each read's accounts a few times, not at every change of the others (%s)", (_case, group) => {
+    expect(follow_read_of_everything(group).count).toBeLessThan(10 * READS);
+  });
+
+  it("keeps the state of a tag right as reads end and the group lets keys go", async () => {
+    const h = harness();
+    let release!: (key: string) => void;
+    void h.registry.group({ key: "g", tags: ["all"], covers: ["a", "b"], run: (handle) => ((release = handle.release), new Promise(() => {})) });
+    await h.clock.settle();
+    release("a");
+    void h.read("a", { tags: ["all", "app:x"], lanes: ["apple"], accounts: ["apple:A"] });
+    void h.read("c", { tags: ["app:x"], lanes: ["play"], accounts: ["play:B"] });
+    expect(h.registry.state({ tags: ["all"] }).inFlight).toBe(2);
+    expect(h.registry.state({ tags: ["app:x"] }).inFlight).toBe(2);
+    await h.finish("a");
+    expect(h.registry.state({ tags: ["all"] }).inFlight).toBe(1);
+    expect(h.registry.state({ tags: ["app:x"] }).inFlight).toBe(1);
+    await h.finish("c");
+    expect(h.registry.state({ tags: ["app:x"] })).toMatchObject({ inFlight: 0, busy: false });
+    expect(h.registry.state("b").busy).toBe(true);
   });
 });
 

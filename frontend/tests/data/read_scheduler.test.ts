@@ -7,6 +7,7 @@ import {
   type SchedulerConfig,
 } from "../../src/data/read_scheduler";
 import { classify_read_result } from "../../src/data/classify_read_result";
+import { counted_list, type Looks } from "../support/counted_list";
 import { fake_clock, type FakeClockOptions } from "../support/fake_clock";
 import { outcome_of } from "../support/outcome_of";
 
@@ -204,6 +205,23 @@ describe("one task per key", () => {
     const second = h.enqueue("k");
     expect(second).not.toBe(first);
     expect(h.started()).toStrictEqual(["k", "k"]);
+  });
+});
+
+describe("a long queue", () => {
+  // A read of everything queues a read per app and method at once, thousands behind full lanes.
+  it("queues thousands of reads with work that grows with them, not with their square, and starts them in order", async () => {
+    const h = harness({ limits: { play: 4 } });
+    const looks: Looks = { count: 0 };
+    const queued = keys("k", 2_000);
+    const done = queued.map((key) => h.enqueue(key, { lanes: counted_list(["play"], looks) }));
+    expect(looks.count).toBeLessThan(10 * queued.length);
+    expect(h.started()).toStrictEqual(queued.slice(0, 4));
+
+    for (const key of queued.slice(0, 100)) await h.finish(key);
+    await Promise.all(done.slice(0, 100));
+    expect(h.started()).toStrictEqual(queued.slice(0, 104));
+    expect(h.scheduler.stats()).toMatchObject({ queued: 1_896, running: 4 });
   });
 });
 
