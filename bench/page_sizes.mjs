@@ -16,13 +16,20 @@
 // logger in the page), and the proportional and resident memory of the main page's web process.
 // Medians of --runs runs; the result is printed as a markdown table with an empty "after" column.
 //
+// For every move also: when it first showed without a loading placeholder ("complete"), and how
+// many elements the content then holds. --apps names the apps whose tabs the lists case walks (a
+// store-only one is imported first); --tabs keeps the figures of the named tabs only (ids such as
+// "appinfo,growth", or as the page names a section's views: "App info"; the walk still clicks each
+// section on the way to its views).
+//
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
-//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,apps] [--json FILE]
+//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,apps] [--apps "Star Run,Moon Maps"]
+//     [--tabs appinfo,growth] [--json FILE]
 import { readFileSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
-import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
+import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_complete, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
 import { INSTALL_FRAME_WATCH, TAKE_LONGEST_GAP } from "../tests/smoke/frame_watch.mjs";
 import {
   connect_driver,
@@ -50,6 +57,8 @@ const { values: options } = parseArgs({
     "store-apps": { type: "string", default: "500" },
     "hold-presses": { type: "string", default: "60" },
     cases: { type: "string", default: "lists,apps" },
+    apps: { type: "string", default: "Star Run" },
+    tabs: { type: "string" },
     json: { type: "string" },
   },
 });
@@ -130,8 +139,10 @@ async function measure(program, session, make_move) {
   await make_move();
   const { name, drawn_ms } = await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
   const gap_ms = await settle(session);
+  const complete_ms = await move_complete((script) => execute(session, script));
+  const elements = await execute(session, 'return document.querySelectorAll("#content *").length;');
   const memory = web_memory(program);
-  return { name, drawn_ms, gap_ms, pss_mib: memory.pss, rss_mib: memory.rss };
+  return { name, drawn_ms, complete_ms, gap_ms, elements, pss_mib: memory.pss, rss_mib: memory.rss };
 }
 
 /** Keeps a move's figures, and tells them at once: a long run shows its progress. */
@@ -198,17 +209,35 @@ async function inbox_keys(program, session) {
   return { jk_press_ms: median(costs), hold_after_release_ms: Math.max(0, last - released) };
 }
 
+// Tabs named by id ("appinfo") or as the section's views name them ("App info").
+const chosen_tabs = options.tabs ? new Set(options.tabs.split(",")) : null;
+const chosen = (name) => chosen_tabs === null || chosen_tabs.has(name);
+const is_section = (clicked) => SECTIONS.has(clicked);
+const SECTIONS = new Set(["release", "store", "revenue", "players", "health"]);
+const DEMO_FOLDER_APPS = new Set(["Star Run", "Word Garden"]);
+
 async function lists_case(figures) {
   const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
   try {
     const { program, session } = run;
+    const apps = options.apps.split(",");
+    const store_only = apps.filter((app) => !DEMO_FOLDER_APPS.has(app));
+    if (store_only.length > 0) await import_demo_store_apps(session, store_only);
     await stores_read((script) => execute(session, script), SCRIPT_LIMIT_MS);
     await execute(session, INSTALL_FRAME_WATCH);
-    for (const visit of ["first", "kept"]) {
-      const note = (result) => record(figures, { what: `Star Run ${result.name} (${visit})`, ...result });
-      if (visit === "first") note(await measure(program, session, () => go_to_app(session, "Star Run")));
-      await each_tab(session, async (move) => note(await measure(program, session, move)));
+    for (const app of apps) {
+      for (const visit of ["first", "kept"]) {
+        const note = (result, clicked = "") => {
+          if (chosen(result.name) || chosen(clicked)) record(figures, { what: `${app} ${result.name} (${visit})`, ...result });
+        };
+        if (visit === "first") note(await measure(program, session, () => go_to_app(session, app)));
+        await each_tab(session, async (move, clicked) => {
+          // A section is clicked all the same: its views are behind it.
+          if (chosen(clicked) || is_section(clicked)) note(await measure(program, session, move), clicked);
+        });
+      }
     }
+    if (!apps.includes("Star Run") || (chosen_tabs !== null && !chosen_tabs.has("reviews"))) return;
     const keys = await inbox_keys(program, session);
     record(figures, { what: `Reviews inbox, one j press (${options.lists} reviews)`, drawn_ms: keys.jk_press_ms });
     record(figures, { what: "Reviews inbox, held j: moving after release", drawn_ms: keys.hold_after_release_ms });
@@ -261,9 +290,9 @@ const cell = (what, key, unit) => {
   return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`;
 };
 console.log(`Medians of ${runs.length} run(s); lists at ${options.lists}, ${options["store-apps"]} apps without a folder a store key.\n`);
-console.log("| move | route to drawn | longest without a frame | web process PSS / RSS | after |");
-console.log("|---|---|---|---|---|");
+console.log("| move | route to drawn | complete | longest without a frame | elements | web process PSS / RSS | after |");
+console.log("|---|---|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
-  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
+  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms")} | ${cell(what, "complete_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${cell(what, "elements", "")} | ${memory} | |`);
 }
