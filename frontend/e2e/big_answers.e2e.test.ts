@@ -187,6 +187,25 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
   });
 });
 
+describe("an app of thousands of TestFlight groups", () => {
+  it("makes the testers card's option of each group once the list is about to open, and keeps the one chosen", async () => {
+    const page = await open_grown_tab("testflight", "copies", undefined, ["apple.testflight_status"]);
+    const select = page.locator(".tf-testers select");
+    await select.waitFor({ timeout: DRAWN_WITHIN_MS });
+    const options = select.locator("option");
+    expect(await options.allTextContents()).toEqual(["Every group in the CSV"]);
+    await select.focus();
+    await expect.poll(() => options.count(), { timeout: DRAWN_WITHIN_MS }).toBe(5_001);
+    const last = (await options.last().getAttribute("value")) ?? "";
+    await select.selectOption(last);
+    await select.evaluate((element: HTMLSelectElement) => element.blur());
+    // Once chosen, a group stays on offer with every other after the list closed.
+    expect(await select.evaluate((element: HTMLSelectElement) => element.value)).toBe(last);
+    expect(await options.count()).toBe(5_001);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
 describe("a folder app whose answers hold texts of a mebibyte", () => {
   // Where each tab draws a label, code or name that the grown texts reach.
   it.each<{ tab: string; labels: string[]; editable?: (editable: ToolRunResult) => ToolRunResult }>([
