@@ -175,6 +175,8 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
     { tab: "catalog", method: "catalog.diff", rows: ".parity-matrix .parity-item", within: 100 },
     { tab: "testflight", method: "apple.testflight_status", rows: ".tf-groups .tf-group", within: 100 },
     { tab: "testflight", method: "apple.testflight_status", rows: ".tf-builds .tf-build", within: 100 },
+    { tab: "games", method: "games.status", rows: ".games-locales li:not(.line-gap)", within: 100 },
+    { tab: "games", method: "games.status", rows: ".games-links li:not(.line-gap)", within: 100 },
   ])("draws a bounded part of the $tab tab's $rows", async ({ tab, method, rows, within, ready }) => {
     const page = await open_grown_tab(tab, "copies", undefined, [method]);
     await page.waitForSelector(ready ?? rows, { timeout: DRAWN_WITHIN_MS });
