@@ -17,18 +17,20 @@
 // logger in the page), and the proportional and resident memory of the main page's web process.
 // Medians of --runs runs; the result is printed as a markdown table with an empty "after" column.
 //
-//   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
-//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,reviews,apps] [--json FILE]
-//     [--tabs "store,Listings,Store art"]
+// For every move also: when it first showed without a loading placeholder ("complete"), and how
+// many elements the content then holds. --apps names the apps whose tabs the lists case walks (a
+// store-only one is imported first); --tabs walks only the sections and views it names (a section
+// by its id without "tab-", a view by its name; a view only within a section named too): the Store
+// section's click shows Listings on the first visit, its view's click on the kept one.
 //
-// --tabs walks only the sections and views it names (a section by its id without "tab-", a view
-// by its name; a view only within a section named too): the Store section's click shows Listings
-// on the first visit, its view's click on the kept one.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
+//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,reviews,apps] [--apps "Star Run,Moon Maps"]
+//     [--tabs "store,Listings,Store art"] [--json FILE]
 import { readFileSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
-import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_drawn, section_ids, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
+import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_complete, move_drawn, section_ids, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
 import { INSTALL_FRAME_WATCH, TAKE_LONGEST_GAP } from "../tests/smoke/frame_watch.mjs";
 import {
   connect_driver,
@@ -57,8 +59,9 @@ const { values: options } = parseArgs({
     "store-apps": { type: "string", default: "500" },
     "hold-ms": { type: "string", default: "2000" },
     cases: { type: "string", default: "lists,apps" },
-    json: { type: "string" },
+    apps: { type: "string", default: "Star Run" },
     tabs: { type: "string" },
+    json: { type: "string" },
   },
 });
 for (const name of ["program", "driver"]) if (!options[name]) throw new Error(`--${name} is required`);
@@ -137,9 +140,10 @@ async function measure(program, session, make_move) {
   await make_move();
   const { name, drawn_ms } = await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
   const gap_ms = await settle(session);
+  const complete_ms = await move_complete((script) => execute(session, script));
+  const elements = await execute(session, 'return document.querySelectorAll("#content *").length;');
   const memory = web_memory(program);
-  const elements = await execute(session, 'return document.querySelectorAll("*").length;');
-  return { name, drawn_ms, gap_ms, elements, pss_mib: memory.pss, rss_mib: memory.rss };
+  return { name, drawn_ms, complete_ms, gap_ms, elements, pss_mib: memory.pss, rss_mib: memory.rss };
 }
 
 /** Keeps a move's figures, and tells them at once: a long run shows its progress. */
@@ -224,19 +228,26 @@ async function inbox_keys(program, session) {
 }
 
 const wanted_tabs = options.tabs ? new Set(options.tabs.split(",")) : null;
+const DEMO_FOLDER_APPS = new Set(["Star Run", "Word Garden"]);
 
 async function lists_case(figures) {
   const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
   try {
     const { program, session } = run;
+    const apps = options.apps.split(",");
+    const store_only = apps.filter((app) => !DEMO_FOLDER_APPS.has(app));
+    if (store_only.length > 0) await import_demo_store_apps(session, store_only);
     await stores_read((script) => execute(session, script), SCRIPT_LIMIT_MS);
     await execute(session, INSTALL_FRAME_WATCH);
-    for (const visit of ["first", "kept"]) {
-      const note = (result) => record(figures, { what: `Star Run ${result.name} (${visit})`, ...result });
-      if (visit === "first") note(await measure(program, session, () => go_to_app(session, "Star Run")));
-      await each_tab(session, async (move) => note(await measure(program, session, move)), wanted_tabs);
+    for (const app of apps) {
+      for (const visit of ["first", "kept"]) {
+        const note = (result) => record(figures, { what: `${app} ${result.name} (${visit})`, ...result });
+        if (visit === "first") note(await measure(program, session, () => go_to_app(session, app)));
+        await each_tab(session, async (move) => note(await measure(program, session, move)), wanted_tabs);
+      }
     }
-    if (wanted_tabs !== null && !wanted_tabs.has("Reviews")) return;
+    if (!apps.includes("Star Run") || (wanted_tabs !== null && !wanted_tabs.has("Reviews"))) return;
+    await go_to_app(session, "Star Run");
     await show_reviews(program, session);
     record_keys(figures, await inbox_keys(program, session));
   } finally {
@@ -314,9 +325,9 @@ const cell = (what, key, unit) => {
   return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`.trim();
 };
 console.log(`Medians of ${runs.length} run(s); lists at ${options.lists}, ${options["store-apps"]} apps without a folder a store key.\n`);
-console.log("| move | elements in the page | route to drawn | longest without a frame | web process PSS / RSS | after |");
-console.log("|---|---|---|---|---|---|");
+console.log("| move | route to drawn | complete | longest without a frame | elements | web process PSS / RSS | after |");
+console.log("|---|---|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
-  console.log(`| ${what} | ${cell(what, "elements", "")} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "gap_ms", "ms")} | ${memory} | |`);
+  console.log(`| ${what} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "complete_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${cell(what, "elements", "")} | ${memory} | |`);
 }

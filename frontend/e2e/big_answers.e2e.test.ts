@@ -174,6 +174,10 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
     { tab: "listings", method: "project.listings", rows: ".ls-render-lang option", within: DRAWN_ROWS + 1, ready: ".ls-render-lang select" },
     { tab: "listings", method: "project.listings", rows: ".ls-overview .notice", within: 100 },
     { tab: "catalog", method: "catalog.diff", rows: ".parity-matrix .parity-item", within: 100 },
+    { tab: "testflight", method: "apple.testflight_status", rows: ".tf-groups .tf-group", within: 100 },
+    { tab: "testflight", method: "apple.testflight_status", rows: ".tf-builds .tf-build", within: 100 },
+    { tab: "games", method: "games.status", rows: ".games-locales li:not(.line-gap)", within: 100 },
+    { tab: "games", method: "games.status", rows: ".games-links li:not(.line-gap)", within: 100 },
   ])("draws a bounded part of the $tab tab's $rows", async ({ tab, method, rows, within, ready }) => {
     const page = await open_grown_tab(tab, "copies", undefined, [method]);
     await page.waitForSelector(ready ?? rows, { timeout: DRAWN_WITHIN_MS });
@@ -182,6 +186,25 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
     const drawn = await page.locator(rows).count();
     expect(drawn).toBeGreaterThan(0);
     expect(drawn).toBeLessThanOrEqual(within);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
+describe("an app of thousands of TestFlight groups", () => {
+  it("makes the testers card's option of each group once the list is about to open, and keeps the one chosen", async () => {
+    const page = await open_grown_tab("testflight", "copies", undefined, ["apple.testflight_status"]);
+    const select = page.locator(".tf-testers select");
+    await select.waitFor({ timeout: DRAWN_WITHIN_MS });
+    const options = select.locator("option");
+    expect(await options.allTextContents()).toEqual(["Every group in the CSV"]);
+    await select.focus();
+    await expect.poll(() => options.count(), { timeout: DRAWN_WITHIN_MS }).toBe(5_001);
+    const last = (await options.last().getAttribute("value")) ?? "";
+    await select.selectOption(last);
+    await select.evaluate((element: HTMLSelectElement) => element.blur());
+    // Once chosen, a group stays on offer with every other after the list closed.
+    expect(await select.evaluate((element: HTMLSelectElement) => element.value)).toBe(last);
+    expect(await options.count()).toBe(5_001);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });

@@ -6,20 +6,24 @@ import { wait_for } from "./program_harness.mjs";
 
 // A move's script: `shows` is the body of a function of `before` (what the page showed at the
 // start) that answers the name of what the move showed once it shows, else null; `click` the
-// click's body; both read the script's arguments. The answer is kept in the page as `__fq_move`.
+// click's body; both read the script's arguments. The answer is kept in the page as `__fq_move`:
+// `drawn` the first frame that showed the target, `complete` the first that showed it without a
+// loading placeholder left in the content (a tab shows one while its saved answer comes).
 // The page's policy refuses code made from text, so the bodies are put into the script itself.
 const move_script = (shows, click) => `
   const shows = (before) => { ${shows} };
-  const move = (window.__fq_move = { start: performance.now(), drawn: null, name: null });
+  const move = (window.__fq_move = { start: performance.now(), drawn: null, complete: null, name: null });
   const before = shows(null);
+  const loading = () => document.querySelector("#content .skeleton") !== null;
   const look = () => {
-    const name = shows(before);
-    if (name !== null) {
+    if (window.__fq_move !== move) return;
+    const name = move.name ?? shows(before);
+    if (name !== null && move.drawn === null) {
       move.drawn = performance.now() - move.start;
       move.name = name;
-    } else {
-      requestAnimationFrame(look);
     }
+    if (name !== null && !loading()) move.complete = performance.now() - move.start;
+    else requestAnimationFrame(look);
   };
   requestAnimationFrame(look);
   (() => { ${click} })();`;
@@ -85,6 +89,9 @@ export const move_drawn = (execute, limit_ms) =>
     limit_ms,
     100,
   );
+
+/** When the last move's target first showed without a loading placeholder (ms after the click), or null: not yet. */
+export const move_complete = async (execute) => (await execute("return window.__fq_move.complete;")) ?? null;
 
 /** The ids of the shown app's sections ("tab-release", ...), in the strip's order. */
 export const section_ids = (session) =>

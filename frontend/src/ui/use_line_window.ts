@@ -34,10 +34,22 @@ export interface DrawnElements {
   gap: number;
 }
 
+const drawn_children = (list: HTMLElement) =>
+  [...list.children].filter((child): child is HTMLElement => child instanceof HTMLElement && !child.classList.contains("line-gap"));
+
 /** The drawn children of `list` other than the gaps, for a list of one item a line. */
 export function child_elements(list: HTMLElement): DrawnElements | null {
-  const elements = [...list.children].filter((child): child is HTMLElement => child instanceof HTMLElement && !child.classList.contains("line-gap"));
+  const elements = drawn_children(list);
   return elements.length === 0 ? null : { elements, perLine: 1, gap: 0 };
+}
+
+/** The drawn children of `list` other than the gaps, for a grid that fills as many columns as fit. */
+export function grid_elements(list: HTMLElement): DrawnElements | null {
+  const elements = drawn_children(list);
+  if (elements.length === 0) return null;
+  const style = getComputedStyle(list);
+  // The computed style lists each column the grid made.
+  return { elements, perLine: Math.max(1, style.gridTemplateColumns.split(" ").length), gap: Number.parseFloat(style.rowGap) || 0 };
 }
 
 export interface LineWindow<E extends HTMLElement> {

@@ -1,5 +1,6 @@
 // "Game services": each store's switches, ids and counts against the config, its findings, what a
 // sync would write, and the sync itself.
+import { useMemo } from "preact/hooks";
 import type { ReadView } from "../../../data/read_hooks";
 import type { WriteAction } from "../../../data/write_action";
 import type { WriteHook } from "../../../data/write_hook";
@@ -8,6 +9,7 @@ import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { Chip } from "../../../ui/Chip";
 import { Fact } from "../../../ui/Fact";
+import { LongList } from "../../../ui/LongList";
 import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
@@ -111,20 +113,20 @@ function PlayColumn({ side, status, project, hook, after }: { side: PlaySide; st
 }
 
 function Links({ links }: { links: GamesStatus["links"] }) {
-  const shown = (links ?? []).filter((link) => link.url);
+  // Made once per answer: the list keeps its window while the links stay the same.
+  const shown = useMemo(() => (links ?? []).filter((link) => link.url), [links]);
   if (shown.length === 0) return null;
   return (
-    <>
-      <ul class="games-links">
-        {drawn_rows(shown).map((link, index) => (
-          <li key={`${link.url}:${index}`}>
-            <span>{display_cut(link.label)}</span>
-            <LinkButton url={link.url ?? ""} />
-          </li>
-        ))}
-      </ul>
-      <MoreRows total={shown.length} />
-    </>
+    <LongList
+      class="games-links"
+      items={shown}
+      item={(link, index) => (
+        <li key={`${link.url}:${index}`}>
+          <span>{display_cut(link.label)}</span>
+          <LinkButton url={link.url ?? ""} />
+        </li>
+      )}
+    />
   );
 }
 

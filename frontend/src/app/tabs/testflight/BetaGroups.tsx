@@ -2,8 +2,8 @@ import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
+import { LongList } from "../../../ui/LongList";
 import { Section } from "../../../ui/Section";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import type { BetaGroup } from "./testflight_rules";
 
 function GroupTile({ group }: { group: BetaGroup }) {
@@ -32,14 +32,7 @@ export function BetaGroups({ groups }: { groups: readonly BetaGroup[] }) {
       {groups.length === 0 ? (
         <EmptyLine icon="users" text={page_text("tf.noGroups")} />
       ) : (
-        <>
-          <ul class="tf-groups">
-            {drawn_rows(groups).map((group) => (
-              <GroupTile key={group.id} group={group} />
-            ))}
-          </ul>
-          <MoreRows total={groups.length} />
-        </>
+        <LongList class="tf-groups" grid items={groups} item={(group) => <GroupTile key={group.id} group={group} />} />
       )}
     </Section>
   );

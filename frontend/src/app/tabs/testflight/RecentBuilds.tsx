@@ -6,8 +6,8 @@ import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { Chip } from "../../../ui/Chip";
 import { EmptyLine } from "../../../ui/EmptyState";
+import { LongList } from "../../../ui/LongList";
 import { Section } from "../../../ui/Section";
-import { drawn_rows, MoreRows } from "../../../ui/MoreRows";
 import { InternalGroupsEditor, WhatToTestEditor } from "./BuildEditors";
 import { beta_state_text, beta_state_tone, build_key, is_usable_build, type BetaBuild, type BetaGroup } from "./testflight_rules";
 
@@ -78,25 +78,24 @@ export function RecentBuilds({ builds, groups, hook }: { builds: readonly BetaBu
       {builds.length === 0 ? (
         <EmptyLine icon="layers" text={page_text("tf.noBuilds")} />
       ) : (
-        <>
-          <ul class="tf-builds">
-            {drawn_rows(builds).map((build) => {
-              const id = build_key(build);
-              return (
-                <BuildRow
-                  key={id}
-                  build={build}
-                  groups={groups}
-                  hook={hook}
-                  open={open?.build === id ? open.kind : null}
-                  onToggle={(kind) => toggle(id, kind)}
-                  onClose={() => set_open(null)}
-                />
-              );
-            })}
-          </ul>
-          <MoreRows total={builds.length} />
-        </>
+        <LongList
+          class="tf-builds"
+          items={builds}
+          item={(build) => {
+            const id = build_key(build);
+            return (
+              <BuildRow
+                key={id}
+                build={build}
+                groups={groups}
+                hook={hook}
+                open={open?.build === id ? open.kind : null}
+                onToggle={(kind) => toggle(id, kind)}
+                onClose={() => set_open(null)}
+              />
+            );
+          }}
+        />
       )}
     </Section>
   );
