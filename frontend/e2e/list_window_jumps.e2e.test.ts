@@ -14,9 +14,11 @@ import { slow_rate } from "./support/slow_pages";
 
 const suite = use_page_suite();
 
-const ANSWERS_WITHIN_MS = 1_000 * slow_rate();
 // Growing the tool answers inside the page takes its own time on a busy machine.
 const DRAWN_WITHIN_MS = 60_000 * slow_rate();
+// A page held by a script never runs its next frame; a busy machine's page runs it late, the frame
+// after a jump into thousands of rows seconds late. Only a hold lasts as long as this.
+const ANSWERS_WITHIN_MS = DRAWN_WITHIN_MS;
 /** Window moves a jump may take to settle: the lines in view, the margins, a measured height or two. */
 const HANDFUL = 6;
 

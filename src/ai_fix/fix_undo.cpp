@@ -1,7 +1,5 @@
 #include "ai_fix/fix_undo.hpp"
 
-#include <algorithm>
-
 #include "ai_fix/committed_since.hpp"
 #include "ai_fix/contained_path.hpp"
 #include "util/file_io.hpp"
