@@ -30,9 +30,13 @@ const open_sessions = [];
 // The conditions being waited for now, outermost first: a run stopped at its time limit names them.
 const waiting_for = [];
 
+/** Thrown by a probe to end its wait at once: what it waits for can no longer come. */
+export class WaitEnded extends Error {}
+
 /**
  * Waits until `probe` answers something other than undefined, or fails after `limit_ms` naming
- * `what` and the probe's last error.
+ * `what` and the probe's last error. An error of the probe counts as "not yet", but a WaitEnded
+ * ends the wait with it.
  */
 export async function wait_for(what, probe, limit_ms = WAIT_LIMIT_MS, every_ms = 100) {
   const started_at = Date.now();
@@ -44,6 +48,7 @@ export async function wait_for(what, probe, limit_ms = WAIT_LIMIT_MS, every_ms =
         const value = await probe();
         if (value !== undefined) return value;
       } catch (error) {
+        if (error instanceof WaitEnded) throw error;
         last_error = error;
       }
       if (Date.now() - started_at > limit_ms) {

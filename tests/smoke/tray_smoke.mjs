@@ -17,6 +17,7 @@ import {
   run_smoke,
   start_helper,
   stop_cleanly,
+  WaitEnded,
   wait_for,
   WAIT_LIMIT_MS,
   window_geometry,
@@ -59,16 +60,17 @@ const panels_given_up = (profile) => {
 
 /**
  * Waits for a panel window the session does not know yet, switches to it, answers its state. A
- * root panel that missed the program's readiness watchdog never comes: that is told at once.
+ * root panel that missed the program's readiness watchdog never comes, or goes again once its late
+ * page reports: `still_wanted` tells that at once.
  */
-async function next_panel(session, known, profile) {
-  const given_up = panels_given_up(profile);
+async function next_panel(session, known, still_wanted = () => {}) {
   const handle = await wait_for("a new menu panel", async () => {
-    if (panels_given_up(profile) > given_up) throw new PanelsGivenUp();
+    still_wanted();
     return (await session.window_handles()).find((h) => !known.includes(h));
   });
   await session.switch_to(handle);
   const state = await wait_for("the panel's state", async () => {
+    still_wanted();
     const answer = await invoke_in_page(session, "menu_state");
     return answer.ok && answer.value ? answer.value : undefined;
   });
@@ -83,9 +85,10 @@ const heard_event = (session, name) =>
   });
 
 // A panel's window once its page has reported its size: the same rectangle twice in a row.
-async function settled_rect(session, what, fits) {
+async function settled_rect(session, what, fits, still_wanted = () => {}) {
   let last;
   return wait_for(what, async () => {
+    still_wanted();
     const rect = await session.window_rect();
     const same = last !== undefined && JSON.stringify(rect) === JSON.stringify(last);
     last = rect;
@@ -93,7 +96,7 @@ async function settled_rect(session, what, fits) {
   }, WAIT_LIMIT_MS, 300);
 }
 
-class PanelsGivenUp extends Error {
+class PanelsGivenUp extends WaitEnded {
   constructor() {
     super(`the program gave up its menu panels: "${GAVE_UP_PANELS}"`);
   }
@@ -104,9 +107,10 @@ class PanelsGivenUp extends Error {
 const ROOT_PANEL_ATTEMPTS = 3;
 
 /**
- * Right-clicks the icon until a root panel opens, in a new process after one gave its panels up;
- * answers the program and session it opened in, the icon, the main window's handle, the windows
- * before the panel and the panel.
+ * Right-clicks the icon until a root panel opens and is placed, in a new process after one gave
+ * its panels up; answers the program and session it opened in, the icon, the main window's handle,
+ * the windows before the panel, the panel and its place. Once placed it is shown, and a shown
+ * panel is never given up.
  */
 async function open_root_panel(first, tray, { profile, start }) {
   let { program, session } = first;
@@ -114,9 +118,17 @@ async function open_root_panel(first, tray, { profile, start }) {
     const icon = await embedded_icon(program, tray);
     const main_handle = await session.window_handle();
     const before = await session.window_handles();
+    const given_up = panels_given_up(profile);
+    const still_wanted = () => {
+      if (panels_given_up(profile) > given_up) throw new PanelsGivenUp();
+    };
     xdotool("mousemove", String(icon.x), String(icon.y), "click", "3");
     try {
-      return { program, session, icon, main_handle, before, root: await next_panel(session, before, profile) };
+      const root = await next_panel(session, before, still_wanted);
+      // Placed when shown: above the icon at the screen's bottom right, at the size its page reports.
+      const root_box = await settled_rect(session, "the root panel above the tray", (rect) =>
+        rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400, still_wanted);
+      return { program, session, icon, main_handle, before, root, root_box };
     } catch (error) {
       if (!(error instanceof PanelsGivenUp) || attempt === ROOT_PANEL_ATTEMPTS) throw error;
       console.log(`- ${error.message} (attempt ${attempt}); once more in a new process`);
@@ -177,18 +189,15 @@ await run_smoke("tray", { limit_ms: 480_000 }, async (run) => {
     '&lt;img src=&quot;x.png&quot; alt=&quot;pic&quot;/&gt; &amp; more');
 
   step("a right click opens the root panel beside the icon");
-  const { program, session, icon, main_handle, before, root } = await open_root_panel(first, tray, run);
+  const { program, session, icon, main_handle, before, root, root_box } = await open_root_panel(first, tray, run);
   assert.deepEqual(root.state.path, []);
-  // Placed when shown: above the icon at the screen's bottom right, at the size its page reports.
-  const root_box = await settled_rect(session, "the root panel above the tray", (rect) =>
-    rect.y + rect.height <= tray.Y && rect.x + rect.width >= tray.X - 400);
 
   step("a sub-panel opens beside its row");
   const sub_item = root.state.nodes.find((node) => node.kind === "sub");
   assert.ok(sub_item, JSON.stringify(root.state.nodes));
   const opened = await invoke_in_page(session, "menu_open_sub", { key: sub_item.key, top: 20, focus: false });
   assert.equal(opened.ok, true, JSON.stringify(opened));
-  const sub = await next_panel(session, [...before, root.handle], profile);
+  const sub = await next_panel(session, [...before, root.handle]);
   assert.deepEqual(sub.state.path, [sub_item.key]);
   assert.equal(sub.state.hasParent, true);
   // No room on the right of a panel at the screen's right edge: to its left, 5 above the row.
