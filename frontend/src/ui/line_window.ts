@@ -6,6 +6,7 @@
 // keystroke in a search changes them, and a line of cards is some hundreds of elements to build.
 // The lines left out are drawn as gaps of their height, so the list keeps its size and the
 // scroll bar its meaning.
+import type { LineMetrics } from "./line_heights";
 
 export interface LineWindowInput {
   lines: number;
@@ -98,4 +99,35 @@ export function window_covers(drawn: readonly WindowPart[], needed: readonly Win
       return part.edge === run.edge && run.from === part.from;
     });
   });
+}
+
+/** The window drawn now and how many items made a line then. */
+export interface DrawnWindow {
+  parts: WindowPart[];
+  perLine: number;
+}
+
+export interface WindowInputs {
+  count: number;
+  metrics: LineMetrics;
+  /** The view as `line_window` counts it (see `view_lines`). */
+  view: { top: number; height: number };
+  /** Only the lines in view, no margins. */
+  narrow: boolean;
+  edges: boolean;
+  /** The line with the focus, else the item held drawn (one to reveal, the chosen one). */
+  keep: number | null;
+  held: number | null;
+  drawn: DrawnWindow;
+}
+
+/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
+export function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
+  const { height, perLine } = metrics;
+  const lines = Math.ceil(count / Math.max(1, perLine));
+  const margin = narrow ? 0 : view.height;
+  const kept = keep ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
+  const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top: view.top, viewHeight: view.height, margin: reach, keep: kept, edges });
+  if (margin > 0 && drawn.perLine === perLine && window_covers(drawn.parts, around(margin / 2))) return drawn.parts;
+  return around(margin);
 }

@@ -10,8 +10,8 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
 import { record_lines, record_metrics, type LineMetrics, type LineRecord } from "./line_heights";
 import { place_list, type ListPlace } from "./list_places";
-import { line_at, type LineSpan } from "./line_spans";
-import { line_window, window_covers, window_slots, type WindowPart, type WindowSlot } from "./line_window";
+import { view_lines, type LineSpan } from "./line_spans";
+import { next_window, window_slots, type DrawnWindow, type WindowPart, type WindowSlot } from "./line_window";
 import { useRestingView } from "./use_resting_view";
 import { usePersonMoves, useViewChanges } from "./use_view_changes";
 import { place_anchor, view_anchor, type ViewAnchor } from "./view_anchor";
@@ -187,36 +187,6 @@ function useNarrowing(items: readonly unknown[], follow: { readonly current: () 
   return { narrow, first_showing };
 }
 
-/** The window drawn now and how many items made a line then. */
-interface DrawnWindow {
-  parts: WindowPart[];
-  perLine: number;
-}
-
-interface WindowInputs {
-  count: number;
-  metrics: LineMetrics;
-  view: { top: number; height: number };
-  /** Only the lines in view, no margins. */
-  narrow: boolean;
-  edges: boolean;
-  /** The line with the focus, else the item held drawn (one to reveal, the chosen one). */
-  keep: number | null;
-  held: number | null;
-  drawn: DrawnWindow;
-}
-
-/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
-function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
-  const { height, perLine } = metrics;
-  const lines = Math.ceil(count / Math.max(1, perLine));
-  const margin = narrow ? 0 : view.height;
-  const kept = keep ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
-  const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top: view.top, viewHeight: view.height, margin: reach, keep: kept, edges });
-  if (margin > 0 && drawn.perLine === perLine && window_covers(drawn.parts, around(margin / 2))) return drawn.parts;
-  return around(margin);
-}
-
 /**
  * The mean line of those measured so far; `measure_lines` adds the lines drawn now and tells whether
  * the mean line changed.
@@ -344,10 +314,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const resized = measure_lines(measured, slots, width);
     // The view in lines, from what is drawn, then at the mean height as `line_window` counts.
     const spans = drawn_spans(list, measured?.elements ?? [], slots, Math.max(1, drawn.current.perLine));
-    const { height } = metrics.current;
-    const edges = view_edges(box);
-    const first = line_at(spans, edges.top, height);
-    view.current = { top: -first * height, height: (line_at(spans, edges.bottom, height) - first) * height };
+    view.current = view_lines(spans, view_edges(box), metrics.current.height);
     if (resized || !same_data(window_now(), drawn.current.parts)) {
       // The list above the view is about to change: what the view shows first stays where it is.
       anchor.current ??= view_anchor(list, box);
