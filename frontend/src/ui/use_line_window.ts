@@ -284,7 +284,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
   // items only to take them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const { metrics, measure_lines } = useLineMetrics(items, estimate);
-  const drawn = useRef<DrawnWindow>({ parts: [], perLine: estimate.perLine });
+  const drawn = useRef<DrawnWindow>({ parts: [], perLine: estimate.perLine, narrow: true });
   const anchor = useRef<ViewAnchor | null>(null);
   const follow = useRef(() => {});
   const { keep, onFocusIn, onFocusOut } = useFocusedLine(listRef, itemOf, () => metrics.current.perLine, follow);
@@ -339,6 +339,6 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     });
   });
 
-  drawn.current = { parts: window_now(), perLine: metrics.current.perLine };
+  drawn.current = { parts: window_now(), perLine: metrics.current.perLine, narrow: narrow.current };
   return { listRef, parts: drawn.current.parts, metrics: metrics.current, onFocusIn, onFocusOut };
 }

@@ -38,12 +38,12 @@ function laid_out(parts: readonly WindowPart[]): LineSpan[] {
  * stays as drawn; the windows drawn until then, or null when it still moves after `bound` draws.
  */
 function follow(top: number, narrow: boolean, bound = 20): { drawn: WindowPart[]; draws: number } | null {
-  let drawn: DrawnWindow = { parts: [], perLine: 1 };
+  let drawn: DrawnWindow = { parts: [], perLine: 1, narrow };
   for (let draws = 0; draws < bound; draws++) {
     const view = view_lines(laid_out(drawn.parts), { top, bottom: top + VIEW }, MEAN);
     const next = next_window({ count: ROWS, metrics: { height: MEAN, perLine: 1, gap: 0 }, view, narrow, edges: false, keep: null, held: null, drawn });
     if (JSON.stringify(next) === JSON.stringify(drawn.parts)) return { drawn: drawn.parts, draws };
-    drawn = { parts: next, perLine: 1 };
+    drawn = { parts: next, perLine: 1, narrow };
   }
   return null;
 }
