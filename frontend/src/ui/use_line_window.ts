@@ -275,18 +275,47 @@ function useFocusedLine<E extends HTMLElement>(listRef: RefObject<E>, itemOf: (e
   return { keep, onFocusIn, onFocusOut };
 }
 
+/** How many times in a row the list follows its view by drawing again before a frame comes. */
+const REDRAWS_BEFORE_A_FRAME = 16;
+
+/**
+ * Draws the list again to follow its view, a few times in a row at most before a frame; then the
+ * next follow waits for the frame. Preact draws what a draw asks for in the same loop, before any
+ * frame or other task: a window that measured and moved without end would hold the page for good.
+ */
+function useBoundedRedraw(redraw: () => void, follow: { readonly current: () => void }): () => void {
+  const redraws = useRef(0);
+  const frame = useRef<number | null>(null);
+  useEffect(
+    () => () => {
+      if (frame.current !== null) cancelAnimationFrame(frame.current);
+    },
+    [],
+  );
+  return () => {
+    frame.current ??= requestAnimationFrame(() => {
+      frame.current = null;
+      const held = redraws.current > REDRAWS_BEFORE_A_FRAME;
+      redraws.current = 0;
+      if (held) follow.current();
+    });
+    if (++redraws.current <= REDRAWS_BEFORE_A_FRAME) redraw();
+  };
+}
+
 /** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
 export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf, chosen = null }: LineWindowOptions<E>): LineWindow<E> {
   const count = items.length;
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
+  const follow = useRef(() => {});
+  const draw_again = useBoundedRedraw(() => redraw((tick) => tick + 1), follow);
   // Nothing but the lines with the focus is drawn before the list is placed: a guess would make
   // items only to take them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const { metrics, measure_lines } = useLineMetrics(items, estimate);
   const drawn = useRef<DrawnWindow>({ parts: [], perLine: estimate.perLine, narrow: true });
   const anchor = useRef<ViewAnchor | null>(null);
-  const follow = useRef(() => {});
   const { keep, onFocusIn, onFocusOut } = useFocusedLine(listRef, itemOf, () => metrics.current.perLine, follow);
   const items_drawn = (list: E) => drawn_items(measure(list)?.elements ?? [], window_slots(drawn.current.parts, drawn.current.perLine, count));
   const { narrow, first_showing } = useNarrowing(items, follow);
@@ -318,7 +347,7 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     if (resized || !same_data(window_now(), drawn.current.parts)) {
       // The list above the view is about to change: what the view shows first stays where it is.
       anchor.current ??= view_anchor(list, box);
-      redraw((tick) => tick + 1);
+      draw_again();
     }
     settle(box);
   };
