@@ -25,3 +25,12 @@ export function line_at(spans: readonly LineSpan[], y: number, lineHeight: numbe
   }
   return last.to + (y - last.bottom) / lineHeight;
 }
+
+/**
+ * The view between pixels `top` and `bottom` as `line_window` counts it: its lines from what is
+ * drawn, at the mean height.
+ */
+export function view_lines(spans: readonly LineSpan[], edges: { top: number; bottom: number }, lineHeight: number): { top: number; height: number } {
+  const first = line_at(spans, edges.top, lineHeight);
+  return { top: -first * lineHeight, height: (line_at(spans, edges.bottom, lineHeight) - first) * lineHeight };
+}

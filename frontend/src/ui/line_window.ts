@@ -6,6 +6,7 @@
 // keystroke in a search changes them, and a line of cards is some hundreds of elements to build.
 // The lines left out are drawn as gaps of their height, so the list keeps its size and the
 // scroll bar its meaning.
+import type { LineMetrics } from "./line_heights";
 
 export interface LineWindowInput {
   lines: number;
@@ -34,14 +35,23 @@ function clamp(value: number, lines: number): number {
 export function line_window({ lines, lineHeight, top, viewHeight, margin, keep, edges = true }: LineWindowInput): WindowPart[] {
   const from = clamp(Math.floor((-top - margin) / lineHeight), lines);
   const to = clamp(Math.ceil((-top + viewHeight + margin) / lineHeight), lines);
-  const runs: [number, number, Edge?][] = from < to ? [[from, to]] : [];
+  const runs: Run[] = from < to ? [[from, to]] : [];
   if (keep !== null && keep >= 0 && keep < lines) runs.push([Math.max(0, keep - 1), Math.min(lines, keep + 2)]);
   if (lines > 0 && edges) runs.push([0, 1, "first"], [lines - 1, lines, "last"]);
+  return window_of(runs, lines);
+}
+
+type Run = [from: number, to: number, edge?: Edge];
+
+/** Runs of drawn lines, in any order and overlapping or not, as the parts of a list of `lines`. */
+function window_of(runs: Run[], lines: number): WindowPart[] {
   runs.sort((a, b) => a[0] - b[0]);
   const parts: WindowPart[] = [];
   let next = 0;
   for (const [start, end, edge] of runs) {
     const last = parts[parts.length - 1];
+    // The same run twice (an edge item both of two windows draw) is drawn once, not whole.
+    if (last?.kind === "lines" && last.edge === edge && last.from === start && end <= last.to) continue;
     // An edge line next to other drawn lines is drawn whole with them.
     if (start <= next && last?.kind === "lines") parts[parts.length - 1] = { kind: "lines", from: last.from, to: Math.max(last.to, end) };
     else {
@@ -98,4 +108,49 @@ export function window_covers(drawn: readonly WindowPart[], needed: readonly Win
       return part.edge === run.edge && run.from === part.from;
     });
   });
+}
+
+/** The lines either window draws, when both span as many lines; else those `needed` draws. */
+export function window_union(drawn: readonly WindowPart[], needed: readonly WindowPart[]): WindowPart[] {
+  const lines = span(needed);
+  if (span(drawn) !== lines) return [...needed];
+  const runs = [...drawn, ...needed].flatMap((part): Run[] => (part.kind === "gap" ? [] : part.edge ? [[part.from, part.to, part.edge]] : [[part.from, part.to]]));
+  return window_of(runs, lines);
+}
+
+/** The window drawn now, how many items made a line then and whether only the lines in view. */
+export interface DrawnWindow {
+  parts: WindowPart[];
+  perLine: number;
+  narrow: boolean;
+}
+
+export interface WindowInputs {
+  count: number;
+  metrics: LineMetrics;
+  /** The view as `line_window` counts it (see `view_lines`). */
+  view: { top: number; height: number };
+  /** Only the lines in view, no margins. */
+  narrow: boolean;
+  edges: boolean;
+  /** The line with the focus, else the item held drawn (one to reveal, the chosen one). */
+  keep: number | null;
+  held: number | null;
+  drawn: DrawnWindow;
+}
+
+/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
+export function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
+  const { height, perLine } = metrics;
+  const lines = Math.ceil(count / Math.max(1, perLine));
+  const margin = narrow ? 0 : view.height;
+  const kept = keep ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
+  const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top: view.top, viewHeight: view.height, margin: reach, keep: kept, edges });
+  if (drawn.perLine !== perLine) return around(margin);
+  // Lines drawn in place of their gaps, taller or shorter than those said, move the view among the
+  // lines. Margins take that up: the window stays while it holds half of them. The lines in view
+  // alone keep those drawn so far, else a line that moved the view out of itself, taken back, would
+  // move it back in, and so on without end.
+  if (narrow) return drawn.narrow ? window_union(drawn.parts, around(0)) : around(0);
+  return margin > 0 && window_covers(drawn.parts, around(margin / 2)) ? drawn.parts : around(margin);
 }

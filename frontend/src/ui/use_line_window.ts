@@ -10,8 +10,8 @@ import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
 import { record_lines, record_metrics, type LineMetrics, type LineRecord } from "./line_heights";
 import { place_list, type ListPlace } from "./list_places";
-import { line_at, type LineSpan } from "./line_spans";
-import { line_window, window_covers, window_slots, type WindowPart, type WindowSlot } from "./line_window";
+import { view_lines, type LineSpan } from "./line_spans";
+import { next_window, window_slots, type DrawnWindow, type WindowPart, type WindowSlot } from "./line_window";
 import { useRestingView } from "./use_resting_view";
 import { usePersonMoves, useViewChanges } from "./use_view_changes";
 import { place_anchor, view_anchor, type ViewAnchor } from "./view_anchor";
@@ -187,36 +187,6 @@ function useNarrowing(items: readonly unknown[], follow: { readonly current: () 
   return { narrow, first_showing };
 }
 
-/** The window drawn now and how many items made a line then. */
-interface DrawnWindow {
-  parts: WindowPart[];
-  perLine: number;
-}
-
-interface WindowInputs {
-  count: number;
-  metrics: LineMetrics;
-  view: { top: number; height: number };
-  /** Only the lines in view, no margins. */
-  narrow: boolean;
-  edges: boolean;
-  /** The line with the focus, else the item held drawn (one to reveal, the chosen one). */
-  keep: number | null;
-  held: number | null;
-  drawn: DrawnWindow;
-}
-
-/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
-function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
-  const { height, perLine } = metrics;
-  const lines = Math.ceil(count / Math.max(1, perLine));
-  const margin = narrow ? 0 : view.height;
-  const kept = keep ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
-  const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top: view.top, viewHeight: view.height, margin: reach, keep: kept, edges });
-  if (margin > 0 && drawn.perLine === perLine && window_covers(drawn.parts, around(margin / 2))) return drawn.parts;
-  return around(margin);
-}
-
 /**
  * The mean line of those measured so far; `measure_lines` adds the lines drawn now and tells whether
  * the mean line changed.
@@ -305,18 +275,47 @@ function useFocusedLine<E extends HTMLElement>(listRef: RefObject<E>, itemOf: (e
   return { keep, onFocusIn, onFocusOut };
 }
 
+/** How many times in a row the list follows its view by drawing again before a frame comes. */
+const REDRAWS_BEFORE_A_FRAME = 16;
+
+/**
+ * Draws the list again to follow its view, a few times in a row at most before a frame; then the
+ * next follow waits for the frame. Preact draws what a draw asks for in the same loop, before any
+ * frame or other task: a window that measured and moved without end would hold the page for good.
+ */
+function useBoundedRedraw(redraw: () => void, follow: { readonly current: () => void }): () => void {
+  const redraws = useRef(0);
+  const frame = useRef<number | null>(null);
+  useEffect(
+    () => () => {
+      if (frame.current !== null) cancelAnimationFrame(frame.current);
+    },
+    [],
+  );
+  return () => {
+    frame.current ??= requestAnimationFrame(() => {
+      frame.current = null;
+      const held = redraws.current > REDRAWS_BEFORE_A_FRAME;
+      redraws.current = 0;
+      if (held) follow.current();
+    });
+    if (++redraws.current <= REDRAWS_BEFORE_A_FRAME) redraw();
+  };
+}
+
 /** Lines within one view's height of the view are drawn too: a quick scroll or a Tab finds them there. */
 export function useLineWindow<E extends HTMLElement>({ items, estimate, measure, itemOf, chosen = null }: LineWindowOptions<E>): LineWindow<E> {
   const count = items.length;
   const listRef = useRef<E>(null);
   const [, redraw] = useState(0);
+  const follow = useRef(() => {});
+  const draw_again = useBoundedRedraw(() => redraw((tick) => tick + 1), follow);
   // Nothing but the lines with the focus is drawn before the list is placed: a guess would make
   // items only to take them away (the list is drawn again, before the frame is painted, once placed).
   const view = useRef({ top: Number.POSITIVE_INFINITY, height: 0 });
   const { metrics, measure_lines } = useLineMetrics(items, estimate);
-  const drawn = useRef<DrawnWindow>({ parts: [], perLine: estimate.perLine });
+  const drawn = useRef<DrawnWindow>({ parts: [], perLine: estimate.perLine, narrow: true });
   const anchor = useRef<ViewAnchor | null>(null);
-  const follow = useRef(() => {});
   const { keep, onFocusIn, onFocusOut } = useFocusedLine(listRef, itemOf, () => metrics.current.perLine, follow);
   const items_drawn = (list: E) => drawn_items(measure(list)?.elements ?? [], window_slots(drawn.current.parts, drawn.current.perLine, count));
   const { narrow, first_showing } = useNarrowing(items, follow);
@@ -344,14 +343,11 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     const resized = measure_lines(measured, slots, width);
     // The view in lines, from what is drawn, then at the mean height as `line_window` counts.
     const spans = drawn_spans(list, measured?.elements ?? [], slots, Math.max(1, drawn.current.perLine));
-    const { height } = metrics.current;
-    const edges = view_edges(box);
-    const first = line_at(spans, edges.top, height);
-    view.current = { top: -first * height, height: (line_at(spans, edges.bottom, height) - first) * height };
+    view.current = view_lines(spans, view_edges(box), metrics.current.height);
     if (resized || !same_data(window_now(), drawn.current.parts)) {
       // The list above the view is about to change: what the view shows first stays where it is.
       anchor.current ??= view_anchor(list, box);
-      redraw((tick) => tick + 1);
+      draw_again();
     }
     settle(box);
   };
@@ -372,6 +368,6 @@ export function useLineWindow<E extends HTMLElement>({ items, estimate, measure,
     });
   });
 
-  drawn.current = { parts: window_now(), perLine: metrics.current.perLine };
+  drawn.current = { parts: window_now(), perLine: metrics.current.perLine, narrow: narrow.current };
   return { listRef, parts: drawn.current.parts, metrics: metrics.current, onFocusIn, onFocusOut };
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { line_window, window_covers, window_slots, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
+import { line_window, window_covers, window_slots, window_union, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
 
 // A list of 100 lines of 50 pixels in a view of 200 pixels, 100 pixels drawn beyond each edge.
 const BASE: LineWindowInput = { lines: 100, lineHeight: 50, top: 0, viewHeight: 200, margin: 100, keep: null };
@@ -76,5 +76,22 @@ describe("a drawn window that already holds what the view needs", () => {
     ["a focused line far from the drawn ones needs them redrawn", drawn, line_window({ ...BASE, top: -1000, margin: 100, keep: 60 }), false],
   ])("%s", (_case, before, now, held) => {
     expect(window_covers(before, now)).toBe(held);
+  });
+});
+
+describe("the lines of two windows together", () => {
+  it.each<[string, WindowPart[], WindowPart[], WindowPart[]]>([
+    ["runs that overlap become one", [gap(10), lines(10, 17), gap(83)], [gap(11), lines(11, 18), gap(82)], [gap(10), lines(10, 18), gap(82)]],
+    ["runs apart stay apart", [gap(10), lines(10, 17), gap(83)], [gap(40), lines(40, 47), gap(53)], [gap(10), lines(10, 17), gap(23), lines(40, 47), gap(53)]],
+    [
+      "an edge item both draw stays one item",
+      [first_item, gap(17), lines(18, 26), gap(73), last_item(99)],
+      [first_item, gap(19), lines(20, 28), gap(71), last_item(99)],
+      [first_item, gap(17), lines(18, 28), gap(71), last_item(99)],
+    ],
+    ["a whole line holds the edge item of another", [lines(0, 6), gap(94)], [first_item, gap(19), lines(20, 28), gap(72)], [lines(0, 6), gap(14), lines(20, 28), gap(72)]],
+    ["a window over another number of lines adds nothing", [gap(10), lines(10, 17), gap(84)], [gap(11), lines(11, 18), gap(82)], [gap(11), lines(11, 18), gap(82)]],
+  ])("%s", (_case, drawn, needed, both) => {
+    expect(window_union(drawn, needed)).toEqual(both);
   });
 });
