@@ -99,3 +99,15 @@ export function window_covers(drawn: readonly WindowPart[], needed: readonly Win
     });
   });
 }
+
+/**
+ * Whether every run of lines the drawn window holds, its edge items aside, meets a run `wanted`
+ * draws: a run the view left by more than a margin (scrolled on past the list, into a list below
+ * it) is taken away, not kept for a view that no longer comes near it.
+ */
+export function window_near(drawn: readonly WindowPart[], wanted: readonly WindowPart[]): boolean {
+  const runs = wanted.filter((part) => part.kind === "lines" && part.edge === undefined);
+  return drawn.every(
+    (part) => part.kind === "gap" || part.edge !== undefined || runs.some((run) => run.kind === "lines" && run.from < part.to && part.from < run.to),
+  );
+}

@@ -11,7 +11,7 @@ import { same_data } from "../lib/same_data";
 import { record_lines, record_metrics, type LineMetrics, type LineRecord } from "./line_heights";
 import { place_list, type ListPlace } from "./list_places";
 import { line_at, type LineSpan } from "./line_spans";
-import { line_window, window_covers, window_slots, type WindowPart, type WindowSlot } from "./line_window";
+import { line_window, window_covers, window_near, window_slots, type WindowPart, type WindowSlot } from "./line_window";
 import { useRestingView } from "./use_resting_view";
 import { usePersonMoves, useViewChanges } from "./use_view_changes";
 import { place_anchor, view_anchor, type ViewAnchor } from "./view_anchor";
@@ -206,15 +206,19 @@ interface WindowInputs {
   drawn: DrawnWindow;
 }
 
-/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
+/**
+ * The window moves once the view comes within half a margin of its edge, and then by a whole one;
+ * lines the view left far behind go.
+ */
 function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
   const { height, perLine } = metrics;
   const lines = Math.ceil(count / Math.max(1, perLine));
   const margin = narrow ? 0 : view.height;
   const kept = keep ?? (held === null ? null : Math.floor(held / Math.max(1, perLine)));
   const around = (reach: number) => line_window({ lines, lineHeight: Math.max(1, height), top: view.top, viewHeight: view.height, margin: reach, keep: kept, edges });
-  if (margin > 0 && drawn.perLine === perLine && window_covers(drawn.parts, around(margin / 2))) return drawn.parts;
-  return around(margin);
+  const wanted = around(margin);
+  if (margin > 0 && drawn.perLine === perLine && window_covers(drawn.parts, around(margin / 2)) && window_near(drawn.parts, wanted)) return drawn.parts;
+  return wanted;
 }
 
 /**
