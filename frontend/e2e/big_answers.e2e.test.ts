@@ -153,15 +153,30 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     expect(await axe_violations(page)).toEqual([]);
   });
 
-  it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {
+  it("draws the checks tab's findings in and near the view, every one of its five lists whole, any finding once scrolled to", async () => {
     const page = await open_grown_tab("checks", "lists");
-    await page.waitForSelector(".check-finding", { timeout: DRAWN_WITHIN_MS });
-    // Fix first, the scan's open and accepted findings, warnings and passed checks: hundreds each.
-    await page.waitForFunction(() => document.querySelectorAll(".checks-tab .more-rows").length === 5, null, { timeout: DRAWN_WITHIN_MS });
-    expect(await page.locator(".check-finding").count()).toBe(DRAWN_ROWS);
-    // The lists the screenful did not reach are counted only, with no empty list above the count.
-    const empty_lists = await page.locator(".checks-tab .check-findings").evaluateAll((lists) => lists.filter((list) => list.childElementCount === 0).length);
-    expect(empty_lists).toBe(0);
+    const findings = page.locator(".check-finding");
+    await findings.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // Fix first, the scan's open and accepted findings, warnings and passed checks: thousands each.
+    for (const fold of await page.locator(".checks-tab .check-fold > summary").all()) await fold.click();
+    const lists = page.locator(".checks-tab .check-findings");
+    await expect.poll(() => lists.count(), { timeout: DRAWN_WITHIN_MS }).toBe(5);
+    // The findings near the view come in a frame after the first ones; what was drawn before the lists measured theirs goes.
+    await expect.poll(() => findings.count(), { timeout: DRAWN_WITHIN_MS }).toBeLessThanOrEqual(100);
+    // No finding is left out: each list keeps the height of all of its findings, those not drawn standing as gaps.
+    expect(await page.locator(".checks-tab .more-rows").count()).toBe(0);
+    const heights = await lists.evaluateAll((found) => found.map((list) => list.getBoundingClientRect().height));
+    expect(heights.filter((height) => height > 1_000 * 30)).toHaveLength(5);
+    // Into the middle of the scan's open findings: findings are drawn there, between a gap above and one below.
+    const open = page.locator(".checks-tab .ds-sec-body > .check-findings", { has: page.locator(".check-guideline") }).first();
+    await open.evaluate((list) => {
+      const gaps = [...list.querySelectorAll<HTMLElement>(":scope > .line-gap")];
+      gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0]?.scrollIntoView({ block: "center" });
+    });
+    const long_gaps = () => open.evaluate((list) => [...list.querySelectorAll<HTMLElement>(":scope > .line-gap")].filter((gap) => gap.offsetHeight > 300 * 30).length);
+    await expect.poll(long_gaps, { timeout: DRAWN_WITHIN_MS }).toBe(2);
+    expect(await open.locator(":scope > .check-finding").count()).toBeGreaterThan(0);
+    await expect.poll(() => findings.count(), { timeout: DRAWN_WITHIN_MS }).toBeLessThanOrEqual(100);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });
