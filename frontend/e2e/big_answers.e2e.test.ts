@@ -4,6 +4,7 @@
 // name is drawn cut to a line (laying out a mebibyte of one held a tab for seconds).
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { EDITABLE_LANGUAGES } from "../src/app/editors/editable_project";
 import { FIELD_BOX_CUT } from "../src/app/editors/field_rules";
 import { DISPLAY_CUT } from "../src/lib/display_cut";
 import { DRAWN_ROWS } from "../src/ui/MoreRows";
@@ -201,6 +202,29 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
     const drawn = await page.locator(rows).count();
     expect(drawn).toBeGreaterThan(0);
     expect(drawn).toBeLessThanOrEqual(within);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
+/** The folder's editable data with thousands of languages of their own, and a subscription group to name in each. */
+function many_languages_editable(editable: ToolRunResult): ToolRunResult {
+  const data = editable["data"] as { config: Record<string, unknown>; languages: { id: string }[] };
+  const languages = Array.from({ length: 5_000 }, (_, n) => ({ id: `lang-${n}` }));
+  const config = { ...data.config, subscriptions: [{ name: "premium", subscriptions: [] }] };
+  return { ...editable, data: { ...data, config, languages } };
+}
+
+describe("a folder of thousands of languages", () => {
+  it("draws the catalog editor's group names in and near the view, the last language's among them", async () => {
+    const page = await open_grown_tab("catalog", null, many_languages_editable);
+    const names = page.locator(".ed-editor .ed-language");
+    await names.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // The names near the view come in a frame after the first ones.
+    await expect.poll(() => names.count(), { timeout: DRAWN_WITHIN_MS }).toBeLessThanOrEqual(100);
+    // The editor's most languages, each reachable: the last one is drawn, the ones not drawn stand as gaps of their height.
+    expect(await page.locator(".ed-editor .ed-language legend", { hasText: `lang-${EDITABLE_LANGUAGES - 1}` }).count()).toBe(1);
+    const list = page.locator(".ed-editor .ed-language-list");
+    expect(await list.evaluate((element) => element.getBoundingClientRect().height)).toBeGreaterThan((EDITABLE_LANGUAGES / 6) * 60);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });
