@@ -4,6 +4,7 @@
 // name is drawn cut to a line (laying out a mebibyte of one held a tab for seconds).
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { EDITABLE_LANGUAGES } from "../src/app/editors/editable_project";
 import { FIELD_BOX_CUT } from "../src/app/editors/field_rules";
 import { DISPLAY_CUT } from "../src/lib/display_cut";
 import { DRAWN_ROWS } from "../src/ui/MoreRows";
@@ -153,15 +154,30 @@ describe("a folder app whose every answer holds lists of 5,000", () => {
     expect(await axe_violations(page)).toEqual([]);
   });
 
-  it("draws one screenful across the checks tab's five lists and counts the rest of each", async () => {
+  it("draws the checks tab's findings in and near the view, every one of its five lists whole, any finding once scrolled to", async () => {
     const page = await open_grown_tab("checks", "lists");
-    await page.waitForSelector(".check-finding", { timeout: DRAWN_WITHIN_MS });
-    // Fix first, the scan's open and accepted findings, warnings and passed checks: hundreds each.
-    await page.waitForFunction(() => document.querySelectorAll(".checks-tab .more-rows").length === 5, null, { timeout: DRAWN_WITHIN_MS });
-    expect(await page.locator(".check-finding").count()).toBe(DRAWN_ROWS);
-    // The lists the screenful did not reach are counted only, with no empty list above the count.
-    const empty_lists = await page.locator(".checks-tab .check-findings").evaluateAll((lists) => lists.filter((list) => list.childElementCount === 0).length);
-    expect(empty_lists).toBe(0);
+    const findings = page.locator(".check-finding");
+    await findings.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // Fix first, the scan's open and accepted findings, warnings and passed checks: thousands each.
+    for (const fold of await page.locator(".checks-tab .check-fold > summary").all()) await fold.click();
+    const lists = page.locator(".checks-tab .check-findings");
+    await expect.poll(() => lists.count(), { timeout: DRAWN_WITHIN_MS }).toBe(5);
+    // The findings near the view come in a frame after the first ones; what was drawn before the lists measured theirs goes.
+    await expect.poll(() => findings.count(), { timeout: DRAWN_WITHIN_MS }).toBeLessThanOrEqual(100);
+    // No finding is left out: each list keeps the height of all of its findings, those not drawn standing as gaps.
+    expect(await page.locator(".checks-tab .more-rows").count()).toBe(0);
+    const heights = await lists.evaluateAll((found) => found.map((list) => list.getBoundingClientRect().height));
+    expect(heights.filter((height) => height > 1_000 * 30)).toHaveLength(5);
+    // Into the middle of the scan's open findings: findings are drawn there, between a gap above and one below.
+    const open = page.locator(".checks-tab .ds-sec-body > .check-findings", { has: page.locator(".check-guideline") }).first();
+    await open.evaluate((list) => {
+      const gaps = [...list.querySelectorAll<HTMLElement>(":scope > .line-gap")];
+      gaps.sort((a, b) => b.offsetHeight - a.offsetHeight)[0]?.scrollIntoView({ block: "center" });
+    });
+    const long_gaps = () => open.evaluate((list) => [...list.querySelectorAll<HTMLElement>(":scope > .line-gap")].filter((gap) => gap.offsetHeight > 300 * 30).length);
+    await expect.poll(long_gaps, { timeout: DRAWN_WITHIN_MS }).toBe(2);
+    expect(await open.locator(":scope > .check-finding").count()).toBeGreaterThan(0);
+    await expect.poll(() => findings.count(), { timeout: DRAWN_WITHIN_MS }).toBeLessThanOrEqual(100);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });
@@ -186,6 +202,29 @@ describe("a folder app whose every answer holds 5,000 elements of their own, as 
     const drawn = await page.locator(rows).count();
     expect(drawn).toBeGreaterThan(0);
     expect(drawn).toBeLessThanOrEqual(within);
+    expect(await page.locator(".crash-msg").count()).toBe(0);
+  });
+});
+
+/** The folder's editable data with thousands of languages of their own, and a subscription group to name in each. */
+function many_languages_editable(editable: ToolRunResult): ToolRunResult {
+  const data = editable["data"] as { config: Record<string, unknown>; languages: { id: string }[] };
+  const languages = Array.from({ length: 5_000 }, (_, n) => ({ id: `lang-${n}` }));
+  const config = { ...data.config, subscriptions: [{ name: "premium", subscriptions: [] }] };
+  return { ...editable, data: { ...data, config, languages } };
+}
+
+describe("a folder of thousands of languages", () => {
+  it("draws the catalog editor's group names in and near the view, the last language's among them", async () => {
+    const page = await open_grown_tab("catalog", null, many_languages_editable);
+    const names = page.locator(".ed-editor .ed-language");
+    await names.first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    // The names near the view come in a frame after the first ones.
+    await expect.poll(() => names.count(), { timeout: DRAWN_WITHIN_MS }).toBeLessThanOrEqual(100);
+    // The editor's most languages, each reachable: the last one is drawn, the ones not drawn stand as gaps of their height.
+    expect(await page.locator(".ed-editor .ed-language legend", { hasText: `lang-${EDITABLE_LANGUAGES - 1}` }).count()).toBe(1);
+    const list = page.locator(".ed-editor .ed-language-list");
+    expect(await list.evaluate((element) => element.getBoundingClientRect().height)).toBeGreaterThan((EDITABLE_LANGUAGES / 6) * 60);
     expect(await page.locator(".crash-msg").count()).toBe(0);
   });
 });

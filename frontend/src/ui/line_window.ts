@@ -118,6 +118,18 @@ export function window_union(drawn: readonly WindowPart[], needed: readonly Wind
   return window_of(runs, lines);
 }
 
+/**
+ * Whether every run of lines the drawn window holds, its edge items aside, meets a run `wanted`
+ * draws: a run the view left by more than a margin (scrolled on past the list, into a list below
+ * it) is taken away, not kept for a view that no longer comes near it.
+ */
+export function window_near(drawn: readonly WindowPart[], wanted: readonly WindowPart[]): boolean {
+  const runs = wanted.filter((part) => part.kind === "lines" && part.edge === undefined);
+  return drawn.every(
+    (part) => part.kind === "gap" || part.edge !== undefined || runs.some((run) => run.kind === "lines" && run.from < part.to && part.from < run.to),
+  );
+}
+
 /** The window drawn now, how many items made a line then and whether only the lines in view. */
 export interface DrawnWindow {
   parts: WindowPart[];
@@ -139,7 +151,10 @@ export interface WindowInputs {
   drawn: DrawnWindow;
 }
 
-/** The window moves once the view comes within half a margin of its edge, and then by a whole one. */
+/**
+ * The window moves once the view comes within half a margin of its edge, and then by a whole one;
+ * lines the view left far behind go.
+ */
 export function next_window({ count, metrics, view, narrow, edges, keep, held, drawn }: WindowInputs): WindowPart[] {
   const { height, perLine } = metrics;
   const lines = Math.ceil(count / Math.max(1, perLine));
@@ -152,5 +167,6 @@ export function next_window({ count, metrics, view, narrow, edges, keep, held, d
   // alone keep those drawn so far, else a line that moved the view out of itself, taken back, would
   // move it back in, and so on without end.
   if (narrow) return drawn.narrow ? window_union(drawn.parts, around(0)) : around(0);
-  return margin > 0 && window_covers(drawn.parts, around(margin / 2)) ? drawn.parts : around(margin);
+  const wanted = around(margin);
+  return margin > 0 && window_covers(drawn.parts, around(margin / 2)) && window_near(drawn.parts, wanted) ? drawn.parts : wanted;
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { line_window, window_covers, window_slots, window_union, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
+import { line_window, window_covers, window_near, window_slots, window_union, type LineWindowInput, type WindowPart } from "../../src/ui/line_window";
 
 // A list of 100 lines of 50 pixels in a view of 200 pixels, 100 pixels drawn beyond each edge.
 const BASE: LineWindowInput = { lines: 100, lineHeight: 50, top: 0, viewHeight: 200, margin: 100, keep: null };
@@ -93,5 +93,23 @@ describe("the lines of two windows together", () => {
     ["a window over another number of lines adds nothing", [gap(10), lines(10, 17), gap(84)], [gap(11), lines(11, 18), gap(82)], [gap(11), lines(11, 18), gap(82)]],
   ])("%s", (_case, drawn, needed, both) => {
     expect(window_union(drawn, needed)).toEqual(both);
+  });
+});
+
+describe("a drawn window the view left", () => {
+  // Drawn with the view in the middle of the list, then the view moved on; what it wants drawn now.
+  const drawn = line_window({ ...BASE, top: -1000, margin: 200 });
+  const wanted = (view: Partial<LineWindowInput>) => line_window({ ...BASE, margin: 200, ...view });
+
+  it.each<[string, WindowPart[], WindowPart[], boolean]>([
+    ["a view a few lines on still meets the drawn lines", drawn, wanted({ top: -1300 }), true],
+    ["a view scrolled past the list's end, into the list below it, takes them away", drawn, wanted({ top: -6000 }), false],
+    ["a view far above the list takes them away", drawn, wanted({ top: 3000 }), false],
+    ["the list's first lines, the view just above the list, stay", line_window({ ...BASE, top: 0, margin: 200 }), wanted({ top: 250 }), true],
+    ["the first lines with the view far below the list go", line_window({ ...BASE, top: 0, margin: 200 }), wanted({ top: -6000 }), false],
+    ["the edge items alone stay wherever the view is", [first_item, gap(98), last_item(99)], wanted({ top: -6000 }), true],
+    ["the focused line stays, drawn far from the view", wanted({ top: -6000, keep: 5 }), wanted({ top: -6500, keep: 5 }), true],
+  ])("%s", (_case, before, now, kept) => {
+    expect(window_near(before, now)).toBe(kept);
   });
 });

@@ -1,11 +1,13 @@
 // The editor of the folder's in-app products and subscription groups. Saving writes the config
 // file; the stores get the saved catalogue through their own pushes, never a live price change.
+import { useMemo } from "preact/hooks";
 import { useUnsavedEdits } from "../../../data/use_unsaved_edits";
 import { useWrite, type WriteHook } from "../../../data/write_hook";
 import { display_cut } from "../../../lib/display_cut";
 import { page_text } from "../../../texts/page_text";
 import { Card } from "../../../ui/Card";
 import { EmptyState } from "../../../ui/EmptyState";
+import { LongList } from "../../../ui/LongList";
 import type { EditorProps } from "../editor_props";
 import type { EditableProject } from "../editable_project";
 import { config_text } from "../field_rules";
@@ -21,22 +23,28 @@ const GROUP_NAME_LIMIT = 30;
 function GroupPanel({ group, data }: { group: CatalogGroup; data: EditableProject }) {
   const path = group_path(group.name);
   const limits = item_limits(data.limits, "appleSub");
-  const languages = data.languages.map((language) => language.id);
+  const languages = useMemo(() => data.languages.map((language) => language.id), [data.languages]);
   return (
     <Card title={page_text("ed.groupTitle", { name: group.name })} sub={page_text("ed.groupSub")}>
-      <div class="ed-grid">
-        {languages.map((language) => (
-          <fieldset key={language} class="ed-language">
-            <legend>{display_cut(language)}</legend>
-            <TextField
-              label={page_text("ed.groupName")}
-              to_op={config_text(listing_path(path, language, "name"))}
-              saved={group.listings?.[language]?.["name"]}
-              limit={GROUP_NAME_LIMIT}
-            />
-          </fieldset>
-        ))}
-      </div>
+      {/* A name per language: of a folder with hundreds, only those in and near the view are drawn. */}
+      <LongList
+        class="ed-grid ed-language-list"
+        grid
+        items={languages}
+        item={(language) => (
+          <li key={language}>
+            <fieldset class="ed-language">
+              <legend>{display_cut(language)}</legend>
+              <TextField
+                label={page_text("ed.groupName")}
+                to_op={config_text(listing_path(path, language, "name"))}
+                saved={group.listings?.[language]?.["name"]}
+                limit={GROUP_NAME_LIMIT}
+              />
+            </fieldset>
+          </li>
+        )}
+      />
       <div class="ed-items">
         {group.subscriptions.map((subscription) => (
           <SubscriptionItem key={subscription.id} group={group.name} subscription={subscription} languages={languages} limits={limits} />

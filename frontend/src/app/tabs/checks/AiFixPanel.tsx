@@ -22,7 +22,9 @@ export interface AiFixPanelProps {
   claude: boolean | null;
   /** Another panel of the card runs: one run at a time. */
   blocked: boolean;
-  /** Tells the card whether this panel holds a run or its result, and whether it runs. */
+  /** Where the panel's run stands; the card keeps it. */
+  state: AiFixState;
+  /** Tells the card each state of the run. */
   onState: (id: string, state: AiFixState) => void;
   rescan: () => void;
 }
@@ -193,13 +195,9 @@ function CloseButton({ close }: { close: () => void }) {
   );
 }
 
-export function AiFixPanel({ project, entry, claude, blocked, onState, rescan }: AiFixPanelProps) {
-  const [state, set_state] = useState<AiFixState>({ kind: "idle" });
+export function AiFixPanel({ project, entry, claude, blocked, state, onState, rescan }: AiFixPanelProps) {
   const copy = useCopyPrompt(project, entry);
-  const show = (next: AiFixState) => {
-    set_state(next);
-    onState(entry.id, next);
-  };
+  const show = (next: AiFixState) => onState(entry.id, next);
   const idle = () => show({ kind: "idle" });
 
   const start = async () => {

@@ -1,11 +1,11 @@
 // The tab "checks" of an app folder: is the app ready to submit, and what to fix first.
+import { useMemo } from "preact/hooks";
 import { useDataValue } from "../../../data/data_provider";
 import { useRead } from "../../../data/read_hooks";
 import { useWrite } from "../../../data/write_hook";
 import { readiness_export } from "../../../exports/export_items";
 import { register_exports } from "../../../exports/register_exports";
 import { page_clock } from "../../../lib/page_clock";
-import { shared_rows } from "../../../ui/MoreRows";
 import { ErrorNotice } from "../../../ui/Notice";
 import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
@@ -28,30 +28,24 @@ export function ChecksTab({ app }: TabProps) {
   const read = validate.data ? { data: validate.data, at: validate.at } : null;
   register_exports(`checks:${app.key}`, [readiness_export(app.name, read, { check, version: data.info?.version ?? null }, page_clock.now())]);
 
+  // Made once per answer and check: the lists' windows keep their place while the page draws again.
+  const score = useMemo(() => readiness_score(status, validate.data), [status, validate.data]);
   if (project === null) return <Skeleton lines={4} />;
-  const score = readiness_score(status, validate.data);
   const after = () => {
     void scan.refresh(true);
     if (validate.data) void validate.refresh(true);
   };
   const check_again = data.portfolioBusy === null ? () => void data.refreshPortfolio(false, false, true) : null;
   const lists: FindingListsProps = { score, project, hook, reading: validate.loading, after };
-  // The tab's lists share one screenful, top to bottom: five lists of hundreds each took seconds to draw.
-  const [fix_first, scanned, warnings, passed] = shared_rows([
-    score.offlineBlockers.length + score.blockerFindings.length,
-    scan.data?.findings?.length ?? 0,
-    score.offlineWarnings.length + score.warnFindings.length,
-    score.passedFindings.length,
-  ]);
   return (
     <div class="checks-tab">
       <ReadinessHead score={score} validate={validate} checkAgain={check_again} />
       {validate.error && <ErrorNotice error={validate.error} keep={validate.data !== null} />}
       {validate.unusable && <UnusableNotice />}
-      <FixFirst {...lists} limit={fix_first} />
-      <ScanCard project={project} scan={scan} hook={hook} after={after} limit={scanned} />
-      <WarningList {...lists} limit={warnings} />
-      <PassedList {...lists} limit={passed} />
+      <FixFirst {...lists} />
+      <ScanCard project={project} scan={scan} hook={hook} after={after} />
+      <WarningList {...lists} />
+      <PassedList {...lists} />
       <ReportButton project={project} />
     </div>
   );

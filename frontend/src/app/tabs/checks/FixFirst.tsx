@@ -1,11 +1,13 @@
 // The lists under the score: what blocks a submission, then warnings, then what passed.
+import { useMemo } from "preact/hooks";
 import type { WriteHook } from "../../../data/write_hook";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
-import { CutList, drawn_rows, shared_rows } from "../../../ui/MoreRows";
+import { LongList } from "../../../ui/LongList";
 import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
 import { FindingCard } from "./FindingCard";
+import { FindingFold } from "./FindingFold";
 import { ReadinessFindingCard } from "./ReadinessFindingCard";
 import type { ReadinessFinding, ReadinessScore } from "./readiness_score";
 
@@ -27,32 +29,41 @@ function OfflineCard({ text, bad }: { text: string; bad: boolean }) {
   );
 }
 
-/** One of the tab's lists, with the rows it may draw of the tab's shared screenful. */
-export interface FindingListPartProps extends FindingListsProps {
-  limit: number;
-}
-
 interface FindingListProps {
-  /** The offline check's lines, drawn before the findings. */
+  /** The offline check's lines, listed before the findings. */
   offline?: readonly string[];
   bad?: boolean;
   findings: readonly ReadinessFinding[];
-  lists: FindingListPartProps;
+  lists: FindingListsProps;
 }
 
-/** The offline lines and the findings as one list, drawn up to the list's share with the rest counted. */
-function FindingList({ offline = [], bad = false, findings, lists }: FindingListProps) {
-  const [offline_rows, finding_rows] = shared_rows([offline.length, findings.length], lists.limit);
-  const rows = [
-    ...drawn_rows(offline, offline_rows).map((text, n) => <OfflineCard key={`offline#${n}`} text={text} bad={bad} />),
-    ...drawn_rows(findings, finding_rows).map((finding, n) => (
-      <ReadinessFindingCard key={`${finding.code ?? ""}#${n}`} finding={finding} project={lists.project} hook={lists.hook} after={lists.after} />
-    )),
-  ];
-  return <CutList class="check-findings" rows={rows} total={offline.length + findings.length} limit={lists.limit} />;
+const NO_LINES: readonly string[] = [];
+
+type Listed = { kind: "offline"; text: string } | { kind: "finding"; finding: ReadinessFinding };
+
+/** The offline lines and the findings as one list, drawn in and near the view. */
+function FindingList({ offline = NO_LINES, bad = false, findings, lists }: FindingListProps) {
+  const items = useMemo<Listed[]>(
+    () => [...offline.map((text) => ({ kind: "offline" as const, text })), ...findings.map((finding) => ({ kind: "finding" as const, finding }))],
+    [offline, findings],
+  );
+  return (
+    <LongList
+      class="check-findings"
+      grid
+      items={items}
+      item={(listed, n) =>
+        listed.kind === "offline" ? (
+          <OfflineCard key={`offline#${n}`} text={listed.text} bad={bad} />
+        ) : (
+          <ReadinessFindingCard key={`${listed.finding.code ?? ""}#${n}`} finding={listed.finding} project={lists.project} hook={lists.hook} after={lists.after} />
+        )
+      }
+    />
+  );
 }
 
-export function FixFirst(props: FindingListPartProps) {
+export function FixFirst(props: FindingListsProps) {
   const { score, reading } = props;
   const has_any = score.offlineBlockers.length + score.blockerFindings.length > 0;
   return (
@@ -69,7 +80,7 @@ export function FixFirst(props: FindingListPartProps) {
   );
 }
 
-export function WarningList(props: FindingListPartProps) {
+export function WarningList(props: FindingListsProps) {
   const { score } = props;
   if (score.offlineWarnings.length + score.warnFindings.length === 0) return null;
   return (
@@ -79,13 +90,12 @@ export function WarningList(props: FindingListPartProps) {
   );
 }
 
-export function PassedList(props: FindingListPartProps) {
+export function PassedList(props: FindingListsProps) {
   const { score } = props;
   if (score.passedFindings.length === 0) return null;
   return (
-    <details class="check-fold check-passed">
-      <summary>{page_text("v2ins.cPassedN", { count: score.passedFindings.length })}</summary>
+    <FindingFold class="check-passed" summary={page_text("v2ins.cPassedN", { count: score.passedFindings.length })}>
       <FindingList findings={score.passedFindings} lists={props} />
-    </details>
+    </FindingFold>
   );
 }

@@ -1,19 +1,20 @@
 // "Rejection risks": the scan's open findings by severity, the accepted ones folded away, and one
 // assistant run at a time.
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import type { ReadView } from "../../../data/read_hooks";
 import { assistant_fix_info } from "../../../data/tool_calls";
 import type { WriteHook } from "../../../data/write_hook";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
 import { EmptyState } from "../../../ui/EmptyState";
-import { CutList, drawn_rows, shared_rows } from "../../../ui/MoreRows";
+import { LongList } from "../../../ui/LongList";
 import { ErrorNotice } from "../../../ui/Notice";
 import { ReadControl } from "../../../ui/ReadControl";
 import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { AiFixState } from "./ai_fix_flow";
+import { FindingFold } from "./FindingFold";
 import { assistant_finding, list_findings, offers_ai_fix, open_declarations, type ListedFinding, type ScanData, type ScanFinding } from "./scan_findings";
 import { ScanFindingCard } from "./ScanFindingCard";
 
@@ -23,8 +24,6 @@ export interface ScanCardProps {
   hook: WriteHook;
   /** Reads the checks again after a quick fix. */
   after: () => void;
-  /** The rows its lists may draw of the tab's shared screenful. */
-  limit: number;
 }
 
 /** Whether the assistant is installed, asked once for the first finding it could fix. */
@@ -53,20 +52,32 @@ function ScanNotes({ scan }: { scan: ScanData }) {
   );
 }
 
-export function ScanCard({ project, scan, hook, after, limit }: ScanCardProps) {
+const IDLE: AiFixState = { kind: "idle" };
+
+export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
+  // The findings whose assistant panel holds a run or its result, and the panels' states: held here,
+  // not in the panel, as a card scrolled far out of view is drawn anew when it comes back.
   const [kept, set_kept] = useState<ReadonlyMap<string, ScanFinding>>(new Map());
-  const [running, set_running] = useState<string | null>(null);
+  const [fixes, set_fixes] = useState<ReadonlyMap<string, AiFixState>>(new Map());
   const data = scan.data;
-  const { open, accepted } = list_findings(data?.findings ?? [], kept);
-  const [open_rows, accepted_rows] = shared_rows([open.length, accepted.length], limit);
+  const { open, accepted } = useMemo(() => list_findings(data?.findings ?? [], kept), [data, kept]);
+  const running = [...fixes].find(([, state]) => state.kind === "running")?.[0] ?? null;
   const claude = useClaudeAvailable(project, open.find(offers_ai_fix));
   const rescan = () => void scan.refresh(true);
 
   const on_state = (entry: ListedFinding) => (id: string, state: AiFixState) => {
-    set_running((now) => (state.kind === "running" ? id : now === id ? null : now));
-    set_kept((now) => {
+    const idle = state.kind === "idle";
+    set_fixes((now) => {
       const next = new Map(now);
-      if (state.kind === "idle") next.delete(id);
+      if (idle) next.delete(id);
+      else next.set(id, state);
+      return next;
+    });
+    // The list is made again only when a finding comes to be kept or stops being kept.
+    set_kept((now) => {
+      if (idle === !now.has(id)) return now;
+      const next = new Map(now);
+      if (idle) next.delete(id);
       else next.set(id, entry.finding);
       return next;
     });
@@ -78,7 +89,7 @@ export function ScanCard({ project, scan, hook, after, limit }: ScanCardProps) {
       project={project}
       hook={hook}
       after={after}
-      ai={{ claude, blocked: running !== null && running !== entry.id, onState: on_state(entry), rescan }}
+      ai={{ claude, state: fixes.get(entry.id) ?? IDLE, blocked: running !== null && running !== entry.id, onState: on_state(entry), rescan }}
     />
   );
 
@@ -101,14 +112,11 @@ export function ScanCard({ project, scan, hook, after, limit }: ScanCardProps) {
         <EmptyState kind="shield" compact title={page_text("checks.scanClean")} text={page_text("checks.scanCleanText")} />
       ) : (
         <>
-          {open.length > 0 && (
-            <CutList class="check-findings" rows={drawn_rows(open, open_rows).map(card)} total={open.length} limit={open_rows} />
-          )}
+          {open.length > 0 && <LongList class="check-findings" grid items={open} item={card} />}
           {accepted.length > 0 && (
-            <details class="check-fold">
-              <summary>{page_text("v2ins.cAccepted", { count: accepted.length })}</summary>
-              <CutList class="check-findings" rows={drawn_rows(accepted, accepted_rows).map(card)} total={accepted.length} limit={accepted_rows} />
-            </details>
+            <FindingFold summary={page_text("v2ins.cAccepted", { count: accepted.length })}>
+              <LongList class="check-findings" grid items={accepted} item={card} />
+            </FindingFold>
           )}
         </>
       )}
