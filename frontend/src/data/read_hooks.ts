@@ -120,13 +120,17 @@ function cached_data<D>(answer: { value?: ToolResult<D> } | null): D | null {
   return data === undefined || data === null ? null : data;
 }
 
-/** What the steps of a read share: the key's place, and how to show an answer or ask again. */
-interface ReadSteps<D> {
+/** Where a key's saved answer is looked for. */
+interface SavedAnswerPlace {
   services: { readonly current: ReadServices };
   target: string;
   method: string;
   args: Args;
   key: string;
+}
+
+/** What the steps of a read share: the key's place, and how to show an answer or ask again. */
+interface ReadSteps<D> extends SavedAnswerPlace {
   set_shown: (change: (previous: Shown<D>) => Shown<D>) => void;
   show_result: (result: ToolResult<D>) => void;
   refresh: (force?: boolean) => Promise<void>;
@@ -137,7 +141,7 @@ interface ReadSteps<D> {
  * same answer, or an older one), else the host's saved copy. The page's own is taken as it is: a
  * tab visited again is not handed megabytes of the same answer afresh, nor read through anew.
  */
-async function saved_answer<D>({ services, target, method, args, key }: ReadSteps<D>): Promise<CachedRead<ToolResult<D>> | null> {
+async function saved_answer<D>({ services, target, method, args, key }: SavedAnswerPlace): Promise<CachedRead<ToolResult<D>> | null> {
   const kept = services.current.registry.kept(key);
   const result = kept?.result as ToolResult<D> | undefined;
   if (kept !== undefined && result !== undefined && read_succeeded(result, method)) return { value: result, at: new Date(kept.at).toISOString() };
@@ -181,7 +185,7 @@ function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolea
     set_loading(true);
     let mounted = true;
     void (async () => {
-      const answer = await saved_answer(steps);
+      const answer = await saved_answer<D>(steps);
       if (!mounted) return;
       const data = cached_data(answer);
       const at = data === null ? null : (answer?.at ?? null);
@@ -268,9 +272,10 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
 }
 
 /**
- * The data of the method's last successful read, saved or new, read by `shape` (a saved answer is as
- * likely damaged as a new one); this hook never reads itself. A null target holds nothing and looks
- * nothing up, for a read that does not apply to what is shown.
+ * The data of the method's last successful read, saved (the page's own answer first, as `useRead`
+ * takes it) or new, read by `shape` once per answer (a saved answer is as likely damaged as a new
+ * one); this hook never reads itself. A null target holds nothing and looks nothing up, for a read
+ * that does not apply to what is shown.
  */
 export function useCachedValue<D>(target: string | null, method: string, shape: Reader<D>, args?: Args): D | null {
   const services = useLatest<ReadServices>(useData());
@@ -283,7 +288,7 @@ export function useCachedValue<D>(target: string | null, method: string, shape: 
     if (target === null || key === null) return undefined;
     let mounted = true;
     let read_live = false;
-    hostApi.cached(method, target, json_args).then(
+    saved_answer({ services, target, method, args: json_args, key }).then(
       (answer) => {
         // The saved copy is older than any read that finished while it was looked up.
         const saved = answer?.value;
@@ -304,5 +309,5 @@ export function useCachedValue<D>(target: string | null, method: string, shape: 
     };
   }, [key]);
 
-  return useMemo(() => (value === null ? null : shape(value)), [value, shape]);
+  return useMemo(() => (value === null ? null : read_counted_once(shape, value).data), [value, shape]);
 }

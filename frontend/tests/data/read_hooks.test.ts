@@ -344,6 +344,35 @@ describe("useCachedValue", () => {
     expect(shaped).toStrictEqual(["new"]);
   });
 
+  it("takes the page's own answer of a key it read, without the host's saved copy, and reads it through its shape once", async () => {
+    saved.set("project.listings", { value: { ok: true, exitCode: 0, data: ["saved"] }, age: HOUR });
+    let shape_runs = 0;
+    const counted = (value: unknown) => {
+      shape_runs += 1;
+      return list(text)(value);
+    };
+    let step: unknown;
+    function Step() {
+      step = useCachedValue("f1", "project.listings", counted);
+      return null;
+    }
+    const layer = data_layer();
+    show(layer, reader("tab", "project.listings", { shape: counted }));
+    await flush();
+    await answer_read(0, { ok: true, exitCode: 0, data: ["de", "en"] });
+    const looked_up = cache_lookups;
+    const shaped_before = shape_runs;
+    for (const visit of [1, 2]) {
+      await layer.clock.advance(60_000 * visit);
+      show(layer, h(Step, null));
+      await flush();
+      expect(step).toBe(view("tab").data);
+      show(layer, reader("tab", "project.listings", { shape: counted }));
+    }
+    expect(cache_lookups).toBe(looked_up);
+    expect(shape_runs).toBe(shaped_before);
+  });
+
   it("ignores a saved answer of a failed read", async () => {
     saved.set("reviews.list", { value: { ok: false, data: ["half"], exitCode: 2 }, age: HOUR });
     show(data_layer(), h(Cached, null));
