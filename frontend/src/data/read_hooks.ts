@@ -3,7 +3,7 @@
 import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { hostApi } from "../host/host_api";
 import type { CachedRead } from "../host/host_records";
-import { read_counted_once, type Reader } from "../lib/answer_shape";
+import type { Reader } from "../lib/answer_shape";
 import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
 import { page_clock } from "../lib/page_clock";
 import { same_data } from "../lib/same_data";
@@ -11,6 +11,7 @@ import { store_error_text } from "../lib/store_errors";
 import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
 import { is_stale } from "./freshness";
 import { useLeftOutReport } from "./left_out_reports";
+import { useShapedAnswer } from "./use_shaped_answer";
 import { event_tool_result, type ReadEvent } from "./read_events";
 import { read_key } from "./read_key";
 import { is_cancel_text } from "../lib/cancel_text";
@@ -253,18 +254,14 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   useReadEvents(steps, skip);
   useSavedThenRead(steps, skip, options.network === true, set_loading);
 
-  const shape = options.shape;
-  const { data, left_out } = useMemo(
-    () => (shape === undefined || shown.data === null ? { data: shown.data, left_out: 0 } : read_counted_once(shape, shown.data)),
-    [shown.data, shape],
-  );
+  const { data, left_out, reading } = useShapedAnswer(options.shape, shown.data);
   useLeftOutReport(key, left_out);
 
   return {
     ...shown,
     data,
-    unusable: shown.at !== null && data === null,
-    loading: !skip && (loading || state.busy),
+    unusable: shown.at !== null && data === null && !reading,
+    loading: !skip && (loading || state.busy || reading),
     justNow: state.justNow,
     pausedUntil: state.pausedUntil,
     refresh,
@@ -309,5 +306,5 @@ export function useCachedValue<D>(target: string | null, method: string, shape: 
     };
   }, [key]);
 
-  return useMemo(() => (value === null ? null : read_counted_once(shape, value).data), [value, shape]);
+  return useShapedAnswer(shape, value).data;
 }

@@ -57,20 +57,36 @@ export function read_counted<T>(shape: Reader<T>, value: unknown): { data: T | n
 // again) takes what was read, and whatever was made once per read thing stays made.
 const counted_reads = new WeakMap<object, Map<Reader<unknown>, { data: unknown; left_out: number }>>();
 
+function counted_read_of<T>(shape: Reader<T>, value: object): { data: T | null; left_out: number } | undefined {
+  return counted_reads.get(value)?.get(shape as Reader<unknown>) as { data: T | null; left_out: number } | undefined;
+}
+
+function keep_counted_read<T>(shape: Reader<T>, value: object, read: { data: T | null; left_out: number }): void {
+  let reads = counted_reads.get(value);
+  if (reads === undefined) counted_reads.set(value, (reads = new Map()));
+  reads.set(shape as Reader<unknown>, read);
+}
+
 /** `read_counted`, once per answer and shape. */
 export function read_counted_once<T>(shape: Reader<T>, value: unknown): { data: T | null; left_out: number } {
   if (typeof value !== "object" || value === null) return read_counted(shape, value);
-  let reads = counted_reads.get(value);
-  if (reads === undefined) {
-    reads = new Map();
-    counted_reads.set(value, reads);
-  }
-  let read = reads.get(shape as Reader<unknown>);
+  let read = counted_read_of(shape, value);
   if (read === undefined) {
     read = read_counted(shape, value);
-    reads.set(shape as Reader<unknown>, read);
+    keep_counted_read(shape, value, read);
   }
-  return read as { data: T | null; left_out: number };
+  return read;
+}
+
+/** `read_counted_within`, once per answer and shape: null while the answer is not read to its end. */
+export function read_counted_once_within<T>(shape: Reader<T>, value: unknown, ms: number): { data: T | null; left_out: number } | null {
+  if (typeof value !== "object" || value === null) return read_counted(shape, value);
+  let read = counted_read_of(shape, value) ?? null;
+  if (read === null) {
+    read = read_counted_within(shape, value, ms);
+    if (read !== null) keep_counted_read(shape, value, read);
+  }
+  return read;
 }
 
 /**
@@ -78,19 +94,8 @@ export function read_counted_once<T>(shape: Reader<T>, value: unknown): { data: 
  * of nothing `item` can read: null.
  */
 export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
-  return (value) => {
-    if (!Array.isArray(value)) return null;
-    const read: T[] = [];
-    let skipped = 0;
-    for (const element of value) {
-      if (read.length === limit) break;
-      const got = item(element);
-      if (got !== null) read.push(got);
-      else skipped += 1;
-    }
-    left_out(skipped);
-    return read.length === 0 && skipped > 0 ? null : read;
-  };
+  const reader: Reader<T[]> = (value) => (Array.isArray(value) ? read_list(value, reader, item, limit, null) : null);
+  return reader;
 }
 
 /**
@@ -100,25 +105,111 @@ export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
  * reading each of thousands of repeats in full (a variant holds every tile) holds the page a second.
  */
 export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = LIST_LIMIT): Reader<T[]> {
-  return (value) => {
-    if (!Array.isArray(value)) return null;
-    const read: T[] = [];
-    const seen = new Set<string>();
-    let repeats = 0;
-    let skipped = 0;
-    for (const element of value) {
-      if (read.length === limit || repeats === limit) break;
-      const got = item(element);
-      if (got === null) skipped += 1;
-      else if (seen.has(key(got))) repeats += 1;
+  const reader: Reader<T[]> = (value) => (Array.isArray(value) ? read_list(value, reader, item, limit, key) : null);
+  return reader;
+}
+
+// A read in slices (`read_counted_within`) stops when its time is up and starts again from the top
+// later: each list it stopped in keeps how far it got, and each list it read to the end keeps what
+// it read, so the next slice goes on from there and reads nothing twice.
+const SLICE_ENDED = Symbol("the slice's time is up");
+let slice_ends_at: number | null = null;
+// How often a list looks at the clock: once per this many elements.
+const CLOCK_EVERY = 32;
+
+interface ListProgress<T> {
+  read: T[];
+  /** The keys of a unique list's elements read so far. */
+  keys: Set<string>;
+  /** The next element to read. */
+  at: number;
+  skipped: number;
+  repeats: number;
+  /** What the lists within the elements read so far left out. */
+  within: number;
+  done: boolean;
+}
+
+// The lists of the reads in slices not finished yet, per list and reader, and per answer read in
+// slices the lists that keep something for it.
+const progress_of = new WeakMap<readonly unknown[], Map<Reader<unknown>, ListProgress<unknown>>>();
+const lists_of_read = new WeakMap<object, Set<readonly unknown[]>>();
+let lists_of_slice: Set<readonly unknown[]> | null = null;
+
+function list_progress<T>(value: readonly unknown[], reader: Reader<T[]>): ListProgress<T> {
+  const progress = progress_of.get(value)?.get(reader as Reader<unknown>) as ListProgress<T> | undefined;
+  if (progress === undefined) return { read: [], keys: new Set(), at: 0, skipped: 0, repeats: 0, within: 0, done: false };
+  // The tally of the slice that read them was dropped with that slice.
+  left_out(progress.within);
+  return progress;
+}
+
+function keep_progress<T>(value: readonly unknown[], reader: Reader<T[]>, progress: ListProgress<T>): void {
+  let readers = progress_of.get(value);
+  if (readers === undefined) progress_of.set(value, (readers = new Map()));
+  readers.set(reader as Reader<unknown>, progress as ListProgress<unknown>);
+  lists_of_slice?.add(value);
+}
+
+function read_list<T>(
+  value: readonly unknown[],
+  reader: Reader<T[]>,
+  item: Reader<T>,
+  limit: number,
+  key: ((element: T) => string) | null,
+): T[] | null {
+  const progress = list_progress(value, reader);
+  try {
+    for (; !progress.done && progress.at < value.length; progress.at += 1) {
+      if (progress.read.length === limit || progress.repeats === limit) break;
+      if (slice_ends_at !== null && progress.at % CLOCK_EVERY === 0 && performance.now() >= slice_ends_at) throw SLICE_ENDED;
+      const before = left_out_tally?.count ?? 0;
+      const got = item(value[progress.at]);
+      progress.within += (left_out_tally?.count ?? 0) - before;
+      if (got === null) progress.skipped += 1;
+      else if (key === null) progress.read.push(got);
+      else if (progress.keys.has(key(got))) progress.repeats += 1;
       else {
-        seen.add(key(got));
-        read.push(got);
+        progress.keys.add(key(got));
+        progress.read.push(got);
       }
     }
-    left_out(skipped);
-    return read.length === 0 && skipped > 0 ? null : read;
-  };
+  } catch (error) {
+    if (error === SLICE_ENDED) keep_progress(value, reader, progress);
+    throw error;
+  }
+  if (slice_ends_at !== null && !progress.done) {
+    progress.done = true;
+    keep_progress(value, reader, progress);
+  }
+  left_out(progress.skipped);
+  return progress.read.length === 0 && progress.skipped > 0 ? null : progress.read;
+}
+
+/**
+ * `read_counted` within `ms` of the clock: null when the time was up first. Called again with the
+ * same answer, it goes on where it stopped, so a big answer is read in slices that each leave the
+ * page free to answer in between.
+ */
+export function read_counted_within<T>(shape: Reader<T>, value: unknown, ms: number): { data: T | null; left_out: number } | null {
+  if (typeof value !== "object" || value === null) return read_counted(shape, value);
+  const outer = { ends_at: slice_ends_at, lists: lists_of_slice };
+  const lists = lists_of_read.get(value) ?? new Set<readonly unknown[]>();
+  slice_ends_at = performance.now() + ms;
+  lists_of_slice = lists;
+  try {
+    const read = read_counted(shape, value);
+    for (const list of lists) progress_of.delete(list);
+    lists_of_read.delete(value);
+    return read;
+  } catch (error) {
+    if (error !== SLICE_ENDED) throw error;
+    lists_of_read.set(value, lists);
+    return null;
+  } finally {
+    slice_ends_at = outer.ends_at;
+    lists_of_slice = outer.lists;
+  }
 }
 
 /** A list whose positions mean something (one value per date): unreadable elements stay as holes. */
