@@ -94,8 +94,7 @@ export function read_counted_once_within<T>(shape: Reader<T>, value: unknown, ms
  * of nothing `item` can read: null.
  */
 export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
-  const reader: Reader<T[]> = (value) => (Array.isArray(value) ? read_list(value, reader, item, limit, null) : null);
-  return reader;
+  return (value) => (Array.isArray(value) ? read_list(value, item, limit, null) : null);
 }
 
 /**
@@ -105,20 +104,19 @@ export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
  * reading each of thousands of repeats in full (a variant holds every tile) holds the page a second.
  */
 export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = LIST_LIMIT): Reader<T[]> {
-  const reader: Reader<T[]> = (value) => (Array.isArray(value) ? read_list(value, reader, item, limit, key) : null);
-  return reader;
+  return (value) => (Array.isArray(value) ? read_list(value, item, limit, key) : null);
 }
 
 // A read in slices (`read_counted_within`) stops when its time is up and starts again from the top
-// later: each list it stopped in keeps how far it got, and each list it read to the end keeps what
-// it read, so the next slice goes on from there and reads nothing twice.
+// in the next slice. Readers are pure, so each slice meets the answer's lists in the same order:
+// the n-th meeting of a list is the same list read as the n-th one before (whatever reader objects
+// the shape made meanwhile), and it goes on where it stopped, or hands on what it read to its end.
 const SLICE_ENDED = Symbol("the slice's time is up");
-let slice_ends_at: number | null = null;
 // How often a list looks at the clock: once per this many elements.
 const CLOCK_EVERY = 32;
 
-interface ListProgress<T> {
-  read: T[];
+interface ListProgress {
+  read: unknown[];
   /** The keys of a unique list's elements read so far. */
   keys: Set<string>;
   /** The next element to read. */
@@ -130,85 +128,78 @@ interface ListProgress<T> {
   done: boolean;
 }
 
-// The lists of the reads in slices not finished yet, per list and reader, and per answer read in
-// slices the lists that keep something for it.
-const progress_of = new WeakMap<readonly unknown[], Map<Reader<unknown>, ListProgress<unknown>>>();
-const lists_of_read = new WeakMap<object, Set<readonly unknown[]>>();
-let lists_of_slice: Set<readonly unknown[]> | null = null;
+type ListsOfRead = Map<readonly unknown[], ListProgress[]>;
 
-function list_progress<T>(value: readonly unknown[], reader: Reader<T[]>): ListProgress<T> {
-  const progress = progress_of.get(value)?.get(reader as Reader<unknown>) as ListProgress<T> | undefined;
-  if (progress === undefined) return { read: [], keys: new Set(), at: 0, skipped: 0, repeats: 0, within: 0, done: false };
-  // The tally of the slice that read them was dropped with that slice.
+interface Slice {
+  ends_at: number;
+  /** How often each list was met in this slice so far. */
+  met: Map<readonly unknown[], number>;
+  lists: ListsOfRead;
+}
+
+let slice: Slice | null = null;
+// The lists of each answer's unfinished reads in slices, per shape.
+const unfinished_reads = new WeakMap<object, Map<Reader<unknown>, ListsOfRead>>();
+
+const new_progress = (): ListProgress => ({ read: [], keys: new Set(), at: 0, skipped: 0, repeats: 0, within: 0, done: false });
+
+function list_progress(value: readonly unknown[]): ListProgress {
+  if (slice === null) return new_progress();
+  const meeting = slice.met.get(value) ?? 0;
+  slice.met.set(value, meeting + 1);
+  let progresses = slice.lists.get(value);
+  if (progresses === undefined) slice.lists.set(value, (progresses = []));
+  const progress = progresses[meeting];
+  if (progress === undefined) return (progresses[meeting] = new_progress());
+  // The tally of the slices that read them was dropped with those slices.
   left_out(progress.within);
   return progress;
 }
 
-function keep_progress<T>(value: readonly unknown[], reader: Reader<T[]>, progress: ListProgress<T>): void {
-  let readers = progress_of.get(value);
-  if (readers === undefined) progress_of.set(value, (readers = new Map()));
-  readers.set(reader as Reader<unknown>, progress as ListProgress<unknown>);
-  lists_of_slice?.add(value);
-}
-
-function read_list<T>(
-  value: readonly unknown[],
-  reader: Reader<T[]>,
-  item: Reader<T>,
-  limit: number,
-  key: ((element: T) => string) | null,
-): T[] | null {
-  const progress = list_progress(value, reader);
-  try {
-    for (; !progress.done && progress.at < value.length; progress.at += 1) {
-      if (progress.read.length === limit || progress.repeats === limit) break;
-      if (slice_ends_at !== null && progress.at % CLOCK_EVERY === 0 && performance.now() >= slice_ends_at) throw SLICE_ENDED;
-      const before = left_out_tally?.count ?? 0;
-      const got = item(value[progress.at]);
-      progress.within += (left_out_tally?.count ?? 0) - before;
-      if (got === null) progress.skipped += 1;
-      else if (key === null) progress.read.push(got);
-      else if (progress.keys.has(key(got))) progress.repeats += 1;
-      else {
-        progress.keys.add(key(got));
-        progress.read.push(got);
-      }
+function read_list<T>(value: readonly unknown[], item: Reader<T>, limit: number, key: ((element: T) => string) | null): T[] | null {
+  const progress = list_progress(value);
+  const read = progress.read as T[];
+  for (; !progress.done && progress.at < value.length; progress.at += 1) {
+    if (read.length === limit || progress.repeats === limit) break;
+    if (slice !== null && progress.at % CLOCK_EVERY === 0 && performance.now() >= slice.ends_at) throw SLICE_ENDED;
+    const before = left_out_tally?.count ?? 0;
+    const got = item(value[progress.at]);
+    progress.within += (left_out_tally?.count ?? 0) - before;
+    if (got === null) progress.skipped += 1;
+    else if (key === null) read.push(got);
+    else if (progress.keys.has(key(got))) progress.repeats += 1;
+    else {
+      progress.keys.add(key(got));
+      read.push(got);
     }
-  } catch (error) {
-    if (error === SLICE_ENDED) keep_progress(value, reader, progress);
-    throw error;
   }
-  if (slice_ends_at !== null && !progress.done) {
-    progress.done = true;
-    keep_progress(value, reader, progress);
-  }
+  progress.done = true;
   left_out(progress.skipped);
-  return progress.read.length === 0 && progress.skipped > 0 ? null : progress.read;
+  return read.length === 0 && progress.skipped > 0 ? null : read;
 }
 
 /**
  * `read_counted` within `ms` of the clock: null when the time was up first. Called again with the
- * same answer, it goes on where it stopped, so a big answer is read in slices that each leave the
- * page free to answer in between.
+ * same answer and shape, it goes on where it stopped, so a big answer is read in slices that each
+ * leave the page free to answer in between.
  */
 export function read_counted_within<T>(shape: Reader<T>, value: unknown, ms: number): { data: T | null; left_out: number } | null {
   if (typeof value !== "object" || value === null) return read_counted(shape, value);
-  const outer = { ends_at: slice_ends_at, lists: lists_of_slice };
-  const lists = lists_of_read.get(value) ?? new Set<readonly unknown[]>();
-  slice_ends_at = performance.now() + ms;
-  lists_of_slice = lists;
+  let reads = unfinished_reads.get(value);
+  if (reads === undefined) unfinished_reads.set(value, (reads = new Map()));
+  const lists = reads.get(shape as Reader<unknown>) ?? new Map();
+  const outer = slice;
+  slice = { ends_at: performance.now() + ms, met: new Map(), lists };
   try {
     const read = read_counted(shape, value);
-    for (const list of lists) progress_of.delete(list);
-    lists_of_read.delete(value);
+    reads.delete(shape as Reader<unknown>);
     return read;
   } catch (error) {
     if (error !== SLICE_ENDED) throw error;
-    lists_of_read.set(value, lists);
+    reads.set(shape as Reader<unknown>, lists);
     return null;
   } finally {
-    slice_ends_at = outer.ends_at;
-    lists_of_slice = outer.lists;
+    slice = outer;
   }
 }
 

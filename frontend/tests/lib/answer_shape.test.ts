@@ -125,7 +125,8 @@ describe("read_counted_within", () => {
   it.each<[string, (value: unknown) => unknown, unknown]>([
     ["a list of records with lists, junk at every depth", list(locale), big],
     ["a keyed list that repeats some of its keys", unique_list(locale, (entry) => entry.lang), big],
-    ["a record holding such lists", record({ first: list(locale), second: unique_list(locale, (entry) => entry.lang) }), { first: big, second: big }],
+    ["a record holding such lists, one list read twice", record({ first: list(locale), second: unique_list(locale, (entry) => entry.lang) }), { first: big, second: big }],
+    ["such a list by a shape that makes its readers anew at each call", (value: unknown) => list(locale)(value), big],
   ])("reads %s in many slices as one read does, its left-out elements counted once", (_case, shape, answer) => {
     const at_once = read_counted(shape, answer);
     expect(at_once.left_out).toBeGreaterThan(0);
