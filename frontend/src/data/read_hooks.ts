@@ -3,7 +3,7 @@
 import { useCallback, useContext, useEffect, useMemo, useRef, useState } from "preact/hooks";
 import { hostApi } from "../host/host_api";
 import type { CachedRead } from "../host/host_records";
-import { read_counted_once, type Reader } from "../lib/answer_shape";
+import type { Reader } from "../lib/answer_shape";
 import { read_error_text, read_succeeded, short_error_line, type ToolResult } from "../host/tool_result";
 import { page_clock } from "../lib/page_clock";
 import { same_data } from "../lib/same_data";
@@ -11,6 +11,7 @@ import { store_error_text } from "../lib/store_errors";
 import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
 import { is_stale } from "./freshness";
 import { useLeftOutReport } from "./left_out_reports";
+import { useShapedAnswer } from "./use_shaped_answer";
 import { event_tool_result, type ReadEvent } from "./read_events";
 import { read_key } from "./read_key";
 import { is_cancel_text } from "../lib/cancel_text";
@@ -120,13 +121,17 @@ function cached_data<D>(answer: { value?: ToolResult<D> } | null): D | null {
   return data === undefined || data === null ? null : data;
 }
 
-/** What the steps of a read share: the key's place, and how to show an answer or ask again. */
-interface ReadSteps<D> {
+/** Where a key's saved answer is looked for. */
+interface SavedAnswerPlace {
   services: { readonly current: ReadServices };
   target: string;
   method: string;
   args: Args;
   key: string;
+}
+
+/** What the steps of a read share: the key's place, and how to show an answer or ask again. */
+interface ReadSteps<D> extends SavedAnswerPlace {
   set_shown: (change: (previous: Shown<D>) => Shown<D>) => void;
   show_result: (result: ToolResult<D>) => void;
   refresh: (force?: boolean) => Promise<void>;
@@ -137,7 +142,7 @@ interface ReadSteps<D> {
  * same answer, or an older one), else the host's saved copy. The page's own is taken as it is: a
  * tab visited again is not handed megabytes of the same answer afresh, nor read through anew.
  */
-async function saved_answer<D>({ services, target, method, args, key }: ReadSteps<D>): Promise<CachedRead<ToolResult<D>> | null> {
+async function saved_answer<D>({ services, target, method, args, key }: SavedAnswerPlace): Promise<CachedRead<ToolResult<D>> | null> {
   const kept = services.current.registry.kept(key);
   const result = kept?.result as ToolResult<D> | undefined;
   if (kept !== undefined && result !== undefined && read_succeeded(result, method)) return { value: result, at: new Date(kept.at).toISOString() };
@@ -181,7 +186,7 @@ function useSavedThenRead<D>(steps: ReadSteps<D>, skip: boolean, network: boolea
     set_loading(true);
     let mounted = true;
     void (async () => {
-      const answer = await saved_answer(steps);
+      const answer = await saved_answer<D>(steps);
       if (!mounted) return;
       const data = cached_data(answer);
       const at = data === null ? null : (answer?.at ?? null);
@@ -249,18 +254,14 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
   useReadEvents(steps, skip);
   useSavedThenRead(steps, skip, options.network === true, set_loading);
 
-  const shape = options.shape;
-  const { data, left_out } = useMemo(
-    () => (shape === undefined || shown.data === null ? { data: shown.data, left_out: 0 } : read_counted_once(shape, shown.data)),
-    [shown.data, shape],
-  );
+  const { data, left_out, reading } = useShapedAnswer(options.shape, shown.data);
   useLeftOutReport(key, left_out);
 
   return {
     ...shown,
     data,
-    unusable: shown.at !== null && data === null,
-    loading: !skip && (loading || state.busy),
+    unusable: shown.at !== null && data === null && !reading,
+    loading: !skip && (loading || state.busy || reading),
     justNow: state.justNow,
     pausedUntil: state.pausedUntil,
     refresh,
@@ -268,9 +269,10 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
 }
 
 /**
- * The data of the method's last successful read, saved or new, read by `shape` (a saved answer is as
- * likely damaged as a new one); this hook never reads itself. A null target holds nothing and looks
- * nothing up, for a read that does not apply to what is shown.
+ * The data of the method's last successful read, saved (the page's own answer first, as `useRead`
+ * takes it) or new, read by `shape` once per answer (a saved answer is as likely damaged as a new
+ * one); this hook never reads itself. A null target holds nothing and looks nothing up, for a read
+ * that does not apply to what is shown.
  */
 export function useCachedValue<D>(target: string | null, method: string, shape: Reader<D>, args?: Args): D | null {
   const services = useLatest<ReadServices>(useData());
@@ -283,7 +285,7 @@ export function useCachedValue<D>(target: string | null, method: string, shape: 
     if (target === null || key === null) return undefined;
     let mounted = true;
     let read_live = false;
-    hostApi.cached(method, target, json_args).then(
+    saved_answer({ services, target, method, args: json_args, key }).then(
       (answer) => {
         // The saved copy is older than any read that finished while it was looked up.
         const saved = answer?.value;
@@ -304,5 +306,5 @@ export function useCachedValue<D>(target: string | null, method: string, shape: 
     };
   }, [key]);
 
-  return useMemo(() => (value === null ? null : shape(value)), [value, shape]);
+  return useShapedAnswer(shape, value).data;
 }

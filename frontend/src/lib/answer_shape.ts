@@ -57,20 +57,36 @@ export function read_counted<T>(shape: Reader<T>, value: unknown): { data: T | n
 // again) takes what was read, and whatever was made once per read thing stays made.
 const counted_reads = new WeakMap<object, Map<Reader<unknown>, { data: unknown; left_out: number }>>();
 
+function counted_read_of<T>(shape: Reader<T>, value: object): { data: T | null; left_out: number } | undefined {
+  return counted_reads.get(value)?.get(shape as Reader<unknown>) as { data: T | null; left_out: number } | undefined;
+}
+
+function keep_counted_read<T>(shape: Reader<T>, value: object, read: { data: T | null; left_out: number }): void {
+  let reads = counted_reads.get(value);
+  if (reads === undefined) counted_reads.set(value, (reads = new Map()));
+  reads.set(shape as Reader<unknown>, read);
+}
+
 /** `read_counted`, once per answer and shape. */
 export function read_counted_once<T>(shape: Reader<T>, value: unknown): { data: T | null; left_out: number } {
   if (typeof value !== "object" || value === null) return read_counted(shape, value);
-  let reads = counted_reads.get(value);
-  if (reads === undefined) {
-    reads = new Map();
-    counted_reads.set(value, reads);
-  }
-  let read = reads.get(shape as Reader<unknown>);
+  let read = counted_read_of(shape, value);
   if (read === undefined) {
     read = read_counted(shape, value);
-    reads.set(shape as Reader<unknown>, read);
+    keep_counted_read(shape, value, read);
   }
-  return read as { data: T | null; left_out: number };
+  return read;
+}
+
+/** `read_counted_within`, once per answer and shape: null while the answer is not read to its end. */
+export function read_counted_once_within<T>(shape: Reader<T>, value: unknown, ms: number): { data: T | null; left_out: number } | null {
+  if (typeof value !== "object" || value === null) return read_counted(shape, value);
+  let read = counted_read_of(shape, value) ?? null;
+  if (read === null) {
+    read = read_counted_within(shape, value, ms);
+    if (read !== null) keep_counted_read(shape, value, read);
+  }
+  return read;
 }
 
 /**
@@ -78,19 +94,7 @@ export function read_counted_once<T>(shape: Reader<T>, value: unknown): { data: 
  * of nothing `item` can read: null.
  */
 export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
-  return (value) => {
-    if (!Array.isArray(value)) return null;
-    const read: T[] = [];
-    let skipped = 0;
-    for (const element of value) {
-      if (read.length === limit) break;
-      const got = item(element);
-      if (got !== null) read.push(got);
-      else skipped += 1;
-    }
-    left_out(skipped);
-    return read.length === 0 && skipped > 0 ? null : read;
-  };
+  return (value) => (Array.isArray(value) ? read_list(value, item, limit, null) : null);
 }
 
 /**
@@ -100,25 +104,103 @@ export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
  * reading each of thousands of repeats in full (a variant holds every tile) holds the page a second.
  */
 export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = LIST_LIMIT): Reader<T[]> {
-  return (value) => {
-    if (!Array.isArray(value)) return null;
-    const read: T[] = [];
-    const seen = new Set<string>();
-    let repeats = 0;
-    let skipped = 0;
-    for (const element of value) {
-      if (read.length === limit || repeats === limit) break;
-      const got = item(element);
-      if (got === null) skipped += 1;
-      else if (seen.has(key(got))) repeats += 1;
-      else {
-        seen.add(key(got));
-        read.push(got);
-      }
+  return (value) => (Array.isArray(value) ? read_list(value, item, limit, key) : null);
+}
+
+// A read in slices (`read_counted_within`) stops when its time is up and starts again from the top
+// in the next slice. Readers are pure, so each slice meets the answer's lists in the same order:
+// the n-th meeting of a list is the same list read as the n-th one before (whatever reader objects
+// the shape made meanwhile), and it goes on where it stopped, or hands on what it read to its end.
+const SLICE_ENDED = Symbol("the slice's time is up");
+// How often a list looks at the clock: once per this many elements.
+const CLOCK_EVERY = 32;
+
+interface ListProgress {
+  read: unknown[];
+  /** The keys of a unique list's elements read so far. */
+  keys: Set<string>;
+  /** The next element to read. */
+  at: number;
+  skipped: number;
+  repeats: number;
+  /** What the lists within the elements read so far left out. */
+  within: number;
+  done: boolean;
+}
+
+type ListsOfRead = Map<readonly unknown[], ListProgress[]>;
+
+interface Slice {
+  ends_at: number;
+  /** How often each list was met in this slice so far. */
+  met: Map<readonly unknown[], number>;
+  lists: ListsOfRead;
+}
+
+let slice: Slice | null = null;
+// The lists of each answer's unfinished reads in slices, per shape.
+const unfinished_reads = new WeakMap<object, Map<Reader<unknown>, ListsOfRead>>();
+
+const new_progress = (): ListProgress => ({ read: [], keys: new Set(), at: 0, skipped: 0, repeats: 0, within: 0, done: false });
+
+function list_progress(value: readonly unknown[]): ListProgress {
+  if (slice === null) return new_progress();
+  const meeting = slice.met.get(value) ?? 0;
+  slice.met.set(value, meeting + 1);
+  let progresses = slice.lists.get(value);
+  if (progresses === undefined) slice.lists.set(value, (progresses = []));
+  const progress = progresses[meeting];
+  if (progress === undefined) return (progresses[meeting] = new_progress());
+  // The tally of the slices that read them was dropped with those slices.
+  left_out(progress.within);
+  return progress;
+}
+
+function read_list<T>(value: readonly unknown[], item: Reader<T>, limit: number, key: ((element: T) => string) | null): T[] | null {
+  const progress = list_progress(value);
+  const read = progress.read as T[];
+  for (; !progress.done && progress.at < value.length; progress.at += 1) {
+    if (read.length === limit || progress.repeats === limit) break;
+    if (slice !== null && progress.at % CLOCK_EVERY === 0 && performance.now() >= slice.ends_at) throw SLICE_ENDED;
+    const before = left_out_tally?.count ?? 0;
+    const got = item(value[progress.at]);
+    progress.within += (left_out_tally?.count ?? 0) - before;
+    if (got === null) progress.skipped += 1;
+    else if (key === null) read.push(got);
+    else if (progress.keys.has(key(got))) progress.repeats += 1;
+    else {
+      progress.keys.add(key(got));
+      read.push(got);
     }
-    left_out(skipped);
-    return read.length === 0 && skipped > 0 ? null : read;
-  };
+  }
+  progress.done = true;
+  left_out(progress.skipped);
+  return read.length === 0 && progress.skipped > 0 ? null : read;
+}
+
+/**
+ * `read_counted` within `ms` of the clock: null when the time was up first. Called again with the
+ * same answer and shape, it goes on where it stopped, so a big answer is read in slices that each
+ * leave the page free to answer in between.
+ */
+export function read_counted_within<T>(shape: Reader<T>, value: unknown, ms: number): { data: T | null; left_out: number } | null {
+  if (typeof value !== "object" || value === null) return read_counted(shape, value);
+  let reads = unfinished_reads.get(value);
+  if (reads === undefined) unfinished_reads.set(value, (reads = new Map()));
+  const lists = reads.get(shape as Reader<unknown>) ?? new Map();
+  const outer = slice;
+  slice = { ends_at: performance.now() + ms, met: new Map(), lists };
+  try {
+    const read = read_counted(shape, value);
+    reads.delete(shape as Reader<unknown>);
+    return read;
+  } catch (error) {
+    if (error !== SLICE_ENDED) throw error;
+    reads.set(shape as Reader<unknown>, lists);
+    return null;
+  } finally {
+    slice = outer;
+  }
 }
 
 /** A list whose positions mean something (one value per date): unreadable elements stay as holes. */

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { h, render, type ComponentChildren } from "preact";
 import { act } from "preact/test-utils";
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { DataContext, ReadRegistryContext, type ReadServices } from "../../src/data/data_context";
 import { useCachedValue, useRead, useReadState, type ReadOptions, type ReadView } from "../../src/data/read_hooks";
 import { ReadEvents } from "../../src/data/read_events";
@@ -207,6 +207,38 @@ describe("useRead", () => {
     expect(view("b").data).toStrictEqual(["de", "fr"]);
   });
 
+  it("reads a new answer too big for one slice in slices, one task each, loading and not unusable until the last", async () => {
+    const layer = data_layer();
+    let now = 0;
+    // Each look at the clock is 1 ms later: a slice sees a few dozen looks, a list looks once per 32 elements.
+    vi.spyOn(performance, "now").mockImplementation(() => (now += 1));
+    let read_in_this_task = 0;
+    let most_in_one_task = 0;
+    const element = (value: unknown) => {
+      read_in_this_task += 1;
+      most_in_one_task = Math.max(most_in_one_task, read_in_this_task);
+      return text(value);
+    };
+    const tasks = setInterval(() => (read_in_this_task = 0), 0);
+    try {
+      show(layer, reader("a", "project.listings", { shape: list(element) }));
+      await flush();
+      const answer = Array.from({ length: 5_000 }, (_, n) => `locale ${n}`);
+      sidecar_calls()[0]?.answer({ ok: true, exitCode: 0, data: answer });
+      await act(() => Promise.resolve());
+      expect(view("a")).toMatchObject({ data: null, loading: true, unusable: false });
+      await vi.waitFor(async () => {
+        await flush();
+        expect(view("a").data).toStrictEqual(answer);
+      });
+      expect(view("a")).toMatchObject({ loading: false, unusable: false });
+      expect(most_in_one_task).toBeLessThan(1_500);
+    } finally {
+      clearInterval(tasks);
+      vi.restoreAllMocks();
+    }
+  });
+
   it("with automatic reading off shows the saved answer and reads only when asked", async () => {
     saved.set("apple.status", { value: { ok: true, exitCode: 0, data: "saved" }, age: HOUR });
     show(data_layer(false), reader("a"));
@@ -342,6 +374,35 @@ describe("useCachedValue", () => {
     expect(shaped).toBeNull();
     act(() => layer.events.emit(read_key("f1", "reviews.list", { days: 30 }), { kind: "done", result: { ok: true, exitCode: 0, data: ["new", 3] } }));
     expect(shaped).toStrictEqual(["new"]);
+  });
+
+  it("takes the page's own answer of a key it read, without the host's saved copy, and reads it through its shape once", async () => {
+    saved.set("project.listings", { value: { ok: true, exitCode: 0, data: ["saved"] }, age: HOUR });
+    let shape_runs = 0;
+    const counted = (value: unknown) => {
+      shape_runs += 1;
+      return list(text)(value);
+    };
+    let step: unknown;
+    function Step() {
+      step = useCachedValue("f1", "project.listings", counted);
+      return null;
+    }
+    const layer = data_layer();
+    show(layer, reader("tab", "project.listings", { shape: counted }));
+    await flush();
+    await answer_read(0, { ok: true, exitCode: 0, data: ["de", "en"] });
+    const looked_up = cache_lookups;
+    const shaped_before = shape_runs;
+    for (const visit of [1, 2]) {
+      await layer.clock.advance(60_000 * visit);
+      show(layer, h(Step, null));
+      await flush();
+      expect(step).toBe(view("tab").data);
+      show(layer, reader("tab", "project.listings", { shape: counted }));
+    }
+    expect(cache_lookups).toBe(looked_up);
+    expect(shape_runs).toBe(shaped_before);
   });
 
   it("ignores a saved answer of a failed read", async () => {

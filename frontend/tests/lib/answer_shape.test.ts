@@ -1,5 +1,5 @@
-import { describe, expect, it } from "vitest";
-import { count, label, list, map_of, number, part, read_counted, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { count, label, list, map_of, number, part, read_counted, read_counted_within, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
 
 describe("one member", () => {
   it.each<[string, (value: unknown) => unknown, unknown, unknown]>([
@@ -96,5 +96,47 @@ describe("read_counted", () => {
     const outer = read_counted(record({ a: inner, b: list(number) }), { a: [1, "x"], b: [2, "y", "z"] });
     expect(outer.left_out).toBe(2);
     expect(list(number)(["x"])).toBeNull();
+  });
+});
+
+describe("read_counted_within", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  /** A clock that moves 1 ms at each look: a slice of `ms` sees about ms / 1 looks. */
+  function ticking_clock() {
+    let now = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => (now += 1));
+  }
+
+  /** Reads `value` in slices of `ms` until done; answers the read and the slices it took. */
+  function read_in_slices<T>(shape: (value: unknown) => T | null, value: unknown, ms: number) {
+    for (let slices = 1; slices < 10_000; slices++) {
+      const read = read_counted_within(shape, value, ms);
+      if (read !== null) return { read, slices };
+    }
+    throw new Error("never done");
+  }
+
+  const locale = record_with({ lang: text, pages: list(record_with({ code: text, fields: list(record({ field: text })) }, ["code"])) }, ["lang"]);
+  const fields = (n: number) => Array.from({ length: 40 }, (_, at) => (at % 13 === 0 ? 7 : { field: `f${n}.${at}` }));
+  const page = (n: number) => (n % 17 === 0 ? "junk" : { code: `c${n}`, fields: fields(n) });
+  const big = Array.from({ length: 400 }, (_, n) => (n % 29 === 0 ? null : { lang: `l${n % 350}`, pages: [page(n), page(n + 1)] }));
+
+  it.each<[string, (value: unknown) => unknown, unknown]>([
+    ["a list of records with lists, junk at every depth", list(locale), big],
+    ["a keyed list that repeats some of its keys", unique_list(locale, (entry) => entry.lang), big],
+    ["a record holding such lists, one list read twice", record({ first: list(locale), second: unique_list(locale, (entry) => entry.lang) }), { first: big, second: big }],
+    ["such a list by a shape that makes its readers anew at each call", (value: unknown) => list(locale)(value), big],
+  ])("reads %s in many slices as one read does, its left-out elements counted once", (_case, shape, answer) => {
+    const at_once = read_counted(shape, answer);
+    expect(at_once.left_out).toBeGreaterThan(0);
+    ticking_clock();
+    const { read, slices } = read_in_slices(shape, answer, 5);
+    expect(slices).toBeGreaterThan(10);
+    expect(read).toStrictEqual(at_once);
+  });
+
+  it("answers within one slice what fits into it", () => {
+    expect(read_counted_within(list(number), [1, "x", 2], 1_000)).toStrictEqual({ data: [1, 2], left_out: 1 });
   });
 });
