@@ -287,6 +287,10 @@ async function apps_case(figures) {
     const { program, session } = run;
     await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
     await execute(session, INSTALL_FRAME_WATCH);
+    // The import's reads go on in the background: how badly they hold frames up, and for how long.
+    const imported = Date.now();
+    const gap_ms = await settle(session);
+    record(figures, { what: "Reads after the import, until settled", drawn_ms: Date.now() - imported, gap_ms });
     const rows = async () => execute(session, 'return Number(document.querySelector(".set-pair-table")?.getAttribute("aria-rowcount") ?? 1) - 1;');
     const note = (what, result) => record(figures, { what, ...result });
     for (const visit of ["first", "kept"]) {
