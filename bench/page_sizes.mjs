@@ -11,6 +11,11 @@
 // - apps: every store key with --store-apps apps without a folder (FERROQUILL_SIM_STORE_APPS),
 //   imported with "Import apps": the portfolio's cards and table, and Settings (its pairing table
 //   lists every app without a folder), each reached by the user's click.
+// - reading: as apps, then the portfolio's table while the read of everything that follows the
+//   import runs in the background (the side bar's read line shows its bar): how long it ran, the
+//   longest time without a frame while it ran and the median of the looks every LOOK_EVERY_MS,
+//   and how long after the import the page first settled; the looks stop after --reading-limit-s
+//   (a run on an old build may read for most of an hour), and a minute's figures are told as it ends.
 //
 // For every move: the time from the click to the first frame that shows its target, the longest
 // time the page then gave no frame until it had been quiet for QUIET_MS (a requestAnimationFrame
@@ -58,6 +63,7 @@ const { values: options } = parseArgs({
     lists: { type: "string", default: "5000" },
     "store-apps": { type: "string", default: "500" },
     "hold-ms": { type: "string", default: "2000" },
+    "reading-limit-s": { type: "string", default: "3600" },
     cases: { type: "string", default: "lists,apps" },
     apps: { type: "string", default: "Star Run" },
     tabs: { type: "string" },
@@ -301,7 +307,65 @@ async function apps_case(figures) {
   }
 }
 
-const CASES = { lists: lists_case, reviews: reviews_case, apps: apps_case };
+const READING = 'return document.querySelector(".reader-bar") !== null;';
+// The read of everything starts once the imported apps are listed; without one by then, none comes.
+const READING_START_LIMIT_MS = 60_000;
+
+async function reading_case(figures) {
+  const run = await start_case({ FERROQUILL_SIM_STORE_APPS: options["store-apps"] });
+  try {
+    const { session } = run;
+    await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
+    const imported = Date.now();
+    await execute(session, INSTALL_FRAME_WATCH);
+    await go_to_place(session, "portfolio", ".pf-card");
+    await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
+    await go_to_layout(session, "Table", ".pf-row");
+    await move_drawn((script) => execute(session, script), SCRIPT_LIMIT_MS);
+    const gaps_while_reading = [];
+    let last_reading = null;
+    let settled = null;
+    let quiet_since = Date.now();
+    let minute_gaps = [];
+    let minute_from = Date.now();
+    const limit_at = imported + Number(options["reading-limit-s"]) * 1000;
+    for (;;) {
+      await sleep(LOOK_EVERY_MS);
+      const reading = await execute(session, READING);
+      const gap = await execute(session, TAKE_LONGEST_GAP);
+      if (reading) {
+        last_reading = Date.now();
+        gaps_while_reading.push(gap);
+      }
+      minute_gaps.push(gap);
+      if (Date.now() - minute_from >= 60_000) {
+        console.error(JSON.stringify({ minute: Math.round((Date.now() - imported) / 60_000), reading, longest_gap_ms: Math.max(...minute_gaps), median_look_gap_ms: median(minute_gaps) }));
+        minute_gaps = [];
+        minute_from = Date.now();
+      }
+      if (gap > QUIET_GAP_MS) quiet_since = Date.now();
+      const quiet = Date.now() - quiet_since >= QUIET_MS;
+      if (quiet) settled ??= Date.now();
+      const reads_over = !reading && (last_reading !== null || Date.now() - imported > READING_START_LIMIT_MS);
+      if ((reads_over && quiet) || Date.now() > limit_at) break;
+    }
+    record(figures, {
+      what: "Portfolio table while the import's reads run",
+      reads_ms: last_reading === null ? 0 : last_reading - imported,
+      reads_still_running: last_reading !== null && Date.now() - last_reading < QUIET_MS,
+      gap_ms: Math.max(0, ...gaps_while_reading),
+      median_look_gap_ms: gaps_while_reading.length === 0 ? 0 : median(gaps_while_reading),
+      looks: gaps_while_reading.length,
+      looks_over_200_ms: gaps_while_reading.filter((gap) => gap > QUIET_GAP_MS).length,
+      // As the other cases' moves wait for it: the first 3 s without a gap over 200 ms, reads or not.
+      settled_ms: settled === null ? null : settled - imported,
+    });
+  } finally {
+    await end_case(run);
+  }
+}
+
+const CASES = { lists: lists_case, reviews: reviews_case, apps: apps_case, reading: reading_case };
 const runs = [];
 try {
   for (let run = 1; run <= Number(options.runs); run += 1) {

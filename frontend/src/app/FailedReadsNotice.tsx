@@ -1,6 +1,6 @@
 // Under the app's head: which of its reads failed and were not read well since, so a tab that still
 // shows an earlier answer never passes for a good read.
-import { useDataValue } from "../data/data_provider";
+import { useReader } from "../data/progress_hooks";
 import { key_parts } from "../data/read_key";
 import type { AppRecord } from "../lib/app_record";
 import { page_text } from "../texts/page_text";
@@ -13,7 +13,7 @@ export function failed_methods(keys: readonly string[], target: string): string[
 }
 
 export function FailedReadsNotice({ app }: { app: AppRecord }) {
-  const methods = failed_methods(useDataValue().reader.failedKeys, app.target);
+  const methods = failed_methods(useReader((reader) => reader.failedKeys), app.target);
   if (methods.length === 0) return null;
   return (
     <div class="app-failed-reads">

@@ -1,6 +1,6 @@
 // The one component at the root of the main page that holds what every screen shows. The data
 // lives in a `DataService`; this component starts it, follows its changes and hands the screens a
-// value through `useData`.
+// value through `useData`, and the reading's progress and the toasts through the progress hooks.
 import type { ComponentChildren } from "preact";
 import { useContext, useEffect, useMemo, useState } from "preact/hooks";
 import type { Overrides, ProjectView, Settings } from "../host/host_records";
@@ -10,12 +10,13 @@ import type { PortfolioApp } from "../lib/portfolio_app";
 import { DataContext, ReadRegistryContext, type ReadServices } from "./data_context";
 import { DataService } from "./data_service";
 import type { DataState } from "./data_state";
+import { ProgressContext, type ProgressFeeds } from "./progress_hooks";
 import type { ReadListener } from "./read_events";
 import type { ReadRegistry } from "./read_registry";
 import { app_by_key, icon_of } from "./service_lookups";
-import type { Toast, ToastInput } from "./toasts";
+import type { ToastInput } from "./toasts";
 
-export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
+export interface DataValue extends ReadServices, DataState {
   setMute(minutes: number): void;
   registry: ReadRegistry;
   onRead(key: string, listener: ReadListener): () => void;
@@ -37,7 +38,6 @@ export interface DataValue extends ReadServices, Omit<DataState, "toasts"> {
   liveFor(app: AppRecord): PortfolioApp | undefined;
   iconFor(app: AppRecord): string | null;
   appByKey(key: string): AppRecord | undefined;
-  toasts: readonly Toast[];
   toast(record: ToastInput): string;
   updateToast(id: string, changes: Partial<ToastInput>): void;
   dismiss(id: string): void;
@@ -70,7 +70,6 @@ function data_value(service: DataService, state: DataState): DataValue {
     liveFor: (app) => lookup.liveFor(app),
     iconFor: (app) => icon_of(store.state(), app),
     appByKey: (key) => app_by_key(store.state(), key),
-    toasts: state.toasts,
     toast: (record) => notices.toast(record),
     updateToast: (id, changes) => notices.updateToast(id, changes),
     dismiss: (id) => notices.dismiss(id),
@@ -78,8 +77,9 @@ function data_value(service: DataService, state: DataState): DataValue {
   };
 }
 
-export function DataProvider({ children }: { children: ComponentChildren }) {
-  const [service] = useState(() => new DataService());
+/** `service` is the page's own unless one is given (a test's, on its clock and host). */
+export function DataProvider({ children, service: given }: { children: ComponentChildren; service?: DataService }) {
+  const [service] = useState(() => given ?? new DataService());
   const [state, set_state] = useState(() => service.store.state());
 
   useEffect(() => {
@@ -97,9 +97,12 @@ export function DataProvider({ children }: { children: ComponentChildren }) {
   }, [service]);
 
   const value = useMemo(() => data_value(service, state), [service, state]);
+  const feeds = useMemo<ProgressFeeds>(() => ({ reader: service.reads.reader, toasts: service.notices.toasts }), [service]);
   return (
     <DataContext.Provider value={value}>
-      <ReadRegistryContext.Provider value={service.reads.registry}>{children}</ReadRegistryContext.Provider>
+      <ReadRegistryContext.Provider value={service.reads.registry}>
+        <ProgressContext.Provider value={feeds}>{children}</ProgressContext.Provider>
+      </ReadRegistryContext.Provider>
     </DataContext.Provider>
   );
 }

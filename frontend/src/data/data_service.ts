@@ -54,7 +54,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     this.clock = options.clock ?? page_clock;
     const scheduler = new ReadScheduler({ classify: classify_read_result, clock: this.clock });
     const muteUntil = options.storage === undefined ? load_mute_until() : load_mute_until(options.storage);
-    this.store = new ServiceStore(initial_state(muteUntil, scheduler.stats()));
+    this.store = new ServiceStore(initial_state(muteUntil));
     this.notices = new ServiceNotices(this.store, this.clock, options.storage);
     this.reads = new ServiceReads(scheduler, this.store, this.clock, (...note) => this.notices.notify(...note));
     this.lists = new HostLists(this.store, this.clock, this.notices);

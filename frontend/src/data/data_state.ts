@@ -1,16 +1,17 @@
 // What the data provider holds: the saved-state lists, the apps made from them, the last portfolio
-// reads, and the state of the page's reading, toasts and mute.
+// reads and the mute. The reading's progress and the toasts change too often to be part of it
+// (see progress_hooks).
 import type { Account, AccountCheck, AppInfo, CachedRead, Overrides, ProjectView, Settings, SidecarStatus, StoreAppList, Studio } from "../host/host_records";
 import { DEFAULT_SETTINGS } from "../host/settings_defaults";
 import type { AppRecord } from "../lib/app_record";
 import type { LiveSnapshot, Portfolio } from "./portfolio_lookup";
 import type { SchedulerStats } from "./read_scheduler";
-import type { Toast } from "./toasts";
 
 export type AccountHealth = { check: AccountCheck; at: string } | { error: string; at: string };
 
 export type PortfolioBusy = "live" | "offline" | null;
 
+/** What the side bar's read line shows: the reading's progress and whether reading is on. */
 export interface ReaderState extends SchedulerStats {
   autoRead: boolean;
 }
@@ -34,14 +35,12 @@ export interface DataState {
   portfolioError: string | null;
   importBusy: boolean;
   icons: Record<string, string | null>;
-  reader: ReaderState;
   muteUntil: number;
-  toasts: readonly Toast[];
 }
 
 const EMPTY_OVERRIDES: Readonly<Overrides> = { pairs: [], unpairs: [], links: [], appStudio: [], ignored: [] };
 
-export function initial_state(muteUntil: number, reader: SchedulerStats): DataState {
+export function initial_state(muteUntil: number): DataState {
   const settings = structuredClone(DEFAULT_SETTINGS) as Settings;
   return {
     ready: false,
@@ -62,8 +61,6 @@ export function initial_state(muteUntil: number, reader: SchedulerStats): DataSt
     portfolioError: null,
     importBusy: false,
     icons: {},
-    reader: { ...reader, autoRead: settings.refresh.autoRead },
     muteUntil,
-    toasts: [],
   };
 }

@@ -27,7 +27,6 @@ export class ServiceNotices {
     private readonly storage: MuteStorage,
   ) {
     this.toasts = new ToastStore(clock, () => make_job_id("toast"));
-    this.toasts.subscribe(() => store.set({ toasts: this.toasts.list() }));
     this.trayLater = new AfterFrameTask(clock, () => this.pushTray());
   }
 

@@ -6,6 +6,7 @@ import { make_job_id } from "../host/job_id";
 import { read_succeeded, type ToolResult } from "../host/tool_result";
 import type { AppRecord } from "../lib/app_record";
 import type { PageClock } from "../lib/page_clock";
+import { FollowedValue } from "../lib/followed_value";
 import { same_data } from "../lib/same_data";
 import { watch_read_result } from "../lib/read_watch";
 import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
@@ -15,7 +16,7 @@ import { plan_items } from "./read_all";
 import { ReadEvents, type ReadListener } from "./read_events";
 import { app_tag, key_parts, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, read_key, TAG_ALL } from "./read_key";
 import { ReadRegistry } from "./read_registry";
-import type { ReadScheduler } from "./read_scheduler";
+import type { ReadScheduler, SchedulerStats } from "./read_scheduler";
 import type { ServiceStateLookup } from "./service_parts";
 import { app_by_target, read_target_listed } from "./service_lookups";
 
@@ -30,6 +31,8 @@ const parallelLimits = (settings: Settings) => ({ apple: settings.refresh.parall
 export class ServiceReads {
   readonly registry: ReadRegistry;
   readonly events = new ReadEvents();
+  /** The reading's progress for the side bar's read line, apart from the data state (see progress_hooks). */
+  readonly reader: FollowedValue<SchedulerStats>;
   /** The data of the last successful read per key of the methods whose changes are told. */
   private readonly lastData = new Map<string, unknown>();
   private focus: string | null = null;
@@ -41,6 +44,7 @@ export class ServiceReads {
     private readonly clock: PageClock,
     private readonly notify: Notify,
   ) {
+    this.reader = new FollowedValue(scheduler.stats());
     this.registry = new ReadRegistry(scheduler, { clock, onEvent: (key, event) => this.events.emit(key, event) });
     scheduler.subscribe(() => this.readerChanged());
     scheduler.setLimits(parallelLimits(store.state().settings));
@@ -147,7 +151,7 @@ export class ServiceReads {
       // The timer still stands here, so the scheduler's call back asks for no second one.
       this.forgetGoneFailures(this.store.state());
       this.readerTimer = undefined;
-      this.store.set({ reader: { ...this.scheduler.stats(), autoRead: this.store.state().settings.refresh.autoRead } });
+      this.reader.set(this.scheduler.stats());
     }, READER_EVERY_MS);
   }
 }

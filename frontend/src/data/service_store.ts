@@ -52,7 +52,6 @@ export class ServiceStore {
       this.current = next;
       next = { ...next, apps: this.buildApps(next) };
     }
-    if (next.settings !== before.settings) next = { ...next, reader: { ...next.reader, autoRead: next.settings.refresh.autoRead } };
     this.current = next;
     this.reaction(before, next);
     for (const listener of [...this.listeners]) listener();

@@ -1,5 +1,6 @@
 import clsx from "clsx";
 import { useDataValue } from "../data/data_provider";
+import { useToasts } from "../data/progress_hooks";
 import type { ToastKind } from "../data/data_context";
 import type { Toast } from "../data/toasts";
 import type { Tone } from "../lib/tone";
@@ -73,7 +74,8 @@ function ToastView({ toast, onClose, onCancel }: { toast: Toast; onClose: () => 
 
 /** The page's toasts, newest last, announced politely; a failure is announced at once. */
 export function ToastStack() {
-  const { toasts, dismiss, cancelJob } = useDataValue();
+  const toasts = useToasts();
+  const { dismiss, cancelJob } = useDataValue();
   return (
     <div class="toasts" aria-live="polite">
       {toasts.map((toast) => (

@@ -1,4 +1,4 @@
-import { useDataValue } from "../data/data_provider";
+import { useReader } from "../data/progress_hooks";
 import { ExportMenu } from "../exports/ExportMenu";
 import { page_text } from "../texts/page_text";
 import { RefreshAllButton } from "../ui/ReadButtons";
@@ -36,7 +36,7 @@ function Breadcrumbs({ crumbs }: { crumbs: readonly Crumb[] }) {
 
 export function TopBar({ crumbs }: { crumbs: readonly Crumb[] }) {
   const read = useStoresRead();
-  const reading = is_reading(useDataValue().reader);
+  const reading = useReader(is_reading);
   const stamp = reading ? page_text("read.waiting") : read === null ? page_text("top.storesNotRead") : page_text("top.storesRead", { when: read });
   return (
     <header class="top">

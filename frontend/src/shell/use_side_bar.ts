@@ -15,7 +15,7 @@ export function useSideBar(data: DataValue) {
   const [showIgnored] = useShowIgnored();
 
   // The side bar's rows follow the apps, their reads and their saved health only, not every change
-  // of the data provider (reading progress, toasts, icons), and an unchanged app keeps its row.
+  // of the data provider (icons, store lists, the mute), and an unchanged app keeps its row.
   const [kept_rows] = useState(kept_side_rows);
   const { healthOf } = useCachedHealth(data.apps);
   const rows = useMemo(() => side_rows(data, healthOf, kept_rows), [data.apps, data.portfolio, data.live, healthOf]);

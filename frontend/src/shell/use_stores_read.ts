@@ -1,4 +1,5 @@
 import { useDataValue } from "../data/data_provider";
+import { useReader } from "../data/progress_hooks";
 import { useReadState } from "../data/read_hooks";
 import { TAG_ALL } from "../data/read_key";
 import { format_ago } from "../lib/format";
@@ -14,7 +15,8 @@ const settled_time = new SettledReadTime();
 export function useSettledReadAt(): string | null {
   const data = useDataValue();
   // A read of everything is busy from its start, before its apps' reads are queued.
-  const reading = useReadState({ tags: [TAG_ALL] }).busy || is_reading(data.reader);
+  const reader_busy = useReader(is_reading);
+  const reading = useReadState({ tags: [TAG_ALL] }).busy || reader_busy;
   return settled_time.shown(data.live?.at ?? null, reading, page_clock.now());
 }
 

@@ -319,7 +319,7 @@ describe("the live portfolio read", () => {
     const entry = service.store.state().live?.value.apps[0];
     expect(entry?.release?.all).toEqual([ios("1.0", "live"), play("1.0", "rollout", { fraction: 0.2 })]);
     expect(entry?.staleStores?.android).toBe("2026-12-14T10:00:00Z");
-    expect(service.store.state().toasts.at(-1)).toMatchObject({
+    expect(service.notices.toasts.list().at(-1)).toMatchObject({
       kind: "info",
       title: "Stores read, with gaps",
       detail: "1 app could not be read on a store; it shows as unknown",
@@ -338,7 +338,7 @@ describe("the live portfolio read", () => {
     expect(await service.refreshPortfolio(true)).toBe(false);
     expect(service.store.state().portfolioError).toBeTruthy();
     expect(service.store.state().portfolioBusy).toBeNull();
-    expect(service.store.state().toasts.at(-1)).toMatchObject(toast);
+    expect(service.notices.toasts.list().at(-1)).toMatchObject(toast);
   });
 
   it.each([
@@ -353,17 +353,17 @@ describe("the live portfolio read", () => {
     host.on("portfolio_status", () => answer());
     await service.refreshPortfolio(live, false, true);
     await clock.advance(1_000);
-    expect(service.store.state().reader.failedKeys).toEqual([key]);
+    expect(service.reads.reader.current().failedKeys).toEqual([key]);
     answer = () => {
       throw "job cancelled";
     };
     await service.refreshPortfolio(live, false, true);
     await clock.advance(1_000);
-    expect(service.store.state().reader.failedKeys).toEqual([key]);
+    expect(service.reads.reader.current().failedKeys).toEqual([key]);
     answer = () => ({ apps: [], at: "2026-12-14T10:00:00Z" });
     await service.refreshPortfolio(live, false, true);
     await clock.advance(1_000);
-    expect(service.store.state().reader.failedKeys).toEqual([]);
+    expect(service.reads.reader.current().failedKeys).toEqual([]);
   });
 });
 
@@ -536,7 +536,7 @@ describe("app imports and key checks", () => {
     const done = service.importApps();
     await clock.advance(1_000);
     await done;
-    expect(service.store.state().toasts.at(-1)).toMatchObject({ ...toast, progress: { done: 2, total: 2 } });
+    expect(service.notices.toasts.list().at(-1)).toMatchObject({ ...toast, progress: { done: 2, total: 2 } });
     expect(service.store.state().importBusy).toBe(false);
     const read = Object.entries(answers).filter(([, answer]) => typeof answer !== "string").map(([id]) => id);
     expect(Object.keys(service.store.state().storeApps).sort()).toEqual(read.sort());
@@ -608,7 +608,7 @@ describe("app imports and key checks", () => {
 describe("failed reads", () => {
   const said = async () => {
     await clock.advance(1_000);
-    return [...service.store.state().reader.failedKeys].sort();
+    return [...service.reads.reader.current().failedKeys].sort();
   };
 
   it("are said until their app or account goes, a read that fails after its app went not at all", async () => {
@@ -652,7 +652,7 @@ describe("saving", () => {
     expect(service.store.state().settings.refresh.everyMinutes).toBe(5);
     await saving;
     expect(service.store.state().settings.refresh.everyMinutes).toBe(0);
-    expect(service.store.state().toasts.at(-1)).toMatchObject({ kind: "bad", title: "Not saved", detail: "bad value" });
+    expect(service.notices.toasts.list().at(-1)).toMatchObject({ kind: "bad", title: "Not saved", detail: "bad value" });
   });
 
   it("tells the caller whether the overrides were kept, so that no success follows a refusal", async () => {

@@ -1,12 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { initial_state, type DataState } from "../../src/data/data_state";
-import { ReadScheduler } from "../../src/data/read_scheduler";
 import { app_of_entry, icon_of } from "../../src/data/service_lookups";
 import { APPLE, app_list, folder, ios_app } from "../support/app_list_inputs";
 
 function state_with(icons: DataState["icons"] = {}): DataState {
   const apps = app_list({ folders: [folder("f1")], apps: { [APPLE]: [ios_app("11", "com.store.only", "Only", "store.png")] } });
-  return { ...initial_state(0, new ReadScheduler().stats()), apps, icons };
+  return { ...initial_state(0), apps, icons };
 }
 
 describe("the app of a portfolio entry", () => {

@@ -4,13 +4,14 @@ import { render } from "preact";
 import { useState } from "preact/hooks";
 import "../../../src/styles/style.css";
 import { PrefsProvider } from "../../../src/main/PrefsProvider";
-import { DataProvider, useDataValue } from "../../../src/data/data_provider";
+import { DataProvider } from "../../../src/data/data_provider";
+import { useToasts } from "../../../src/data/progress_hooks";
 import { DependenciesScreen } from "../../../src/screens/tools/DependenciesScreen";
 import { NavCtx, type Nav } from "../../../src/shell/nav_context";
 import type { ScreenRoute } from "../../../src/shell/route";
 
 function Toasts() {
-  const { toasts } = useDataValue();
+  const toasts = useToasts();
   return (
     <aside aria-label="Toasts">
       <ul id="toasts">

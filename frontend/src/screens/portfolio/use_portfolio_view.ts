@@ -1,5 +1,5 @@
 // What the portfolio screen shows, each part built again only when what it shows changes, not on
-// every change of the data provider (reading progress, toasts, icons); the rows of unchanged apps
+// every change of the data provider (icons, store lists, the mute); the rows of unchanged apps
 // keep their identity even then.
 import { useMemo, useState } from "preact/hooks";
 import type { DataValue } from "../../data/data_provider";

@@ -1,0 +1,56 @@
+// The page's fast-changing state, followed apart from the data provider's value: the reading's
+// progress changes several times a second while reads run, and the toasts follow their jobs'
+// progress. Through the provider's value every screen that shows the data would be drawn again
+// with each step; through these hooks only the parts that show the progress are.
+import { createContext } from "preact";
+import { useContext, useEffect, useRef, useState } from "preact/hooks";
+import type { FollowedValue } from "../lib/followed_value";
+import type { SchedulerStats } from "./read_scheduler";
+import type { Toast, ToastStore } from "./toasts";
+
+export interface ProgressFeeds {
+  reader: FollowedValue<SchedulerStats>;
+  toasts: ToastStore;
+}
+
+export const ProgressContext = createContext<ProgressFeeds | null>(null);
+
+interface Followed {
+  subscribe(listener: () => void): () => void;
+}
+
+/** What `read` answers now; the component is drawn again only when a change gives another answer. */
+function useFollowed<S>(source: Followed, read: () => S): S {
+  const [, set_draws] = useState(0);
+  const value = read();
+  const shown = useRef(value);
+  shown.current = value;
+  const latest = useRef(read);
+  latest.current = read;
+  useEffect(() => {
+    const follow = () => {
+      if (!Object.is(latest.current(), shown.current)) set_draws((draws) => draws + 1);
+    };
+    // A change between the render and this subscription would otherwise go unseen.
+    follow();
+    return source.subscribe(follow);
+  }, [source]);
+  return value;
+}
+
+function useFeeds(): ProgressFeeds {
+  const feeds = useContext(ProgressContext);
+  if (feeds === null) throw new Error("progress hooks outside DataProvider");
+  return feeds;
+}
+
+/** The part of the reading's state that `select` picks (a small value, so an unchanged one draws nothing). */
+export function useReader<S>(select: (reader: SchedulerStats) => S): S {
+  const { reader } = useFeeds();
+  return useFollowed(reader, () => select(reader.current()));
+}
+
+export function useToasts(): readonly Toast[] {
+  const { toasts } = useFeeds();
+  return useFollowed(toasts, () => toasts.list());
+}
