@@ -3,10 +3,11 @@
 // progress. Through the provider's value every screen that shows the data would be drawn again
 // with each step; through these hooks only the parts that show the progress are.
 import { createContext } from "preact";
-import { useContext, useEffect, useRef, useState } from "preact/hooks";
+import { useContext } from "preact/hooks";
 import type { FollowedValue } from "../lib/followed_value";
 import type { SchedulerStats } from "./read_scheduler";
 import type { Toast, ToastStore } from "./toasts";
+import { useFollowed } from "./use_followed";
 
 export interface ProgressFeeds {
   reader: FollowedValue<SchedulerStats>;
@@ -14,29 +15,6 @@ export interface ProgressFeeds {
 }
 
 export const ProgressContext = createContext<ProgressFeeds | null>(null);
-
-interface Followed {
-  subscribe(listener: () => void): () => void;
-}
-
-/** What `read` answers now; the component is drawn again only when a change gives another answer. */
-function useFollowed<S>(source: Followed, read: () => S): S {
-  const [, set_draws] = useState(0);
-  const value = read();
-  const shown = useRef(value);
-  shown.current = value;
-  const latest = useRef(read);
-  latest.current = read;
-  useEffect(() => {
-    const follow = () => {
-      if (!Object.is(latest.current(), shown.current)) set_draws((draws) => draws + 1);
-    };
-    // A change between the render and this subscription would otherwise go unseen.
-    follow();
-    return source.subscribe(follow);
-  }, [source]);
-  return value;
-}
 
 function useFeeds(): ProgressFeeds {
   const feeds = useContext(ProgressContext);

@@ -11,6 +11,7 @@ import { store_error_text } from "../lib/store_errors";
 import { ReadRegistryContext, useData, type ReadServices } from "./data_context";
 import { is_stale } from "./freshness";
 import { useLeftOutReport } from "./left_out_reports";
+import { useFollowed } from "./use_followed";
 import { useShapedAnswer } from "./use_shaped_answer";
 import { event_tool_result, type ReadEvent } from "./read_events";
 import { read_key } from "./read_key";
@@ -22,13 +23,7 @@ type Args = Record<string, unknown>;
 export function useReadState(selector: ReadSelector): ReadState {
   const registry = useContext(ReadRegistryContext);
   if (registry === null) throw new Error("useReadState outside DataProvider");
-  const [, set_version] = useState(registry.version());
-  useEffect(() => {
-    const follow = () => set_version(registry.version());
-    // A change between the render and this subscription would otherwise go unseen.
-    follow();
-    return registry.subscribe(follow);
-  }, [registry]);
+  useFollowed(registry, () => registry.version());
   return registry.state(selector);
 }
 

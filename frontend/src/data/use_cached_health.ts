@@ -1,7 +1,7 @@
 // The saved "health" read of every app listed. Only the read cache is asked, once per app until
 // reads end: showing health starts no store read of its own. What reads health anew says so:
 // reading everything, by ending, and a retry that read health again, through `reload`.
-import { useCallback, useEffect, useMemo, useState } from "preact/hooks";
+import { useCallback, useEffect, useMemo } from "preact/hooks";
 import { useReadsEnded } from "./read_hooks";
 import { TAG_ALL } from "./read_key";
 import { hostApi } from "../host/host_api";
@@ -9,6 +9,7 @@ import { read_succeeded } from "../host/tool_result";
 import type { AppRecord } from "../lib/app_record";
 import { read_health_data } from "../lib/attention";
 import { SavedHealth, type CachedHealth } from "./saved_health";
+import { useFollowed } from "./use_followed";
 
 async function cached_health(target: string): Promise<CachedHealth | null> {
   try {
@@ -32,12 +33,7 @@ const page_health = new SavedHealth(cached_health);
 export function useCachedHealth(apps: readonly AppRecord[], saved: SavedHealth = page_health): CachedHealthView {
   const targets = useMemo(() => apps.map((app) => app.target), [apps]);
   const targets_key = targets.join("\n");
-  const [version, set_version] = useState(() => saved.version());
-  useEffect(() => {
-    const follow = () => set_version(saved.version());
-    follow();
-    return saved.subscribe(follow);
-  }, [saved]);
+  const version = useFollowed(saved, () => saved.version());
   // Only what was not looked up since the last reload is asked for, whoever asked before.
   useEffect(() => saved.want(targets), [targets_key, version, saved]);
 

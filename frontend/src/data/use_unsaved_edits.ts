@@ -1,32 +1,21 @@
 // The page's unsaved edits and typed replies for views: a component re-renders whenever an edit is
 // made, undone or saved, and whenever a reply starts or stops waiting to be saved.
-import { useEffect, useState } from "preact/hooks";
+import { useEffect } from "preact/hooks";
 import { unsaved_edits, type UnsavedEdits } from "./unsaved_edits";
 import { unsaved_replies, type UnsavedReplies } from "./unsaved_replies";
+import { useFollowed, type Followed } from "./use_followed";
 
-interface Followed {
-  subscribe(listener: () => void): () => void;
-  snapshot(): number;
-}
-
-function useFollowed<Store extends Followed>(store: Store): Store {
-  const [, set_version] = useState(store.snapshot());
-  useEffect(() => {
-    const follow = () => set_version(store.snapshot());
-    const stop = store.subscribe(follow);
-    // A change made between the render and this subscription would otherwise go unseen.
-    follow();
-    return stop;
-  }, [store]);
+function useStore<Store extends Followed & { snapshot(): number }>(store: Store): Store {
+  useFollowed(store, () => store.snapshot());
   return store;
 }
 
 export function useUnsavedEdits(): UnsavedEdits {
-  return useFollowed(unsaved_edits);
+  return useStore(unsaved_edits);
 }
 
 export function useUnsavedReplies(): UnsavedReplies {
-  return useFollowed(unsaved_replies);
+  return useStore(unsaved_replies);
 }
 
 /** Asks the browser's own "leave this page?" question while any app has unsaved edits or replies. */
