@@ -1,6 +1,6 @@
 // The assistant's fix of one scan finding: the offer, the run with its lines, the diff, and Keep
 // or Undo.
-import { useEffect, useRef, useState } from "preact/hooks";
+import { useEffect, useRef } from "preact/hooks";
 import { cancel_job } from "../../../data/confirmed_write";
 import { useData } from "../../../data/data_context";
 import { assistant_fix_info } from "../../../data/tool_calls";
@@ -66,6 +66,9 @@ function Lines({ lines }: { lines: readonly string[] }) {
 interface DoneProps {
   run: FixRun;
   reported: boolean;
+  /** The files ticked in the undo question while it is asked; absent otherwise. */
+  asking: readonly string[] | undefined;
+  ask: (ticked: readonly string[] | undefined) => void;
   keep: () => void;
   undo: (confirmed: readonly string[]) => void;
   copy: () => Promise<void>;
@@ -82,10 +85,22 @@ function OutsideChoice({ path, ticked, toggle }: { path: string; ticked: boolean
 }
 
 /** Before an undo: which files it puts back, which only when named, and which it cannot. */
-function UndoQuestion({ run, undo, cancel }: { run: FixRun; undo: (confirmed: readonly string[]) => void; cancel: () => void }) {
+/** The run with its undo question closed. */
+function without_question({ asking: _asking, ...done }: DoneState): DoneState {
+  return done;
+}
+
+interface UndoQuestionProps {
+  run: FixRun;
+  confirmed: readonly string[];
+  confirm: (ticked: readonly string[]) => void;
+  undo: (confirmed: readonly string[]) => void;
+  cancel: () => void;
+}
+
+function UndoQuestion({ run, confirmed, confirm, undo, cancel }: UndoQuestionProps) {
   const { plain, outside } = split_undo_files(run);
-  const [confirmed, set_confirmed] = useState<readonly string[]>([]);
-  const toggle = (path: string) => set_confirmed((ticked) => (ticked.includes(path) ? ticked.filter((one) => one !== path) : [...ticked, path]));
+  const toggle = (path: string) => confirm(confirmed.includes(path) ? confirmed.filter((one) => one !== path) : [...confirmed, path]);
   const lines = [...plain, ...not_undoable_lines(run)];
   return (
     <>
@@ -139,9 +154,8 @@ function UndoFailed({ failure }: { failure: UndoFailure }) {
   );
 }
 
-function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
-  const [asking, set_asking] = useState(false);
-  if (asking) return <UndoQuestion run={run} undo={undo} cancel={() => set_asking(false)} />;
+function DoneView({ run, reported, asking, ask, keep, undo, copy }: DoneProps) {
+  if (asking !== undefined) return <UndoQuestion run={run} confirmed={asking} confirm={ask} undo={undo} cancel={() => ask(undefined)} />;
   const changed = run.changes.length > 0;
   const summary = run.outcome.summary?.trim();
   const not_undoable = not_undoable_lines(run);
@@ -170,7 +184,7 @@ function DoneView({ run, reported, keep, undo, copy }: DoneProps) {
               {page_text("ai.keep")}
             </button>
             {can_undo(run) && (
-              <button type="button" class={button_class({ danger: true, small: true })} onClick={() => set_asking(true)}>
+              <button type="button" class={button_class({ danger: true, small: true })} onClick={() => ask([])}>
                 <Icon name="rotate" />
                 {page_text("ai.undo")}
               </button>
@@ -222,7 +236,17 @@ export function AiFixPanel({ project, entry, claude, blocked, state, onState, re
       {state.kind === "dirty" && <DirtyView files={state.files} close={idle} />}
       {state.kind === "running" && <RunningView lines={state.lines} job={state.job} />}
       {state.kind === "done" && state.undo_failed && <UndoFailed failure={state.undo_failed} />}
-      {state.kind === "done" && <DoneView run={state.run} reported={entry.reported} keep={idle} undo={(confirmed) => void undo(state, confirmed)} copy={copy} />}
+      {state.kind === "done" && (
+        <DoneView
+          run={state.run}
+          reported={entry.reported}
+          asking={state.asking}
+          ask={(ticked) => show(ticked === undefined ? without_question(state) : { ...state, asking: ticked })}
+          keep={idle}
+          undo={(confirmed) => void undo(state, confirmed)}
+          copy={copy}
+        />
+      )}
       {state.kind === "undone" && <UndoneView restored={state.restored} kept={state.kept} close={idle} />}
     </div>
   );

@@ -17,12 +17,16 @@ export type AiFixState =
   | DoneState
   | { kind: "undone"; restored: number; kept: readonly KeptFile[] };
 
-/** A finished run; after a failed undo, why, while the run can still be undone. */
+/**
+ * A finished run; after a failed undo, why, while the run can still be undone. While its undo is
+ * asked about, the files changed outside the run that are ticked to be undone too.
+ */
 export interface DoneState {
   kind: "done";
   run: FixRun;
   lines: readonly string[];
   undo_failed?: UndoFailure;
+  asking?: readonly string[];
 }
 
 export type AssistantFinding = ReturnType<typeof assistant_finding>;
