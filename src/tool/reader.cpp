@@ -78,6 +78,7 @@ OutputEnd read_output(platform::ChildOutput& output, Wire& wire, platform::Shell
   try {
     while (const std::optional<std::string> chunk = output.read_chunk()) {
       lines.add(*chunk, [&](std::string_view line) { lanes.take(line); });
+      if (lines.open_line_size() > 0) note_everyone_heard(wire);
       // No answer is that long: the tool is broken, and holding on would only eat memory.
       if (lines.open_line_size() > line_limit) {
         const std::string limit = util::size_text(line_limit);

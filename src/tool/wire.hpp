@@ -61,4 +61,12 @@ inline std::optional<std::promise<nlohmann::json>> take_pending(Wire& wire, std:
   return waiting;
 }
 
+// Part of a line came: the tool is sending, although whose answer it is shows only once the line
+// is whole. Every open request counts as heard, so that a long answer written slowly is not taken
+// for silence.
+inline void note_everyone_heard(Wire& wire) {
+  const auto now = std::chrono::steady_clock::now();
+  for (auto& [id, request] : *wire.pending.lock()) request.heard = now;
+}
+
 }  // namespace fq::tool

@@ -97,21 +97,39 @@ TEST(SidecarLimits, ARequestTheToolGoesSilentOnFailsAndTheToolIsReplaced) {
   }
 }
 
-// A long run that keeps reporting is no stuck tool, however long it takes.
-TEST(SidecarLimits, ProgressOfItsOwnKeepsARequestWaitingPastTheAnswerLimit) {
-  ScriptedTool tool(
-      "read request\n"
-      "for i in 1 2 3 4 5 6 7 8 9 10 11 12; do\n"
-      R"(  echo '{"jsonrpc":"2.0","method":"progress","params":{"requestId":2,"n":1}}')"
-      "\n  sleep 0.25\ndone\n"
-      R"(echo '{"id":2,"result":"done"}')"
-      "\nexec sleep 30\n");
-  tool.slot.launch.answer_limit = 2s;
-  auto sidecar = tool.ensure();
-  const auto started = std::chrono::steady_clock::now();
-  EXPECT_EQ(sidecar_request(*sidecar, "x", json::object()), "done");
-  EXPECT_GT(std::chrono::steady_clock::now() - started, 2s);
-  EXPECT_TRUE(sidecar->alive());
+// A long run that keeps reporting, or a long answer still being written, is no stuck tool,
+// however long it takes.
+TEST(SidecarLimits, SignsOfWorkKeepARequestWaitingPastTheAnswerLimit) {
+  const std::string twelve_times = "for i in 1 2 3 4 5 6 7 8 9 10 11 12; do\n";
+  const struct {
+    const char* what;
+    std::string body;
+    json answer;
+  } cases[] = {
+      {"progress lines of its own",
+       "read request\n" + twelve_times +
+           R"(  echo '{"jsonrpc":"2.0","method":"progress","params":{"requestId":2,"n":1}}')"
+           "\n  sleep 0.25\ndone\n"
+           R"(echo '{"id":2,"result":"done"}')"
+           "\nexec sleep 30\n",
+       "done"},
+      {"an answer written a part at a time",
+       "read request\n"
+       R"(printf '{"id":2,"result":"')"
+       "\n" +
+           twelve_times + "  printf x\n  sleep 0.25\ndone\n" + R"(printf 'done"}\n')" +
+           "\nexec sleep 30\n",
+       "xxxxxxxxxxxxdone"},
+  };
+  for (const auto& c : cases) {
+    ScriptedTool tool(c.body);
+    tool.slot.launch.answer_limit = 2s;
+    auto sidecar = tool.ensure();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(sidecar_request(*sidecar, "x", json::object()), c.answer) << c.what;
+    EXPECT_GT(std::chrono::steady_clock::now() - started, 2s) << c.what;
+    EXPECT_TRUE(sidecar->alive()) << c.what;
+  }
 }
 
 // Progress alone holds no read for good: past the read limit it fails and the tool is replaced.
