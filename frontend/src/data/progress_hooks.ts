@@ -5,6 +5,7 @@
 import { createContext } from "preact";
 import { useContext } from "preact/hooks";
 import type { FollowedValue } from "../lib/followed_value";
+import { same_data } from "../lib/same_data";
 import type { SchedulerStats } from "./read_scheduler";
 import type { Toast, ToastStore } from "./toasts";
 import { useFollowed } from "./use_followed";
@@ -22,10 +23,13 @@ function useFeeds(): ProgressFeeds {
   return feeds;
 }
 
-/** The part of the reading's state that `select` picks (a small value, so an unchanged one draws nothing). */
+/**
+ * The part of the reading's state that `select` picks: a small value, compared by what it holds, so
+ * an unchanged one draws nothing although the reading's state is made anew at each step.
+ */
 export function useReader<S>(select: (reader: SchedulerStats) => S): S {
   const { reader } = useFeeds();
-  return useFollowed(reader, () => select(reader.current()));
+  return useFollowed(reader, () => select(reader.current()), same_data);
 }
 
 export function useToasts(): readonly Toast[] {

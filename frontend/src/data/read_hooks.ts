@@ -20,11 +20,25 @@ import type { ReadRegistry, ReadSelector, ReadState } from "./read_registry";
 
 type Args = Record<string, unknown>;
 
-export function useReadState(selector: ReadSelector): ReadState {
+function useRegistry(hook: string): ReadRegistry {
   const registry = useContext(ReadRegistryContext);
-  if (registry === null) throw new Error("useReadState outside DataProvider");
-  useFollowed(registry, () => registry.version());
-  return registry.state(selector);
+  if (registry === null) throw new Error(`${hook} outside DataProvider`);
+  return registry;
+}
+
+/**
+ * What the reads the selector names are doing. The registry changes with every step of every read;
+ * the component is drawn again only when the state of its own reads does.
+ */
+export function useReadState(selector: ReadSelector): ReadState {
+  const registry = useRegistry("useReadState");
+  return useFollowed(registry, () => registry.state(selector), same_data);
+}
+
+/** Whether one of the reads the selector names runs: what most places show of them. */
+export function useReadsBusy(selector: ReadSelector): boolean {
+  const registry = useRegistry("useReadsBusy");
+  return useFollowed(registry, () => registry.state(selector).busy);
 }
 
 /**
@@ -32,8 +46,7 @@ export function useReadState(selector: ReadSelector): ReadState {
  * without state of its own, so the component does not redraw on every step of the reads.
  */
 export function useReadsEnded(selector: ReadSelector, action: () => void): void {
-  const registry = useContext(ReadRegistryContext);
-  if (registry === null) throw new Error("useReadsEnded outside DataProvider");
+  const registry = useRegistry("useReadsEnded");
   const latest = useRef(action);
   latest.current = action;
   const selector_key = JSON.stringify(selector);

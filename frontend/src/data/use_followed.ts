@@ -1,5 +1,6 @@
 // A component's hold on a store that tells its followers of each change: the component is drawn
-// again when a change gives `read` another answer, and only then.
+// again when a change gives `read` another answer, and only then. `same` says what counts as the
+// same answer: identity, unless the answer is made anew at each read.
 import { useEffect, useRef, useState } from "preact/hooks";
 
 export interface Followed {
@@ -7,16 +8,17 @@ export interface Followed {
 }
 
 /** What `read` answers now. */
-export function useFollowed<S>(source: Followed, read: () => S): S {
+export function useFollowed<S>(source: Followed, read: () => S, same: (a: S, b: S) => boolean = Object.is): S {
   const [, set_draws] = useState(0);
   const value = read();
   const shown = useRef(value);
   shown.current = value;
-  const latest = useRef(read);
-  latest.current = read;
+  const latest = useRef({ read, same });
+  latest.current = { read, same };
   useEffect(() => {
     const follow = () => {
-      if (!Object.is(latest.current(), shown.current)) set_draws((draws) => draws + 1);
+      const { read, same } = latest.current;
+      if (!same(read(), shown.current)) set_draws((draws) => draws + 1);
     };
     // A change between the render and this subscription would otherwise go unseen.
     follow();

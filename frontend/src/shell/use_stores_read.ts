@@ -1,6 +1,6 @@
 import { useDataValue } from "../data/data_provider";
 import { useReader } from "../data/progress_hooks";
-import { useReadState } from "../data/read_hooks";
+import { useReadsBusy } from "../data/read_hooks";
 import { TAG_ALL } from "../data/read_key";
 import { format_ago } from "../lib/format";
 import { page_clock } from "../lib/page_clock";
@@ -16,7 +16,7 @@ export function useSettledReadAt(): string | null {
   const data = useDataValue();
   // A read of everything is busy from its start, before its apps' reads are queued.
   const reader_busy = useReader(is_reading);
-  const reading = useReadState({ tags: [TAG_ALL] }).busy || reader_busy;
+  const reading = useReadsBusy({ tags: [TAG_ALL] }) || reader_busy;
   return settled_time.shown(data.live?.at ?? null, reading, page_clock.now());
 }
 

@@ -3,7 +3,7 @@
 // pressed again: a second press would only join the read in progress.
 import clsx from "clsx";
 import { useDataValue } from "../data/data_provider";
-import { useReadState } from "../data/read_hooks";
+import { useReadsBusy } from "../data/read_hooks";
 import { account_check_key, account_import_key, TAG_ALL, TAG_CHECK, TAG_IMPORT } from "../data/read_key";
 import { page_text } from "../texts/page_text";
 import { Icon } from "./Icon";
@@ -30,7 +30,7 @@ function ReadButton({ icon, label, title, busy, disabled, primary = false, onCli
 
 export function RefreshAllButton() {
   const data = useDataValue();
-  const { busy } = useReadState({ tags: [TAG_ALL] });
+  const busy = useReadsBusy({ tags: [TAG_ALL] });
   return (
     <ReadButton
       icon="refresh"
@@ -45,7 +45,7 @@ export function RefreshAllButton() {
 
 export function ImportAppsButton({ account, label, primary = false }: { account?: string; label?: string; primary?: boolean }) {
   const data = useDataValue();
-  const { busy } = useReadState(account === undefined ? { tags: [TAG_IMPORT] } : account_import_key(account));
+  const busy = useReadsBusy(account === undefined ? { tags: [TAG_IMPORT] } : account_import_key(account));
   return (
     <ReadButton
       icon="download"
@@ -61,7 +61,7 @@ export function ImportAppsButton({ account, label, primary = false }: { account?
 
 export function KeyTestButton({ account, label }: { account?: string; label: string }) {
   const data = useDataValue();
-  const { busy } = useReadState(account === undefined ? { tags: [TAG_CHECK] } : account_check_key(account));
+  const busy = useReadsBusy(account === undefined ? { tags: [TAG_CHECK] } : account_check_key(account));
   const test = () => {
     const ids = account === undefined ? data.accounts.map(({ id }) => id) : [account];
     for (const id of ids) void data.checkAccount(id);

@@ -3,7 +3,7 @@ import { h, render, type ComponentChildren } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { DataContext, ReadRegistryContext, type ReadServices } from "../../src/data/data_context";
-import { useCachedValue, useRead, useReadState, type ReadOptions, type ReadView } from "../../src/data/read_hooks";
+import { useCachedValue, useRead, useReadState, useReadsBusy, type ReadOptions, type ReadView } from "../../src/data/read_hooks";
 import { ReadEvents } from "../../src/data/read_events";
 import { app_tag, read_key } from "../../src/data/read_key";
 import { ReadRegistry } from "../../src/data/read_registry";
@@ -337,6 +337,39 @@ describe("useReadState", () => {
 
   it("fails without the registry of the data provider", () => {
     expect(() => render(h(Busy, null), mount)).toThrow("useReadState outside DataProvider");
+  });
+
+  it("draws a component again when its own reads change, not at each step of the others", async () => {
+    const layer = data_layer();
+    const draws = { reader: 0, busy: 0 };
+    function CountedReader() {
+      draws.reader += 1;
+      useRead("f1", "apple.status", { network: true });
+      return null;
+    }
+    function CountedBusy() {
+      draws.busy += 1;
+      return h("span", null, useReadsBusy({ tags: ["all"] }) ? "busy" : "idle");
+    }
+    show(layer, h(CountedReader, null), h(CountedBusy, null));
+    await flush();
+    await answer_read(0, { ok: true, exitCode: 0, data: 1 });
+    const settled = { ...draws };
+
+    // Another app's reads start and end one after another: the reads stay busy all along.
+    const others = ["play.status", "reviews.list", "listing.live"].map((method) =>
+      layer.services.schedule("f2", method, {}, 0, true).catch(() => {}),
+    );
+    await flush();
+    expect(mount.textContent).toBe("busy");
+    for (let index = 1; index <= 3; index++) await answer_read(index, { ok: true, exitCode: 0, data: index });
+    await Promise.all(others);
+    await flush();
+
+    expect(draws.reader).toBe(settled.reader);
+    expect(mount.textContent).toBe("idle");
+    // Busy once when the first began, idle once when the last ended.
+    expect(draws.busy).toBe(settled.busy + 2);
   });
 });
 

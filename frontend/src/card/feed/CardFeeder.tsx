@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from "preact/hooks";
 import { card_host } from "../api/card_host";
 import { useDataValue } from "../../data/data_provider";
-import { useReadState } from "../../data/read_hooks";
+import { useReadsBusy } from "../../data/read_hooks";
 import { TAG_ALL } from "../../data/read_key";
 import { saved_answer } from "../../data/tool_calls";
 import { listen_host_event } from "../../host/host_events";
@@ -35,7 +35,7 @@ function useGatherRequests(busy: boolean): number {
 
 function Feeder() {
   const data = useDataValue();
-  const busy = useReadState({ tags: [TAG_ALL] }).busy;
+  const busy = useReadsBusy({ tags: [TAG_ALL] });
   const requests = useGatherRequests(busy);
   const [feed] = useState(new_feed);
 

@@ -2,7 +2,7 @@
 import { useState } from "preact/hooks";
 import { remove_account } from "../../data/account_edits";
 import { useDataValue, type DataValue } from "../../data/data_provider";
-import { useReadState } from "../../data/read_hooks";
+import { useReadsBusy } from "../../data/read_hooks";
 import { account_check_key, account_import_key } from "../../data/read_key";
 import type { Account, Studio } from "../../host/host_records";
 import { account_ignore_key } from "../../lib/ignore_rules";
@@ -72,8 +72,8 @@ function account_menu(data: DataValue, account: Account, action: OneAction, stat
 export function AccountRow({ account, studios, action }: AccountRowProps) {
   const data = useDataValue();
   const [editing, set_editing] = useState(false);
-  const checking = useReadState(account_check_key(account.id)).busy;
-  const importing = useReadState(account_import_key(account.id)).busy;
+  const checking = useReadsBusy(account_check_key(account.id));
+  const importing = useReadsBusy(account_import_key(account.id));
   const attach_menu = useContextMenu();
   const attach_button = useMenuButton();
   const health = data.accountHealth[account.id];

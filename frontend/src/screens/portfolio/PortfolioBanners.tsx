@@ -3,7 +3,7 @@
 import clsx from "clsx";
 import { useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
-import { useReadState } from "../../data/read_hooks";
+import { useReadsBusy } from "../../data/read_hooks";
 import { TAG_ALL } from "../../data/read_key";
 import { page_text } from "../../texts/page_text";
 import { BlockedApisBanner } from "../../ui/BlockedApisBanner";
@@ -37,7 +37,7 @@ function useBlockedRetry(blocked: BlockedReads, afterRetry: () => void): [() => 
 
 function ReadStoresNotice() {
   const data = useDataValue();
-  const { busy } = useReadState({ tags: [TAG_ALL] });
+  const busy = useReadsBusy({ tags: [TAG_ALL] });
   return (
     <Notice
       tone="info"

@@ -3,7 +3,7 @@
 import clsx from "clsx";
 import { useCallback, useEffect, useRef, useState } from "preact/hooks";
 import { useDataValue } from "../../data/data_provider";
-import { useReadState } from "../../data/read_hooks";
+import { useReadsBusy } from "../../data/read_hooks";
 import { SYSTEM_TOOLS_KEY } from "../../data/read_key";
 import { is_cancel_text } from "../../lib/cancel_text";
 import { failure_text } from "../../lib/failure_text";
@@ -50,7 +50,7 @@ export function DependenciesScreen() {
   const data = useDataValue();
   const nav = useNav();
   const { reading, error: read_error, read, mounted } = useToolsReading();
-  const { busy } = useReadState(SYSTEM_TOOLS_KEY);
+  const busy = useReadsBusy(SYSTEM_TOOLS_KEY);
   const runs = useRunningDownloads();
   const home = data.info?.home ?? null;
 
