@@ -16,7 +16,6 @@
 import assert from "node:assert/strict";
 import { setTimeout as sleep } from "node:timers/promises";
 import {
-  READ_LIMIT_MS,
   click_text,
   connect_driver,
   import_demo_store_apps,
@@ -31,9 +30,15 @@ import {
   use_demo_workspace,
   wait_for,
   wait_for_boot,
+  WaitEnded,
 } from "./program_harness.mjs";
+import { cpu_seconds_of_tree } from "./processes.mjs";
 
 const RUN_MS = 150_000;
+// A program waiting on a read that no longer moves uses well under a second of CPU time a minute,
+// the test's own looks included; one still reading uses many times that even on a busy machine.
+const STALL_MS = 60_000;
+const STALL_CPU_S = 3;
 // Longer than the engine keeps an idle script context (10 s), with room for a late timer.
 const IDLE_GAP_MS = 16_000;
 const LIST_SIZE = 5_000;
@@ -61,27 +66,35 @@ function assert_running(program, what) {
 }
 
 /**
- * `wait_for` that fails at once when the program ends or reports a fault: the probe's own errors
- * only tell why the condition is not there yet.
+ * `wait_for` that fails at once when the program ends or reports a fault, and otherwise only once
+ * the program stops working. How long the big reads take depends on the build and the machine's
+ * load (seconds quiet, minutes for the sanitizer build on a busy machine), so no fixed time tells
+ * a slow read from a hung one; a hung program uses next to no CPU time. One that spins without
+ * end is left to the run's own limit.
  */
-async function wait_while_running(program, what, probe) {
-  let failure;
-  const found = await wait_for(
+async function wait_while_working(program, what, probe) {
+  let mark = { at: Date.now(), cpu: cpu_seconds_of_tree(program.child.pid) };
+  return wait_for(
     what,
     async () => {
       try {
         assert_running(program, what);
       } catch (error) {
-        failure = error;
-        return null;
+        throw new WaitEnded(error.message);
+      }
+      const cpu = cpu_seconds_of_tree(program.child.pid);
+      if (cpu - mark.cpu >= STALL_CPU_S) {
+        mark = { at: Date.now(), cpu };
+      } else if (Date.now() - mark.at > STALL_MS) {
+        throw new WaitEnded(
+          `${what}: the program stopped working, ${(cpu - mark.cpu).toFixed(1)} s of CPU time in the last ${STALL_MS / 1000} s`,
+        );
       }
       return probe();
     },
-    READ_LIMIT_MS,
-    250,
+    Infinity,
+    1000,
   );
-  if (failure) throw failure;
-  return found;
 }
 
 /**
@@ -104,7 +117,7 @@ async function read_round(session, program, project_id, methods, what) {
      }`,
     [methods, project_id],
   );
-  return wait_while_running(program, `every answer of ${what}`, async () => {
+  return wait_while_working(program, `every answer of ${what}`, async () => {
     const round = await session.execute("return window.__round;");
     return round.length === methods.length ? round : undefined;
   });
@@ -155,7 +168,7 @@ async function big_answers_case({ program, session, step }) {
   await open_app_tab(session, "Star Run", "Players", "reviews");
   // Automatic reading may have read the reviews already; otherwise the empty state offers the read.
   await click_text(session, "button", "Read reviews");
-  await wait_while_running(program, "the reviews drawn", async () =>
+  await wait_while_working(program, "the reviews drawn", async () =>
     (await session.execute('return document.querySelectorAll(".rv-card").length;')) > 0 ? true : undefined,
   );
   step(`big: rounds of ${READS.length} big reads (the first with a ${TEXT_MIB} MiB text too) with ${IDLE_GAP_MS / 1000} s idle gaps for ${RUN_MS / 1000} s`);

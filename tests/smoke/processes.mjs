@@ -1,6 +1,9 @@
 // The processes a program started, as the real-program tests find them in /proc.
 import { readFileSync, readdirSync } from "node:fs";
 
+// /proc counts CPU time in USER_HZ, 100 a second on x86 and Arm Linux.
+const CLOCK_TICKS_PER_SECOND = 100;
+
 /** Every process below `pid` (children, their children, ...): {pid, name}. */
 export function processes_below(pid) {
   const children = new Map();
@@ -44,4 +47,20 @@ export function start_time_of(pid) {
   } catch {
     return null;
   }
+}
+
+/** CPU time, in seconds, that the process `pid` and every process below it have used so far. */
+export function cpu_seconds_of_tree(pid) {
+  let ticks = 0;
+  for (const each of [pid, ...processes_below(pid).map((process) => process.pid)]) {
+    try {
+      const stat = readFileSync(`/proc/${each}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      // utime and stime, then what its ended children used.
+      ticks += fields.slice(11, 15).reduce((sum, field) => sum + Number(field), 0);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return ticks / CLOCK_TICKS_PER_SECOND;
 }
