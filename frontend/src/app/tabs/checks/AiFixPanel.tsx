@@ -84,7 +84,6 @@ function OutsideChoice({ path, ticked, toggle }: { path: string; ticked: boolean
   );
 }
 
-/** Before an undo: which files it puts back, which only when named, and which it cannot. */
 /** The run with its undo question closed. */
 function without_question({ asking: _asking, ...done }: DoneState): DoneState {
   return done;
@@ -98,6 +97,7 @@ interface UndoQuestionProps {
   cancel: () => void;
 }
 
+/** Before an undo: which files it puts back, which only when named, and which it cannot. */
 function UndoQuestion({ run, confirmed, confirm, undo, cancel }: UndoQuestionProps) {
   const { plain, outside } = split_undo_files(run);
   const toggle = (path: string) => confirm(confirmed.includes(path) ? confirmed.filter((one) => one !== path) : [...confirmed, path]);
