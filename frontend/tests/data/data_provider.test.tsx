@@ -7,6 +7,7 @@ import { act } from "preact/test-utils";
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { DataProvider, useDataValue } from "../../src/data/data_provider";
 import { DataService } from "../../src/data/data_service";
+import { FRAMELESS_WAIT_MS } from "../../src/lib/after_next_frame";
 import { ReaderLine } from "../../src/shell/ReaderLine";
 import { ToastStack } from "../../src/shell/ToastStack";
 import { held, install_answering_host, memory_storage, type AnsweringHost } from "../support/answering_host";
@@ -45,8 +46,11 @@ beforeEach(async () => {
       mount,
     );
   });
-  // The provider starts its service once drawn; the start-up loads answer at once.
-  await step(() => {});
+  // The provider starts its service once drawn; the start-up loads answer at once. The folders'
+  // icons are asked for after the first frame, which may come before or after the next turn; past
+  // the frameless wait they have been asked for either way.
+  await step(() => {}, FRAMELESS_WAIT_MS);
+  expect(Object.keys(service.store.state().icons)).toHaveLength(READS);
 });
 
 afterEach(() => {
