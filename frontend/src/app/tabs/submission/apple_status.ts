@@ -83,9 +83,24 @@ const KIND_NAMES: Readonly<Record<string, string>> = {
 
 const version_label = (version: AppleVersion): string => `app version ${version.version} (${platform_name(version.platform)})`;
 
+/**
+ * Each key's first element, as `find` would answer it: an answer lists thousands of versions,
+ * submissions and builds, and a `find` for each of them would hold the page for seconds.
+ */
+function first_by<T>(elements: readonly T[], key: (element: T) => string | null): Map<string, T> {
+  const found = new Map<string, T>();
+  for (const element of elements) {
+    const each = key(element);
+    if (each !== null && !found.has(each)) found.set(each, element);
+  }
+  return found;
+}
+
+export const versions_by_id = (versions: readonly AppleVersion[]): ReadonlyMap<string, AppleVersion> => first_by(versions, (version) => version.id);
+
 /** How a submission item reads: the app version it stands for, or its kind and id. */
-export function item_label(kind: string, id: string, versions: readonly AppleVersion[]): string {
-  const version = kind === "appStoreVersion" ? versions.find((entry) => entry.id === id) : undefined;
+export function item_label(kind: string, id: string, versions: ReadonlyMap<string, AppleVersion>): string {
+  const version = kind === "appStoreVersion" ? versions.get(id) : undefined;
   if (version) return version_label(version);
   return `${KIND_NAMES[kind] ?? kind} ${id}`;
 }
@@ -122,7 +137,7 @@ function parse_versions(raw: unknown): AppleVersion[] {
   });
 }
 
-function parse_items(raw: unknown, versions: readonly AppleVersion[]): SubmissionItem[] {
+function parse_items(raw: unknown, versions: ReadonlyMap<string, AppleVersion>): SubmissionItem[] {
   return list_of(raw).map((item) => {
     const id = text_of(item["id"]) ?? "";
     const kind = text_of(item["kind"]) ?? "";
@@ -133,20 +148,21 @@ function parse_items(raw: unknown, versions: readonly AppleVersion[]): Submissio
 
 function parse_submissions(data: Raw, versions: readonly AppleVersion[]): Submission[] {
   const empty_drafts = new Set(list_ids(data["emptyDrafts"]));
-  const unresolved = list_of(data["unresolved"]);
+  const unresolved = first_by(list_of(data["unresolved"]), (candidate) => text_of(candidate["id"]));
+  const by_id = versions_by_id(versions);
   return list_of(data["subs"]).flatMap((entry) => {
     const id = text_of(entry["id"]);
     if (!id) return [];
     const attributes = record_of(entry["attributes"]);
     const state = text_of(attributes["state"]) ?? "";
-    const items = unresolved.find((candidate) => text_of(candidate["id"]) === id)?.["items"];
+    const items = unresolved.get(id)?.["items"];
     return [
       {
         id,
         state,
         submitted: text_of(attributes["submittedDate"]),
         kind: submission_kind(state, id, empty_drafts),
-        items: parse_items(items, versions),
+        items: parse_items(items, by_id),
       },
     ];
   });
@@ -158,6 +174,7 @@ function list_ids(raw: unknown): string[] {
 
 function parse_builds(data: Raw, versions: readonly AppleVersion[]): AppleBuild[] {
   const version_texts = record_of(data["buildVersions"]);
+  const attached_to = first_by(versions, (version) => version.buildId);
   const seen = new Set<string>();
   return [...list_of(data["builds"]), ...list_of(data["attachedBuilds"])].flatMap((entry) => {
     const id = text_of(entry["id"]);
@@ -175,7 +192,7 @@ function parse_builds(data: Raw, versions: readonly AppleVersion[]): AppleBuild[
         uploaded: text_of(attributes["uploadedDate"]),
         version: text_of(version_texts[id]),
         valid: state === "VALID",
-        attachedTo: versions.find((version) => version.buildId === id)?.version ?? null,
+        attachedTo: attached_to.get(id)?.version ?? null,
       },
     ];
   });

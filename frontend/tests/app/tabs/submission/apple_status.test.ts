@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { item_label, parse_apple_status, type AppleVersion } from "../../../../src/app/tabs/submission/apple_status";
+import { item_label, parse_apple_status, versions_by_id, type AppleVersion } from "../../../../src/app/tabs/submission/apple_status";
 import { apple_step_states, apple_submit_args, rejected_iap_item } from "../../../../src/app/tabs/submission/apple_steps";
 
 const version = (id: string, versionString: string, state: string, build?: string, platform?: string) => ({
@@ -51,7 +51,7 @@ describe("item labels", () => {
     ["subscriptionGroupVersion", "g1", "subscription group g1"],
     ["gameCenterVersion", "x1", "gameCenterVersion x1"],
   ])("%s %s reads %j", (kind, id, label) => {
-    expect(item_label(kind, id, versions)).toBe(label);
+    expect(item_label(kind, id, versions_by_id(versions))).toBe(label);
   });
 });
 
