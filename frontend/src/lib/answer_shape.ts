@@ -138,6 +138,23 @@ interface Slice {
 }
 
 let slice: Slice | null = null;
+
+// The slices of one task share its time: a screen drawn three times in one task, or three screens
+// that read one big answer each their own way, would otherwise each take a whole slice, and the
+// task would hold the page for all of them together. A later read in a task whose time is spent
+// still reads a little, so that every read gets on.
+const LEAST_SLICE_MS = 4;
+let task_slice_ends: number | null = null;
+
+function slice_end(ms: number): number {
+  const now = performance.now();
+  if (task_slice_ends === null) {
+    task_slice_ends = now + ms;
+    // The next task starts its own time.
+    setTimeout(() => (task_slice_ends = null), 0);
+  }
+  return Math.max(task_slice_ends, now + LEAST_SLICE_MS);
+}
 // The lists of each answer's unfinished reads in slices, per shape.
 const unfinished_reads = new WeakMap<object, Map<Reader<unknown>, ListsOfRead>>();
 
@@ -179,9 +196,9 @@ function read_list<T>(value: readonly unknown[], item: Reader<T>, limit: number,
 }
 
 /**
- * `read_counted` within `ms` of the clock: null when the time was up first. Called again with the
- * same answer and shape, it goes on where it stopped, so a big answer is read in slices that each
- * leave the page free to answer in between.
+ * `read_counted` within `ms` of the clock, shared with the task's other reads in slices: null when
+ * the time was up first. Called again with the same answer and shape, it goes on where it stopped,
+ * so a big answer is read in slices that each leave the page free to answer in between.
  */
 export function read_counted_within<T>(shape: Reader<T>, value: unknown, ms: number): { data: T | null; left_out: number } | null {
   if (typeof value !== "object" || value === null) return read_counted(shape, value);
@@ -189,7 +206,7 @@ export function read_counted_within<T>(shape: Reader<T>, value: unknown, ms: num
   if (reads === undefined) unfinished_reads.set(value, (reads = new Map()));
   const lists = reads.get(shape as Reader<unknown>) ?? new Map();
   const outer = slice;
-  slice = { ends_at: performance.now() + ms, met: new Map(), lists };
+  slice = { ends_at: slice_end(ms), met: new Map(), lists };
   try {
     const read = read_counted(shape, value);
     reads.delete(shape as Reader<unknown>);

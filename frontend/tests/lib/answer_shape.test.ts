@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { count, label, list, map_of, number, part, read_counted, read_counted_within, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
 
 describe("one member", () => {
@@ -100,6 +100,8 @@ describe("read_counted", () => {
 });
 
 describe("read_counted_within", () => {
+  // Each case starts in a task of its own, as a screen's reads do: the slices of one task share its time.
+  beforeEach(() => new Promise((resolve) => setTimeout(resolve, 0)));
   afterEach(() => vi.restoreAllMocks());
 
   /** A clock that moves 1 ms at each look: a slice of `ms` sees about ms / 1 looks. */
@@ -134,6 +136,16 @@ describe("read_counted_within", () => {
     const { read, slices } = read_in_slices(shape, answer, 5);
     expect(slices).toBeGreaterThan(10);
     expect(read).toStrictEqual(at_once);
+  });
+
+  it("gives the reads of one task one slice between them, a later one still reading a little", () => {
+    ticking_clock();
+    const looks = vi.mocked(performance.now);
+    expect(read_counted_within(list(locale), big, 40)).toBeNull();
+    const first = looks.mock.calls.length;
+    expect(read_counted_within(unique_list(locale, (entry) => entry.lang), big, 40)).toBeNull();
+    expect(first).toBeGreaterThan(30);
+    expect(looks.mock.calls.length - first).toBeLessThan(10);
   });
 
   it("answers within one slice what fits into it", () => {
