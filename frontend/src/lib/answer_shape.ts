@@ -155,6 +155,7 @@ function slice_end(ms: number): number {
   }
   return Math.max(task_slice_ends, now + LEAST_SLICE_MS);
 }
+
 // The lists of each answer's unfinished reads in slices, per shape.
 const unfinished_reads = new WeakMap<object, Map<Reader<unknown>, ListsOfRead>>();
 
