@@ -19,8 +19,7 @@ namespace fq::tool {
 inline constexpr std::string_view kStoppedMessage = "the ferroquill sidecar stopped";
 
 // One open request: where its outcome goes, and when the tool last showed that it works on it
-// (the request was made, a progress line of its own came, or part of a line still arriving). While
-// a long line of its own is still being read, the tool counts as heard.
+// (the request was made, a progress line of its own came, or part of any line arrived).
 struct PendingRequest {
   std::promise<nlohmann::json> reply;
   std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
