@@ -157,7 +157,7 @@ try {
   await wait_for_boot(session);
   await link_demo_accounts(session);
   await stores_read((script) => session.execute(script), LIMIT_MS);
-  await inspector.send("Timeline.setInstruments", { instruments: ["ScriptProfiler", "Timeline"] });
+  await inspector.send("Timeline.setInstruments", { instruments: ["Timeline"] });
   for (const move of options.moves.split(",")) {
     inspector.events.length = 0;
     await inspector.send("ScriptProfiler.startTracking", { includeSamples: true });
