@@ -60,6 +60,16 @@ function assert_private_folders(profile) {
 
 const visibility = (session) => session.execute("return document.visibilityState;");
 
+/** Whether the page's endless animations (here a skeleton line's shimmer) run as the program draws it. */
+const endless_state = (session) =>
+  session.execute(
+    `const line = document.body.appendChild(document.createElement("div"));
+     line.className = "sk-line";
+     const state = getComputedStyle(line).animationPlayState;
+     line.remove();
+     return state;`,
+  );
+
 /** An app folder the command-line tool registered, which the program lists from its first start; answers its path. */
 function register_app_folder(profile) {
   const app_folder = join(profile.root, "apps", "smoke-app");
@@ -97,9 +107,10 @@ async function first_run({ options, profile, step }) {
   assert.equal(await visibility(session), "hidden", "the main window is shown despite --hidden");
   assert_private_folders(profile);
 
-  step("Xvfb's OpenGL draws on the processor: the main window draws without compositing");
+  step("Xvfb's OpenGL draws on the processor: the main window draws without compositing, its endless animations still");
   const host_log = readFileSync(join(profile.data_folder, "logs", "host.log"), "utf8");
   assert.match(host_log, /the main window draws without compositing \((llvmpipe|softpipe|swrast|no OpenGL)/i, host_log);
+  assert.equal(await endless_state(session), "paused");
 
   step("a second start hands over, exits 0 and shows the running window");
   const second = await run_program_to_end(options.program, profile, []);
@@ -270,9 +281,9 @@ async function third_run({ options, profile, step }) {
 
 /**
  * Starts under each EGL platform a user's environment may name, and with the user's own choice of
- * compositing: each shows its page. The program's look at the renderer asks EGL for the X11
- * display by name, so it finds Xvfb's renderer whatever EGL_PLATFORM says; the user's choice is
- * taken without a look.
+ * compositing: each shows its page, its endless animations still only where it draws without
+ * compositing. The program's look at the renderer asks EGL for the X11 display by name, so it
+ * finds Xvfb's renderer whatever EGL_PLATFORM says; the user's choice is taken without a look.
  */
 async function egl_platform_runs({ options, profile, step }) {
   const host_log = join(profile.data_folder, "logs", "host.log");
@@ -280,19 +291,22 @@ async function egl_platform_runs({ options, profile, step }) {
     ...["wayland", "drm", "gbm", "surfaceless", undefined].map((platform) => ({
       env: { EGL_PLATFORM: platform, WEBKIT_DISABLE_COMPOSITING_MODE: undefined },
       told: /the main window draws without compositing \((llvmpipe|softpipe|swrast)/i,
+      endless: "paused",
     })),
     {
       env: { EGL_PLATFORM: "wayland", WEBKIT_DISABLE_COMPOSITING_MODE: "1" },
       told: /web views composite as WebKit chooses \(renderer unknown, WEBKIT_DISABLE_COMPOSITING_MODE set/,
+      endless: "running",
     },
   ];
-  for (const { env, told } of starts) {
+  for (const { env, told, endless } of starts) {
     step(`a start with ${JSON.stringify(env)} shows its page`);
     const logged = readFileSync(host_log, "utf8").length;
     const program = await start_program(options.program, profile, ["--hidden"], env);
     const session = await connect_driver(options.driver, program);
     await wait_for_boot(session);
     assert.match(readFileSync(host_log, "utf8").slice(logged), told);
+    assert.equal(await endless_state(session), endless);
     await stop_cleanly(program, session);
   }
 }

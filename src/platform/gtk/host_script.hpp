@@ -21,6 +21,11 @@ std::string host_script(std::string_view label);
 // they hold.
 inline constexpr const char* kAnswerCallBody = "window.__FQ_HOST_ANSWER__(load, id, answer);";
 
+// Marks the page's root for the style sheet when the view draws without compositing. WebKit runs
+// document-start scripts once the root element is there.
+inline constexpr const char* kWithoutCompositingScript =
+    "document.documentElement.setAttribute(\"data-compositing\", \"never\");";
+
 // The call that hands one event to the page's handlers.
 std::string event_dispatch_script(std::string_view event, const nlohmann::ordered_json& payload);
 

@@ -41,19 +41,22 @@ gboolean no_history_buttons(GtkWidget*, GdkEventButton* event, gpointer) noexcep
   return event->button == 8 || event->button == 9;
 }
 
-void add_host_interface(WebKitUserContentManager* content, const std::string& label) {
-  // Where this build loads its pages from. The web view's patterns know no port, so the script
-  // checks the full address itself.
+void add_top_frame_script(WebKitUserContentManager* content, const std::string& source) {
+  // Where this build loads its pages from. The web view's patterns know no port, so the scripts
+  // check the full address themselves.
   const auto pages = util::parse_url(own_page_url(""));
   if (!pages) util::panic("the pages' own address does not parse");
   const std::string allowed_pages = pages->scheme + "://" + pages->host + "/*";
   const char* allow_list[] = {allowed_pages.c_str(), nullptr};
-  const std::string source = host_script(label);
   WebKitUserScript* script =
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow_list, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
+}
+
+void add_host_interface(WebKitUserContentManager* content, const std::string& label) {
+  add_top_frame_script(content, host_script(label));
   webkit_user_content_manager_register_script_message_handler_with_reply(content, kHostChannel,
                                                                          nullptr);
 }
@@ -65,6 +68,9 @@ WebKitWebView* create_page_view(WebKitWebContext* context, const PageViewOptions
   // page.
   const GObjectPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
   add_host_interface(content.get(), options.label);
+  // Drawn without compositing, every frame of an animation paints the whole view again on the
+  // page's own thread: the page's style sheet holds its endless animations still.
+  if (options.without_compositing) add_top_frame_script(content.get(), kWithoutCompositingScript);
   // A related view takes its web context from the view it is related to.
   const gboolean automated = options.automated ? TRUE : FALSE;
   auto* view = WEBKIT_WEB_VIEW(
