@@ -15,13 +15,14 @@
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node --experimental-websocket bench/page_profile.mjs \
 //     --program build/bench/ferroquill-desktop [--lists 5000] [--moves "app,section:store,view:Store art"]
+//     [--import "Moon Maps"]   (store-only apps of the demo accounts imported before the reads)
 // Built with `vite build --minify false`, the pages keep their functions' names.
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { go_to_app, go_to_section, go_to_view, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
-import { free_port, link_demo_accounts, make_profile, start_program, stop_program, use_demo_workspace, wait_for, wait_for_boot } from "../tests/smoke/program_harness.mjs";
+import { free_port, import_demo_store_apps, link_demo_accounts, make_profile, start_program, stop_program, use_demo_workspace, wait_for, wait_for_boot } from "../tests/smoke/program_harness.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -30,6 +31,7 @@ const { values: options } = parseArgs({
     moves: { type: "string", default: "app,section:store,view:Store art" },
     "after-ms": { type: "string", default: "4000" },
     "task-ms": { type: "string", default: "50" },
+    import: { type: "string" },
     json: { type: "string" },
   },
 });
@@ -156,6 +158,7 @@ try {
   await sleep(1_000);
   await wait_for_boot(session);
   await link_demo_accounts(session);
+  if (options.import) await import_demo_store_apps(session, options.import.split(","));
   await stores_read((script) => session.execute(script), LIMIT_MS);
   await inspector.send("Timeline.setInstruments", { instruments: ["Timeline"] });
   for (const move of options.moves.split(",")) {
