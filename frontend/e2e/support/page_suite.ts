@@ -28,6 +28,26 @@ export interface PageSuite {
   session: PageSession | undefined;
 }
 
+/**
+ * What a failed test's page showed and asked for, printed beside the failure: a run on a busy
+ * machine leaves nothing else to read it by.
+ */
+async function tell_what_showed(session: PageSession): Promise<void> {
+  const shown = await session.page
+    .evaluate(() =>
+      [".crumbs", "main"]
+        .map((selector) => (document.querySelector<HTMLElement>(selector)?.innerText ?? `(no ${selector})`).replace(/\s*\n\s*/g, " | "))
+        .join(" || ")
+        .slice(0, 1500),
+    )
+    .catch((error: unknown) => `(the page did not answer: ${String(error)})`);
+  const calls = await session.calls().catch(() => []);
+  const last_calls = calls.slice(-15).map((call) => `${call.name} ${JSON.stringify(call.args).slice(0, 160)}`);
+  console.error(
+    ["The failed test's page showed:", shown, "Its problems:", ...session.console_errors, "Its last host calls:", ...last_calls].join("\n  "),
+  );
+}
+
 /** Registers the file's hooks once; the browser and the server are there from the first test on. */
 export function use_page_suite(options: PageSuiteOptions = {}): PageSuite {
   let browser: Browser | undefined;
@@ -60,9 +80,10 @@ export function use_page_suite(options: PageSuiteOptions = {}): PageSuite {
     session: undefined,
   };
 
-  afterEach(async () => {
+  afterEach(async ({ task }) => {
     const session = suite.session;
     suite.session = undefined;
+    if (task.result?.state === "fail" && session) await tell_what_showed(session);
     await session?.close();
   });
 
