@@ -28,20 +28,28 @@ export interface PageSuite {
   session: PageSession | undefined;
 }
 
+/** What `asked` answers, or `otherwise` when it fails or a frozen page leaves it unanswered for 5 s. */
+function or_else<T>(asked: Promise<T>, otherwise: T): Promise<T> {
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const given_up = new Promise<T>((resolve) => (timer = setTimeout(() => resolve(otherwise), 5_000)));
+  return Promise.race([asked.catch(() => otherwise), given_up]).finally(() => clearTimeout(timer));
+}
+
 /**
  * What a failed test's page showed and asked for, printed beside the failure: a run on a busy
  * machine leaves nothing else to read it by.
  */
 async function tell_what_showed(session: PageSession): Promise<void> {
-  const shown = await session.page
-    .evaluate(() =>
+  const shown = await or_else(
+    session.page.evaluate(() =>
       [".crumbs", "main"]
         .map((selector) => (document.querySelector<HTMLElement>(selector)?.innerText ?? `(no ${selector})`).replace(/\s*\n\s*/g, " | "))
         .join(" || ")
         .slice(0, 1500),
-    )
-    .catch((error: unknown) => `(the page did not answer: ${String(error)})`);
-  const calls = await session.calls().catch(() => []);
+    ),
+    "(the page did not answer)",
+  );
+  const calls = await or_else(session.calls(), []);
   const last_calls = calls.slice(-15).map((call) => `${call.name} ${JSON.stringify(call.args).slice(0, 160)}`);
   console.error(
     ["The failed test's page showed:", shown, "Its problems:", ...session.console_errors, "Its last host calls:", ...last_calls].join("\n  "),
