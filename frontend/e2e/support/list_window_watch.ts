@@ -2,6 +2,7 @@
 // moves (its children change), whether the page still answers, and what the view shows once the list
 // stands still. A window that measures, moves and measures again without end holds the page.
 import type { Page } from "playwright-core";
+import { within } from "./within";
 
 /** What the view of the list's scrolling box shows once the list and the box stand still. */
 export interface SettledView {
@@ -25,15 +26,8 @@ export type ViewMove =
   | { kind: "start" };
 
 /** Whether the page runs a frame within `ms`: a page held by a script never does. */
-export async function answers_within(page: Page, ms: number): Promise<boolean> {
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const late = new Promise<boolean>((resolve) => (timer = setTimeout(() => resolve(false), ms)));
-  const frame = page.evaluate(() => new Promise<boolean>((resolve) => requestAnimationFrame(() => resolve(true))));
-  try {
-    return await Promise.race([frame, late]);
-  } finally {
-    clearTimeout(timer);
-  }
+export function answers_within(page: Page, ms: number): Promise<boolean> {
+  return within(page.evaluate(() => new Promise<boolean>((resolve) => requestAnimationFrame(() => resolve(true)))), ms, false);
 }
 
 /** Counts the list's window moves from now on (again from zero at each call). */

@@ -9,6 +9,7 @@ import { launch_chromium, type PageSession } from "./browser";
 import { build_fixture, type Fixture } from "./fixtures";
 import { serve_dist, type StaticServer } from "./static_server";
 import { serve_test_page } from "./test_pages";
+import { within } from "./within";
 
 /** Where the page tests leave their screenshots, at the repository's root. */
 export const SCREENSHOTS = fileURLToPath(new URL("../../../build/screenshots", import.meta.url));
@@ -29,11 +30,7 @@ export interface PageSuite {
 }
 
 /** What `asked` answers, or `otherwise` when it fails or a frozen page leaves it unanswered for 5 s. */
-function or_else<T>(asked: Promise<T>, otherwise: T): Promise<T> {
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const given_up = new Promise<T>((resolve) => (timer = setTimeout(() => resolve(otherwise), 5_000)));
-  return Promise.race([asked.catch(() => otherwise), given_up]).finally(() => clearTimeout(timer));
-}
+const or_else = <T>(asked: Promise<T>, otherwise: T): Promise<T> => within(asked.catch(() => otherwise), 5_000, otherwise);
 
 /**
  * What a failed test's page showed and asked for, printed beside the failure: a run on a busy
