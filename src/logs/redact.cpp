@@ -232,58 +232,12 @@ std::size_t url_spelling_length(std::string_view text, std::size_t at, std::stri
   return end - at;
 }
 
-// What may follow a folder name where it ends in a message: a separator, a blank, or what closes
-// a path there (a quote, punctuation, a bracket, a URL's query or fragment).
-constexpr std::string_view kNameEnds = "/\\ \t\n\r\"':,;?)]}<>&#";
-constexpr std::string_view kBlanks = " \t\n\r";
-
-// Whether the home folder's spelling that stops at `at` is the whole folder name rather than the
-// start of another folder's ("/home/al" in "/home/al2", "/home/al-old" or "/home/al.bak"). A full
-// stop or an exclamation mark ends it only before a blank or the end, as at a sentence's end.
-bool ends_folder_name(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return true;
-  const char next = text[at];
-  if (next == '.' || next == '!') {
-    return at + 1 == text.size() || kBlanks.find(text[at + 1]) != std::string_view::npos;
-  }
-  return kNameEnds.find(next) != std::string_view::npos;
-}
-
-// The same after a URL spelling: a blank may be "+", an encoded byte ends the name when it spells
-// an ending character, and a "%" that encodes no byte cannot go on with an encoded name.
-bool ends_url_spelled_name(std::string_view text, std::size_t at) {
-  if (at >= text.size() || text[at] == '+') return true;
-  if (text[at] != '%') return ends_folder_name(text, at);
-  for (const char end : kNameEnds) {
-    if (url_byte_length(text, at, end) > 1) return true;
-  }
-  const bool encodes_a_byte = at + 2 < text.size() && util::hex_value(text[at + 1]) >= 0 &&
-                              util::hex_value(text[at + 2]) >= 0;
-  return !encodes_a_byte;
-}
-
-// The text with every spelling of the home folder that is the whole folder name as "~".
-std::string hide_where_it_ends(std::string_view text, std::string_view spelling) {
-  std::string out;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(spelling); at != std::string_view::npos;
-       at = text.find(spelling, at + 1)) {
-    if (at < from || !ends_folder_name(text, at + spelling.size())) continue;
-    out.append(text.substr(from, at - from));
-    out += '~';
-    from = at + spelling.size();
-  }
-  out.append(text.substr(from));
-  return out;
-}
-
 // The text with every URL spelling of the home folder as "~".
 std::string hide_url_spelled(std::string_view text, std::string_view home) {
   std::string out;
   std::size_t at = 0;
   while (at < text.size()) {
-    if (const std::size_t length = url_spelling_length(text, at, home);
-        length > 0 && ends_url_spelled_name(text, at + length)) {
+    if (const std::size_t length = url_spelling_length(text, at, home)) {
       out += '~';
       at += length;
     } else {
@@ -293,28 +247,43 @@ std::string hide_url_spelled(std::string_view text, std::string_view home) {
   return out;
 }
 
-// One spelling of the home folder in JSON text: "/" as it is, escaped as "\/" or as "\u002F"
-// (either case) with "\\" and a quote escaped alongside, and characters outside ASCII as they are
-// or as "\u" escapes in either letter case.
-void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
-  std::vector<std::string> slash_spellings = {std::string(home)};
-  for (const std::string_view slash : {"/", "\\/", "\\u002F", "\\u002f"}) {
-    std::string escaped;
-    for (const char c : home) {
-      if (c == '/') {
-        escaped += slash;
-      } else {
-        if (c == '\\' || c == '"') escaped += '\\';
-        escaped += c;
-      }
+constexpr std::array<std::string_view, 4> kJsonSlashes = {"/", "\\/", "\\u002F", "\\u002f"};
+
+// The text as a JSON string holds it, with "/" written as `slash`.
+std::string json_escaped(std::string_view text, std::string_view slash) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '/') {
+      out += slash;
+      continue;
     }
-    slash_spellings.push_back(std::move(escaped));
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
   }
-  for (const std::string& text : slash_spellings) {
-    forms.push_back(text);
+  return out;
+}
+
+// The text JSON-escaped with each spelling of "/", its characters outside ASCII as they are or as
+// "\u" escapes in either letter case.
+std::vector<std::string> json_escapes(std::string_view text) {
+  std::vector<std::string> escapes;
+  for (const std::string_view slash : kJsonSlashes) {
+    const std::string escaped = json_escaped(text, slash);
+    escapes.push_back(escaped);
     for (const bool upper_hex : {false, true}) {
-      forms.push_back(util::unicode_escaped(text, upper_hex));
+      escapes.push_back(util::unicode_escaped(escaped, upper_hex));
     }
+  }
+  return escapes;
+}
+
+// The home folder as it is, in a JSON text, and in JSON quoted inside another JSON text (a log
+// line that quotes a tool's answer), where each of its escapes is escaped again.
+void add_json_forms(std::string_view home, std::vector<std::string>& forms) {
+  forms.emplace_back(home);
+  for (const std::string& once : json_escapes(home)) {
+    forms.push_back(once);
+    for (const std::string_view slash : kJsonSlashes) forms.push_back(json_escaped(once, slash));
   }
 }
 
@@ -339,7 +308,9 @@ std::string hide_home_folder(std::string_view text, std::string_view home) {
   if (home.size() <= 1) return std::string(text);
   std::string out(text);
   const auto spellings = util::composed_and_decomposed(home);
-  for (const std::string& form : json_home_forms(spellings)) out = hide_where_it_ends(out, form);
+  for (const std::string& form : json_home_forms(spellings)) {
+    out = util::replace_all(out, form, "~");
+  }
   for (const std::string& spelling : spellings) {
     out = hide_url_spelled(out, spelling);
   }

@@ -92,27 +92,32 @@ TEST(Redact, ControlCharactersHomeAndInvalidBytes) {
   EXPECT_EQ(clean_log_message("/x/y", std::string("/")), "/x/y");
 }
 
-TEST(Redact, EveryFormOfTheHomeFolderGoesWhereItIsTheWholeFolderName) {
+TEST(Redact, EveryFormOfTheHomeFolderGoesWhateverFollowsIt) {
   const struct {
     std::string home;
     std::string message;
     std::string cleaned;
   } rows[] = {
-      {"/home/al/", "at /home/al/x and /home/alice", "at ~/x and /home/alice"},
+      {"/home/al/", "at /home/al/x and /home/alice", "at ~/x and ~ice"},
       {"/home/al", "in /home/al. Then /home/al? /home/al! <a>/home/al</a>",
        "in ~. Then ~? ~! <a>~</a>"},
-      {"/home/al", "/home/als and x/home/al", "/home/als and x~"},
-      // Another folder whose name starts with the home folder's keeps its name in every spelling.
+      {"/home/al", "/home/als and x/home/al", "~s and x~"},
+      // Also at the start of another folder's name: the home folder's text never reaches the log.
       {"/home/al", "/home/al2/x /home/al-old/x /home/al.bak/x /home/al!x",
-       "/home/al2/x /home/al-old/x /home/al.bak/x /home/al!x"},
+       "~2/x ~-old/x ~.bak/x ~!x"},
       {"/home/al", R"({"a":"\/home\/al2\/x"} %2Fhome%2Fal-old%2Fx %2Fhome%2Fal%2Eb)",
-       R"({"a":"\/home\/al2\/x"} %2Fhome%2Fal-old%2Fx %2Fhome%2Fal%2Eb)"},
+       R"({"a":"~2\/x"} ~-old%2Fx ~%2Eb)"},
       {"/home/al", "/home/al.\n%2Fhome%2Fal&x=1 %2Fhome%2Fal%3F %2Fhome%2Fal%",
        "~.\n~&x=1 ~%3F ~%"},
       // A quote in the home folder's name, escaped in JSON.
       {"/home/zo\"\u00EB q", R"({"cwd":"\/home\/zo\"\u00eb q\/x","b":"/home/zo\"\u00EB q"})",
        R"({"cwd":"~\/x","b":"~"})"},
       {"/home/zo\"\u00EB q", "{\"cwd\":\"/home/zo\\\"\u00EB q/x\"}", "{\"cwd\":\"~/x\"}"},
+      // And in JSON quoted inside another JSON text, its quote escaped twice.
+      {"/home/zo\"\u00EB q", R"({"msg":"{\"cwd\":\"\\/home\\/zo\\\"\\u00eb q\\/x\"}"})",
+       R"({"msg":"{\"cwd\":\"~\\/x\"}"})"},
+      {"C:\\Users\\al", R"({"msg":"{\"cwd\":\"C:\\\\Users\\\\al\\\\app\"}"})",
+       R"({"msg":"{\"cwd\":\"~\\\\app\"}"})"},
       {"/home/al", R"({"cwd":"\/home\/al\/app","n":1})", R"({"cwd":"~\/app","n":1})"},
       {"/home/al", "file=%2Fhome%2Fal%2Fapp and %2fhome%2fal", "file=~%2Fapp and ~"},
       {"/home/a l", "file:///home/a%20l/x and %2Fhome%2Fa%20l and /home/a l",
@@ -141,6 +146,55 @@ TEST(Redact, EveryFormOfTheHomeFolderGoesWhereItIsTheWholeFolderName) {
   };
   for (const auto& row : rows) {
     EXPECT_EQ(clean_log_message(row.message, row.home), row.cleaned) << row.message;
+  }
+}
+
+// Whatever character follows the home folder, in whichever spelling, the folder's text goes:
+// the characters here are ones a folder name may well go on with.
+TEST(Redact, TheHomeFolderGoesBeforeAnyCharacterInEverySpelling) {
+  const struct {
+    std::string home;
+    std::vector<std::string> spellings;      // as it is or decomposed, JSON-escaped once or twice
+    std::vector<std::string> url_spellings;  // percent- or form-encoded, once or twice
+  } homes[] = {
+      {"/home/al", {"/home/al", R"(\/home\/al)", R"(\\/home\\/al)"}, {"%2Fhome%2Fal"}},
+      {"/home/j\u00F6rg",
+       {"/home/j\u00F6rg", "/home/jo\u0308rg", R"(\/home\/j\u00f6rg)"},
+       {"%2Fhome%2Fj%C3%B6rg", "%252Fhome%252Fjo%25CC%2588rg"}},
+      {"/home/zo\"\u00EB q",
+       {"/home/zo\"\u00EB q", "/home/zo\\\"\u00EB q", "/home/zo\\\\\\\"\u00EB q"},
+       {"%2Fhome%2Fzo%22%C3%AB+q", "%2Fhome%2Fzo%22e%CC%88%20q"}},
+  };
+  const struct {
+    std::string as_is;
+    std::string url_encoded;
+  } followers[] = {
+      {"\u201C", "%E2%80%9C"},
+      {"\u201D", "%E2%80%9D"},
+      {"\u2018", "%E2%80%98"},
+      {"\u2019", "%E2%80%99"},
+      {"`", "%60"},
+      {"|", "%7C"},
+      {"=", "%3D"},
+      {"\u2026", "%E2%80%A6"},
+      {"\u00A0", "%C2%A0"},
+      {"2", "2"},
+      {"-old", "-old"},
+      {".bak", "%2Ebak"},
+  };
+  for (const auto& home : homes) {
+    for (const auto& follower : followers) {
+      for (const auto& spelling : home.spellings) {
+        EXPECT_EQ(clean_log_message("at " + spelling + follower.as_is + " x", home.home),
+                  "at ~" + follower.as_is + " x")
+            << spelling << follower.as_is;
+      }
+      for (const auto& spelling : home.url_spellings) {
+        EXPECT_EQ(clean_log_message("q=" + spelling + follower.url_encoded, home.home),
+                  "q=~" + follower.url_encoded)
+            << spelling << follower.url_encoded;
+      }
+    }
   }
 }
 
