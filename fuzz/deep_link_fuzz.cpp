@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (const auto folder = fq::app::open_link_folder(text)) {
-    if (!folder->starts_with('/') || folder->size() > 4096 || !fq::util::is_valid_utf8(*folder) ||
+    if (!folder->starts_with('/') || folder->size() > 4096 ||
         fq::util::has_control_character(*folder)) {
       __builtin_trap();
     }

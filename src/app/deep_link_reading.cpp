@@ -37,8 +37,6 @@ std::optional<std::string> open_link_folder(std::string_view text) {
   if (pairs.size() != 1 || pairs[0].first != "path") return std::nullopt;
   const std::string& folder = pairs[0].second;
   if (folder.empty() || folder.size() > kMaxFolderBytes) return std::nullopt;
-  // As text, bytes that are not UTF-8 would name another folder.
-  if (!util::is_valid_utf8(folder)) return std::nullopt;
   if (util::has_control_character(folder) || util::has_direction_or_hidden_character(folder))
     return std::nullopt;
   if (!folder.starts_with('/') || has_dot_part(folder)) return std::nullopt;

@@ -54,6 +54,8 @@ void add_folder_from_link(commands::AppState& state, const std::string& link_fol
   if (!shell.window(kMain)) throw commands::command_error("no main window");
   const auto home = util::path_to_text(state.home_dir);
   const std::string shown = util::display_path(link_folder, home);
+  // A name that is not text is refused before anything quotes it, be the folder there or not.
+  commands::require_readable_folder(link_folder, shown);
 
   const auto canonical = commands::canonical_folder(link_folder);
   if (!canonical) throw commands::command_error(shown + " does not exist");

@@ -15,8 +15,8 @@ const state::Project* find_project_by_path(const std::vector<state::Project>& pr
 
 // The folder task of an "open" link: tells the main page about the folder ("deep-link-folder"
 // with its id) when it is in the list, else asks the user and adds it first. Throws
-// commands::CommandError: a missing folder, one that is no folder or has no configuration
-// file, a failed sync or add.
+// commands::CommandError: a folder whose name would read as another, a missing folder, one that
+// is no folder or has no configuration file, a failed sync or add.
 void add_folder_from_link(commands::AppState& state, const std::string& folder);
 
 // Runs add_folder_from_link on the runtime without waiting; its error is shown to the user in an

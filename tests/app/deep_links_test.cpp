@@ -86,10 +86,12 @@ TEST(DeepLinks, OpenLinksPassOnlyWhenEveryCheckHolds) {
       {"ferroquill://open?path=/srv/a%E2%80%8Db", "/srv/a\u200Db"},
       {"ferroquill://open?path=/srv/a%E2%81%A5b", "/srv/a\u2065b"},
       {"ferroquill://open?path=/srv/%D7%A9%D7%9C%D7%95%D7%9D", "/srv/\u05E9\u05DC\u05D5\u05DD"},
-      // Nor bytes that are not UTF-8: their replacement characters name another folder.
-      {"ferroquill://open?path=/srv/app%FF", std::nullopt},
-      {"ferroquill://open?path=/srv/%C3", std::nullopt},
-      {"ferroquill://open?path=/srv/a%ED%A0%80b", std::nullopt},
+      // Bytes that are not UTF-8 stay as they are: the folder task refuses them in words.
+      {"ferroquill://open?path=/srv/app%FF", "/srv/app\xFF"},
+      {"ferroquill://open?path=/srv/%C3", "/srv/\xC3"},
+      {"ferroquill://open?path=/srv/a%ED%A0%80b",
+       "/srv/a\xED\xA0\x80"
+       "b"},
       {"ferroquill://open?path=srv/app", std::nullopt},
       {"ferroquill://open?path=~/app", std::nullopt},
       {"ferroquill://open?path=/srv/../etc", std::nullopt},
@@ -141,6 +143,15 @@ class LinkedFolders : public ::testing::Test {
   commands::AppState& state() { return p.app.state; }
   std::filesystem::path star_run() const { return p.dir / "apps" / "star-run"; }
   std::vector<SentEvent> events() const { return p.app.shell->events(); }
+
+  // The dialogs, once the folder tasks that handle_deep_links started have shown this many.
+  std::vector<platform::headless::DialogRequest> dialogs_once_shown(std::size_t count = 1) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (p.app.shell->dialogs().size() < count && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return p.app.shell->dialogs();
+  }
 
   // The folder task, on a thread of its own as on the runtime; answers its error message.
   std::optional<std::string> add(const std::filesystem::path& folder) {
@@ -258,11 +269,7 @@ TEST_F(LinkedFolders, AnOpenLinkShowsTheMainWindowAndAFailureAsAMessage) {
                               "ferroquill://open?path=" + star_run().string()});
   EXPECT_TRUE(p.app.shell->window("main")->visible);
 
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (p.app.shell->dialogs().empty() && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  const auto dialogs = p.app.shell->dialogs();
+  const auto dialogs = dialogs_once_shown();
   ASSERT_EQ(dialogs.size(), 1u);
   const auto& message = std::get<platform::InfoMessage>(dialogs[0]);
   EXPECT_EQ(message.title, "ferroquill");
@@ -270,6 +277,32 @@ TEST_F(LinkedFolders, AnOpenLinkShowsTheMainWindowAndAFailureAsAMessage) {
   EXPECT_EQ(message.parent, "main");
   // Only the first open link counts; the screen link is passed over.
   EXPECT_TRUE(events().empty());
+}
+
+// A link whose folder name is not UTF-8 is refused in the chooser's words, whether that folder
+// is there or not; its bytes never reach the message.
+TEST_F(LinkedFolders, ALinkToANameThatIsNotTextIsRefusedInWords) {
+  const auto folder = p.dir / "apps" / "app\xFF";
+  std::filesystem::create_directories(folder);
+  fq::testing::write_file(folder / "ferroquill.config.json", "{}");
+  const std::string names[] = {"app%FF", "gone%C3"};
+  for (std::size_t shown = 1; const std::string& name : names) {
+    p.app.shell->hide_window("main");
+    handle_deep_links(state(),
+                      {"ferroquill://open?path=" + (p.dir / "apps").string() + "/" + name});
+    EXPECT_TRUE(p.app.shell->window("main")->visible) << name;
+    const auto dialogs = dialogs_once_shown(shown);
+    ASSERT_EQ(dialogs.size(), shown++) << name;
+    EXPECT_EQ(std::get<platform::InfoMessage>(dialogs.back()),
+              (platform::InfoMessage{
+                  "ferroquill",
+                  "The chosen folder leads to a folder whose path holds bytes that are not text, "
+                  "so it would read as another. Rename that folder to add it.",
+                  "main"}))
+        << name;
+  }
+  EXPECT_TRUE(events().empty());
+  EXPECT_EQ(state().saved_state.lock()->projects.size(), 1u);
 }
 
 TEST_F(LinkedFolders, TheListenerTakesOnlyWholeListsOfUrls) {
