@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gtk/gobject_ptr.hpp"
+#include "platform/gtk/screen_fit.hpp"
 
 namespace fq::platform::gtk {
 namespace {
@@ -155,6 +156,7 @@ void open_message_dialog(GtkWindow* parent, const MessageDialog& dialog, Message
   gtk_dialog_add_button(GTK_DIALOG(box), plain_label(cancel).c_str(), GTK_RESPONSE_CANCEL);
   gtk_dialog_add_button(GTK_DIALOG(box), plain_label(dialog.ok_label).c_str(), GTK_RESPONSE_OK);
   gtk_dialog_set_default_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
+  fit_message_to_screen(GTK_MESSAGE_DIALOG(box), parent);
   keep_answer<MessageAnswer>(box, std::move(answer), false);
   g_signal_connect(box, "response", G_CALLBACK(on_message_response), nullptr);
   block_only_parent(box, parent);
@@ -166,6 +168,7 @@ void open_info_message(GtkWindow* parent, const InfoMessage& message) {
       parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
       GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s", message.message.c_str());
   gtk_window_set_title(GTK_WINDOW(box), message.title.c_str());
+  fit_message_to_screen(GTK_MESSAGE_DIALOG(box), parent);
   g_signal_connect(box, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
   block_only_parent(box, parent);
   gtk_widget_show(box);

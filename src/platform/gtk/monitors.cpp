@@ -14,6 +14,16 @@ Monitor monitor_record(GdkMonitor* monitor) {
   return {scale, {work.x * scale, work.y * scale, work.width * scale, work.height * scale}};
 }
 
+// The monitor the window is on, else the primary one, else the first; null without a display.
+GdkMonitor* monitor_showing(GtkWindow* window) {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return nullptr;
+  GdkWindow* surface = gtk_widget_get_window(GTK_WIDGET(window));
+  GdkMonitor* monitor = surface ? gdk_display_get_monitor_at_window(display, surface)
+                                : gdk_display_get_primary_monitor(display);
+  return monitor ? monitor : gdk_display_get_monitor(display, 0);
+}
+
 }  // namespace
 
 std::optional<Monitor> monitor_at_point(double x, double y) {
@@ -49,14 +59,17 @@ std::vector<DisplayMonitor> all_monitors() {
 }
 
 std::optional<Monitor> monitor_of_window(GtkWindow* window) {
-  GdkDisplay* display = gdk_display_get_default();
-  if (!display) return std::nullopt;
-  GdkWindow* surface = gtk_widget_get_window(GTK_WIDGET(window));
-  GdkMonitor* monitor = surface ? gdk_display_get_monitor_at_window(display, surface)
-                                : gdk_display_get_primary_monitor(display);
-  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+  GdkMonitor* monitor = monitor_showing(window);
   if (!monitor) return std::nullopt;
   return monitor_record(monitor);
+}
+
+std::optional<GdkRectangle> work_area_of_window(GtkWindow* window) {
+  GdkMonitor* monitor = monitor_showing(window);
+  if (!monitor) return std::nullopt;
+  GdkRectangle work{};
+  gdk_monitor_get_workarea(monitor, &work);
+  return work;
 }
 
 RgbaImage rgba_pixels(GdkPixbuf* image) {

@@ -14,6 +14,8 @@ namespace fq::platform::gtk {
 std::optional<Monitor> monitor_at_point(double x, double y);
 // The monitor the window is on, else the primary one.
 std::optional<Monitor> monitor_of_window(GtkWindow* window);
+// The work area of that monitor in GTK's own (logical) pixels, the units of a window's size.
+std::optional<GdkRectangle> work_area_of_window(GtkWindow* window);
 // Every monitor of the display, in the display's order.
 std::vector<DisplayMonitor> all_monitors();
 
