@@ -286,6 +286,12 @@ bool lies_in(const std::string& path, const std::string& folder) {
   return folder.empty() || path.starts_with(folder + "/");
 }
 
+std::set<std::string> paths_of(const std::vector<GitChange>& changes) {
+  std::set<std::string> paths;
+  for (const GitChange& change : changes) paths.insert(change.path);
+  return paths;
+}
+
 // The app folder's own ".ferroquill", as it is before the run.
 FolderCopy copy_tool_folder(const std::optional<std::string>& app,
                             const std::filesystem::path& top) {
@@ -309,8 +315,7 @@ util::OrError<std::vector<GitChange>> ignored_changes(const WorktreeState& state
                                                       const std::optional<std::string>& app,
                                                       const FolderCopy& copy) {
   if (!app) return std::vector<GitChange>{};
-  std::set<std::string> listed;
-  for (const GitChange& change : state.changes) listed.insert(change.path);
+  const std::set<std::string> listed = paths_of(state.changes);
   std::vector<std::string> unlisted;
   for (const std::string& path : written) {
     if (lies_in(path, *app) && !listed.contains(path)) unlisted.push_back(path);
@@ -324,15 +329,21 @@ util::OrError<std::vector<GitChange>> ignored_changes(const WorktreeState& state
   return changes;
 }
 
-// What the run wrote in the app folder through a link that leads out of the repository: git never
-// lists it and no undo follows the link, yet it is the run's change, named as git names an
-// ignored file that nothing can put back.
+// What the run wrote in the app folder through a link in the repository, wherever it leads: no
+// undo follows the link, yet it is the run's change. Git lists it by that name only when the
+// link's own entry changed (a file the run replaced by a link); otherwise it is named as git
+// names an ignored file that nothing can put back.
 void add_writes_behind_links(std::vector<GitChange>& changes, const std::set<std::string>& behind,
                              const std::optional<std::string>& app) {
   if (!app) return;
+  const std::set<std::string> listed = paths_of(changes);
   for (const std::string& path : behind) {
-    if (lies_in(path, *app)) changes.push_back({path, "!!"});
+    if (lies_in(path, *app) && !listed.contains(path)) changes.push_back({path, "!!"});
   }
+}
+
+void mark_behind_links(std::vector<LeftFile>& left, const std::set<std::string>& behind) {
+  for (LeftFile& file : left) file.behind_link = behind.contains(file.change.path);
 }
 
 void mark_changed_outside(std::vector<LeftFile>& left, const AfterWrites& after_writes) {
@@ -387,6 +398,7 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   std::vector<LeftFile> left =
       record_left_files(state.top, own_changes(done.changes, end.writes, written));
   mark_changed_outside(left, end.after_writes);
+  mark_behind_links(left, written.behind_links);
   list_undo_files(left, copy, done);
   runs.finished.add(request.job, AiFixRun{request.folder, state.top, std::move(left),
                                           std::move(base), std::move(copy)});

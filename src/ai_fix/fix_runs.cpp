@@ -3,6 +3,7 @@
 namespace fq::ai_fix {
 
 bool can_put_back(const LeftFile& file, const FolderCopy& copy) {
+  if (file.behind_link) return false;
   return file.change.status != "!!" || copy.knows(file.change.path);
 }
 

@@ -27,8 +27,8 @@ struct AiFixRun {
   std::vector<std::string> restored{};
 };
 
-// Whether an undo can put the file back: git knows what it was, or, for a file git ignores, the
-// copy taken before the run does.
+// Whether an undo can put the file back: it was not written through a link, and git knows what it
+// was, or, for a file git ignores, the copy taken before the run does.
 bool can_put_back(const LeftFile& file, const FolderCopy& copy);
 
 // Run id (the run's job name) to finished run, each waiting for at most one undo.

@@ -17,6 +17,9 @@ struct LeftFile {
   // Something else wrote the file too after the run's last write to it, while the run worked:
   // an undo would lose that work as well.
   bool changed_outside = false;
+  // The run wrote it through a link in the repository: what it changed lies behind the link, where
+  // no undo may follow.
+  bool behind_link = false;
   bool operator==(const LeftFile&) const = default;
 };
 

@@ -15,27 +15,43 @@ std::optional<fs::path> path_in_top(const fs::path& real, const fs::path& real_t
   return relative;
 }
 
-// The name resolved a part at a time up to a link in the repository that leads out of it: that
-// link's path from the top folder with the rest of the name. None when no such link is on the way.
-std::optional<std::string> behind_leaving_link(const fs::path& written, const fs::path& real_top) {
-  const fs::path parts = written.lexically_normal().relative_path();
-  fs::path resolved = written.root_path();
+// Where a name starts: a relative one in the app folder, resolved, so that a link by which the
+// folder itself was given is not taken for one the name passes through.
+fs::path start_of(const fs::path& named, const fs::path& app_folder) {
+  if (named.is_absolute()) return named.root_path();
+  std::error_code error;
+  const fs::path real = fs::weakly_canonical(app_folder, error);
+  return error ? app_folder : real;
+}
+
+// The name resolved a part at a time up to the first link in the repository on its way, wherever
+// that link leads: the link's path from the top folder with the rest of the name. None when no
+// such link is on the way.
+std::optional<std::string> behind_link_in_repository(const fs::path& named,
+                                                     const fs::path& app_folder,
+                                                     const fs::path& real_top) {
+  const fs::path normal = named.lexically_normal();
+  const fs::path parts = normal.is_absolute() ? normal.relative_path() : normal;
+  fs::path resolved = start_of(named, app_folder);
   for (auto part = parts.begin(); part != parts.end(); ++part) {
+    if (part->empty() || *part == ".") continue;
+    if (*part == "..") {
+      resolved = resolved.parent_path();
+      continue;
+    }
     const fs::path next = resolved / *part;
     std::error_code error;
     if (!fs::is_symlink(fs::symlink_status(next, error))) {
       resolved = next;
       continue;
     }
-    fs::path target = fs::weakly_canonical(next, error);
-    if (error) return std::nullopt;
-    const auto link_from_top = path_in_top(next, real_top);
-    if (link_from_top && !path_in_top(target, real_top)) {
+    if (const auto link_from_top = path_in_top(next, real_top)) {
       fs::path behind = *link_from_top;
       for (auto rest = std::next(part); rest != parts.end(); ++rest) behind /= *rest;
       return behind.generic_string();
     }
-    resolved = std::move(target);
+    resolved = fs::weakly_canonical(next, error);
+    if (error) return std::nullopt;
   }
   return std::nullopt;
 }
@@ -112,11 +128,13 @@ std::optional<RepositoryPath> repository_path(const std::string& named, const fs
   std::error_code error;
   const fs::path real_top = fs::weakly_canonical(top, error);
   if (error) return std::nullopt;
+  if (auto behind = behind_link_in_repository(named, app_folder, real_top)) {
+    return RepositoryPath{*behind, true};
+  }
   const fs::path written = fs::path(named).is_absolute() ? fs::path(named) : app_folder / named;
   const fs::path real = fs::weakly_canonical(written, error);
   if (error) return std::nullopt;
   if (auto inside = path_in_top(real, real_top)) return RepositoryPath{inside->generic_string()};
-  if (auto behind = behind_leaving_link(written, real_top)) return RepositoryPath{*behind, true};
   return std::nullopt;
 }
 

@@ -17,9 +17,9 @@ struct WriteNews {
   std::vector<std::string> finished;
 };
 
-// A named file's path from the top folder. `behind_link`: a link in the repository leads the
-// write out of it, where neither git nor an undo reaches; the path is then the name's own, never
-// resolved past that link.
+// A named file's path from the top folder. `behind_link`: the name passes through a link in the
+// repository; wherever that link leads, neither git's list of the folder nor an undo follows it, so
+// the path is then the name's own, never resolved past that link.
 struct RepositoryPath {
   std::string path;
   bool behind_link = false;
@@ -28,7 +28,7 @@ struct RepositoryPath {
 
 // The named files by where their writes landed.
 struct WrittenPaths {
-  std::set<std::string> inside;  // their links resolved as git resolves them
+  std::set<std::string> inside;  // through no link in the repository; links above it resolved
   std::set<std::string> behind_links;
 };
 
@@ -53,7 +53,7 @@ class StreamWrites {
 };
 
 // Where in the repository a file the assistant named lies; none for a name outside the top
-// folder (a relative name is read from the app folder).
+// folder that passes through no link in it (a relative name is read from the app folder).
 std::optional<RepositoryPath> repository_path(const std::string& named,
                                               const std::filesystem::path& app_folder,
                                               const std::filesystem::path& top);

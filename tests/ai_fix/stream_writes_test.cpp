@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "support/temp_dir.hpp"
 
 namespace fq::ai_fix {
+
+// A failed comparison shows the path, not the bytes of the struct.
+void PrintTo(const RepositoryPath& path, std::ostream* out) {
+  *out << '"' << path.path << '"' << (path.behind_link ? " behind a link" : "");
+}
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -58,22 +65,28 @@ TEST(StreamWrites, ReportsEachWriteWhenItStartsAndWhenItsResultComes) {
   EXPECT_TRUE(writes.told());
 }
 
-// Links in the repository that stay in it are followed as git follows them; a write that one leads
-// out of it keeps the name the assistant gave, so that it is named and never undone through the
-// link; a name outside the top folder is none.
-TEST(RepositoryPath, FollowsLinksThatStayInsideAndKeepsTheNameOfThoseThatLeadOut) {
+// A write whose name passes through a link in the repository keeps that name, wherever the link
+// leads, so that it is named and never undone through the link. Links on the way to the repository
+// are followed, and so is a link by which the app folder itself was given; a name outside the top
+// folder is none.
+TEST(RepositoryPath, KeepsTheNameOfEveryWriteThroughALinkInTheRepository) {
   const testing::TempDir dir;
   const auto top = dir / "repo";
   const auto app = top / "app";
   std::filesystem::create_directories(app);
   std::filesystem::create_directories(top / "shared");
+  std::filesystem::create_directories(top / "other/.ferroquill");
   std::filesystem::create_directories(dir / "outside");
   std::filesystem::create_directory_symlink(dir / "outside", app / "out");
   std::filesystem::create_directory_symlink(top / "shared", app / "in");
-  // As after the write: the file the link names exists.
+  std::filesystem::create_directory_symlink("../other/.ferroquill", app / ".ferroquill");
+  // As after the writes: the files the links name exist.
   std::ofstream(dir / "outside/secret.txt") << "written\n";
+  std::ofstream(top / "shared/x.json") << "written\n";
   std::filesystem::create_symlink(dir / "outside/secret.txt", app / "secret.txt");
+  std::filesystem::create_symlink("../shared/x.json", app / "notes.md");
   std::filesystem::create_directory_symlink(top, dir / "repo-link");
+  std::filesystem::create_directory_symlink(app, top / "current");
   const struct {
     std::string named;
     std::optional<RepositoryPath> path;
@@ -81,17 +94,22 @@ TEST(RepositoryPath, FollowsLinksThatStayInsideAndKeepsTheNameOfThoseThatLeadOut
       {"a.txt", RepositoryPath{"app/a.txt", false}},
       {(app / "a.txt").string(), RepositoryPath{"app/a.txt", false}},
       {(dir / "repo-link/app/a.txt").string(), RepositoryPath{"app/a.txt", false}},
-      {"in/x.json", RepositoryPath{"shared/x.json", false}},
+      {"../local.env", RepositoryPath{"local.env", false}},
       {"out/x.json", RepositoryPath{"app/out/x.json", true}},
       {(dir / "repo-link/app/out/deep/x.json").string(),
        RepositoryPath{"app/out/deep/x.json", true}},
       {"secret.txt", RepositoryPath{"app/secret.txt", true}},
+      {"in/x.json", RepositoryPath{"app/in/x.json", true}},
+      {(app / "in/deep/x.json").string(), RepositoryPath{"app/in/deep/x.json", true}},
+      {".ferroquill/review.json", RepositoryPath{"app/.ferroquill/review.json", true}},
+      {"notes.md", RepositoryPath{"app/notes.md", true}},
       {"../../outside/x.json", std::nullopt},
       {(dir / "outside/x.json").string(), std::nullopt},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(repository_path(row.named, app, top), row.path) << row.named;
   }
+  EXPECT_EQ(repository_path("a.txt", top / "current", top), (RepositoryPath{"app/a.txt", false}));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "ai_fix/committed_since.hpp"
 #include "ai_fix/fix_runs.hpp"
 #include "support/data_folder_app.hpp"
 #include "support/git_sandbox.hpp"
+#include "support/scoped_env.hpp"
 
 namespace fq::commands {
 namespace {
@@ -34,6 +36,12 @@ through-links)
   echo '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":".ferroquill/review.json"}},{"type":"tool_use","name":"Write","input":{"file_path":"'"$PWD"'/.ferroquill/sub/x.json"}}]}}'
   printf '{"contact":"run"}\n' > .ferroquill/review.json
   printf '{"x":"run"}\n' > .ferroquill/sub/x.json ;;
+link-and-write)
+  if [ -n "$FAKE_CLAUDE_LINK" ]; then rm -f "$FAKE_CLAUDE_LINK"; ln -s "$FAKE_CLAUDE_LINK_TO" "$FAKE_CLAUDE_LINK"; fi
+  for name in $FAKE_CLAUDE_NAMES; do
+    echo '{"type":"assistant","message":{"content":[{"type":"tool_use","name":"Write","input":{"file_path":"'"$name"'"}}]}}'
+    printf 'run\n' > "$name"
+  done ;;
 stuck)
   sleep 30 ;;
 esac
@@ -319,6 +327,119 @@ TEST_F(FixCommandsUndo, WritesThroughALinkAreNamedAsNotUndoable) {
     EXPECT_EQ(undone.value.dump(), row.undone);
     for (const auto& [path, bytes] : row.after_undo) {
       EXPECT_EQ(testing::read_file(sandbox.dir / path), bytes) << path;
+    }
+  }
+}
+
+// The app folder star-run beside tide-notes in one repository, with the shared folder tracked
+// and every .ferroquill ignored. Wherever a link in star-run leads (out of the repository, into
+// tide-notes' ignored folder, into the tracked shared folder, or as a file the assistant replaced
+// by a link), a write through it is named by the name the assistant used, as not undoable, and
+// the undo leaves what lies behind the link as the run left it.
+TEST_F(FixCommands, WritesThroughALinkAreNamedWhereverItLeads) {
+  struct Link {
+    std::string path;  // in star-run
+    std::string to;
+  };
+  const struct {
+    std::string name;
+    std::optional<Link> before_run;
+    std::optional<Link> by_run;
+    std::string names;  // what the assistant writes, from star-run
+    std::string changes;
+    std::string undo_files;
+    std::string not_undoable;
+    std::string undone;
+    std::map<std::string, std::string> after_undo;  // from the sandbox's folder
+  } rows[] = {
+      {"out of the repository",
+       Link{".ferroquill", "../../outside"},
+       std::nullopt,
+       ".ferroquill/review.json",
+       R"([{"path":"star-run/.ferroquill/review.json","status":"!!"}])",
+       R"([])",
+       R"(["star-run/.ferroquill/review.json"])",
+       R"({"restored":[],"kept":[{"path":"star-run/.ferroquill/review.json","why":"notUndoable"}]})",
+       {{"outside/review.json", "run\n"}}},
+      {"an ignored folder of another app folder",
+       Link{".ferroquill", "../tide-notes/.ferroquill"},
+       std::nullopt,
+       ".ferroquill/review.json",
+       R"([{"path":"star-run/.ferroquill/review.json","status":"!!"}])",
+       R"([])",
+       R"(["star-run/.ferroquill/review.json"])",
+       R"({"restored":[],"kept":[{"path":"star-run/.ferroquill/review.json","why":"notUndoable"}]})",
+       {{"repo/tide-notes/.ferroquill/review.json", "run\n"}}},
+      {"a tracked folder elsewhere in the repository",
+       Link{".ferroquill/sub", "../../shared"},
+       std::nullopt,
+       ".ferroquill/review.json .ferroquill/sub/x.json",
+       R"([{"path":"star-run/.ferroquill/review.json","status":"!!"},)"
+       R"({"path":"star-run/.ferroquill/sub/x.json","status":"!!"}])",
+       R"(["star-run/.ferroquill/review.json"])",
+       R"(["star-run/.ferroquill/sub/x.json"])",
+       R"({"restored":["star-run/.ferroquill/review.json"],)"
+       R"("kept":[{"path":"star-run/.ferroquill/sub/x.json","why":"notUndoable"}]})",
+       {{"repo/star-run/.ferroquill/review.json", "mine\n"}, {"repo/shared/x.json", "run\n"}}},
+      {"a tracked file replaced by a link",
+       std::nullopt,
+       Link{"notes.md", "../shared/x.json"},
+       "notes.md",
+       R"([{"path":"star-run/notes.md","status":"T"}])",
+       R"([])",
+       R"(["star-run/notes.md"])",
+       R"({"restored":[],"kept":[{"path":"star-run/notes.md","why":"notUndoable"}]})",
+       {{"repo/shared/x.json", "run\n"}}},
+      {"an ignored file replaced by a link",
+       std::nullopt,
+       Link{".ferroquill/review.json", "../../shared/x.json"},
+       ".ferroquill/review.json",
+       R"([{"path":"star-run/.ferroquill/review.json","status":"!!"}])",
+       R"([])",
+       R"(["star-run/.ferroquill/review.json"])",
+       R"({"restored":[],"kept":[{"path":"star-run/.ferroquill/review.json","why":"notUndoable"}]})",
+       {{"repo/shared/x.json", "run\n"}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    GitSandbox repository;
+    repository.commit({{".gitignore", ".ferroquill\n"},
+                       {"star-run/notes.md", "notes\n"},
+                       {"shared/x.json", "mine\n"}});
+    const auto star_run = repository.repo() / "star-run";
+    GitSandbox::write(star_run / ".ferroquill/review.json", "mine\n");
+    GitSandbox::write(repository.repo() / "tide-notes/.ferroquill/review.json", "mine\n");
+    std::filesystem::create_directories(repository.dir / "outside");
+    if (row.before_run) {
+      std::filesystem::remove_all(star_run / row.before_run->path);
+      std::filesystem::create_symlink(row.before_run->to, star_run / row.before_run->path);
+    }
+    testing::write_script(repository.dir / "bin/claude", kFakeClaude);
+    const std::string bin = (repository.dir / "bin").string() + ":/usr/bin:/bin";
+    const testing::ScopedEnv path("PATH", bin.c_str());
+    const testing::ScopedEnv behaviour("FAKE_CLAUDE", "link-and-write");
+    const testing::ScopedEnv names("FAKE_CLAUDE_NAMES", row.names.c_str());
+    const testing::ScopedEnv link("FAKE_CLAUDE_LINK", row.by_run ? row.by_run->path.c_str() : "");
+    const testing::ScopedEnv link_to("FAKE_CLAUDE_LINK_TO",
+                                     row.by_run ? row.by_run->to.c_str() : "");
+    app.app.state.saved_state.lock()->projects.front().path = star_run.string();
+
+    const auto run = app.call("ai_fix_run", run_args("linked"));
+    ASSERT_TRUE(run.ok) << run.value;
+    EXPECT_EQ(run.value["changes"].dump(), row.changes);
+    EXPECT_EQ(run.value["undoFiles"].dump(), row.undo_files);
+    EXPECT_EQ(run.value["notUndoable"].dump(), row.not_undoable);
+
+    const auto undone = app.call("ai_fix_undo", {{"runId", "linked"}});
+    ASSERT_TRUE(undone.ok) << undone.value;
+    EXPECT_EQ(undone.value.dump(), row.undone);
+    for (const auto& [path, bytes] : row.after_undo) {
+      EXPECT_EQ(testing::read_file(repository.dir / path), bytes) << path;
+    }
+    for (const auto& made : {row.before_run, row.by_run}) {
+      if (made) {
+        EXPECT_TRUE(std::filesystem::is_symlink(star_run / made->path)) << made->path;
+      }
     }
   }
 }
