@@ -317,7 +317,8 @@ describe("the tab strip", () => {
     // The selected tab stays; before it, the tabs that fit, in list order, from the start.
     expect(tabs).toEqual([...ids.slice(0, tabs.length - 1), "health"]);
     const more = page.locator(".tab-more");
-    expect(await more.getAttribute("aria-label")).toBe(`${hidden.length} more tabs`);
+    const folded_unsaved = hidden.includes("art") ? " · Unsaved changes: Store art" : "";
+    expect(await more.getAttribute("aria-label")).toBe(`${hidden.length} more tabs${folded_unsaved}`);
     const hidden_count = hidden.reduce((sum, id) => sum + (COUNTS[id] ?? 0), 0);
     expect(await more.locator(".tab-count").allTextContents()).toEqual(hidden_count ? [String(hidden_count)] : []);
     expect(await page.locator("[role=tab][tabindex='0']").evaluateAll((found) => found.map((tab) => tab.id))).toEqual(["tab-health"]);
@@ -339,5 +340,26 @@ describe("the tab strip", () => {
     expect(offered).toEqual(ids.filter((id) => !now_shown.includes(id)).map((id) => MENU_LABELS[id]));
     await page.locator(".ds-menu [role=menuitem]").last().click();
     await expect.poll(() => page.locator("#tabpanel").textContent()).toBe("health");
+  });
+
+  it("carries the unsaved dot of the tabs it folds away, on More and beside each in its menu", async () => {
+    const page = await open_menus_page();
+    await page.setViewportSize({ width: 900, height: 700 });
+    await page.evaluate(() => document.querySelector<HTMLElement>(".tabs-box")?.style.setProperty("width", "360px"));
+    const more = page.locator(".tab-more");
+    // Beside the selected wide tab, the unsaved "Store art" is folded away with the others.
+    await expect.poll(() => page.locator("#tab-art").count()).toBe(0);
+    expect(await more.locator(".tab-dot").getAttribute("title")).toBe("Unsaved changes: Store art");
+    expect(await more.getAttribute("aria-label")).toMatch(/^\d more tabs · Unsaved changes: Store art$/);
+    await more.click();
+    const art = page.locator(".ds-menu [role=menuitem]", { hasText: "Store art" });
+    expect(await art.locator(".ds-menu-note").textContent()).toBe("Unsaved edits");
+    await art.click();
+
+    // Shown, the tab carries its own dot, and what is folded now holds nothing unsaved.
+    await expect.poll(() => page.locator("#tab-art .tab-dot").count()).toBe(1);
+    expect(await more.count()).toBe(1);
+    expect(await more.locator(".tab-dot").count()).toBe(0);
+    expect(await more.getAttribute("aria-label")).toMatch(/^\d more tabs$/);
   });
 });

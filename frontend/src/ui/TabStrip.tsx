@@ -133,15 +133,19 @@ function Tab({ item, position, selected, panel, onChange }: TabProps) {
 /** The tabs that did not fit, in a menu whose button sums up their counts. */
 function MoreTabs({ hidden, more_menu, onChange }: { hidden: readonly TabItem[]; more_menu: ReturnType<typeof useMenuButton>; onChange: (id: string) => void }) {
   const hidden_count = hidden.reduce((sum, item) => sum + (item.count ?? 0), 0);
+  // Unsaved work folded away must not pass unseen: the fold carries the dot and names the tabs.
+  const unsaved = hidden.filter((item) => item.dot).map((item) => display_cut(item.label));
+  const unsaved_title = unsaved.length > 0 ? page_text("tabs.moreUnsaved", { names: unsaved.join(", ") }) : null;
   return (
     <button
       type="button"
       class="tab-more"
-      aria-label={page_text("tabs.more", { count: hidden.length })}
+      aria-label={[page_text("tabs.more", { count: hidden.length }), unsaved_title].filter(Boolean).join(" · ")}
       {...more_menu(() =>
         hidden.map((item) => ({
           label: item.count ? `${display_cut(item.label)} (${item.count})` : display_cut(item.label),
           ...(item.icon ? { icon: item.icon } : {}),
+          ...(item.dot ? { note: item.dot } : {}),
           onSelect: () => onChange(item.id),
         })),
       )}
@@ -149,6 +153,7 @@ function MoreTabs({ hidden, more_menu, onChange }: { hidden: readonly TabItem[];
       <Icon name="more" />
       {page_text("tabs.moreShort")}
       {hidden_count > 0 ? <TabCount count={hidden_count} tone={hidden.find((item) => item.count)?.countTone} /> : null}
+      {unsaved_title ? <span class="tab-dot" title={unsaved_title} /> : null}
     </button>
   );
 }
