@@ -210,7 +210,7 @@ describe("the hero's call to action", () => {
 });
 
 describe("unsaved edits", () => {
-  it("marks their section and tab, and asks before the page is left while the app screen shows", async () => {
+  it("marks their section and tab, and asks before the page is left on any screen until they are dropped", async () => {
     const page = await open_page(leave_page);
     const star = folder_id("Star Run");
     await open_side_app(page, "Star Run");
@@ -226,9 +226,17 @@ describe("unsaved edits", () => {
     // Kept: the page was not left.
     expect(await dot.count()).toBe(1);
 
-    // Off the app screen the page leaves without asking.
+    // Off the app screen the edit still waits: the page asks, and staying leads back to the edit.
     await page.locator("aside").getByRole("button", { name: /^Portfolio/ }).click();
     await page.waitForSelector(".pf-screen");
+    dialogs.length = 0;
+    await expect_leave_question(page, dialogs);
+    await expect.poll(() => page.locator(".app-tabpanel").getAttribute("data-tab")).toBe("appinfo");
+    expect(await page.locator(".app-screen .hero-name").textContent()).toBe("Star Run");
+
+    // With the edit dropped, the page leaves without asking.
+    await page.getByRole("button", { name: "Drop the edits" }).click();
+    await expect.poll(() => dot.count()).toBe(0);
     await page.reload();
     await page.waitForSelector(".side-app");
     expect(dialogs).toEqual(["beforeunload"]);

@@ -3,7 +3,7 @@
 import { useEffect, useState } from "preact/hooks";
 import { useDataValue } from "../data/data_provider";
 import { useCachedValue } from "../data/read_hooks";
-import { useLeaveGuard, useUnsavedEdits, useUnsavedReplies } from "../data/use_unsaved_edits";
+import { useUnsavedEdits, useUnsavedReplies } from "../data/use_unsaved_edits";
 import type { AppRecord } from "../lib/app_record";
 import { available_sections, available_tabs, section_of_tab, section_tabs, type SectionId, type TabId } from "../lib/app_tabs";
 import { read_health_data } from "../lib/attention";
@@ -86,7 +86,6 @@ function AppView({ app, tab }: { app: AppRecord; tab: TabId }) {
   const nav = useNav();
   const edits = useUnsavedEdits();
   const replies = useUnsavedReplies();
-  useLeaveGuard();
   const health = useCachedValue(app.target, "health", read_health_data, {});
   const facts = app_facts(app, data.statusFor(app), data.liveFor(app), health);
   // Edits are kept per folder; a store-only app's live editors keep theirs under its target.

@@ -37,6 +37,11 @@ export class UnsavedReplies {
     return this.folders.size > 0;
   }
 
+  /** The folders holding typed replies, in the order the first reply of each was typed. */
+  owners(): string[] {
+    return [...this.folders.keys()];
+  }
+
   subscribe(listener: () => void): () => void {
     this.listeners.add(listener);
     return () => void this.listeners.delete(listener);

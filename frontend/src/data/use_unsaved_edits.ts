@@ -1,7 +1,8 @@
 // The page's unsaved edits and typed replies for views: a component re-renders whenever an edit is
 // made, undone or saved, and whenever a reply starts or stops waiting to be saved.
-import { useEffect } from "preact/hooks";
+import { useEffect, useRef } from "preact/hooks";
 import { unsaved_edits, type UnsavedEdits } from "./unsaved_edits";
+import { anything_unsaved } from "./unsaved_places";
 import { unsaved_replies, type UnsavedReplies } from "./unsaved_replies";
 import { useFollowed, type Followed } from "./use_followed";
 
@@ -18,16 +19,30 @@ export function useUnsavedReplies(): UnsavedReplies {
   return useStore(unsaved_replies);
 }
 
-/** Asks the browser's own "leave this page?" question while any app has unsaved edits or replies. */
-export function useLeaveGuard(): void {
+export interface LeaveGuard {
+  /** The question to ask, handed to the host as the before-unload event's return value. */
+  question: () => string;
+  /** Runs once the user chose to stay on the page. */
+  onStay: () => void;
+}
+
+/**
+ * Has the page asked before it is left (a quit, a reload) while any app has unsaved edits or
+ * typed replies. The latest guard given answers.
+ */
+export function useLeaveGuard(guard: LeaveGuard): void {
+  const latest = useRef(guard);
+  latest.current = guard;
   useEffect(() => {
-    const guard = (event: BeforeUnloadEvent) => {
-      if (unsaved_edits.dirtyProjects().length === 0 && !unsaved_replies.any()) return;
+    const ask = (event: BeforeUnloadEvent) => {
+      if (!anything_unsaved(unsaved_edits, unsaved_replies)) return;
       event.preventDefault();
       // Older engines ask only when a return value is set.
-      event.returnValue = "";
+      event.returnValue = latest.current.question();
+      // A page that was left runs no more timers: this one runs only for a user who stayed.
+      setTimeout(() => latest.current.onStay(), 0);
     };
-    window.addEventListener("beforeunload", guard);
-    return () => window.removeEventListener("beforeunload", guard);
+    window.addEventListener("beforeunload", ask);
+    return () => window.removeEventListener("beforeunload", ask);
   }, []);
 }

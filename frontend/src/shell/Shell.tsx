@@ -17,6 +17,7 @@ import type { ShortcutAction } from "./shortcuts";
 import { SideBar } from "./SideBar";
 import { side_order, step_app, type SideGroup } from "./side_groups";
 import { TopBar } from "./TopBar";
+import { useLeaveQuestion } from "./use_leave_question";
 import { useShellRoute, type ShellOverlays } from "./use_shell_route";
 import { useShortcuts } from "./use_shortcuts";
 import { useSideBar } from "./use_side_bar";
@@ -101,6 +102,7 @@ export function Shell({ startRoute = PORTFOLIO_ROUTE, onRoute }: ShellProps) {
   const shown_app = route.screen === "app" ? (data.appByKey(route.appId) ?? null) : null;
   const shown = shown_app ? { app: shown_app, tabs: tabs_of(shown_app, data.statusFor) } : null;
   const run = useShortcutRunner(route, nav, shown, side.groups, overlays);
+  useLeaveQuestion(route, nav, data);
 
   const crumb_app = shown ? { name: shown.app.name, ...shown.tabs } : null;
   return (
