@@ -1,7 +1,7 @@
 // Reloading the main page with a pending edit under Xvfb: the app info editor of Star Run (demo
 // workspace, stand-in tool) holds text typed with real key presses, and the page's own
-// before-unload guard makes the program ask with its native leave question. "Stay" keeps the
-// page and the edit; "Leave" reloads it.
+// before-unload guard makes the program ask the page's question in its native dialog. "Stay" keeps
+// the page and the edit; "Discard" reloads it.
 //
 //   xvfb-run -a node tests/smoke/reload_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
@@ -24,7 +24,7 @@ import {
   WAIT_LIMIT_MS,
 } from "./program_harness.mjs";
 
-const QUESTION = "^Leave this page\\?$";
+const QUESTION = "^Discard unsaved changes\\?$";
 const FIELD_LABEL = "Sign-in steps for reviewers";
 const TYPED = "Tap Guest on the first screen";
 // The page has no reload key: the test gives it one, pressed on the real keyboard once the
@@ -96,7 +96,7 @@ await run_smoke("reload", { limit_ms: 480_000, demo: true }, async ({ options, s
   assert.equal(await session.execute("return window.__reload_test_mark === true;"), true, "the page was kept");
   assert.equal(await field_value(session), saved + TYPED);
 
-  step('the next reload asks again; "Leave" reloads the page');
+  step('the next reload asks again; "Discard" reloads the page');
   await reload_without_session(session, program, main);
   await answer_native_dialog(program, QUESTION, ["Tab", "Return"]);
   session = await connect_driver(options.driver, program);

@@ -24,6 +24,7 @@
 #include "platform/gtk/toplevel.hpp"
 #include "platform/gtk/tray_icon.hpp"
 #include "platform/gtk/web_context.hpp"
+#include "platform/leave_question.hpp"
 #include "platform/own_pages.hpp"
 #include "platform/page_message.hpp"
 #include "platform/page_restarts.hpp"
@@ -70,11 +71,6 @@ GObjectPtr<GdkPixbuf> load_app_icon() {
   // Without it the windows carry no icon of their own; the program still runs.
   if (!icon) logs::host_log("warn", "the application icon does not load");
   return icon;
-}
-
-// Our own words: WebKit's built-in question would sit inside the page, unlike our other dialogs.
-MessageDialog leave_confirmation() {
-  return {"Leave this page?", "Changes you made may not be saved.", "Leave", "Stay", std::nullopt};
 }
 
 struct CompositingChoice {
@@ -546,7 +542,11 @@ gboolean GtkShell::on_script_dialog(WebKitWebView*, WebKitScriptDialog* dialog,
   // A hidden window makes a poor parent: the question would sit behind nothing.
   GtkWindow* parent = gtk_widget_get_visible(GTK_WIDGET(window.window)) ? window.window : nullptr;
   webkit_script_dialog_ref(dialog);
-  open_message_dialog(parent, leave_confirmation(), [shell, dialog](bool leave) {
+  // Asked in a dialog of ours: WebKit's built-in question would sit inside the page, unlike our
+  // other dialogs.
+  const char* page_value = webkit_script_dialog_get_message(dialog);
+  const MessageDialog question = leave_question(page_value ? page_value : "");
+  open_message_dialog(parent, question, [shell, dialog](bool leave) {
     webkit_script_dialog_confirm_set_confirmed(dialog, leave);
     webkit_script_dialog_close(dialog);
     webkit_script_dialog_unref(dialog);
