@@ -8,29 +8,11 @@ import { damage } from "./support/damaged_answers";
 import { folder_editable } from "./support/folder_editable";
 import { use_page_suite } from "./support/page_suite";
 import type { ScriptedHostConfig } from "./support/scripted_host";
+import { turned } from "./support/turned_answers";
 
 const suite = use_page_suite();
 
 const JUNK = [1, "x", null];
-
-type Turn = (data: unknown) => unknown;
-
-/** The app's saved and new answers of the methods, their data turned. */
-function turned(target: string, methods: (method: string) => boolean, turn: Turn): (host: ScriptedHostConfig) => void {
-  return (host) => {
-    for (const [command, saved] of [["cache_get", true], ["sidecar_call", false]] as const) {
-      for (const entry of host.keyed?.[command]?.entries ?? []) {
-        const [entry_target, method] = entry.match;
-        if (entry_target !== target || typeof method !== "string" || !methods(method) || !("value" in entry.outcome)) continue;
-        const value = entry.outcome.value as Record<string, unknown> | null;
-        const result = (saved ? value?.["value"] : value) as Record<string, unknown> | null;
-        if (result === null || typeof result !== "object") continue;
-        const damaged = { ...result, data: turn(result["data"]) };
-        entry.outcome = { value: saved ? { ...value, value: damaged } : damaged };
-      }
-    }
-  };
-}
 
 describe("the reviews tab over answers of junk elements", () => {
   const target = () => app_id(suite.fixture, "star-run", "folder");

@@ -1,7 +1,8 @@
 // Tool answers are another program's output: any member may be missing, of another type, absurdly
 // large or absurdly long. The screens take each answer through these readers once, where it arrives,
-// so a damaged member reads as unknown (null) instead of breaking what draws it, and no answer holds
-// more than a screen can draw.
+// so a damaged member reads as unknown (null) instead of breaking what draws it, and no text is
+// longer than a screen can lay out. Lists are read whole: the screens draw long ones in and near the
+// view, and a list cut short would hide what the tool sent.
 import { is_error_part, type ErrorPart } from "./store_data/read_part";
 
 /** Reads one value as the screens need it, or null when it cannot be used. */
@@ -14,8 +15,8 @@ export const is_record = (value: unknown): value is Members =>
 
 /** Longest text kept of one member: far beyond any store field, short enough to lay out at once. */
 export const TEXT_LIMIT = 20_000;
-/** Most elements kept of one list: more than most screens show, few enough to sort and filter at once. */
-export const LIST_LIMIT = 10_000;
+/** Most repeats of one thing a unique list reads past: a list that repeats its things that often is damage. */
+export const REPEAT_LIMIT = 10_000;
 
 export const text: Reader<string> = (value) => (typeof value === "string" ? value.slice(0, TEXT_LIMIT) : null);
 
@@ -93,17 +94,17 @@ export function read_counted_once_within<T>(shape: Reader<T>, value: unknown, ms
  * A list of what `item` can read; other elements are left out and counted. Not a list, or a list
  * of nothing `item` can read: null.
  */
-export function list<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<T[]> {
+export function list<T>(item: Reader<T>, limit = Infinity): Reader<T[]> {
   return (value) => (Array.isArray(value) ? read_list(value, item, limit, null) : null);
 }
 
 /**
  * Like `list` (unreadable elements counted, a list of nothing readable null), for elements that stand for one thing each (a group, a language): an element whose
  * `key` came before is the same thing again and is left out, so keys drawn from it stay unique.
- * Reading stops after `limit` repeats too: a list that repeats its things that often is damage, and
+ * Reading stops after `limit` repeats too, or `REPEAT_LIMIT` of them: a list that repeats its things that often is damage, and
  * reading each of thousands of repeats in full (a variant holds every tile) holds the page a second.
  */
-export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = LIST_LIMIT): Reader<T[]> {
+export function unique_list<T>(item: Reader<T>, key: (element: T) => string, limit = Infinity): Reader<T[]> {
   return (value) => (Array.isArray(value) ? read_list(value, item, limit, key) : null);
 }
 
@@ -178,7 +179,7 @@ function read_list<T>(value: readonly unknown[], item: Reader<T>, limit: number,
   const progress = list_progress(value);
   const read = progress.read as T[];
   for (; !progress.done && progress.at < value.length; progress.at += 1) {
-    if (read.length === limit || progress.repeats === limit) break;
+    if (read.length === limit || progress.repeats === Math.min(limit, REPEAT_LIMIT)) break;
     if (slice !== null && progress.at % CLOCK_EVERY === 0 && performance.now() >= slice.ends_at) throw SLICE_ENDED;
     const before = left_out_tally?.count ?? 0;
     const got = item(value[progress.at]);
@@ -222,12 +223,12 @@ export function read_counted_within<T>(shape: Reader<T>, value: unknown, ms: num
 }
 
 /** A list whose positions mean something (one value per date): unreadable elements stay as holes. */
-export function series<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<(T | null)[]> {
+export function series<T>(item: Reader<T>, limit = Infinity): Reader<(T | null)[]> {
   return (value) => (Array.isArray(value) ? value.slice(0, limit).map((element) => item(element)) : null);
 }
 
 /** A text-keyed map of what `item` can read; other entries are left out. */
-export function map_of<T>(item: Reader<T>, limit = LIST_LIMIT): Reader<Record<string, T>> {
+export function map_of<T>(item: Reader<T>, limit = Infinity): Reader<Record<string, T>> {
   return (value) => {
     if (!is_record(value)) return null;
     const read: Record<string, T> = {};

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { count, label, list, map_of, number, part, read_counted, read_counted_within, record, record_with, series, text, unique_list, LIST_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
+import { count, label, list, map_of, number, part, read_counted, read_counted_within, record, record_with, series, text, unique_list, REPEAT_LIMIT, TEXT_LIMIT } from "../../src/lib/answer_shape";
 
 describe("one member", () => {
   it.each<[string, (value: unknown) => unknown, unknown, unknown]>([
@@ -38,8 +38,12 @@ describe("lists, maps and records", () => {
     expect(list(row)(value)).toEqual(expected);
   });
 
-  it("reads at most its limit of a long list, and a series keeps its holes", () => {
-    expect(list(number)(Array.from({ length: LIST_LIMIT + 5 }, (_, n) => n))).toHaveLength(LIST_LIMIT);
+  it("reads a long list whole, at most a limit it is given, and a series keeps its holes", () => {
+    const long = Array.from({ length: REPEAT_LIMIT * 2 + 1 }, (_, n) => n);
+    expect(list(number)(long)).toHaveLength(long.length);
+    expect(series(number)(long)).toHaveLength(long.length);
+    expect(Object.keys(map_of(number)(Object.fromEntries(long.map((n) => [`k${n}`, n]))) ?? {})).toHaveLength(long.length);
+    expect(list(number, 3)(long)).toEqual([0, 1, 2]);
     expect(series(number)([1, "2", null, 4])).toEqual([1, null, null, 4]);
   });
 
