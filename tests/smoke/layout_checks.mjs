@@ -2,7 +2,8 @@
 // not fit its slot, a screen area with nothing to read, a disabled button that looks enabled,
 // top-bar texts that break onto a second line, texts cut short with an ellipsis, buttons whose
 // label takes more than two lines, and tables cut by their box with no scroll bar or no shaded edge
-// in view to show it. Each check answers a list of faults (empty when the screen is fine), so a tour
+// in view to show it; for screens that must fit any width, anything that scrolls sideways and
+// controls cut off. Each check answers a list of faults (empty when the screen is fine), so a tour
 // can gather them per screen.
 
 /** Runs in the page: the faults of the screen shown now, each a short sentence. */
@@ -109,6 +110,43 @@ const LOOK_AT_SCREEN = `
   }
   return faults;`;
 
+/**
+ * Runs in the page: the page or any box in it that scrolls sideways (or cuts its content at the
+ * side), and controls that lie beyond the window's edge or a box that cuts them. A text cut with an
+ * ellipsis is LOOK_AT_SCREEN's; a box hidden from the eye (a label for screen readers) is none.
+ */
+const LOOK_SIDEWAYS = `
+  const faults = [];
+  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility === "visible";
+  const words = (element) => (element.getAttribute("aria-label") || element.textContent || "").trim().replace(/\\s+/g, " ").slice(0, 50);
+  const named = (element) => element.tagName.toLowerCase() + [...element.classList].map((name) => "." + name).join("");
+  const page = document.scrollingElement;
+  if (page.scrollWidth > page.clientWidth) faults.push("the page scrolls sideways: " + page.scrollWidth + " px in " + page.clientWidth + " px");
+  for (const element of document.body.querySelectorAll("*")) {
+    if (!shown(element) || element.clientWidth < 2) continue;
+    const style = getComputedStyle(element);
+    if (style.overflowX === "visible" || style.textOverflow === "ellipsis" || style.clipPath !== "none") continue;
+    if (element.scrollWidth > element.clientWidth + 1)
+      faults.push(named(element) + " ('" + words(element) + "') is " + element.scrollWidth + " px wide in " + element.clientWidth + " px");
+  }
+  const CONTROLS = "button, input, select, textarea, a[href], [role=button], [role=tab], [role=switch]";
+  for (const control of document.querySelectorAll(CONTROLS)) {
+    if (!shown(control)) continue;
+    const rect = control.getBoundingClientRect();
+    if (rect.width === 0) continue;
+    let left = 0;
+    let right = innerWidth;
+    for (let box = control.parentElement; box && box !== document.body; box = box.parentElement) {
+      if (getComputedStyle(box).overflowX === "visible") continue;
+      const edge = box.getBoundingClientRect().left + box.clientLeft;
+      left = Math.max(left, edge);
+      right = Math.min(right, edge + box.clientWidth);
+    }
+    if (rect.left < left - 1 || rect.right > right + 1)
+      faults.push("the control '" + words(control) + "' lies at " + Math.round(rect.left) + " to " + Math.round(rect.right) + " px, beyond " + Math.round(left) + " to " + Math.round(right) + " px");
+  }
+  return faults;`;
+
 /** Runs in the page: whether the screen area (and an app's tab panel, when one shows) has text to read. */
 const HAS_TEXT = `
   const readable = (element) => element !== null && element.innerText.trim() !== "";
@@ -133,4 +171,12 @@ export async function layout_faults(session) {
  */
 export async function first_frame_faults(session) {
   return (await session.execute(HAS_TEXT)) ? [] : ["the screen area is blank while the screen loads"];
+}
+
+/**
+ * The faults of a screen that must fit the window at any width: anything that scrolls sideways or
+ * cuts its content at the side, and controls out of reach beyond an edge.
+ */
+export function sideways_faults(session) {
+  return session.execute(LOOK_SIDEWAYS);
 }

@@ -3,7 +3,9 @@
 // in one language and one theme (one run per look, so no run holds the others up). Each screen
 // must open without a crash panel and without an error in the page log, say something from its
 // first frame on, and fit the window's default size (layout_checks.mjs); a screenshot of each is
-// kept as <language>-<theme>-<screen>.png.
+// kept as <language>-<theme>-<screen>.png. Then, at the window's narrowest, the screens that must
+// fit it (the settings and an app's reviews) are seen again: nothing in them scrolls sideways and
+// every control lies within reach (kept as <language>-<theme>-narrow-<screen>.png).
 //
 // The places and tabs are the ones the page offers at run time (its side bar, its sections and
 // their views), so screens and tabs that join the page join the tour.
@@ -14,17 +16,19 @@ import assert from "node:assert/strict";
 import { copyFileSync, existsSync, readdirSync, rmSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
-import { first_frame_faults, layout_faults } from "./layout_checks.mjs";
+import { first_frame_faults, layout_faults, sideways_faults } from "./layout_checks.mjs";
 import {
   PageLog,
   WAIT_LIMIT_MS,
   click_text,
   import_demo_store_apps,
   keep_screenshot,
+  main_window,
   read_all_stores,
   run_smoke,
   stop_program,
   wait_for,
+  xdotool,
 } from "./program_harness.mjs";
 
 const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
@@ -78,12 +82,14 @@ class Tour {
   async opened(session, look, name) {
     for (const fault of await first_frame_faults(session)) this.faults.push(`${look.language} ${look.theme} ${name}: ${fault}`);
   }
-  async visit(session, look, name, state) {
+  async visit(session, look, name, state, checks = [layout_faults]) {
     await keep_screenshot(session, join(this.artifacts, `${look.language}-${look.theme}-${name}.png`));
     const where = `${look.language} ${look.theme} ${name}`;
     for (const crash of state.crashes) this.faults.push(`${where}: crash panel ${crash}`);
     for (const entry of this.page_log.new_faults()) this.faults.push(`${where}: page log ${entry}`);
-    for (const fault of await layout_faults(session)) this.faults.push(`${where}: ${fault}`);
+    for (const check of checks) {
+      for (const fault of await check(session)) this.faults.push(`${where}: ${fault}`);
+    }
     if (!state.shell) throw new Error(`the whole window failed:\n${this.faults.join("\n")}`);
   }
 }
@@ -171,6 +177,39 @@ async function tour_app(session, tour, look, app) {
   return tabs;
 }
 
+// The program's own least window size.
+const NARROWEST = { width: 880, height: 780 };
+
+const NEXT_VIEW = `const views = [...document.querySelectorAll(".section-views .section-view")];
+  const next = views.findIndex((each) => each.getAttribute("aria-pressed") === "true") + 1;
+  if (next > 0 && next < views.length) views[next].click();
+  else ${NEXT_SECTION}`;
+
+/** Shows one tab of an app whichever language names it: view after view, section after section, until the panel holds it. */
+async function show_app_tab(session, app, tab) {
+  assert.ok(await click_text(session, ".side-app-name", app), `${app} is in the side bar`);
+  return wait_for(`${app}'s tab ${tab}`, async () => {
+    const shown = await screen_state(session);
+    if (!shown.shell || (shown.app === app && shown.tab === tab)) return shown;
+    await session.execute(NEXT_VIEW);
+    return undefined;
+  }, WAIT_LIMIT_MS, 250);
+}
+
+/** The settings and an app's reviews at the narrowest window: no sideways scroll, every control within reach. */
+async function tour_narrowest(session, tour, step, look) {
+  step(`${look.language}, ${look.theme}, in a window of ${NARROWEST.width} × ${NARROWEST.height}`);
+  xdotool("windowsize", "--sync", await main_window(), String(NARROWEST.width), String(NARROWEST.height));
+  await wait_for("the page at the narrowest width", async () =>
+    (await session.execute("return innerWidth;")) === NARROWEST.width || undefined);
+  const checks = [layout_faults, sideways_faults];
+  await session.execute(SHOW_SETTINGS);
+  const settings = await wait_for_screen(session, "the settings screen", (shown) => shown.place === "settings" && shown.drawn);
+  await tour.visit(session, look, "narrow-settings", settings, checks);
+  const reviews = await show_app_tab(session, "Star Run", "reviews");
+  await tour.visit(session, look, "narrow-star-run-reviews", reviews, checks);
+}
+
 /** Every place and app tab in one language and theme; answers what the page offered. */
 async function tour_look(session, tour, step, look) {
   const started = Date.now();
@@ -204,7 +243,12 @@ await run_smoke(`tour-${look_name}`, { limit_ms: 900_000, demo: true, extra_opti
   await import_demo_store_apps(session, TOUR_APPS.map((app) => app.name));
   await read_all_stores(session);
 
-  const { places, app_tabs } = await tour_look(session, tour, step, look).catch((error) => {
+  const { places, app_tabs } = await tour_look(session, tour, step, look)
+    .then(async (offered) => {
+      await tour_narrowest(session, tour, step, look);
+      return offered;
+    })
+    .catch((error) => {
     if (tour.faults.length > 0) console.error(`faults found before the tour stopped:\n${tour.faults.join("\n")}`);
     throw error;
   });
