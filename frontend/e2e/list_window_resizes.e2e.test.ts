@@ -140,8 +140,8 @@ describe("the settings screen over a long pairing table", () => {
     expect(await page.locator(".set-nav-btn[aria-current='true']").textContent()).toBe(appearance);
   });
 
-  it.each(["en", "tr"] as const)("gives every column of the table at least its heading's width at the smallest window, in %s", async (lang) => {
-    const page = await open_pairing(suite, 100, { viewport: SIZES[0], lang });
+  it.each(["en", "tr"] as const)("gives every column of the table at least its heading's width in the window it opens with, in %s", async (lang) => {
+    const page = await open_pairing(suite, 100, { viewport: OPENS_AT, lang });
     const columns = await page.locator(".set-pair-table th").evaluateAll((headings) =>
       headings.map((heading) => {
         // The heading's words on one line, as wide as they are set.
@@ -157,5 +157,19 @@ describe("the settings screen over a long pairing table", () => {
       }),
     );
     for (const column of columns) expect(column.room, `the ${column.heading} column`).toBeGreaterThanOrEqual(column.needed);
+  });
+
+  // Too narrow for its columns, the table wraps each app's row rather than scroll sideways.
+  it.each(["en", "tr"] as const)("wraps each row of the table within its box at the smallest window, in %s", async (lang) => {
+    const page = await open_pairing(suite, 100, { viewport: SIZES[0], lang });
+    await page.locator(`${PAIRING} > tr[data-key]`).first().waitFor();
+    const fit = await page.locator(".set-pair-scroll").evaluate((box) => {
+      const { left, right } = box.getBoundingClientRect();
+      const controls = [...box.querySelectorAll("button, select")].map((control) => control.getBoundingClientRect());
+      return { wide: box.scrollWidth, room: box.clientWidth, beyond: controls.filter((place) => place.left < left - 1 || place.right > right + 1).length, controls: controls.length };
+    });
+    expect(fit.wide).toBeLessThanOrEqual(fit.room);
+    expect(fit.controls).toBeGreaterThan(0);
+    expect(fit.beyond).toBe(0);
   });
 });

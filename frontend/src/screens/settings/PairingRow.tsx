@@ -6,6 +6,7 @@ import { unpair_apps } from "../../lib/override_edits";
 import { StoreMark } from "../../ui/StoreMark";
 import { page_text } from "../../texts/page_text";
 import { AppIcon } from "../../ui/AppIcon";
+import { DottedId } from "../../ui/DottedId";
 import { Icon } from "../../ui/Icon";
 import { pair_with, shown_side } from "./pairing_rows";
 
@@ -62,7 +63,7 @@ export function PairingRow({ app, offers, candidates_of, index }: RowProps) {
           <AppIcon name={app.name} image={data.iconFor(app)} class="set-pair-icon" />
           <span class="set-pair-names">
             <strong>{side?.app.name ?? app.name}</strong>
-            <code class="mono-id muted">{side?.app.bundleId}</code>
+            {side && <DottedId id={side.app.bundleId} class="mono-id muted" />}
           </span>
         </span>
       </td>
