@@ -94,22 +94,24 @@ export function ReviewsTab({ app }: TabProps) {
 
   return (
     <div class="rv-tab">
-      <RatingsBlock summary={summary} stars={filter.stars} onStar={toggle_star} read={read} hook={hook} />
-      <div class="rv-main">
-        <ReviewFilterBar filter={filter} change={(patch) => set_filter((previous) => ({ ...previous, ...patch }))} shown={shown.length} />
-        {read.error && <ErrorNotice error={read.error} keep />}
-        {drafts_read.unusable && <UnusableNotice />}
-        <div class="rv-split">
-          <ReviewInbox
-            app={app}
-            shown={shown}
-            drafts={drafts}
-            selected={selected}
-            onSelect={choose}
-            makeDrafts={make_drafts}
-            showDraft={() => setTimeout(focus_reply_field, 0)}
-          />
-          {selected ? <ReplyDraftEditor review={selected} draft={selected_draft} writes={writes} /> : <EmptyLine icon="message" text={page_text("reviews.pick")} />}
+      <div class="rv-layout">
+        <RatingsBlock summary={summary} stars={filter.stars} onStar={toggle_star} read={read} hook={hook} />
+        <div class="rv-main">
+          <ReviewFilterBar filter={filter} change={(patch) => set_filter((previous) => ({ ...previous, ...patch }))} shown={shown.length} />
+          {read.error && <ErrorNotice error={read.error} keep />}
+          {drafts_read.unusable && <UnusableNotice />}
+          <div class="rv-split">
+            <ReviewInbox
+              app={app}
+              shown={shown}
+              drafts={drafts}
+              selected={selected}
+              onSelect={choose}
+              makeDrafts={make_drafts}
+              showDraft={() => setTimeout(focus_reply_field, 0)}
+            />
+            {selected ? <ReplyDraftEditor review={selected} draft={selected_draft} writes={writes} /> : <EmptyLine icon="message" text={page_text("reviews.pick")} />}
+          </div>
         </div>
       </div>
     </div>
