@@ -42,7 +42,8 @@ export function TopBar({ crumbs }: { crumbs: readonly Crumb[] }) {
     <header class="top">
       <Breadcrumbs crumbs={crumbs} />
       <span class="top-spacer" />
-      <span class="top-stamp muted">
+      {/* It gives way to the crumbs and buttons: cut short, it still tells itself whole on hover. */}
+      <span class="top-stamp muted" title={stamp}>
         {stamp}
       </span>
       <RefreshAllButton />
