@@ -9,5 +9,8 @@ export default defineConfig({
     include: ["tests/**/*.test.ts", "tests/**/*.test.tsx"],
     environment: "node",
     setupFiles: ["tests/setup/languages.ts"],
+    // No unit test waits for time: the limit only ends a hang. Vitest's 5 s ended a view test that
+    // draws a long table at sixty places (1.5 s alone) on a machine loaded with builds.
+    testTimeout: 30_000,
   },
 });
