@@ -1,7 +1,10 @@
-// Reads what a finished sidecar read tells the scheduler: the App Store quota it saw and whether a
-// store throttled it. A task's run may settle with anything, so every member is checked.
+// Reads what a finished sidecar read tells the scheduler: the App Store quota it saw, whether a
+// store throttled it, and whether the tool answered with a failed run. A task's run may settle with
+// anything, so every member is checked.
+import { read_outcome, tool_result } from "../host/tool_result";
 import { failure_text } from "../lib/failure_text";
 import { is_throttle_text } from "../lib/throttle_text";
+import { key_parts } from "./read_key";
 import type { ReadClassification, ReadTask } from "./read_scheduler";
 
 interface ReadResultView {
@@ -16,6 +19,20 @@ function as_result(result: unknown): ReadResultView {
 
 function is_number(value: unknown): value is number {
   return typeof value === "number" && Number.isFinite(value);
+}
+
+// Only a tool result carries the envelope; the page's own reads (the portfolio's, an account's app
+// list) settle with answers of other shapes, which say nothing of this.
+function is_tool_result(result: unknown): boolean {
+  return typeof result === "object" && result !== null && typeof (result as ReadResultView).ok === "boolean";
+}
+
+// A store or folder problem comes back as a result, not as a rejected call: "ok" false and the
+// outcome "failed". Findings of a check-like method are its answer, not a failure.
+function is_failed_run(result: unknown, task: ReadTask): boolean {
+  if (!is_tool_result(result)) return false;
+  const outcome = read_outcome(tool_result(result), key_parts(task.key).method);
+  return outcome !== "ok" && outcome !== "findings";
 }
 
 function apple_account(task: ReadTask): string {
@@ -35,5 +52,6 @@ export function classify_read_result(result: unknown, failure: unknown, task: Re
   const result_throttled = view.ok !== true && (quota?.throttled === true || is_throttle_text(output));
   const run_throttled = failure !== undefined && is_throttle_text(failure_text(failure));
   if (result_throttled || run_throttled) verdict.throttled = true;
+  if (failure === undefined && is_failed_run(result, task)) verdict.failed = true;
   return verdict;
 }

@@ -35,6 +35,8 @@ export interface ReadClassification {
   quota?: { credential: string; limit: number; remaining: number };
   /** The store asked to slow down. */
   throttled?: boolean;
+  /** The run settled with an answer that is no good read (the tool reported a failed run). */
+  failed?: boolean;
 }
 
 export type ReadClassifier = (result: unknown, failure: unknown, task: ReadTask) => ReadClassification | undefined;
@@ -325,14 +327,15 @@ export class ReadScheduler {
     }
 
     const throttled = verdict.throttled === true;
+    const no_good_answer = outcome.failed || throttled || verdict.failed === true;
     if (throttled && item.attempt < this.options.maxAttempts) {
       item.notBefore = now + retry_wait(item.attempt, this.clock.random(), this.options);
       for (const account of item.task.accounts) this.push_next_at(account, item.notBefore);
       this.put_in(item);
     } else {
       this.done += 1;
-      if (outcome.failed || throttled) this.failed += 1;
-      this.note_failure(item.task.key, outcome, throttled);
+      if (no_good_answer) this.failed += 1;
+      this.note_failure(item.task.key, outcome, verdict);
       if (outcome.failed) item.reject(outcome.failure);
       else item.resolve(outcome.result);
     }
@@ -361,11 +364,14 @@ export class ReadScheduler {
   }
 
   // A cancelled read says nothing about the store, and one the store throttled to the end brought
-  // no good answer: neither changes whether the key's read stands failed.
-  private note_failure(key: string, outcome: Outcome, throttled: boolean): void {
+  // no answer either way: neither changes whether the key's read stands failed. An answer the tool
+  // itself calls a failed run is a failed read, as much as a rejected call.
+  private note_failure(key: string, outcome: Outcome, verdict: ReadClassification): void {
     if (outcome.failed) {
       if (!is_cancel_text(failure_text(outcome.failure))) this.failedKeys.add(key);
-    } else if (!throttled) {
+    } else if (verdict.failed === true) {
+      this.failedKeys.add(key);
+    } else if (verdict.throttled !== true) {
       this.failedKeys.delete(key);
     }
   }

@@ -36,6 +36,7 @@ describe("classify_read_result: quota", () => {
     expect(classify_read_result(result, undefined, BOTH)).toStrictEqual({
       quota: { credential: "apple:a1", limit: 3600, remaining: 90 },
       throttled: true,
+      failed: true,
     });
   });
 });
@@ -54,5 +55,26 @@ describe("classify_read_result: throttling", () => {
     ["a bare result text is not output", "429", undefined, false],
   ])("%s", (_case, result, failure, expected) => {
     expect(classify_read_result(result, failure, BOTH).throttled === true).toBe(expected);
+  });
+});
+
+describe("classify_read_result: a read that brought no good answer", () => {
+  const app_read = (method: string): ReadTask => ({ ...BOTH, key: `moon-maps\u001f${method}\u001f{}` });
+  const STORE_PROBLEM = { ok: false, outcome: "failed", exitCode: 2, error: "the store did not answer" };
+
+  it.each<[string, unknown, string, boolean]>([
+    ["a tool result the tool says failed", STORE_PROBLEM, "health", true],
+    ["a failed exit code without an outcome", { ok: false, exitCode: 2, output: "12:00:01 [play] 500" }, "play.status", true],
+    ["a good read", { ok: true, outcome: "ok", exitCode: 0, data: {} }, "health", false],
+    ["findings of a check-like method", { ok: false, exitCode: 1, data: { findings: [] } }, "validate", false],
+    ["exit code 1 of a method without findings", { ok: false, exitCode: 1, data: {} }, "apple.status", true],
+    ["an answer that is no tool result (the portfolio read's)", true, "portfolio.status", false],
+    ["an answer without the tool's envelope (an account's app list)", { apps: [] }, "store_apps.list", false],
+  ])("%s", (_case, result, method, failed) => {
+    expect(classify_read_result(result, undefined, app_read(method)).failed === true).toBe(failed);
+  });
+
+  it("leaves a rejected run to the scheduler, which sees the rejection itself", () => {
+    expect(classify_read_result(undefined, new Error("-32011"), app_read("health")).failed).toBeUndefined();
   });
 });

@@ -639,6 +639,18 @@ describe("failed reads", () => {
     await service.lists.reload();
     expect(await said()).toEqual([status("f0")]);
   });
+
+  it("count a read the tool answered as a failed run, as they count a rejected call, until it reads well", async () => {
+    start(workspace_folders(1));
+    await clock.settle();
+    let answer: unknown = { ok: false, outcome: "failed", exitCode: 2, error: "the store did not answer" };
+    host.on("sidecar_call", () => answer);
+    void service.reads.schedule("f0", "health", {}, 0, true);
+    expect(await said()).toEqual([read_key("f0", "health")]);
+    answer = { ok: true, outcome: "ok", exitCode: 0, data: {} };
+    void service.reads.schedule("f0", "health", {}, 0, true);
+    expect(await said()).toEqual([]);
+  });
 });
 
 describe("saving", () => {

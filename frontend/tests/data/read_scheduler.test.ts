@@ -560,6 +560,22 @@ describe("failed reads", () => {
     expect(h.scheduler.stats().failedKeys).toStrictEqual(expected);
   });
 
+  it("counts a run that settled with a result the classifier calls failed, until the key reads well", async () => {
+    const h = harness({ limits: { play: 4 }, classify: (result) => ({ failed: (result as { ok?: boolean }).ok === false }) });
+    const answer = { ok: false, outcome: "failed", exitCode: 2, error: "the store did not answer" };
+    const first = h.enqueue("health");
+    void h.enqueue("other");
+    await h.finish("health", answer);
+    await expect(first).resolves.toBe(answer);
+    expect(h.scheduler.stats()).toMatchObject({ failed: 1, failedKeys: ["health"] });
+
+    await h.finish("other");
+    expect(h.scheduler.stats().failedKeys).toStrictEqual(["health"]);
+    void h.enqueue("health");
+    await h.finish("health", { ok: true });
+    expect(h.scheduler.stats().failedKeys).toStrictEqual([]);
+  });
+
   it("leaves a failure standing when the same read gives up throttled, without a good answer", async () => {
     const h = harness({ classify: (result) => ({ throttled: (result as { ok?: boolean } | undefined)?.ok === false }), maxAttempts: 1 });
     await play(h, [["fail", "r", "403"]]);
