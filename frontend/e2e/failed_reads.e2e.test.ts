@@ -92,3 +92,22 @@ it("the read line names a failed read of the app folders' configs", async () => 
   await expect.poll(() => failed_title(page)).toMatch(/\nPortfolio · portfolio\.status(\n|$)/);
   expect(await reader_text(page)).not.toContain("Everything read");
 }, 120_000);
+
+it("a read the tool answers as a failed run is said as a refused one, and the health head claims nothing", async () => {
+  const moon_maps = app_id(suite.fixture, "moon-maps", "store");
+  const store_problem = { ok: false, outcome: "failed", exitCode: 2, command: "ferroquill health", error: "the store did not answer" };
+  const edit_host = (host: ScriptedHostConfig) => {
+    host.answers!["workspace_get"] = { value: suite.fixture.workspace };
+    host.keyed!["sidecar_call"]!.entries.push({ match: [moon_maps, "health"], outcome: { value: store_problem } });
+  };
+  const page = await open_main_page(suite, { edit_host, clock: "running", saved_reads: false });
+  await expect.poll(() => failed_title(page)).toMatch(/\nMoon Maps · health(\n|$)/);
+  await expect.poll(() => reader_text(page)).not.toMatch(/^Reading/);
+  expect(await reader_text(page)).not.toContain("Everything read");
+
+  await suite.session!.emit("tray-route", JSON.stringify({ screen: "app", appId: moon_maps, tab: "health" }));
+  await page.locator(".health-tab").waitFor();
+  const notice = () => page.locator(".app-screen .app-failed-reads").allInnerTexts();
+  await expect.poll(notice).toEqual([expect.stringMatching(/\bhealth\b/)]);
+  await expect.poll(() => page.locator(".section-next > span").innerText()).toBe("Health unknown: its last read failed");
+}, 120_000);

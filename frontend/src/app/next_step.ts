@@ -34,6 +34,12 @@ export interface GamesState {
   play?: GamesSide | null;
 }
 
+/**
+ * How the app's health stands as read: well read, never read, its last read failed (or a store's
+ * part of it), or read into nothing the health tab can use.
+ */
+export type HealthKnown = "read" | "unread" | "failed" | "unusable";
+
 export interface NextStepInput {
   section: SectionId;
   hasFolder: boolean;
@@ -52,6 +58,7 @@ export interface NextStepInput {
   /** The reviews, as far as whether each is answered. */
   reviews: ReadPart<readonly { reply?: unknown }[]>;
   games: GamesState | null;
+  health: HealthKnown;
 }
 
 export interface NextStep {
@@ -178,6 +185,10 @@ function health_step(input: NextStepInput): NextStep {
   if (problems > 0) return step(page_text("next.fixFirst", { count: problems }), "bad", "checks", "shield");
   const checks = attention.filter((item) => item.tab === "checks").length;
   if (checks > 0) return step(page_text("next.warnings", { count: checks }), "warn", "checks", "shield");
+  // Health not read well is unknown, never fine.
+  if (input.health === "unread") return step(page_text("next.healthUnread"), "neutral", "health", "activity");
+  if (input.health === "failed") return step(page_text("next.healthFailed"), "warn", "health", "activity");
+  if (input.health === "unusable") return step(page_text("next.healthUnusable"), "warn", "health", "activity");
   return step(page_text("next.healthOk"), "ok", null, "check");
 }
 

@@ -283,6 +283,17 @@ export function useRead<D = unknown>(target: string, method: string, options: Re
  * that does not apply to what is shown.
  */
 export function useCachedValue<D>(target: string | null, method: string, shape: Reader<D>, args?: Args): D | null {
+  return useCachedAnswer(target, method, shape, args).data;
+}
+
+export interface CachedAnswer<D> {
+  data: D | null;
+  /** A good read was saved, but `shape` finds nothing in it: what it would show is unknown. */
+  unusable: boolean;
+}
+
+/** `useCachedValue`, telling an answer that holds nothing usable from none at all. */
+export function useCachedAnswer<D>(target: string | null, method: string, shape: Reader<D>, args?: Args): CachedAnswer<D> {
   const services = useLatest<ReadServices>(useData());
   const json_args = useJsonArgs(args);
   const key = target === null ? null : read_key(target, method, json_args);
@@ -314,5 +325,6 @@ export function useCachedValue<D>(target: string | null, method: string, shape: 
     };
   }, [key]);
 
-  return useShapedAnswer(shape, value).data;
+  const { data, reading } = useShapedAnswer(shape, value);
+  return { data, unusable: value !== null && data === null && !reading };
 }

@@ -122,6 +122,11 @@ const CASES: Case[] = [
   ],
   ["warnings only", { section: "health", attention: [item("checks", "warn"), item("releases", "warn")] }, { text: "1 warning to look at", tone: "warn", tab: "checks", icon: "shield" }],
   ["nothing found", { section: "health", attention: [item("catalog", "warn")] }, { text: "No problems found", tone: "ok", tab: null, icon: "check" }],
+  // health that was not read well claims nothing, as the health tab shows nothing
+  ["health never read", { section: "health", health: "unread" }, { text: "Health is not read yet", tone: "neutral", tab: "health", icon: "activity" }],
+  ["health whose last read failed", { section: "health", health: "failed" }, { text: "Health unknown: its last read failed", tone: "warn", tab: "health", icon: "activity" }],
+  ["health read into nothing usable", { section: "health", health: "unusable" }, { text: "Health unknown: its answer could not be used", tone: "warn", tab: "health" }],
+  ["warnings still come before unknown health", { section: "health", health: "failed", attention: [item("checks", "warn")] }, { text: "1 warning to look at" }],
 ];
 
 describe("the next step of a section", () => {

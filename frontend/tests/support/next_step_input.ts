@@ -15,4 +15,5 @@ export const QUIET_APP: NextStepInput = {
   listings: null,
   reviews: null,
   games: null,
+  health: "read",
 };

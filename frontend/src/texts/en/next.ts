@@ -44,4 +44,7 @@ export default {
   warnings: "{count} warnings to look at",
   warnings_one: "1 warning to look at",
   healthOk: "No problems found",
+  healthUnread: "Health is not read yet",
+  healthFailed: "Health unknown: its last read failed",
+  healthUnusable: "Health unknown: its answer could not be used",
 } satisfies NamespaceTexts;

@@ -44,4 +44,7 @@ export default {
   warnings: "Bakılacak {count} uyarı",
   warnings_one: "Bakılacak 1 uyarı",
   healthOk: "Sorun bulunmadı",
+  healthUnread: "Sağlık verileri henüz okunmadı",
+  healthFailed: "Sağlık durumu bilinmiyor: son okuma başarısız oldu",
+  healthUnusable: "Sağlık durumu bilinmiyor: gelen yanıt kullanılamadı",
 } satisfies NamespaceTexts;
