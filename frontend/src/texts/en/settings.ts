@@ -15,7 +15,6 @@ export default {
   compact: "Compact",
   shortcuts: "Keyboard shortcuts",
   scPalette: "Command palette",
-  scWorkspace: "App folders, Accounts, Dependencies, Settings",
   scTabs: "Previous / next app tab",
   scApps: "Previous / next app",
   scMenu: "Context menu of the focused item",

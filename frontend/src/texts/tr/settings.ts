@@ -15,7 +15,6 @@ export default {
   compact: "Sıkı",
   shortcuts: "Klavye kısayolları",
   scPalette: "Komut paleti",
-  scWorkspace: "Uygulama klasörleri, Hesaplar, Bağımlılıklar, Ayarlar",
   scTabs: "Önceki / sonraki uygulama sekmesi",
   scApps: "Önceki / sonraki uygulama",
   scMenu: "Odaktaki öğenin bağlam menüsü",
