@@ -111,3 +111,35 @@ it("a read the tool answers as a failed run is said as a refused one, and the he
   await expect.poll(notice).toEqual([expect.stringMatching(/\bhealth\b/)]);
   await expect.poll(() => page.locator(".section-next > span").innerText()).toBe("Health unknown: its last read failed");
 }, 120_000);
+
+it("a portfolio read that failed for one folder is said once, under that app, until Refresh all reads it well", async () => {
+  const tide_notes = suite.fixture.apps.find((entry) => entry.app.slug === "tide-notes" && entry.portfolio.kind === "folder")!;
+  const path = tide_notes.portfolio.kind === "folder" ? tide_notes.portfolio.path : "";
+  const one_folder_failed: Outcome = { error: { code: -32011, message: `portfolio: ${path} could not be read`, data: { project: path } } };
+  const good: Record<string, Outcome> = {};
+  const edit_host = (host: ScriptedHostConfig) => {
+    for (const entry of host.keyed!["portfolio_status"]!.entries) {
+      good[String(entry.match[0])] = entry.outcome;
+      entry.outcome = one_folder_failed;
+    }
+  };
+  const page = await open_main_page(suite, { edit_host, clock: "running" });
+  const portfolio_lines = async () => (await failed_title(page)).split("\n").filter((line) => line.includes("portfolio.status"));
+  await expect.poll(portfolio_lines).toEqual(["Tide Notes · portfolio.status"]);
+
+  const refresh_all = () => page.getByRole("button", { name: "Refresh all" }).first().click();
+  const reading_over = () => expect.poll(() => reader_text(page)).not.toMatch(/^Reading/);
+  await refresh_all();
+  await reading_over();
+  await expect.poll(portfolio_lines).toEqual(["Tide Notes · portfolio.status"]);
+  await open_side_app(page, "Tide Notes");
+  await expect.poll(() => page.locator(".app-screen .app-failed-reads").allInnerTexts()).toEqual([expect.stringMatching(/\bportfolio\.status\b/)]);
+
+  // The fault goes: one Refresh all reads every read said failed again, and the line lets them go.
+  await suite.session!.answer("portfolio_status", good["true"]!);
+  await refresh_all();
+  await reading_over();
+  await expect.poll(portfolio_lines).toEqual([]);
+  // The fixture leaves some other reads of the app unanswered: those may still be said.
+  await expect.poll(async () => (await page.locator(".app-screen .app-failed-reads").allInnerTexts()).join("\n")).not.toMatch(/portfolio\.status/);
+}, 120_000);

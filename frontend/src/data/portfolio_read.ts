@@ -13,6 +13,7 @@ import type { LiveSnapshot } from "./portfolio_lookup";
 import { LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, TAG_ALL, TAG_PORTFOLIO, TAG_PORTFOLIO_CHECK } from "./read_key";
 import { is_cancel_text } from "../lib/cancel_text";
 import type { ReadLane } from "./read_scheduler";
+import { concerned_target } from "./failure_concerns";
 import { app_of_entry } from "./service_lookups";
 import type { PortfolioReadService } from "./service_parts";
 
@@ -81,6 +82,8 @@ async function portfolio_run(service: PortfolioReadService, live: boolean, autom
   } catch (failure) {
     const text = error_text(failure);
     service.store.set({ portfolioError: text });
+    // Both portfolio reads fail alike for the folder the tool names: said once, under that app.
+    service.reads.noteConcern(live ? LIVE_PORTFOLIO_KEY : PORTFOLIO_CHECK_KEY, concerned_target(service.store.state(), failure) ?? "*");
     if (toast !== null) {
       service.notices.updateToast(
         toast,

@@ -6,7 +6,7 @@ import { stores_of_app } from "./app_reading";
 import { auto_read_plan, type PlanItem } from "./auto_read_plan";
 import { is_stale } from "./freshness";
 import type { PortfolioLookup } from "./portfolio_lookup";
-import { LIVE_PORTFOLIO_KEY, READ_ALL_KEY, read_key, TAG_ALL } from "./read_key";
+import { KEY_SEPARATOR, key_parts, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, READ_ALL_KEY, read_key, TAG_ALL } from "./read_key";
 import type { ReadAllService } from "./service_parts";
 import { has_unread_apps } from "./unread_apps";
 
@@ -27,6 +27,32 @@ async function needs_read(service: ReadAllService, target: string, item: KeyedPl
   if (force || service.reads.scheduler.has(item.key)) return true;
   const answer = await hostApi.cached(item.method, target, item.args).catch(() => null);
   return !answer || is_stale(answer.at, item.method, service.clock.now());
+}
+
+/** The arguments a read key holds, as `read_key` wrote them. */
+function key_args(key: string): Record<string, unknown> {
+  try {
+    const args: unknown = JSON.parse(key.split(KEY_SEPARATOR)[2] ?? "{}");
+    return typeof args === "object" && args !== null && !Array.isArray(args) ? (args as Record<string, unknown>) : {};
+  } catch {
+    return {};
+  }
+}
+
+/**
+ * The failed reads a read of everything does not plan (the portfolio's check of the folders' configs,
+ * an app read of a tab the plan leaves to its screen), read again when the user asks for everything:
+ * whatever the read line says failed is read again, so it can clear.
+ */
+function reread_failed(service: ReadAllService, apps: readonly AppRecord[], planned: ReadonlySet<string>): Promise<unknown>[] {
+  const targets = new Set(apps.map((app) => app.target));
+  return service.reads.scheduler.stats().failedKeys.flatMap((key): Promise<unknown>[] => {
+    if (planned.has(key)) return [];
+    if (key === PORTFOLIO_CHECK_KEY) return [service.refreshPortfolio(false, true, true)];
+    const { target, method } = key_parts(key);
+    if (!targets.has(target)) return [];
+    return [service.reads.schedule(target, method, key_args(key), BACKGROUND_PRIORITY, true).catch(() => undefined)];
+  });
 }
 
 const FOCUSED_PRIORITY = 0;
@@ -99,7 +125,8 @@ function start_read_all(service: ReadAllService, force: boolean): Promise<boolea
           const priority = item.app.key === focus ? FOCUSED_PRIORITY : BACKGROUND_PRIORITY;
           return [service.reads.schedule(item.app.target, item.method, item.args, priority, force)];
         });
-        await Promise.allSettled(reads);
+        const again = force ? reread_failed(service, apps, new Set([LIVE_PORTFOLIO_KEY, ...items.map((item) => item.key)])) : [];
+        await Promise.allSettled([...reads, ...again]);
         return portfolio === null ? true : await portfolio;
       },
     })

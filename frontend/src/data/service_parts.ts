@@ -44,6 +44,7 @@ export interface AccountReadService extends ServiceReading {
 }
 
 export interface PortfolioReadService extends ServiceReading {
+  readonly reads: ServiceJobs & { noteConcern(key: string, target: string): void };
   readonly notices: ServiceToasts & {
     notify(kind: string, title: string, body: string, route?: Record<string, string>): void;
   };

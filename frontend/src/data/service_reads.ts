@@ -11,6 +11,7 @@ import { same_data } from "../lib/same_data";
 import { watch_read_result } from "../lib/read_watch";
 import { lane_accounts, lanes_for_method, stores_of_app } from "./app_reading";
 import type { DataState } from "./data_state";
+import { told_failed_keys } from "./failure_concerns";
 import { invalidated_key, invalidation_for_write } from "./invalidation";
 import { plan_items } from "./read_all";
 import { ReadEvents, type ReadListener } from "./read_events";
@@ -35,6 +36,8 @@ export class ServiceReads {
   readonly reader: FollowedValue<SchedulerStats>;
   /** The data of the last successful read per key of the methods whose changes are told. */
   private readonly lastData = new Map<string, unknown>();
+  /** Failed read key to the target of the app its failure concerns, where the key does not say. */
+  private readonly concerns = new Map<string, string>();
   private focus: string | null = null;
   private readerTimer: unknown = undefined;
 
@@ -70,6 +73,11 @@ export class ServiceReads {
 
   onRead(key: string, listener: ReadListener): () => void {
     return this.events.on(key, listener);
+  }
+
+  /** The app (its target) the read of this key failed for; the read line lists the failure there. */
+  noteConcern(key: string, target: string): void {
+    this.concerns.set(key, target);
   }
 
   isReading(key: string): boolean {
@@ -151,7 +159,8 @@ export class ServiceReads {
       // The timer still stands here, so the scheduler's call back asks for no second one.
       this.forgetGoneFailures(this.store.state());
       this.readerTimer = undefined;
-      this.reader.set(this.scheduler.stats());
+      const stats = this.scheduler.stats();
+      this.reader.set({ ...stats, failedKeys: told_failed_keys(stats.failedKeys, this.concerns) });
     }, READER_EVERY_MS);
   }
 }

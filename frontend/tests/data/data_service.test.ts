@@ -341,10 +341,12 @@ describe("the live portfolio read", () => {
     expect(service.notices.toasts.list().at(-1)).toMatchObject(toast);
   });
 
+  // Either portfolio read is told as the portfolio's one read, under the app a failure names.
   it.each([
-    ["live", true, LIVE_PORTFOLIO_KEY],
-    ["of the folders' configs", false, PORTFOLIO_CHECK_KEY],
-  ])("that failed, %s, is a failed read to the read line until it succeeds, a cancelled one is not", async (_case, live, key) => {
+    ["live", true],
+    ["of the folders' configs", false],
+  ])("that failed, %s, is a failed read to the read line until it succeeds, a cancelled one is not", async (_case, live) => {
+    const key = read_key("*", "portfolio.status");
     start();
     await clock.settle();
     let answer: () => unknown = () => {
