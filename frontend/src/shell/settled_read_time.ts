@@ -2,6 +2,8 @@
 // read) ends its portfolio part first and goes on with the apps' reads: the live answer is new by
 // then, but the stores are not read until the rest is done too.
 
+const whole_second = (ms: number) => Math.floor(ms / 1000) * 1000;
+
 export class SettledReadTime {
   /** When the running reads were first seen; null while none run. */
   private since: number | null = null;
@@ -15,8 +17,9 @@ export class SettledReadTime {
       return at;
     }
     this.since ??= now;
-    // A time from before the reads began is a finished read's (a saved one, say).
-    if (at !== null && Date.parse(at) < this.since) this.settled = at;
+    // A time from before the reads began is a finished read's (a saved one, say). The host stamps
+    // its answers to the whole second, so one stamped in the second the reads began is theirs.
+    if (at !== null && Date.parse(at) < whole_second(this.since)) this.settled = at;
     return this.settled;
   }
 }

@@ -35,6 +35,16 @@ describe("the time of the last finished read", () => {
         [AT(11), true, NOW(11), AT(0)],
       ],
     ],
+    [
+      // The host stamps a live answer to the whole second, at the start of the read.
+      "a live answer stamped in the second the reads began is the running read's",
+      [
+        [AT(0), false, NOW(30), AT(0)],
+        [AT(0), true, NOW(31) + 400, AT(0)],
+        [AT(31), true, NOW(31) + 900, AT(0)],
+        [AT(31), false, NOW(33), AT(31)],
+      ],
+    ],
   ])("%s", (_case, steps) => {
     const time = new SettledReadTime();
     expect(steps.map(([at, reading, now]) => time.shown(at, reading, now))).toEqual(steps.map((step) => step[3]));
