@@ -32,13 +32,16 @@ function FeedItem({ event, now }: { event: FeedEvent; now: number }) {
   );
 }
 
-export function FeedPanel({ feed, now }: { feed: PortfolioFeed; now: number }) {
+/** `allHidden`: the search leaves no app, so what changed is hidden, not missing. */
+export function FeedPanel({ feed, now, allHidden }: { feed: PortfolioFeed; now: number; allHidden: boolean }) {
   const [open, set_open] = useState(false);
   const shown = open ? feed.all() : feed.newest(SHOWN_EVENTS);
   const hidden = feed.count - shown.length;
   return (
     <Section title={page_text("pf.feed")} icon="activity" sub={page_text("pf.feedSub")}>
-      {feed.count === 0 ? (
+      {allHidden ? (
+        <EmptyLine icon="search" text={<><strong>{page_text("pf.feedHidden")}</strong> {page_text("pf.feedHiddenText")}</>} />
+      ) : feed.count === 0 ? (
         <EmptyLine icon="activity" text={<><strong>{page_text("pf.feedEmpty")}</strong> {page_text("pf.feedEmptyText")}</>} />
       ) : (
         <>

@@ -81,7 +81,7 @@ export function PortfolioScreen() {
         <Layout groups={groups} grouped={grouped} healthOf={health.healthOf} />
       )}
       <div class="pf-panels">
-        <FeedPanel feed={panels.feed} now={now} />
+        <FeedPanel feed={panels.feed} now={now} allHidden={panels.all_hidden} />
         <FixFirstPanel items={panels.fix_items} />
         <WorkspacePanel />
       </div>

@@ -145,14 +145,21 @@ function attention_counter(rows: readonly PortfolioRow[]): Counter {
   };
 }
 
-/** `reading`: a live portfolio read is in flight, which is what fills the store figures. */
-export function portfolio_counters(rows: readonly PortfolioRow[], reading: boolean): Counter[] {
-  const unread = live_rows(rows).length === 0;
+/** The counter with no figure, and the line that says why. */
+const without_figure = (counter: Counter, why: string): Counter => ({ id: counter.id, label: counter.label, value: MISSING, lines: [{ text: page_text(why) }] });
+
+/**
+ * `rows`: the apps shown; `reading`: a live portfolio read is in flight, which is what fills the
+ * store figures; `all_hidden`: the search (or studio) leaves none of the apps, read or not.
+ */
+export function portfolio_counters(rows: readonly PortfolioRow[], reading: boolean, all_hidden = false): Counter[] {
   const sides = side_counts(rows);
-  const stores = store_counters(rows, sides).map((counter) =>
-    unread ? { id: counter.id, label: counter.label, value: MISSING, lines: [{ text: page_text(reading ? "read.waiting" : "kpi.notRead") }] } : counter,
-  );
-  return [apps_counter(rows, sides), ...stores, attention_unknown(rows, reading) ?? attention_counter(rows)];
+  const apps = apps_counter(rows, sides);
+  const stores = store_counters(rows, sides);
+  if (all_hidden) return [apps, ...[...stores, attention_counter(rows)].map((counter) => without_figure(counter, "kpi.allHidden"))];
+  const unread = live_rows(rows).length === 0;
+  const store_figures = stores.map((counter) => (unread ? without_figure(counter, reading ? "read.waiting" : "kpi.notRead") : counter));
+  return [apps, ...store_figures, attention_unknown(rows, reading) ?? attention_counter(rows)];
 }
 
 export function greeting(hour: number): string {

@@ -38,10 +38,11 @@ export function usePortfolioPanels(data: DataValue, health: CachedHealthView, ro
   const whole_feed = useMemo(() => portfolio_feed(sorted, health.healthOf), [sorted, health.healthOf]);
   // Without a search the shown apps are the very rows the whole feed was made from.
   const feed = useMemo(() => (filtered === sorted ? whole_feed : whole_feed.of(filtered)), [whole_feed, sorted, filtered]);
-  const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live"), [filtered, data.portfolioBusy]);
+  const all_hidden = filtered.length === 0 && sorted.length > 0;
+  const counters = useMemo(() => portfolio_counters(filtered, data.portfolioBusy === "live", all_hidden), [filtered, data.portfolioBusy, all_hidden]);
   const fix_items = useMemo(() => fix_first(filtered), [filtered]);
   const headline = useMemo(() => moving_headline(rows), [rows]);
-  return { blocked, feed, counters, fix_items, headline };
+  return { blocked, feed, counters, fix_items, headline, all_hidden };
 }
 
 /** The rows in studio groups when the user groups them and the workspace has studios. */

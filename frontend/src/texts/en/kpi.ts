@@ -16,6 +16,7 @@ export default {
   blockers_one: "{count} blocker",
   noBlockers: "No blockers",
   notRead: "Read the stores to see this",
+  allHidden: "The search hides every app",
   attentionNotRead: "Not read: the apps could not be checked",
   none: "None",
 } satisfies NamespaceTexts;

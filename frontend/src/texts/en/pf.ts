@@ -27,6 +27,8 @@ export default {
   feedSub: "Releases, health and folders, newest first",
   feedEmpty: "Nothing changed yet",
   feedEmptyText: "Read the stores to see releases and health here.",
+  feedHidden: "Changes hidden by the search",
+  feedHiddenText: "Clear the search to see what changed.",
   evLive: "{version} is live on {store}",
   evRollout: "{version} is rolling out to {share} on {store}",
   evReview: "{version} went into review on {store}",

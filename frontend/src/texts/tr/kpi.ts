@@ -16,6 +16,7 @@ export default {
   blockers_one: "{count} engel",
   noBlockers: "Engel yok",
   notRead: "Bunu görmek için mağazaları okuyun",
+  allHidden: "Arama tüm uygulamaları gizliyor",
   attentionNotRead: "Okunmadı: uygulamalar denetlenemedi",
   none: "Yok",
 } satisfies NamespaceTexts;

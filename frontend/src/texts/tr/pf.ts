@@ -27,6 +27,8 @@ export default {
   feedSub: "Sürümler, sağlık ve klasörler, en yenisi önce",
   feedEmpty: "Henüz bir şey değişmedi",
   feedEmptyText: "Sürümleri ve sağlık verilerini burada görmek için mağazaları okuyun.",
+  feedHidden: "Değişiklikler aramayla gizlendi",
+  feedHiddenText: "Neyin değiştiğini görmek için aramayı temizleyin.",
   evLive: "{version}, {store} üzerinde yayında",
   evRollout: "{version}, {store} üzerinde kademeli yayında: {share}",
   evReview: "{version}, {store} üzerinde incelemeye girdi",

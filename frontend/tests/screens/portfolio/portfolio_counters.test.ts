@@ -113,3 +113,14 @@ describe("the headline", () => {
     expect(workspace_line([row(app("Solo", { folder: null, android: "com.acme.solo" }))], 1, null)).toBe("1 app · 1 store listing · 1 studio");
   });
 });
+
+describe("the portfolio's figures while the search hides every app", () => {
+  it("say that the search hides the apps, not that the stores are unread", () => {
+    const counters = portfolio_counters([], false, true);
+    const said = counters.filter((found) => found.id !== "apps").map((found) => [found.id, found.value, line_texts(found)]);
+    expect(said).toEqual(
+      counters.filter((found) => found.id !== "apps").map((found) => [found.id, "–", ["The search hides every app"]]),
+    );
+    expect(said.length).toBeGreaterThan(0);
+  });
+});
