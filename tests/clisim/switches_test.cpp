@@ -1,6 +1,7 @@
 // The stand-in tool's test switches: each makes the real process misbehave in one way.
 #include <gtest/gtest.h>
 
+#include "sample_keys.hpp"
 #include "support/temp_dir.hpp"
 #include "tool_process.hpp"
 
@@ -132,16 +133,44 @@ TEST(ToolSwitches, PaddingMakesEveryPortfolioAnswerBig) {
   EXPECT_EQ(padding.back(), 4999);
 }
 
+// A store problem as the tool reports it, a failed run, for one read of one app; and, like the
+// failing portfolio read, only while the fault's file exists, so a test can take the fault away.
+TEST(ToolSwitches, NamedReadsFailWhileTheFaultFileExists) {
+  const TempDir dir;
+  const auto fault = dir / "fault";
+  write_file(fault, "");
+  ToolProcess tool({{"FERROQUILL_SIM_READ_FAIL", "health:star-run"},
+                    {"FERROQUILL_SIM_PORTFOLIO_FAIL", "/apps/one"},
+                    {"FERROQUILL_SIM_FAIL_WHILE", fault.string()}});
+  tool.hello();
+  const Json star_run = {{"virtual", star_run_virtual()}};
+  const Json one = {{"projects", {"/apps/one"}}};
+
+  const Json failed = tool.call("health", star_run);
+  EXPECT_EQ(failed["ok"], false);
+  EXPECT_EQ(failed["outcome"], "failed");
+  EXPECT_EQ(failed["exitCode"], 2);
+  EXPECT_FALSE(failed["error"].get<std::string>().empty());
+  EXPECT_EQ(tool.call("apple.testflight_status", star_run)["ok"], true) << "another read failed";
+  EXPECT_EQ(tool.reply(tool.request("portfolio.status", one))["error"]["code"], -32011);
+
+  std::filesystem::remove(fault);
+  EXPECT_EQ(tool.call("health", star_run)["ok"], true);
+  EXPECT_TRUE(tool.reply(tool.request("portfolio.status", one)).contains("result"));
+}
+
 TEST(ToolSwitches, UnusableValuesAreReportedAndIgnored) {
   ToolProcess tool({{"FERROQUILL_SIM_HELLO", "sideways"},
                     {"FERROQUILL_SIM_REPLY_DELAY_MS", "soon"},
-                    {"FERROQUILL_SIM_PORTFOLIO_SLOW", "/apps/held"}});
+                    {"FERROQUILL_SIM_PORTFOLIO_SLOW", "/apps/held"},
+                    {"FERROQUILL_SIM_READ_FAIL", "health"}});
   EXPECT_EQ(tool.hello()["result"]["protocol"], "ferroquill-desktop/1");
   tool.close_stdin();
   tool.wait_exit();
   const std::string text = tool.stderr_text();
   EXPECT_NE(text.find("FERROQUILL_SIM_HELLO=sideways ignored"), std::string::npos) << text;
   EXPECT_NE(text.find("FERROQUILL_SIM_REPLY_DELAY_MS=soon ignored"), std::string::npos) << text;
+  EXPECT_NE(text.find("FERROQUILL_SIM_READ_FAIL=health ignored"), std::string::npos) << text;
   EXPECT_NE(text.find("FERROQUILL_SIM_PORTFOLIO_SLOW=/apps/held ignored: it names the request held "
                       "at FERROQUILL_SIM_PORTFOLIO_GATE, which is not set"),
             std::string::npos)

@@ -753,9 +753,12 @@ export async function read_all_stores(session, limit_ms = READ_LIMIT_MS) {
   limit_ms, 250);
 }
 
-/** Starts the program with WebDriver allowed and waits for its main page; `link_accounts` links the demo folders. */
-async function start_booted(options, profile, { args = [], link_accounts = false } = {}) {
-  const program = await start_program(options.program, profile, args);
+/**
+ * Starts the program with WebDriver allowed and waits for its main page; `link_accounts` links the
+ * demo folders, `env` is handed to the program and its tool (the stand-in tool's test switches).
+ */
+async function start_booted(options, profile, { args = [], link_accounts = false, env = {} } = {}) {
+  const program = await start_program(options.program, profile, args, env);
   const session = await connect_driver(options.driver, program);
   await wait_for_boot(session);
   if (link_accounts) await link_demo_accounts(session);
@@ -792,7 +795,7 @@ async function tell_failure(name, artifacts) {
  * The frame of one smoke test, run as
  *   node tests/smoke/<name>_smoke.mjs --program PATH --driver PATH --artifacts FOLDER [--<extra> VALUE]
  * The body gets the options, a fresh profile (holding the demo workspace with `demo`), `step` to
- * say what it checks next, and `start({ args, link_accounts })` for the program with a WebDriver
+ * say what it checks next, and `start({ args, link_accounts, env })` for the program with a WebDriver
  * session on its booted page; it fails by throwing. Whatever happens, the run ends within
  * `limit_ms`, every process it started is killed, the host log is kept beside the screenshots and
  * the profile is removed; a failure also keeps what the program wrote and what the page showed.

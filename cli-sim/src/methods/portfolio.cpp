@@ -219,7 +219,7 @@ void misbehave_on_purpose(Call& call, const json& projects) {
   const Switches& switches = call.tool.switches;
   if (switches.portfolio_delay.count() > 0) call.request.pause(switches.portfolio_delay);
   if (held_at_gate(switches, projects)) wait_at_gate(call);
-  if (names_app(projects, switches.portfolio_fail)) {
+  if (failing_now(switches) && names_app(projects, switches.portfolio_fail)) {
     throw rpc::Error(rpc::kAppReadFailed,
                      "portfolio: " + switches.portfolio_fail + " could not be read",
                      {{"project", switches.portfolio_fail}});

@@ -53,6 +53,18 @@ void mask_side(json& data, const char* part, const char* store, const SideState&
   }
 }
 
+// The read the test switches name fails as a store problem would, after its scope was checked.
+void fail_on_purpose(const Call& call, const AppView& view) {
+  const Switches& switches = call.tool.switches;
+  if (switches.read_fail_method != call.declared.method || switches.read_fail_app != view.slug()) {
+    return;
+  }
+  if (!failing_now(switches)) return;
+  throw ToolFailure(call.declared.title + " of " + view.target.name +
+                        " could not be read: the store did not answer (FERROQUILL_SIM_READ_FAIL)",
+                    2);
+}
+
 }  // namespace
 
 nlohmann::json entry_for_args(const nlohmann::json& entry, const nlohmann::json& args) {
@@ -108,6 +120,7 @@ void add_apple_quota(Call& call, const AppView& view) {
 nlohmann::json stored_read(Call& call) {
   const AppView view = view_app(call);
   require_scope(view, call.declared);
+  fail_on_purpose(call, view);
   StoredAnswer answer =
       stored_answer(view.app, call.declared.method, object_member(call.params(), "args"));
   say_lines(call, view, answer.lines);

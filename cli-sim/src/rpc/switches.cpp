@@ -1,6 +1,7 @@
 #include "rpc/switches.hpp"
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -85,6 +86,19 @@ void read_big_text(Reader& reader, Switches& switches) {
   }
 }
 
+// "health:star-run" -> ("health", "star-run").
+void read_fail(Reader& reader, Switches& switches) {
+  const auto text = reader.value("FERROQUILL_SIM_READ_FAIL");
+  if (!text) return;
+  const std::size_t colon = text->find(':');
+  if (colon == 0 || colon == std::string_view::npos || colon + 1 == text->size()) {
+    reader.warn("FERROQUILL_SIM_READ_FAIL", *text, "expected METHOD:APP, the app by its slug");
+    return;
+  }
+  switches.read_fail_method = std::string(text->substr(0, colon));
+  switches.read_fail_app = std::string(text->substr(colon + 1));
+}
+
 HelloMode hello_mode(Reader& reader) {
   const auto text = reader.value("FERROQUILL_SIM_HELLO");
   if (!text) return HelloMode::normal;
@@ -123,6 +137,8 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
     switches.portfolio_slow.clear();
   }
   switches.portfolio_fail = std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_FAIL").value_or(""));
+  read_fail(reader, switches);
+  switches.fail_while = std::string(reader.value("FERROQUILL_SIM_FAIL_WHILE").value_or(""));
   switches.portfolio_peak_file =
       std::string(reader.value("FERROQUILL_SIM_PORTFOLIO_PEAK").value_or(""));
   switches.portfolio_padding = reader.count("FERROQUILL_SIM_PORTFOLIO_PADDING");
@@ -138,6 +154,12 @@ SwitchReading read_switches(const char* (*lookup)(const char* name)) {
     switches.echo_credentials.clear();
   }
   return {std::move(switches), std::move(reader.warnings)};
+}
+
+bool failing_now(const Switches& switches) {
+  if (switches.fail_while.empty()) return true;
+  std::error_code ignored;
+  return std::filesystem::exists(switches.fail_while, ignored);
 }
 
 }  // namespace fq::clisim

@@ -35,6 +35,13 @@ struct Switches {
   std::string portfolio_slow;
   std::string portfolio_fail;
   std::string portfolio_peak_file;
+  // The one stored read (method, and the app by its sample slug) that answers a failed run, the
+  // way the tool reports a store problem; empty: none.
+  std::string read_fail_method;
+  std::string read_fail_app;
+  // A file: the failing switches (portfolio_fail, read_fail_*) act only while it exists, so a
+  // test can take the fault away; empty: they always act.
+  std::string fail_while;
   // portfolio.status: how many numbers the "padding" list of every result holds (none: no such
   // member), for big answers on their way through the host.
   int portfolio_padding = 0;
@@ -54,6 +61,9 @@ struct Switches {
   // "rewrapped": as "answer", with each PEM key in the wrappings of `key_wrappings` instead.
   std::string echo_credentials;
 };
+
+// Whether the failing switches act now (see `fail_while`).
+bool failing_now(const Switches& switches);
 
 // The switches and, for each variable whose value could not be used, a warning text.
 struct SwitchReading {
