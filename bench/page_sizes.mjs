@@ -53,7 +53,7 @@ import {
   wait_for_boot,
   xdotool,
 } from "../tests/smoke/program_harness.mjs";
-import { web_processes } from "../tests/smoke/processes.mjs";
+import { cpu_seconds_of, web_processes } from "../tests/smoke/processes.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -79,6 +79,9 @@ const QUIET_MS = 3_000;
 const QUIET_GAP_MS = 200;
 const LOOK_EVERY_MS = 500;
 const JK_PRESSES = 15;
+const HOST_REST_MS = 5_000;
+const HOST_REST_CPU_S = 0.05;
+const HOST_REST_LIMIT_MS = 120_000;
 
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -126,6 +129,29 @@ function web_memory(program) {
   return sizes.reduce((biggest, each) => (each.pss > biggest.pss ? each : biggest), { pss: 0, rss: 0 });
 }
 
+/** Resident memory (MiB) of the host process: the program itself, without its web or tool processes. */
+function host_rss_mib(program) {
+  const line = readFileSync(`/proc/${program.child.pid}/status`, "utf8").split("\n").find((each) => each.startsWith("VmRSS:"));
+  return Number(line.split(/\s+/)[1]) / 1024;
+}
+
+/**
+ * The host's resident memory once it is at rest: its CPU time grew by under HOST_REST_CPU_S over
+ * HOST_REST_MS (the answers of the walk passed on, nothing read), or after HOST_REST_LIMIT_MS.
+ */
+async function host_rss_at_rest(program) {
+  const cpu = () => cpu_seconds_of(program.child.pid);
+  let mark = { at: Date.now(), cpu: cpu() };
+  const limit_at = Date.now() + HOST_REST_LIMIT_MS;
+  while (Date.now() < limit_at) {
+    await sleep(LOOK_EVERY_MS);
+    const now = { at: Date.now(), cpu: cpu() };
+    if (now.cpu - mark.cpu >= HOST_REST_CPU_S) mark = now;
+    else if (now.at - mark.at >= HOST_REST_MS) break;
+  }
+  return host_rss_mib(program);
+}
+
 /** Waits until the page gave frames with no gap over QUIET_GAP_MS for QUIET_MS; answers the longest gap seen. */
 async function settle(session) {
   let longest = 0;
@@ -165,8 +191,9 @@ async function start_case(env) {
   const program = await start_program(options.program, profile);
   const session = await connect_driver(options.driver, program);
   await wait_for_boot(session);
+  const host_start_mib = host_rss_mib(program);
   await link_demo_accounts(session);
-  return { profile, program, session };
+  return { profile, program, session, host_start_mib };
 }
 
 async function end_case({ profile, program, session }) {
@@ -240,6 +267,7 @@ async function lists_case(figures) {
   const run = await start_case({ FERROQUILL_SIM_BIG_LISTS: options.lists });
   try {
     const { program, session } = run;
+    const host_start_mib = run.host_start_mib;
     const apps = options.apps.split(",");
     const store_only = apps.filter((app) => !DEMO_FOLDER_APPS.has(app));
     if (store_only.length > 0) await import_demo_store_apps(session, store_only);
@@ -252,13 +280,23 @@ async function lists_case(figures) {
         await each_tab(session, async (move) => note(await measure(program, session, move)), wanted_tabs);
       }
     }
-    if (!apps.includes("Star Run") || (wanted_tabs !== null && !wanted_tabs.has("Reviews"))) return;
-    await go_to_app(session, "Star Run");
-    await show_reviews(program, session);
-    record_keys(figures, await inbox_keys(program, session));
+    if (apps.includes("Star Run") && (wanted_tabs === null || wanted_tabs.has("Reviews"))) {
+      await go_to_app(session, "Star Run");
+      await show_reviews(program, session);
+      record_keys(figures, await inbox_keys(program, session));
+    }
+    record_host(figures, host_start_mib, host_rss_mib(program), await host_rss_at_rest(program));
   } finally {
     await end_case(run);
   }
+}
+
+// The host's own resident memory: once the main page had booted, right after the walk, and once
+// the host came to rest after it.
+function record_host(figures, start_mib, after_walk_mib, at_rest_mib) {
+  record(figures, { what: "Host RSS, the page booted", host_mib: start_mib });
+  record(figures, { what: "Host RSS, after the walk", host_mib: after_walk_mib });
+  record(figures, { what: "Host RSS, at rest after the walk", host_mib: at_rest_mib });
 }
 
 function record_keys(figures, keys) {
@@ -383,7 +421,8 @@ try {
 if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
 
 // One line per move, in the first run's order; each figure the median over the runs that had it.
-const whats = runs[0].map((each) => each.what);
+const whats = runs[0].filter((each) => each.host_mib === undefined).map((each) => each.what);
+const host_whats = runs[0].filter((each) => each.host_mib !== undefined).map((each) => each.what);
 const cell = (what, key, unit) => {
   const values = runs.map((figures) => figures.find((each) => each.what === what)?.[key]).filter((value) => typeof value === "number");
   return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`.trim();
@@ -394,4 +433,8 @@ console.log("|---|---|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
   console.log(`| ${what} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "complete_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${cell(what, "elements", "")} | ${memory} | |`);
+}
+if (host_whats.length > 0) {
+  console.log("\n| host process | RSS |\n|---|---|");
+  for (const what of host_whats) console.log(`| ${what.replace("Host RSS, ", "")} | ${cell(what, "host_mib", "MiB")} |`);
 }

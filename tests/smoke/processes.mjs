@@ -49,18 +49,19 @@ export function start_time_of(pid) {
   }
 }
 
+/** CPU time, in seconds, that the process `pid` itself and its ended children have used so far. */
+export function cpu_seconds_of(pid) {
+  try {
+    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
+    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+    // utime and stime, then what its ended children used.
+    return fields.slice(11, 15).reduce((sum, field) => sum + Number(field), 0) / CLOCK_TICKS_PER_SECOND;
+  } catch {
+    return 0; // gone meanwhile
+  }
+}
+
 /** CPU time, in seconds, that the process `pid` and every process below it have used so far. */
 export function cpu_seconds_of_tree(pid) {
-  let ticks = 0;
-  for (const each of [pid, ...processes_below(pid).map((process) => process.pid)]) {
-    try {
-      const stat = readFileSync(`/proc/${each}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      // utime and stime, then what its ended children used.
-      ticks += fields.slice(11, 15).reduce((sum, field) => sum + Number(field), 0);
-    } catch {
-      // gone meanwhile
-    }
-  }
-  return ticks / CLOCK_TICKS_PER_SECOND;
+  return [pid, ...processes_below(pid).map((process) => process.pid)].reduce((sum, each) => sum + cpu_seconds_of(each), 0);
 }
