@@ -24,10 +24,11 @@ struct ToolLine {
   nlohmann::json message;  // reply, progress: the line's object
 };
 
-// The most values (objects, lists, texts, numbers, literals) one line may hold. The largest real
-// answer (thousands of reviews, the price table of every territory) holds some hundred thousand;
-// a line of tiny values past this would cost the program gigabytes once parsed.
-inline constexpr std::size_t kMaxLineValues = 1'000'000;
+// The most values (objects, lists, texts, numbers, literals) one line may hold. Real answers
+// take 16 bytes of text a value and more (a popular app's renders: 1.5 million values in 23 MB),
+// so every line within the 64 MiB line limit written like them fits; a line of tiny values past
+// this would cost the program gigabytes once parsed.
+inline constexpr std::size_t kMaxLineValues = 4'000'000;
 
 // A reply nested too deep or holding more than `max_values` values becomes an error reply for
 // its request, saying so; any other line past those bounds is passed over.

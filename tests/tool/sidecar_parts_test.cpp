@@ -68,13 +68,15 @@ TEST(SidecarParts, ToolErrorsOfEveryShape) {
   }
 }
 
-// A reply line of the most values, each as small as JSON allows: the parsed reply stays within
-// the figure docs/architecture.md states (128 MiB for a million), whatever the values are. Read
-// in time too: a list of objects once cost a step for each object before it, hours for these.
-TEST(SidecarParts, AReplyOfTheMostValuesStaysWithinItsMemoryCeiling) {
+constexpr std::size_t kMillion = 1'000'000;
+
+// A reply line of a million values, each as small as JSON allows: the parsed reply stays within
+// the figure docs/architecture.md states (128 MiB a million), whatever the values are. Read in
+// time too: a list of objects once cost a step for each object before it, hours for these.
+TEST(SidecarParts, AMillionValuesStayWithinTheirMemoryCeiling) {
   constexpr std::size_t kCeilingBytes = std::size_t{128} * 1024 * 1024;
   // The reply object, its "id" and the result are the other three.
-  constexpr std::size_t kElements = kMaxLineValues - 3;
+  constexpr std::size_t kElements = kMillion - 3;
   // The element is a format that may take its index.
   const auto reply_line = [](char open, const char* element, char close) {
     std::string line = R"({"id":2,"result":)";
@@ -98,7 +100,7 @@ TEST(SidecarParts, AReplyOfTheMostValuesStaysWithinItsMemoryCeiling) {
   };
   for (const auto& c : cases) {
     const std::size_t before = fq::testing::allocated_bytes();
-    const ToolLine read = read_tool_line(c.line);
+    const ToolLine read = read_tool_line(c.line, kMillion);
     const std::size_t after = fq::testing::allocated_bytes();
     const std::size_t held = after - std::min(before, after);
     ASSERT_EQ(read.kind, ToolLine::Kind::reply) << c.what;
@@ -107,16 +109,16 @@ TEST(SidecarParts, AReplyOfTheMostValuesStaysWithinItsMemoryCeiling) {
   }
 }
 
-// Past the most values a line may hold, a reply fails its request saying so, its id read before
-// or after the values; nothing past the bound is kept meanwhile.
+// Past the most values a line may hold (here a million), a reply fails its request saying so, its
+// id read before or after the values; nothing past the bound is kept meanwhile.
 TEST(SidecarParts, AReplyOfTooManyValuesBecomesAnErrorForItsRequest) {
   std::string numbers = "[0";
-  for (std::size_t i = 1; i < 3 * kMaxLineValues; ++i) numbers += ",0";
+  for (std::size_t i = 1; i < 3 * kMillion; ++i) numbers += ",0";
   numbers += "]";
   for (const std::string& line : {R"({"id":7,"result":)" + numbers + "}",
                                   R"({"result":)" + numbers + R"(,"jsonrpc":"2.0","id":7})"}) {
     const std::size_t before = fq::testing::allocated_bytes();
-    const ToolLine read = read_tool_line(line);
+    const ToolLine read = read_tool_line(line, kMillion);
     const std::size_t after = fq::testing::allocated_bytes();
     EXPECT_LT(after - std::min(before, after), std::size_t{1024} * 1024);
     ASSERT_EQ(read.kind, ToolLine::Kind::reply);
@@ -126,8 +128,9 @@ TEST(SidecarParts, AReplyOfTooManyValuesBecomesAnErrorForItsRequest) {
                      {{"code", -1}, {"message", "reply too large: more than 1000000 values"}}}}));
   }
   // A progress line past the bound is passed over.
-  EXPECT_EQ(read_tool_line(R"({"method":"progress","params":{"n":)" + numbers + "}}").kind,
-            ToolLine::Kind::other);
+  EXPECT_EQ(
+      read_tool_line(R"({"method":"progress","params":{"n":)" + numbers + "}}", kMillion).kind,
+      ToolLine::Kind::other);
 }
 
 // Told from its top level, a line's owner is the one its full reading gives; where the top level

@@ -376,7 +376,7 @@ TEST(Sidecar, AReplyPastTheBoundsFailsItsRequest) {
       {"nested 100000 deep", nested(100000), "reply nested too deep"},
       // With the reply object, its "id" and the list, this is the most a line may hold.
       {"the most values", zeros(kMaxLineValues - 3), ""},
-      {"too many values", zeros(kMaxLineValues), "reply too large: more than 1000000 values"},
+      {"too many values", zeros(kMaxLineValues), "reply too large: more than 4000000 values"},
   };
   for (const auto& c : cases) {
     ToolLauncher tool = ToolLauncher::script(

@@ -173,6 +173,29 @@ TEST_F(StoreCalls, CancelsADownloadByItsFlag) {
   EXPECT_TRUE(flag->load());
 }
 
+// A popular app: every read's lists at 5,000 elements, and one read carrying a 16 MiB text.
+class PopularAppStoreCalls : public StoreCalls {
+ protected:
+  PopularAppStoreCalls()
+      : StoreCalls(
+            "FERROQUILL_SIM_STEP_MS=0 FERROQUILL_SIM_BIG_LISTS=5000 "
+            "FERROQUILL_SIM_BIG_TEXT=analytics.compare:16") {}
+};
+
+// The renders of 5,000 variants hold the most values of any read (some 1.5 million in 23 MB).
+TEST_F(PopularAppStoreCalls, ReadsWithTheMostValuesAreAnswered) {
+  const std::string folder = add_project(add_apple(), std::nullopt);
+  const struct {
+    const char* method;
+    const char* list;
+  } reads[] = {{"project.renders", "variants"}, {"apple.status", "builds"}};
+  for (const auto& read : reads) {
+    const auto answer = call("sidecar_call", {{"method", read.method}, {"projectId", folder}});
+    ASSERT_TRUE(answer.ok) << read.method << ": " << answer.value;
+    EXPECT_EQ(answer.value["data"][read.list].size(), 5000u) << read.method;
+  }
+}
+
 class SlowStoreCalls : public StoreCalls {
  protected:
   SlowStoreCalls() : StoreCalls("FERROQUILL_SIM_STEP_MS=0 FERROQUILL_SIM_REPLY_DELAY_MS=3000") {}
