@@ -1,6 +1,7 @@
 #include "app/dispatcher.hpp"
 
 #include "commands/command_error.hpp"
+#include "util/memory_give_back.hpp"
 
 namespace fq::app {
 namespace {
@@ -32,8 +33,11 @@ bool invoke_handler(const commands::CommandTable& table, commands::AppState& sta
     run_body(*command, state, call);
     return true;
   }
-  state.runtime.spawn(
-      [command = *command, &state, call = std::move(call)] { run_body(command, state, call); });
+  state.runtime.spawn([command = *command, &state, call = std::move(call)] {
+    run_body(command, state, call);
+    // The answer has gone on: what a big one used is free now.
+    util::give_back_much_free_memory();
+  });
   return true;
 }
 

@@ -32,6 +32,7 @@
 #include "platform/system_info.hpp"
 #include "platform/user_dirs.hpp"
 #include "selftest/self_test.hpp"
+#include "util/memory_give_back.hpp"
 #include "util/panic.hpp"
 #include "util/utf8.hpp"
 
@@ -166,6 +167,7 @@ struct Program {
 
 int main(int argc, char** argv) {
   fq::util::install_terminate_handler();
+  fq::util::return_big_blocks_when_freed();
   std::vector<std::string> args(argv, argv + argc);
   switch (fq::app::entry_action(args)) {
     case fq::app::EntryAction::print_version:

@@ -54,10 +54,11 @@ util::OrError<PageMessage> read_page_message(std::string_view text) {
 }
 
 std::string page_reply_text(const Answer& answer) {
-  nlohmann::ordered_json reply;
-  reply["ok"] = answer.ok;
-  reply["value"] = answer.value;
-  return reply.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  // Written around the value rather than put into a reply object, which would copy it whole.
+  std::string text = answer.ok ? R"({"ok":true,"value":)" : R"({"ok":false,"value":)";
+  text += answer.value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  text += '}';
+  return text;
 }
 
 }  // namespace fq::platform

@@ -28,6 +28,8 @@ std::string optional_number(const std::optional<int>& value) {
 // searched again, so a line that comes in many chunks costs its length once.
 class LineBuffer {
  public:
+  static constexpr std::size_t kKeptRoomBytes = 256 * 1024;
+
   // Whole lines, line feed included, handed over in order; the rest waits for the next chunk.
   template <class Handle>
   void add(std::string_view chunk, Handle&& handle) {
@@ -46,6 +48,11 @@ class LineBuffer {
     }
     buffer_.erase(0, start);
     searched_ = buffer_.size();
+    // A big line's room goes with it: kept, it would hold the largest answer's size for as long
+    // as the tool runs.
+    if (buffer_.capacity() > kKeptRoomBytes && buffer_.size() <= kKeptRoomBytes) {
+      buffer_.shrink_to_fit();
+    }
   }
 
   // The unfinished line's bytes so far.

@@ -17,6 +17,7 @@
 #include "tool/sidecar.hpp"
 #include "tool/tool_result.hpp"
 #include "util/time_text.hpp"
+#include "util/to_ordered_json.hpp"
 #include "util/utf8.hpp"
 
 namespace fq::commands {
@@ -116,7 +117,7 @@ CommandWork sidecar_call(const Args& args) {
       [[maybe_unused]] const auto ignored = cache::cache_put_read(
           state.reads_cache, *project_id, method, cache_args, result, util::utc_now_text());
     }
-    return result;
+    return util::to_ordered_json(std::move(result));
   };
 }
 

@@ -582,10 +582,10 @@ void GtkShell::receive_page_message(Window& window, JSCValue* message,
   // The reply text is made on the thread that answers: a big answer costs the main thread only
   // its way to the page.
   AnswerChannel answer = [this, label = window.label, address = addressed->address](Answer given) {
-    post_to_main([this, label, address, reply = page_reply_text(given)] {
+    post_to_main([this, label, address, reply = page_reply_text(given)]() mutable {
       const Window* target = find_native<Window>(label);
       if (target != nullptr && target->view != nullptr)
-        answer_page_call(target->view, address, reply);
+        answer_page_call(target->view, address, std::move(reply));
     });
   };
   util::OrError<PageMessage> call = read_page_message(addressed->body);

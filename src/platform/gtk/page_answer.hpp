@@ -13,6 +13,7 @@ namespace fq::platform::gtk {
 // own script context, so the host makes and keeps no script value at all, and an answer may come
 // however late: a view that left our pages meanwhile gets nothing, a page loaded anew ignores it.
 // Main thread only.
-void answer_page_call(WebKitWebView* view, const CallAddress& address, const std::string& reply);
+// The text goes to the engine as it is, without a copy, and is freed once the engine is done.
+void answer_page_call(WebKitWebView* view, const CallAddress& address, std::string reply);
 
 }  // namespace fq::platform::gtk

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/tool_session.hpp"
+#include "support/allocated_bytes.hpp"
 #include "support/headless_app.hpp"
 #include "support/store_program.hpp"
 #include "support/tool_launcher.hpp"
@@ -194,6 +195,24 @@ TEST_F(PopularAppStoreCalls, ReadsWithTheMostValuesAreAnswered) {
     ASSERT_TRUE(answer.ok) << read.method << ": " << answer.value;
     EXPECT_EQ(answer.value["data"][read.list].size(), 5000u) << read.method;
   }
+}
+
+// Once a big answer has gone on to the page, nothing of the program holds a copy of it: the read
+// cache keeps what fits a row on disk, and the tool's reader keeps no room the size of its line.
+TEST_F(PopularAppStoreCalls, KeepsNoCopyOfABigAnswerItPassedOn) {
+  const std::string folder = add_project(add_apple(), std::nullopt);
+  // The tool started and greeted: what a running tool holds is not the answer's.
+  ok_call("sidecar_status", json::object());
+  const std::size_t before = testing::allocated_bytes();
+  {
+    const auto answer =
+        call("sidecar_call", {{"method", "analytics.compare"}, {"projectId", folder}});
+    ASSERT_TRUE(answer.ok) << answer.value;
+    ASSERT_EQ(answer.value["data"]["padding"].get_ref<const std::string&>().size(),
+              std::size_t{16} << 20);
+  }
+  const std::size_t after = testing::allocated_bytes();
+  EXPECT_LT(after - std::min(before, after), std::size_t{1} << 20);
 }
 
 class SlowStoreCalls : public StoreCalls {
