@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "util/json_depth.hpp"
 #include "util/json_member.hpp"
 
 namespace fq::platform {
@@ -23,8 +24,9 @@ std::optional<std::string> question_text(const nlohmann::json& question, std::st
 MessageDialog leave_question(std::string_view page_value) {
   MessageDialog fallback{"Leave this page?", "Changes you made may not be saved.", "Leave", "Stay",
                          std::nullopt};
-  // The parser refuses text that is not UTF-8, which the dialog could not show either.
-  const auto question = nlohmann::json::parse(page_value, nullptr, false);
+  // The parser refuses text that is not UTF-8, which the dialog could not show either, and a
+  // value nested past any question's depth, which would run the parser off the stack.
+  const auto question = util::parse_json_or_discarded(page_value);
   auto title = question_text(question, "title");
   auto message = question_text(question, "message");
   auto leave = question_text(question, "leave");

@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"title": "Discard?", "message": ")" + std::string(1001, 'a') +
                  R"(", "leave": "Discard", "stay": "Stay"})",
              kProgramWords},
+        Case{
+            "a value nested past any question",
+            R"({"title": "Discard?", "message": "Lost.", "leave": "Discard", "stay": "Stay", "x": )" +
+                std::string(200000, '[') + std::string(200000, ']') + "}",
+            kProgramWords},
         Case{"a text that is not UTF-8",
              "{\"title\": \"Discard\xff?\", \"message\": \"Lost.\", \"leave\": \"Discard\", "
              "\"stay\": \"Stay\"}",
