@@ -237,6 +237,14 @@ describe("Star Run's checks", () => {
     await ads.getByRole("button", { name: "Undo" }).click();
     await ads.getByRole("button", { name: "Undo" }).click();
     await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBe(1);
+    // git's own message ends its sentence: the notice adds no second full stop.
+    const locked = "git checkout: fatal: Unable to create '.git/index.lock': File exists. Remove the file manually to continue.";
+    await suite.session!.settle("ai_fix_undo", { error: { code: -1, message: locked } });
+    await ads.locator(".notice.bad", { hasText: "Undo failed: git checkout" }).waitFor();
+    expect(await ads.locator(".notice.bad").textContent()).toBe(`Undo failed: ${locked} The run can still be undone: try Undo again.`);
+
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBe(2);
     const stopped = ".ferroquill/review.json: No space left on device";
     await suite.session!.settle("ai_fix_undo", { error: { code: -1, message: stopped, data: { restored: ["src/ads/interstitial.ts"] } } });
     await ads.locator(".notice.bad", { hasText: `Undo failed: ${stopped}. The run can still be undone: try Undo again.` }).waitFor();
@@ -244,10 +252,95 @@ describe("Star Run's checks", () => {
     expect(await ads.locator(".notice", { hasText: "Fix with AI failed" }).count()).toBe(0);
 
     await ads.getByRole("button", { name: "Undo" }).click();
-    await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBe(2);
+    await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBe(3);
     await suite.session!.settle("ai_fix_undo", settled({ restored: ["src/ads/interstitial.ts", ".ferroquill/review.json"], kept: [] }));
     await ads.locator(".notice.ok", { hasText: "Undone. Restored files: 2" }).waitFor();
     expect(await ads.locator(".notice.bad").count()).toBe(0);
+  });
+
+  it("sends one undo for a double click on Undo in its question", async () => {
+    const run = {
+      runId: "run-6",
+      outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." },
+      changes: [{ status: "M", path: "src/ads/interstitial.ts" }],
+      diff: "+if (minutesSinceLastAd() >= 3) showInterstitial()",
+      undoFiles: ["src/ads/interstitial.ts"],
+    };
+    const page = await open_checks("star-run", { answers: { ai_fix_run: value(run), ai_fix_undo: { held: true } } });
+    const ads = finding(page, "Interstitial after every second run");
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    await ads.locator(".ai-fix-diff").waitFor();
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice", { hasText: "Undo puts back this file" }).waitFor();
+    await ads.getByRole("button", { name: "Undo" }).dblclick();
+    await expect.poll(async () => (await host_calls("ai_fix_undo")).length).toBeGreaterThan(0);
+    await suite.session!.settle("ai_fix_undo", settled({ restored: ["src/ads/interstitial.ts"], kept: [] }));
+    // As the program answers a second undo of the same run, had one been sent.
+    await suite.session!.settle("ai_fix_undo", { error: { code: -1, message: "no such AI fix run" } });
+    await ads.locator(".notice.ok", { hasText: "Undone. Restored files: 1" }).waitFor();
+    expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-6", confirmed: [] }]);
+    expect(await ads.locator(".notice.bad").count()).toBe(0);
+  });
+
+  it("offers again, on a page loaded anew, the undo of each run the program still holds, with what it would put back", async () => {
+    const project = app_id(suite.fixture, "star-run", "folder");
+    const outcome = { cancelled: false, timed_out: false, summary: "Capped the interstitials." };
+    const ads_run = {
+      projectId: project,
+      finding: {
+        rule: "ads-frequency",
+        guideline: "4.0",
+        store: "apple",
+        title: "Interstitial after every second run",
+        fix: "Cap interstitials",
+        skill: "ads-mediation-checks",
+        evidence: [{ file: "src/ads/interstitial.ts", line: 42 }],
+      },
+      run: {
+        runId: "run-7",
+        outcome,
+        changes: [
+          { status: "M", path: "src/ads/interstitial.ts" },
+          { status: "??", path: "src/ads/cap.ts" },
+          { status: "!!", path: ".ferroquill/review.json" },
+        ],
+        diff: "+export const CAP_MINUTES = 3",
+        undoFiles: ["src/ads/cap.ts", ".ferroquill/review.json"],
+        outsideFiles: [],
+        notUndoable: [],
+      },
+      putBack: ["src/ads/interstitial.ts"],
+    };
+    // Its finding is no longer in the scan: the run fixed it.
+    const gone_run = {
+      projectId: project,
+      finding: { rule: "privacy-manifest", guideline: "5.1.1", store: "apple", title: "No privacy manifest", fix: "Add PrivacyInfo.xcprivacy", skill: "privacy-manifest", evidence: [] },
+      run: { runId: "run-8", outcome, changes: [{ status: "??", path: "ios/PrivacyInfo.xcprivacy" }], diff: "+<plist/>", undoFiles: ["ios/PrivacyInfo.xcprivacy"], outsideFiles: [], notUndoable: [] },
+      putBack: [],
+    };
+    const elsewhere = { ...gone_run, projectId: app_id(suite.fixture, "tide-notes", "folder"), run: { ...gone_run.run, runId: "run-9" } };
+    const page = await open_checks("star-run", {
+      edit_host: (host) => {
+        host.undoableFixRuns = [ads_run, gone_run, elsewhere];
+      },
+      answers: { ai_fix_undo: value({ restored: ["src/ads/interstitial.ts", "src/ads/cap.ts", ".ferroquill/review.json"], kept: [] }) },
+    });
+    const ads = finding(page, "Interstitial after every second run");
+    await ads.locator(".ai-fix-diff").waitFor();
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 3 · the scan still reports it");
+    expect(await ads.locator(".ai-fix-diff").textContent()).toBe("+export const CAP_MINUTES = 3");
+    expect(await ads.locator(".notice.bad").textContent()).toBe("An earlier undo of this run stopped part way. The run can still be undone: try Undo again.");
+    expect(await ads.locator(".ai-fix-put-back").textContent()).toBe("src/ads/interstitial.ts: put back before the undo stopped");
+    const manifest = finding(page, "No privacy manifest");
+    expect(await manifest.locator(".ai-fix-outcome").textContent()).toBe("Changed files: 1 · the scan no longer reports it");
+    expect(await page.locator(".ai-fix-outcome").count()).toBe(2);
+
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice", { hasText: "Undo puts back these 2 files" }).waitFor();
+    expect(await ads.locator(".ai-fix-lines:not(.ai-fix-put-back)").textContent()).toBe("src/ads/cap.ts\n.ferroquill/review.json");
+    await ads.getByRole("button", { name: "Undo" }).click();
+    await ads.locator(".notice.ok", { hasText: "Undone. Restored files: 3" }).waitFor();
+    expect(await host_calls("ai_fix_undo")).toEqual([{ runId: "run-7", confirmed: [] }]);
   });
 
   it.each<[string, object, string, number]>([

@@ -49,6 +49,8 @@ export interface ScriptedHostConfig {
   startMembers?: Record<string, { command: string; args: Record<string, unknown> }>;
   /** The assistant runs the start-up answer says the program's last end cut short; none unless given. */
   interruptedFixRuns?: unknown[];
+  /** The finished assistant runs the start-up answer says still wait for their undo; none unless given. */
+  undoableFixRuns?: unknown[];
 }
 
 export interface HostCall {
@@ -161,7 +163,11 @@ export function install_scripted_host(config: ScriptedHostConfig): void {
   const reshaped = (name: string, args: unknown, value: unknown) =>
     globalThis.__FQ_TEST_RESHAPE__ ? globalThis.__FQ_TEST_RESHAPE__(name, args, value) : value;
   const start_answer = (members: NonNullable<ScriptedHostConfig["startMembers"]>): Record<string, unknown> => {
-    const start: Record<string, unknown> = { sidecar: null, interruptedFixRuns: config.interruptedFixRuns ?? [] };
+    const start: Record<string, unknown> = {
+      sidecar: null,
+      interruptedFixRuns: config.interruptedFixRuns ?? [],
+      undoableFixRuns: config.undoableFixRuns ?? [],
+    };
     const errors: Record<string, string> = {};
     for (const [member, { command, args }] of Object.entries(members)) {
       const outcome = answers[command] ?? keyed_outcome(command, args);

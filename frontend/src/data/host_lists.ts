@@ -12,6 +12,7 @@ import { text_member } from "../lib/text_member";
 import { page_text } from "../texts/page_text";
 import type { DataState } from "./data_state";
 import { interrupted_fix_toasts } from "./interrupted_fix_toasts";
+import { read_undoable_fix_runs, undoable_fix_runs } from "./undoable_fix_runs";
 import { normalize_overrides, normalize_settings } from "./saved_lists";
 import type { ServiceState, ServiceToasts } from "./service_parts";
 import { lacking_members, LIST_MEMBERS, member_patch, start_patch, type ListMember } from "./start_answer";
@@ -30,13 +31,15 @@ export class HostLists {
 
   /**
    * What follows the start-up answer once it is in the state: who the host is told to the crash
-   * reports, a toast for each assistant run the program's last end cut short, each member it
-   * lacked asked for on its own, and the tool's status, which also holds the list of local tools
-   * that the start-up answer never has.
+   * reports, a toast for each assistant run the program's last end cut short, the finished runs
+   * still waiting for their undo to the checks that offer them, each member it lacked asked for on
+   * its own, and the tool's status, which also holds the list of local tools that the start-up
+   * answer never has.
    */
   followStart(answer: PageStart): void {
     if (answer.info) this.tellInfo(answer.info);
     for (const toast of interrupted_fix_toasts(answer, this.clock.now())) this.toasts.toast(toast);
+    undoable_fix_runs.tell(read_undoable_fix_runs(answer));
     const lacking = lacking_members(answer);
     if (lacking.includes("info")) this.loadInfo();
     const lists = LIST_MEMBERS.filter((member) => lacking.includes(member));

@@ -115,7 +115,8 @@ export interface CachedRead<T = ToolResult> {
 /**
  * `page_start`: what the first frame shows, in one answer. A member the host could not read is
  * absent and its text is under `errors`; `sidecar` is null until the tool runs and never holds
- * its tool list; `interruptedFixRuns` lists the assistant runs the program's last end cut short.
+ * its tool list; `interruptedFixRuns` lists the assistant runs the program's last end cut short,
+ * `undoableFixRuns` the finished ones still waiting for their undo.
  */
 export interface PageStart {
   info?: AppInfo;
@@ -126,6 +127,7 @@ export interface PageStart {
   live?: CachedRead<PortfolioAnswer> | null;
   sidecar?: SidecarStatus | null;
   interruptedFixRuns?: unknown[];
+  undoableFixRuns?: unknown[];
   errors?: Record<string, string>;
 }
 
@@ -196,17 +198,18 @@ export interface AiFixInfo {
   dirty: { status: string; path: string }[];
 }
 
-export type AiFixRunAnswer =
-  | { refused: true; dirty: { status: string; path: string }[] }
-  | {
-      runId: string;
-      outcome: { cancelled: boolean; timed_out: boolean; summary: string | null };
-      changes: unknown[];
-      diff: string;
-      undoFiles?: string[];
-      outsideFiles?: string[];
-      notUndoable?: string[];
-    };
+/** A finished assistant run, as `ai_fix_run` answers it. */
+export interface AiFixDone {
+  runId: string;
+  outcome: { cancelled: boolean; timed_out: boolean; summary: string | null };
+  changes: unknown[];
+  diff: string;
+  undoFiles?: string[];
+  outsideFiles?: string[];
+  notUndoable?: string[];
+}
+
+export type AiFixRunAnswer = { refused: true; dirty: { status: string; path: string }[] } | AiFixDone;
 
 /** The files an undo put back, and those it kept with why ("notByRun" only the page tells). */
 export interface AiFixUndoAnswer {

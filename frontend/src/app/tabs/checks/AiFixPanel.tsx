@@ -11,7 +11,7 @@ import { page_text } from "../../../texts/page_text";
 import { Icon } from "../../../ui/Icon";
 import { Notice } from "../../../ui/Notice";
 import { button_class } from "../../write/write_bits";
-import { can_undo, dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, type FixRun, type KeptFile, type UndoFailure } from "./ai_fix_outcome";
+import { can_undo, dirty_lines, kept_line, not_undoable_lines, outcome_kind, outcome_line, split_undo_files, undo_failure_text, type FixRun, type KeptFile, type UndoFailure } from "./ai_fix_outcome";
 import { run_ai_fix, undo_ai_fix, type AiFixState, type DoneState } from "./ai_fix_flow";
 import { assistant_finding, type ListedFinding } from "./scan_findings";
 
@@ -68,6 +68,7 @@ interface DoneProps {
   reported: boolean;
   /** The files ticked in the undo question while it is asked; absent otherwise. */
   asking: readonly string[] | undefined;
+  undoing: boolean;
   ask: (ticked: readonly string[] | undefined) => void;
   keep: () => void;
   undo: (confirmed: readonly string[]) => void;
@@ -92,13 +93,15 @@ function without_question({ asking: _asking, ...done }: DoneState): DoneState {
 interface UndoQuestionProps {
   run: FixRun;
   confirmed: readonly string[];
+  /** An undo of the run is at work: the question takes no second one. */
+  undoing: boolean;
   confirm: (ticked: readonly string[]) => void;
   undo: (confirmed: readonly string[]) => void;
   cancel: () => void;
 }
 
 /** Before an undo: which files it puts back, which only when named, and which it cannot. */
-function UndoQuestion({ run, confirmed, confirm, undo, cancel }: UndoQuestionProps) {
+function UndoQuestion({ run, confirmed, undoing, confirm, undo, cancel }: UndoQuestionProps) {
   const { plain, outside } = split_undo_files(run);
   const toggle = (path: string) => confirm(confirmed.includes(path) ? confirmed.filter((one) => one !== path) : [...confirmed, path]);
   const lines = [...plain, ...not_undoable_lines(run)];
@@ -114,11 +117,11 @@ function UndoQuestion({ run, confirmed, confirm, undo, cancel }: UndoQuestionPro
         <OutsideChoice key={path} path={path} ticked={confirmed.includes(path)} toggle={() => toggle(path)} />
       ))}
       <div class="ai-fix-actions">
-        <button type="button" class={button_class({ danger: true, small: true })} onClick={() => undo(confirmed)}>
-          <Icon name="rotate" />
+        <button type="button" class={button_class({ danger: true, small: true })} disabled={undoing} onClick={() => undo(confirmed)}>
+          <Icon name="rotate" class={undoing ? "read-spin" : undefined} />
           {page_text("ai.undo")}
         </button>
-        <button type="button" class={button_class({ small: true })} onClick={cancel}>
+        <button type="button" class={button_class({ small: true })} disabled={undoing} onClick={cancel}>
           {page_text("common.cancel")}
         </button>
       </div>
@@ -144,7 +147,7 @@ function UndoneView({ restored, kept, close }: { restored: number; kept: readonl
 function UndoFailed({ failure }: { failure: UndoFailure }) {
   return (
     <>
-      <Notice tone="bad" text={page_text("ai.undoFailed", { msg: failure.message })} />
+      <Notice tone="bad" text={undo_failure_text(failure)} />
       {failure.put_back.length > 0 && (
         <pre class="ai-fix-lines ai-fix-put-back" tabIndex={0}>
           {failure.put_back.map((path) => page_text("ai.putBack", { path })).join("\n")}
@@ -154,8 +157,8 @@ function UndoFailed({ failure }: { failure: UndoFailure }) {
   );
 }
 
-function DoneView({ run, reported, asking, ask, keep, undo, copy }: DoneProps) {
-  if (asking !== undefined) return <UndoQuestion run={run} confirmed={asking} confirm={ask} undo={undo} cancel={() => ask(undefined)} />;
+function DoneView({ run, reported, asking, undoing, ask, keep, undo, copy }: DoneProps) {
+  if (asking !== undefined) return <UndoQuestion run={run} confirmed={asking} undoing={undoing} confirm={ask} undo={undo} cancel={() => ask(undefined)} />;
   const changed = run.changes.length > 0;
   const summary = run.outcome.summary?.trim();
   const not_undoable = not_undoable_lines(run);
@@ -220,6 +223,9 @@ export function AiFixPanel({ project, entry, claude, blocked, state, onState, re
     if (ended.kind === "done" && ended.run.changes.length > 0) rescan();
   };
   const undo = async (done: DoneState, confirmed: readonly string[]) => {
+    // The run is the host's to undo once: a second press would only hear that it is gone.
+    if (done.undoing) return;
+    show({ ...done, undoing: true });
     show(await undo_ai_fix(done, confirmed));
     rescan();
   };
@@ -241,6 +247,7 @@ export function AiFixPanel({ project, entry, claude, blocked, state, onState, re
           run={state.run}
           reported={entry.reported}
           asking={state.asking}
+          undoing={state.undoing === true}
           ask={(ticked) => show(ticked === undefined ? without_question(state) : { ...state, asking: ticked })}
           keep={idle}
           undo={(confirmed) => void undo(state, confirmed)}

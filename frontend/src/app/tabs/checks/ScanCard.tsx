@@ -3,6 +3,8 @@
 import { useEffect, useMemo, useRef, useState } from "preact/hooks";
 import type { ReadView } from "../../../data/read_hooks";
 import { assistant_fix_info } from "../../../data/tool_calls";
+import { undoable_fix_runs } from "../../../data/undoable_fix_runs";
+import { useFollowed } from "../../../data/use_followed";
 import type { WriteHook } from "../../../data/write_hook";
 import { page_clock } from "../../../lib/page_clock";
 import { page_text } from "../../../texts/page_text";
@@ -15,6 +17,7 @@ import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { AiFixState } from "./ai_fix_flow";
 import { FindingFold } from "./FindingFold";
+import { offered_again, type OfferedAgain } from "./offered_again";
 import { assistant_finding, list_findings, offers_ai_fix, open_declarations, type ListedFinding, type ScanData, type ScanFinding } from "./scan_findings";
 import { ScanFindingCard } from "./ScanFindingCard";
 
@@ -41,6 +44,14 @@ function useClaudeAvailable(project: string, candidate: ListedFinding | undefine
   return claude;
 }
 
+/** The runs the host still held for their undo when the page was loaded anew, handed to `offer` once. */
+function useOfferedAgain(project: string, offer: (runs: OfferedAgain[]) => void): void {
+  const waiting = useFollowed(undoable_fix_runs, () => undoable_fix_runs.count(project));
+  useEffect(() => {
+    if (waiting > 0) offer(undoable_fix_runs.take(project).map(offered_again));
+  }, [project, waiting]);
+}
+
 function ScanNotes({ scan }: { scan: ScanData }) {
   const asks = open_declarations(scan);
   if (asks === 0 && !scan.declarations?.changed) return null;
@@ -64,6 +75,10 @@ export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
   const running = [...fixes].find(([, state]) => state.kind === "running")?.[0] ?? null;
   const claude = useClaudeAvailable(project, open.find(offers_ai_fix));
   const rescan = () => void scan.refresh(true);
+  useOfferedAgain(project, (offered) => {
+    set_fixes((now) => new Map([...now, ...offered.map(({ id, state }) => [id, state] as const)]));
+    set_kept((now) => new Map([...now, ...offered.map(({ id, finding }) => [id, finding] as const)]));
+  });
 
   const on_state = (entry: ListedFinding) => (id: string, state: AiFixState) => {
     const idle = state.kind === "idle";

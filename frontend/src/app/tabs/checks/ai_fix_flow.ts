@@ -19,7 +19,8 @@ export type AiFixState =
 
 /**
  * A finished run; after a failed undo, why, while the run can still be undone. While its undo is
- * asked about, the files changed outside the run that are ticked to be undone too.
+ * asked about, the files changed outside the run that are ticked to be undone too; while the undo
+ * works, `undoing`.
  */
 export interface DoneState {
   kind: "done";
@@ -27,6 +28,7 @@ export interface DoneState {
   lines: readonly string[];
   undo_failed?: UndoFailure;
   asking?: readonly string[];
+  undoing?: true;
 }
 
 export type AssistantFinding = ReturnType<typeof assistant_finding>;

@@ -1,6 +1,7 @@
 // What a finished assistant run and a refused one come to on screen.
 import { error_text } from "../../../host/error_text";
 import type { AiFixUndoAnswer } from "../../../host/host_records";
+import { join_sentences } from "../../../lib/sentences";
 import { page_text } from "../../../texts/page_text";
 
 export interface ChangedFile {
@@ -21,10 +22,19 @@ export interface FixRun {
   notUndoable?: readonly string[];
 }
 
-/** An undo that failed: the host's reason, and the files it had put back before it stopped. */
+/**
+ * An undo that failed: the host's reason, and the files it had put back before it stopped. No
+ * reason: an undo before the page was loaded anew stopped, which only the host remembers.
+ */
 export interface UndoFailure {
-  message: string;
+  message: string | null;
   put_back: readonly string[];
+}
+
+/** What the panel says of a failed undo; the run waits for another. */
+export function undo_failure_text({ message }: UndoFailure): string {
+  const why = message === null ? page_text("ai.undoStopped") : page_text("ai.undoFailed", { msg: message });
+  return join_sentences([why, page_text("ai.undoAgain")]);
 }
 
 /** The failure of an undo as the host rejected it; `data.restored` names what it had put back. */

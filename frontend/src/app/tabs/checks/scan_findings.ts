@@ -56,14 +56,19 @@ export function severity_tone(severity: Severity): Tone {
 
 export const is_accepted = (finding: ScanFinding): boolean => Boolean(finding.accepted?.trim());
 
+const identity = (finding: ScanFinding): string => JSON.stringify([finding.store ?? "", finding.rule ?? "", finding.title ?? ""]);
+
+/** The id of the n-th finding (from 0) with the same store, rule and title. */
+export const finding_id = (finding: ScanFinding, n = 0): string => `${identity(finding)}#${n}`;
+
 /** Store, rule and title; the n-th finding with the same three gets n behind them. */
 export function finding_ids(findings: readonly ScanFinding[]): string[] {
   const seen = new Map<string, number>();
   return findings.map((finding) => {
-    const base = JSON.stringify([finding.store ?? "", finding.rule ?? "", finding.title ?? ""]);
+    const base = identity(finding);
     const n = seen.get(base) ?? 0;
     seen.set(base, n + 1);
-    return `${base}#${n}`;
+    return finding_id(finding, n);
   });
 }
 
@@ -132,23 +137,23 @@ export const open_declarations = (scan: ScanData): number => (scan.declarations?
 
 export const finding_action = record({ method: as_is, args: as_is });
 
+export const read_scan_finding: Reader<ScanFinding> = record({
+  rule: text,
+  guideline: text,
+  store: text,
+  title: text,
+  fix: text,
+  skill: text,
+  severity: text,
+  accepted: text,
+  evidence: list(record({ file: text, line: count, text })),
+  url: text,
+  action: finding_action,
+  aiFix: flag,
+});
+
 export const read_scan: Reader<ScanData> = record({
-  findings: list(
-    record({
-      rule: text,
-      guideline: text,
-      store: text,
-      title: text,
-      fix: text,
-      skill: text,
-      severity: text,
-      accepted: text,
-      evidence: list(record({ file: text, line: count, text })),
-      url: text,
-      action: finding_action,
-      aiFix: flag,
-    }),
-  ),
+  findings: list(read_scan_finding),
   sdks: list(record({ name: text })),
   declarations: record({ items: list(record({ status: text })), changed: flag }),
 });

@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import {
   can_undo,
   dirty_lines,
@@ -8,6 +8,7 @@ import {
   outcome_line,
   split_undo_files,
   undo_failure,
+  undo_failure_text,
   undo_files,
   type FixRun,
   type KeptFile,
@@ -23,6 +24,9 @@ import {
   type ScanFinding,
 } from "../../../../src/app/tabs/checks/scan_findings";
 import { skill_guide_url, SKILLS_BASE } from "../../../../src/app/tabs/checks/skill_guides";
+import { set_page_language } from "../../../../src/texts/page_text";
+
+afterEach(() => set_page_language("en"));
 
 const finding = (title: string, severity: string, more: Partial<ScanFinding> = {}): ScanFinding => ({
   rule: "rule",
@@ -295,6 +299,17 @@ describe("an undo's offer and its failure", () => {
     ["a bare text", "gone", { message: "gone", put_back: [] }],
   ])("reads a failed undo: %s", (_, failure, read) => {
     expect(undo_failure(failure)).toEqual(read);
+  });
+
+  it.each<[string, "en" | "tr", string | null, string]>([
+    ["a reason without a full stop", "en", "r.json: No space left on device", "Undo failed: r.json: No space left on device. The run can still be undone: try Undo again."],
+    ["git's reason with its own full stop", "en", "git checkout: remove the file manually to continue.", "Undo failed: git checkout: remove the file manually to continue. The run can still be undone: try Undo again."],
+    ["git's reason in Turkish", "tr", "git checkout: remove the file manually to continue.", "Geri alma başarısız oldu: git checkout: remove the file manually to continue. Çalıştırma hâlâ geri alınabilir: Geri al'ı yeniden deneyin."],
+    ["an undo before the page loaded anew", "en", null, "An earlier undo of this run stopped part way. The run can still be undone: try Undo again."],
+    ["an undo before the page loaded anew, in Turkish", "tr", null, "Bu çalıştırmayı geri alma işlemi daha önce yarıda kaldı. Çalıştırma hâlâ geri alınabilir: Geri al'ı yeniden deneyin."],
+  ])("says a failed undo in one full stop a sentence: %s", (_, language, message, text) => {
+    set_page_language(language);
+    expect(undo_failure_text({ message, put_back: [] })).toBe(text);
   });
 });
 
