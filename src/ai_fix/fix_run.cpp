@@ -353,16 +353,6 @@ void mark_changed_outside(std::vector<LeftFile>& left, const AfterWrites& after_
   }
 }
 
-// Sorts the run's files by what an undo can do with them.
-void list_undo_files(const std::vector<LeftFile>& left, const FolderCopy& copy, AiFixDone& done) {
-  for (const LeftFile& file : left) {
-    const std::string& path = file.change.path;
-    const bool undoable = can_put_back(file, copy);
-    (undoable ? done.undo_files : done.not_undoable).push_back(path);
-    if (undoable && file.changed_outside) done.outside_files.push_back(path);
-  }
-}
-
 }  // namespace
 
 util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const ProgressSink& progress,
@@ -388,20 +378,26 @@ util::OrError<AiFixResult> run_ai_fix(const AiFixRequest& request, const Progres
   if (!ignored.ok()) return util::Failure{ignored.error()};
   state.changes.insert(state.changes.end(), ignored.value().begin(), ignored.value().end());
   add_writes_behind_links(state.changes, written.behind_links, app);
+  std::vector<LeftFile> left =
+      record_left_files(state.top, own_changes(state.changes, end.writes, written));
+  mark_changed_outside(left, end.after_writes);
+  mark_behind_links(left, written.behind_links);
+  UndoFiles files = sort_undo_files(left, copy);
   AiFixDone done{.run_id = request.job,
                  .outcome = end.outcome,
                  .changes = state.changes,
                  .diff = build_fix_diff(state.top, state.changes, copy),
-                 .undo_files = {},
-                 .outside_files = {},
-                 .not_undoable = {}};
-  std::vector<LeftFile> left =
-      record_left_files(state.top, own_changes(done.changes, end.writes, written));
-  mark_changed_outside(left, end.after_writes);
-  mark_behind_links(left, written.behind_links);
-  list_undo_files(left, copy, done);
-  runs.finished.add(request.job, AiFixRun{request.folder, state.top, std::move(left),
-                                          std::move(base), std::move(copy)});
+                 .undo_files = std::move(files.undoable),
+                 .outside_files = std::move(files.outside),
+                 .not_undoable = std::move(files.not_undoable)};
+  RunReport report{request.project, request.finding, done.outcome, done.changes, done.diff};
+  runs.finished.add(request.job, AiFixRun{request.folder,
+                                          state.top,
+                                          std::move(left),
+                                          std::move(base),
+                                          std::move(copy),
+                                          {},
+                                          std::move(report)});
   return AiFixResult{std::move(done)};
 }
 

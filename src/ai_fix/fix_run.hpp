@@ -29,13 +29,9 @@ struct AiFixRequest {
   std::filesystem::path folder;  // the app folder, the assistant's working folder
   std::filesystem::path claude;
   std::string prompt;
-};
-
-struct AiFixOutcome {
-  int code = 0;  // -1 when a signal ended the assistant
-  bool timed_out = false;
-  bool cancelled = false;
-  std::string summary;
+  // Kept with the finished run for a page loaded anew: the folder's id and the finding.
+  std::string project{};
+  AiFinding finding{};
 };
 
 // The folder had uncommitted changes; nothing was started.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ai_fix/run_records.hpp"
+#include "ai_fix/waiting_runs.hpp"
 #include "commands/accounts/account_commands.hpp"
 #include "commands/app_state.hpp"
 #include "commands/command_error.hpp"
@@ -51,6 +52,8 @@ ordered_json page_start(AppState& state, const Caller& caller) {
   }
   // The page tells its user at its start: only the log knew of them before.
   answer["interruptedFixRuns"] = ai_fix::interrupted_runs_to_json(state.interrupted_fix_runs);
+  // A page loaded anew (its web process died) offers their undo again: only the host kept them.
+  answer["undoableFixRuns"] = ai_fix::waiting_runs_to_json(state.ai_fix_runs.finished);
   if (!errors.empty()) answer["errors"] = std::move(errors);
   return answer;
 }

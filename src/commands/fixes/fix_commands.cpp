@@ -66,7 +66,12 @@ CommandWork ai_fix_run(const Args& args) {
   const std::string job = args.text("job");
   return [=](AppState& state, const platform::Caller&) -> ordered_json {
     if (job.empty() || job.size() > 64 || !check_job_name(job)) throw command_error("bad job id");
-    ai_fix::AiFixRequest request{.job = job, .folder = {}, .claude = {}, .prompt = {}};
+    ai_fix::AiFixRequest request{.job = job,
+                                 .folder = {},
+                                 .claude = {},
+                                 .prompt = {},
+                                 .project = project_id,
+                                 .finding = finding};
     request.prompt = prompt_or_fail(finding);
     request.folder = project_path(state, project_id);
     const auto claude = ai_fix::find_claude();

@@ -274,6 +274,44 @@ TEST_F(FixCommandsUndo, AnUndoThatStopsPartWaySaysWhatItPutBack) {
   EXPECT_EQ(read("new.txt"), "(none)");
 }
 
+// A page loaded anew learns from its start-up answer which runs still wait for their undo, with
+// what each would put back: after the run, after an undo that stopped part way (what it put back
+// named), and no longer once an undo took the run.
+TEST_F(FixCommandsUndo, APageLoadedAnewIsToldTheRunsWaitingForTheirUndo) {
+  const std::string name = std::string(250, 'r');
+  ::setenv("FAKE_CLAUDE_NAME", name.c_str(), 1);
+  const std::string review = ".ferroquill/" + name;
+  GitSandbox::write(sandbox.repo() / review, "{\"contact\":\"mine\"}\n");
+  const auto run = app.call("ai_fix_run", run_args("fix-3"));
+  ASSERT_TRUE(run.ok) << run.value;
+  const auto waiting = [this] {
+    const auto start = app.call("page_start");
+    EXPECT_TRUE(start.ok) << start.value;
+    return json(start.value.value("undoableFixRuns", nlohmann::ordered_json()));
+  };
+  json expected = json::array({{{"projectId", "0123456789abcdef"},
+                                {"finding",
+                                 {{"rule", "r-1"},
+                                  {"guideline", "4.0"},
+                                  {"store", "apple"},
+                                  {"title", "Title"},
+                                  {"fix", "Fix it"},
+                                  {"skill", "privacy"},
+                                  {"evidence", json::array({{{"file", "a.txt"}, {"line", 1}}})}}},
+                                {"run", run.value},
+                                {"putBack", json::array()}}});
+  EXPECT_EQ(waiting(), expected);
+
+  ASSERT_FALSE(app.call("ai_fix_undo", {{"runId", "fix-3"}}).ok);
+  expected[0]["run"]["undoFiles"] = json::array({"new.txt", review});
+  expected[0]["putBack"] = json::array({"x.txt"});
+  EXPECT_EQ(waiting(), expected);
+
+  std::filesystem::remove(sandbox.repo() / review);
+  ASSERT_TRUE(app.call("ai_fix_undo", {{"runId", "fix-3"}}).ok);
+  EXPECT_EQ(waiting(), json::array());
+}
+
 // The assistant writes ".ferroquill/review.json" by a relative name and ".ferroquill/sub/x.json"
 // by an absolute one, and a link in the repository leads each write or one of them out of it:
 // such a write is named, never undone, and nothing behind the link is touched.
