@@ -1,15 +1,17 @@
 // The checks tab on the real program under Xvfb: Star Run of the demo workspace, its folder made a
 // git work tree, and a stand-in for the Claude Code assistant first on PATH that edits one file and
-// adds another. The scan's finding is fixed by it, its diff shows, and Undo gives back the folder
-// byte for byte. A second run's assistant leaves a process of its own running: a kill -9 of the
-// program ends both. A screenshot is kept in the build folder.
+// adds another. The scan's finding is fixed by it, its diff shows; the page's web process is then
+// killed, and the page loaded anew offers the run's Undo again, which gives back the folder byte for
+// byte. A second run's assistant leaves a process of its own running: a kill -9 of the program ends
+// both. A screenshot is kept in the build folder.
 //
 //   xvfb-run -a node tests/smoke/checks_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { chmodSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
-import { READ_LIMIT_MS, WAIT_LIMIT_MS, click_when_there, keep_screenshot, run_smoke, wait_for } from "./program_harness.mjs";
+import { READ_LIMIT_MS, WAIT_LIMIT_MS, click_when_there, connect_driver, keep_screenshot, run_smoke, wait_for, wait_for_boot } from "./program_harness.mjs";
+import { ENDED, kill_web_processes, wait_for_log_line } from "./page_ends.mjs";
 import { processes_below, start_time_of } from "./processes.mjs";
 
 const FINDING = "Interstitial after every second run";
@@ -96,18 +98,34 @@ const finding_text = (session, selector) =>
   in_finding(session, `return card.querySelector(arguments[1])?.textContent ?? null;`, [selector]);
 const present = (value) => (value === null ? undefined : value);
 
+async function open_star_run_checks(session) {
+  await click_when_there(session, ".side-app-name", "Star Run");
+  await click_when_there(session, ".app-section-strip [role=tab] .tab-label", "Health");
+  await click_when_there(session, ".section-views button", "Checks");
+}
+
+/** Kills the program's web processes, as a crash would, and answers a session on the page loaded anew. */
+async function crash_the_page(options, profile, program) {
+  kill_web_processes(program);
+  await wait_for_log_line(profile, `${ENDED}: loading it again`);
+  // The engine ends a WebDriver session whose page's web process ended.
+  const session = await connect_driver(options.driver, program);
+  await wait_for_boot(session, 60_000);
+  return session;
+}
+
 await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, profile, step, start }) => {
   const folder = join(profile.root, "demo", "apps", "star-run");
   make_git_folder(profile, folder);
   make_fake_assistant(profile);
   const before = snapshot(folder);
 
-  const { program, session } = await start();
+  const started = await start();
+  const { program } = started;
+  let { session } = started;
 
   step("Star Run's checks tab opens from the side bar and the section head");
-  await click_when_there(session, ".side-app-name", "Star Run");
-  await click_when_there(session, ".app-section-strip [role=tab] .tab-label", "Health");
-  await click_when_there(session, ".section-views button", "Checks");
+  await open_star_run_checks(session);
 
   step("the assistant is found on PATH and fixes the scan's finding");
   await wait_for("Fix with AI", async () => present(await click_in_finding(session, "Fix with AI")), READ_LIMIT_MS, 250);
@@ -123,6 +141,13 @@ await run_smoke("checks", { limit_ms: 480_000, demo: true }, async ({ options, p
   assert.notDeepEqual(snapshot(folder), before);
   await in_finding(session, `card.scrollIntoView({ block: "start" }); return true;`);
   await keep_screenshot(session, join(options.artifacts, "checks-window.png"));
+
+  step("the page's web process dies: the page loaded anew offers the run's Undo again");
+  session = await crash_the_page(options, profile, program);
+  await open_star_run_checks(session);
+  const offered = await wait_for("the run offered again", async () => present(await finding_text(session, ".ai-fix-outcome")), READ_LIMIT_MS, 250);
+  assert.equal(offered, "Changed files: 2 · the scan still reports it");
+  assert.match(await finding_text(session, ".ai-fix-diff"), /ad_pacing\.ts/);
 
   step("Undo gives the folder back byte for byte");
   await wait_for("Undo", async () => present(await click_in_finding(session, "Undo")));

@@ -5,32 +5,9 @@
 //
 //   xvfb-run -a node tests/smoke/page_restart_smoke.mjs --program PATH --driver PATH --artifacts FOLDER
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import { connect_driver, run_smoke, stop_program, wait_for, wait_for_boot } from "./program_harness.mjs";
+import { connect_driver, run_smoke, stop_program, wait_for_boot } from "./program_harness.mjs";
+import { ENDED, kill_web_processes, wait_for_log_line } from "./page_ends.mjs";
 import { web_processes } from "./processes.mjs";
-
-/** Kills every web process of the program; answers their ids. */
-function kill_web_processes(program) {
-  const killed = web_processes(program.child.pid);
-  assert.ok(killed.length > 0, "the program has no web process");
-  for (const pid of killed) process.kill(pid, "SIGKILL");
-  return killed;
-}
-
-/** Waits for a line of the host log that holds `text`. */
-function wait_for_log_line(profile, text) {
-  const log = join(profile.data_folder, "logs", "host.log");
-  return wait_for(`the host log line "${text}"`, async () => {
-    try {
-      return readFileSync(log, "utf8").split("\n").find((line) => line.includes(text));
-    } catch {
-      return undefined; // not written yet
-    }
-  }, 30_000, 250);
-}
-
-const ENDED = "the page of window 'main' ended (crashed)";
 
 // The engine ends a WebDriver session whose page's web process ended: each end needs a new one.
 await run_smoke("page_restart", { limit_ms: 240_000 }, async ({ options, profile, step, start }) => {
