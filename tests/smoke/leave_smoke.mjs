@@ -9,14 +9,12 @@
 import assert from "node:assert/strict";
 import {
   answer_native_dialog,
-  click_in_window,
   click_text,
   click_when_there,
   connect_driver,
   end_session,
   exit_within,
   find_window,
-  focus_window,
   main_window,
   open_app_tab,
   press_keys,
@@ -24,7 +22,7 @@ import {
   run_smoke,
   texts_of,
   touch_main_window,
-  type_into_main_window,
+  type_at_end_of,
   wait_for,
   WAIT_LIMIT_MS,
 } from "./program_harness.mjs";
@@ -51,20 +49,7 @@ async function first_draft(session, program) {
 
 /** Types at the end of the draft with real keys; waits until the page calls it not saved. */
 async function type_into_draft(session, main, drafted) {
-  await wait_for(
-    "the draft field's focus after a click",
-    async () => {
-      focus_window(main);
-      await click_in_window(session, main, DRAFT_FIELD);
-      const focused = await session.execute("return document.hasFocus() && document.activeElement === document.querySelector(arguments[0]);", [DRAFT_FIELD]);
-      return focused ? true : undefined;
-    },
-    WAIT_LIMIT_MS,
-    500,
-  );
-  // The click puts the caret anywhere in the text.
-  press_keys(main, "ctrl+End");
-  type_into_main_window(main, TYPED);
+  await type_at_end_of(session, main, DRAFT_FIELD, TYPED);
   await wait_for("the typed reply", async () => ((await draft_text(session)) === drafted + TYPED ? true : undefined)).catch(async (error) => {
     throw new Error(`${error.message}; the draft holds ${JSON.stringify(await draft_text(session))}`);
   });

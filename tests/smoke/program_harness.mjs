@@ -635,6 +635,26 @@ export function type_into_main_window(main, text) {
   xdotool("type", "--delay", "20", text);
 }
 
+/**
+ * Clicks the page's text field `selector` for real until it holds the keyboard focus, then types
+ * `text` at its end with real key presses (the click puts the caret anywhere in the text).
+ */
+export async function type_at_end_of(session, main, selector, text) {
+  await wait_for(
+    "the field's focus after a click",
+    async () => {
+      focus_window(main);
+      await click_in_window(session, main, selector);
+      const focused = await session.execute("return document.hasFocus() && document.activeElement === document.querySelector(arguments[0]);", [selector]);
+      return focused ? true : undefined;
+    },
+    WAIT_LIMIT_MS,
+    500,
+  );
+  press_keys(main, "ctrl+End");
+  type_into_main_window(main, text);
+}
+
 const count_ended = (program) => program.output().split("automation session ended").length - 1;
 
 /**

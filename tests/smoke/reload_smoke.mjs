@@ -7,10 +7,8 @@
 import assert from "node:assert/strict";
 import {
   answer_native_dialog,
-  click_in_window,
   connect_driver,
   end_session,
-  focus_window,
   main_window,
   open_app_tab,
   press_keys,
@@ -18,10 +16,9 @@ import {
   run_smoke,
   stop_cleanly,
   texts_of,
-  type_into_main_window,
+  type_at_end_of,
   wait_for,
   wait_for_boot,
-  WAIT_LIMIT_MS,
 } from "./program_harness.mjs";
 
 const QUESTION = "^Discard unsaved changes\\?$";
@@ -69,20 +66,7 @@ await run_smoke("reload", { limit_ms: 480_000, demo: true }, async ({ options, s
      return "#" + CSS.escape(label.htmlFor);`,
     [FIELD_LABEL],
   );
-  await wait_for(
-    "the field's focus after a click",
-    async () => {
-      focus_window(main);
-      await click_in_window(session, main, field);
-      const focused = await session.execute("return document.hasFocus() && document.activeElement === document.querySelector(arguments[0]);", [field]);
-      return focused ? true : undefined;
-    },
-    WAIT_LIMIT_MS,
-    500,
-  );
-  // The click puts the caret anywhere in the text.
-  press_keys(main, "ctrl+End");
-  type_into_main_window(main, TYPED);
+  await type_at_end_of(session, main, field, TYPED);
   await wait_for("the typed text", async () => ((await field_value(session)) === saved + TYPED ? true : undefined)).catch(async (error) => {
     throw new Error(`${error.message}; the field holds ${JSON.stringify(await field_value(session))}`);
   });
