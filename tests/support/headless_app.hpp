@@ -49,11 +49,13 @@ class HeadlessApp {
     return options;
   }
 
-  // Calls from the window and runs the main queue until the answer is there.
+  // Calls from the window and runs the main queue until the answer is there, or until `limit`
+  // tells a hung command from a slow one.
   platform::Answer call(const std::string& label, const std::string& command,
-                        platform::Payload args = nlohmann::json::object()) {
+                        platform::Payload args = nlohmann::json::object(),
+                        std::chrono::milliseconds limit = std::chrono::seconds(60)) {
     auto answer = shell->invoke(label, command, std::move(args));
-    if (!shell->run_until_ready(answer)) throw std::runtime_error("no answer to " + command);
+    if (!shell->run_until_ready(answer, limit)) throw std::runtime_error("no answer to " + command);
     return answer.get();
   }
 

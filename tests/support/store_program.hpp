@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -46,6 +47,11 @@ class StoreProgram : public ::testing::Test {
 
   platform::Answer call(const std::string& command, json args) {
     return p_.call(command, std::move(args));
+  }
+  // A call whose answer may take longer than a command's usual limit to make and pass on.
+  platform::Answer call_within(std::chrono::milliseconds limit, const std::string& command,
+                               json args) {
+    return p_.program.app.call("main", command, std::move(args), limit);
   }
   json ok_call(const std::string& command, json args) {
     const auto answer = call(command, std::move(args));

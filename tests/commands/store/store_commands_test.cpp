@@ -191,7 +191,10 @@ TEST_F(PopularAppStoreCalls, ReadsWithTheMostValuesAreAnswered) {
     const char* list;
   } reads[] = {{"project.renders", "variants"}, {"apple.status", "builds"}};
   for (const auto& read : reads) {
-    const auto answer = call("sidecar_call", {{"method", read.method}, {"projectId", folder}});
+    // Made, read and passed on by sanitizer builds of the tool and the program: over a minute on
+    // a loaded machine.
+    const auto answer = call_within(std::chrono::minutes(5), "sidecar_call",
+                                    {{"method", read.method}, {"projectId", folder}});
     ASSERT_TRUE(answer.ok) << read.method << ": " << answer.value;
     EXPECT_EQ(answer.value["data"][read.list].size(), 5000u) << read.method;
   }
