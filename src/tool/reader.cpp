@@ -137,6 +137,7 @@ void finish(Wire& wire, const OutputEnd& end, const std::deque<std::string>& err
   for (auto& [id, waiting] : open_requests) {
     waiting.reply.set_exception(std::make_exception_ptr(failure));
   }
+  announce_end(wire);
   wire.ended.set_value();
 }
 

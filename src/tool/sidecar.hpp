@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -51,6 +52,9 @@ class Sidecar {
   void remember_secrets(const std::vector<std::string>& texts);
 
   bool alive() const { return wire_->alive.load(); }
+  // Runs `tell` once, when the child has ended: at once when it already has; before the waits
+  // for its end return.
+  void on_end(std::function<void()> tell) { tell_end_to(*wire_, std::move(tell)); }
   // Waits until the child's end has been handled (logged, open requests failed); false when
   // the time ran out first.
   bool wait_ended(std::chrono::milliseconds limit) const;

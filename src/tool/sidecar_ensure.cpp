@@ -10,6 +10,7 @@
 #include "platform/own_executable.hpp"
 #include "tool/handshake.hpp"
 #include "tool/reader.hpp"
+#include "tool/stopped_event.hpp"
 #include "tool/tool_environment.hpp"
 #include "tool/tool_error.hpp"
 #include "util/json_member.hpp"
@@ -102,6 +103,8 @@ std::shared_ptr<Sidecar> sidecar_ensure(SidecarSlot& slot, const std::filesystem
     logs::host_log("info", "sidecar started: ferroquill " + started->version() + " (" +
                                started->protocol() + ")");
     *current = started;
+    // The page shows this child as running from now on, and must hear when it ends.
+    if (shell) started->on_end([shell] { emit_sidecar_stopped(*shell); });
     return started;
   } catch (const ToolError& error) {
     logs::host_log("error", "sidecar did not start: " + error.message());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,13 @@ struct PendingRequest {
   std::size_t lines_in_work = 0;
 };
 
+// Set once the child is the one the program shows as running: a child whose start failed ends
+// without a word to anyone.
+struct EndNotice {
+  bool ended = false;
+  std::function<void()> tell;
+};
+
 // What one child's requests share with its reader threads and with job cancellation. The reader
 // holds this and never the Sidecar itself: letting go of the last Sidecar handle must still
 // close the tool's input so that it can end.
@@ -44,6 +52,8 @@ struct Wire {
   util::Locked<util::SecretTexts> secrets;
   // Set from the start; cleared by sidecar_stop or by the reader when the child ends.
   std::atomic<bool> alive{true};
+  // Who hears of the child's end, and whether it came.
+  util::Locked<EndNotice> end_notice;
   // Ready once the reader has logged the end and failed every open request.
   std::promise<void> ended;
   std::shared_future<void> ended_future = ended.get_future().share();
@@ -58,6 +68,29 @@ inline std::optional<std::promise<nlohmann::json>> take_pending(Wire& wire, std:
   std::promise<nlohmann::json> waiting = std::move(entry->second.reply);
   pending->erase(entry);
   return waiting;
+}
+
+// Runs `tell` once the child has ended: at once when it already has.
+inline void tell_end_to(Wire& wire, std::function<void()> tell) {
+  {
+    auto notice = wire.end_notice.lock();
+    if (!notice->ended) {
+      notice->tell = std::move(tell);
+      return;
+    }
+  }
+  tell();
+}
+
+// The child has ended: whoever asked hears of it, outside the lock.
+inline void announce_end(Wire& wire) {
+  std::function<void()> tell;
+  {
+    auto notice = wire.end_notice.lock();
+    notice->ended = true;
+    tell = std::move(notice->tell);
+  }
+  if (tell) tell();
 }
 
 // Part of a line came: the tool is sending, although whose answer it is shows only once the line

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "support/tool_launcher.hpp"
 #include "support/wait_limit.hpp"
 #include "tool/sidecar_ensure.hpp"
+#include "tool/sidecar_take.hpp"
 #include "tool/tool_line.hpp"
 #include "util/random.hpp"
 
@@ -72,12 +75,15 @@ struct SidecarApp {
         [=] { return sidecar_request(*sidecar, method, params, job); });
   }
 
-  std::vector<fq::platform::headless::SentEvent> progress_events() const {
+  std::vector<fq::platform::headless::SentEvent> events_named(std::string_view name) const {
     std::vector<fq::platform::headless::SentEvent> found;
     for (auto& event : app.shell->events()) {
-      if (event.event == "sidecar-progress") found.push_back(event);
+      if (event.event == name) found.push_back(event);
     }
     return found;
+  }
+  std::vector<fq::platform::headless::SentEvent> progress_events() const {
+    return events_named("sidecar-progress");
   }
 
   // A request's first progress line shows it is open.
@@ -336,6 +342,42 @@ TEST(Sidecar, AChildThatDiesFailsItsRequestsLogsAWarningAndIsReplacedNextTime) {
   EXPECT_TRUE(next->alive());
 }
 
+// The page says whether the tool runs: it hears when the tool it was told about ends, however
+// that happens, once per child.
+TEST(Sidecar, TheMainWindowHearsWhenTheSlotsToolEnds) {
+  const struct {
+    const char* what;
+    ToolLauncher::Switches switches;
+    std::function<void(SidecarApp&, Sidecar&)> end;
+  } cases[] = {
+      {"crashed",
+       {{"FERROQUILL_SIM_CRASH", "any"}},
+       [](SidecarApp&, Sidecar& sidecar) {
+         (void)error_of([&] { sidecar_request(sidecar, "system.tools", {}); });
+       }},
+      {"stopped before tool files change",
+       {},
+       [](SidecarApp& sidecar_app, Sidecar&) {
+         take_and_stop_sidecar(sidecar_app.app.state.sidecar_slot);
+       }},
+  };
+  for (const auto& c : cases) {
+    SidecarApp sidecar_app(c.switches);
+    auto sidecar = sidecar_app.ensure();
+    EXPECT_TRUE(sidecar_app.events_named("sidecar-stopped").empty()) << c.what;
+    c.end(sidecar_app, *sidecar);
+    ASSERT_TRUE(sidecar->wait_ended(kWaitLimit)) << c.what;
+    const auto stopped = sidecar_app.events_named("sidecar-stopped");
+    ASSERT_EQ(stopped.size(), 1u) << c.what;
+    EXPECT_EQ(stopped[0].target, "main") << c.what;
+
+    auto next = sidecar_app.ensure();
+    sidecar_stop(*next);
+    ASSERT_TRUE(next->wait_ended(kWaitLimit)) << c.what;
+    EXPECT_EQ(sidecar_app.events_named("sidecar-stopped").size(), 2u) << c.what;
+  }
+}
+
 TEST(Sidecar, AWriteToAChildThatClosedItsInputFailsWithoutEndingTheProgram) {
   ToolLauncher tool = ToolLauncher::script(
       "read hello\nexec 0<&-\n"
@@ -438,6 +480,8 @@ TEST(Sidecar, AFailedGreetingLeavesTheSlotAloneAndNoChildRunning) {
         << c.message;
     ASSERT_EQ(sidecar_app.tool.starts().size(), 1u);
     EXPECT_TRUE(process_gone(sidecar_app.tool.starts()[0])) << c.message;
+    // The page was never told of a tool that did not start, so it hears of no end either.
+    EXPECT_TRUE(sidecar_app.events_named("sidecar-stopped").empty()) << c.message;
   }
 }
 
