@@ -48,6 +48,7 @@ describe("the data provider on the main page", () => {
       "deep-link",
       "deep-link-folder",
       "sidecar-progress",
+      "sidecar-stopped",
       "tool-download",
       "tray-action",
       "tray-route",

@@ -180,6 +180,28 @@ describe("when the stores were read", () => {
   });
 });
 
+describe("the command-line tool in the foot", () => {
+  it("is said not to run as soon as the host tells it ended, and to run once the next reads started it", async () => {
+    const page = await open_main();
+    const cli_line = () => page.locator(".side-foot-line").first().innerText();
+    await expect.poll(cli_line).toMatch(/^CLI (.+ )?running$/);
+    // The start's reads were answered by the tool that ran then.
+    await calls_settled(suite.session!);
+    const status_reads = async () => (await suite.session!.calls()).filter((call) => call.name === "sidecar_status").length;
+    const asked = await status_reads();
+
+    expect(await suite.session!.emit("sidecar-stopped", null)).toBe(1);
+    await expect.poll(cli_line).toBe("CLI not running");
+    expect(await page.locator(".side-foot-line .side-dot-inline").first().getAttribute("class")).toContain("tone-bad");
+    await calls_settled(suite.session!);
+    expect(await status_reads()).toBe(asked);
+
+    await page.getByRole("button", { name: "Refresh all" }).click();
+    await expect.poll(cli_line).toMatch(/^CLI (.+ )?running$/);
+    expect(await status_reads()).toBe(asked + 1);
+  });
+});
+
 describe("the welcome guide", () => {
   it("opens on a first start without folders or accounts, and closing it marks the guide as seen", async () => {
     suite.session = await open_session(suite.browser, { host: fixture_host(suite.fixture, { answers: { projects_list: { value: [] }, accounts_list: { value: [] } } }) });

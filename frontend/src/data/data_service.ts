@@ -56,7 +56,13 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
     const muteUntil = options.storage === undefined ? load_mute_until() : load_mute_until(options.storage);
     this.store = new ServiceStore(initial_state(muteUntil));
     this.notices = new ServiceNotices(this.store, this.clock, options.storage);
-    this.reads = new ServiceReads(scheduler, this.store, this.clock, (...note) => this.notices.notify(...note));
+    this.reads = new ServiceReads(
+      scheduler,
+      this.store,
+      this.clock,
+      (...note) => this.notices.notify(...note),
+      () => this.lists.toolAnswered(),
+    );
     this.lists = new HostLists(this.store, this.clock, this.notices);
     this.busy = new BusyCounts(this.store);
     this.auto = new AutoSchedule(this.clock, () => this.readAll(false));
@@ -130,6 +136,7 @@ export class DataService implements AccountReadService, PortfolioReadService, Re
 
   private listenToHost(): void {
     this.listen("sidecar-progress", (progress) => this.notices.toasts.sidecarProgress(progress));
+    this.listen("sidecar-stopped", () => this.lists.toolStopped());
     this.listen("tool-download", (progress) => this.notices.toasts.toolDownload(progress));
     this.listen("tray-action", (action) => {
       if (action === "read") void this.readAll(true);

@@ -4,7 +4,7 @@
 // all but the tool's status come in one answer; what it lacks is asked for on its own.
 import { error_text } from "../host/error_text";
 import { hostApi } from "../host/host_api";
-import type { AppInfo, Overrides, PageStart, Settings } from "../host/host_records";
+import type { AppInfo, Overrides, PageStart, Settings, SidecarStatus } from "../host/host_records";
 import { ask_start_member } from "../host/start_members";
 import { set_crash_context } from "../lib/crash/crash_report";
 import type { PageClock } from "../lib/page_clock";
@@ -17,7 +17,13 @@ import { normalize_overrides, normalize_settings } from "./saved_lists";
 import type { ServiceState, ServiceToasts } from "./service_parts";
 import { lacking_members, LIST_MEMBERS, member_patch, start_patch, type ListMember } from "./start_answer";
 
+function not_running(sidecar: SidecarStatus | null): SidecarStatus | null {
+  return sidecar && { ...sidecar, running: false };
+}
+
 export class HostLists {
+  private statusAfterStop: Promise<void> | null = null;
+
   constructor(
     private readonly store: ServiceState,
     private readonly clock: PageClock,
@@ -79,10 +85,26 @@ export class HostLists {
   }
 
   /** The tool's status with its list of local tools, read again after a tool was installed. */
+  /** The tool ended: the page says so until a status finds one running again. */
+  toolStopped(): void {
+    const sidecar = this.store.state().sidecar;
+    if (sidecar?.running) this.store.set({ sidecar: not_running(sidecar) });
+  }
+
+  /**
+   * Reads ended while the page held the tool for ended: the first of them started a new one, whose
+   * status is asked for once. The page never starts the tool only to say that it runs.
+   */
+  toolAnswered(): void {
+    if (this.store.state().sidecar?.running !== false || this.statusAfterStop !== null) return;
+    this.statusAfterStop = this.readSidecar().finally(() => (this.statusAfterStop = null));
+  }
+
   readSidecar(): Promise<void> {
     return hostApi.sidecarStatus().then(
       (sidecar) => this.store.set({ sidecar, sidecarError: null }),
-      (failure: unknown) => this.store.set({ sidecarError: error_text(failure) }),
+      // Only a tool that cannot start fails its status: none runs.
+      (failure: unknown) => this.store.set({ sidecar: not_running(this.store.state().sidecar), sidecarError: error_text(failure) }),
     );
   }
 

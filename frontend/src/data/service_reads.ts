@@ -14,7 +14,7 @@ import type { DataState } from "./data_state";
 import { told_failed_keys } from "./failure_concerns";
 import { invalidated_key, invalidation_for_write } from "./invalidation";
 import { plan_items } from "./read_all";
-import { ReadEvents, type ReadListener } from "./read_events";
+import { ReadEvents, type ReadEvent, type ReadListener } from "./read_events";
 import { app_tag, key_parts, LIVE_PORTFOLIO_KEY, PORTFOLIO_CHECK_KEY, read_key, TAG_ALL } from "./read_key";
 import { ReadRegistry } from "./read_registry";
 import type { ReadScheduler, SchedulerStats } from "./read_scheduler";
@@ -46,9 +46,11 @@ export class ServiceReads {
     private readonly store: ServiceStateLookup,
     private readonly clock: PageClock,
     private readonly notify: Notify,
+    /** A read came back from the tool: the tool runs. */
+    private readonly toolAnswered: () => void = () => {},
   ) {
     this.reader = new FollowedValue(scheduler.stats());
-    this.registry = new ReadRegistry(scheduler, { clock, onEvent: (key, event) => this.events.emit(key, event) });
+    this.registry = new ReadRegistry(scheduler, { clock, onEvent: (key, event) => this.told(key, event) });
     scheduler.subscribe(() => this.readerChanged());
     scheduler.setLimits(parallelLimits(store.state().settings));
   }
@@ -122,6 +124,11 @@ export class ServiceReads {
         this.schedule(target, item.method, item.args, 1, true).catch(() => {});
       }
     }
+  }
+
+  private told(key: string, event: ReadEvent): void {
+    this.events.emit(key, event);
+    if (event.kind === "done") this.toolAnswered();
   }
 
   // A read that brings the data the page holds already hands that on: what the screens made of it

@@ -25,6 +25,8 @@ export interface ToolDownloadProgress {
 
 export interface HostEvents {
   "sidecar-progress": SidecarProgress;
+  /** The command-line tool the host last started has ended (crashed, or stopped by the host). */
+  "sidecar-stopped": null;
   "ai-fix": { job: string; line: string };
   "tool-download": ToolDownloadProgress;
   /** The route name of a deep link. */

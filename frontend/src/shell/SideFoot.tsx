@@ -1,4 +1,5 @@
 import clsx from "clsx";
+import { cli_state } from "../data/cli_state";
 import { useDataValue } from "../data/data_provider";
 import { page_text } from "../texts/page_text";
 import { ReaderLine } from "./ReaderLine";
@@ -6,8 +7,9 @@ import { useStoresRead } from "./use_stores_read";
 
 function cli_line(data: ReturnType<typeof useDataValue>): { tone: "ok" | "bad" | "neutral"; text: string } {
   // A tool that did not tell its version leaves no double space.
-  if (data.sidecar?.running) return { tone: "ok", text: page_text("foot.cli", { version: data.sidecar.version ?? "" }).replace(/\s{2,}/g, " ") };
-  if (data.sidecarError !== null) return { tone: "bad", text: page_text("foot.cliDown") };
+  const state = cli_state(data);
+  if (state === "running") return { tone: "ok", text: page_text("foot.cli", { version: data.sidecar?.version ?? "" }).replace(/\s{2,}/g, " ") };
+  if (state === "down") return { tone: "bad", text: page_text("foot.cliDown") };
   return { tone: "neutral", text: page_text("foot.cliStarting") };
 }
 

@@ -1,4 +1,5 @@
 import clsx from "clsx";
+import { cli_state } from "../../data/cli_state";
 import { useDataValue } from "../../data/data_provider";
 import { MISSING } from "../../lib/format";
 import { page_text } from "../../texts/page_text";
@@ -13,7 +14,7 @@ export function CliSection() {
   const data = useDataValue();
   const sidecar = data.sidecar;
   const cli = sidecar?.version ? `ferroquill ${sidecar.version}` : (data.sidecarError ?? page_text("foot.cliStarting"));
-  const state = sidecar?.running ? "running" : data.sidecarError !== null ? "down" : "starting";
+  const state = cli_state(data);
   const state_text = { running: page_text("set.running"), down: page_text("foot.cliDown"), starting: page_text("foot.cliStarting") }[state];
   const protocol = sidecar?.protocol ? `${sidecar.protocol} · ${page_text("settings.methods", { count: sidecar.methods.length })}` : MISSING;
   return (
