@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
 
 #include "app/link_folder.hpp"
 #include "commands/command_error.hpp"
@@ -146,10 +145,7 @@ class LinkedFolders : public ::testing::Test {
 
   // The dialogs, once the folder tasks that handle_deep_links started have shown this many.
   std::vector<platform::headless::DialogRequest> dialogs_once_shown(std::size_t count = 1) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (p.app.shell->dialogs().size() < count && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    p.app.shell->wait_for_dialogs(count);
     return p.app.shell->dialogs();
   }
 

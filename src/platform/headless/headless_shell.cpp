@@ -270,6 +270,7 @@ bool HeadlessShell::show_message_dialog_impl(const MessageDialog& dialog) {
 void HeadlessShell::show_info_message_impl(const InfoMessage& message) {
   const std::scoped_lock lock(mutex_);
   dialogs_.push_back(message);
+  changed_.notify_all();
 }
 
 void HeadlessShell::notify_impl(const std::string& title, const std::string& body) {
@@ -522,6 +523,11 @@ bool HeadlessShell::wait_for_open_dialogs(std::size_t count,
                                           std::chrono::milliseconds limit) const {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, limit, [&] { return open_dialogs_ >= count; });
+}
+
+bool HeadlessShell::wait_for_dialogs(std::size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, limit, [&] { return dialogs_.size() >= count; });
 }
 
 void HeadlessShell::fail_opener(std::optional<std::string> error) {

@@ -98,6 +98,9 @@ class HeadlessShell final : public Shell {
   // Waits until this many dialogs are open and waiting for an answer.
   bool wait_for_open_dialogs(std::size_t count,
                              std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
+  // Waits until this many dialogs have been shown, answered or not.
+  bool wait_for_dialogs(std::size_t count,
+                        std::chrono::milliseconds limit = std::chrono::seconds(20)) const;
   // The main page's before-unload handler objects to being left (it holds edits): a quit then
   // opens the leave confirmation, which waits for `answer_leave_confirmation`; so does a restart.
   void set_page_objects_to_leaving(bool objects);
