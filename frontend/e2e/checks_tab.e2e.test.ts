@@ -282,6 +282,41 @@ describe("Star Run's checks", () => {
     expect(await ads.locator(".notice.bad").count()).toBe(0);
   });
 
+  it("keeps a run and its undo while the user is on another tab, one that ended there included", async () => {
+    const run = (runId: string) => ({
+      runId,
+      outcome: { cancelled: false, timed_out: false, summary: "Capped the interstitials." },
+      changes: [{ status: "M", path: "src/ads/interstitial.ts" }],
+      diff: "+if (minutesSinceLastAd() >= 3) showInterstitial()",
+      undoFiles: ["src/ads/interstitial.ts"],
+    });
+    const page = await open_checks("star-run", { answers: { ai_fix_run: { held: true } } });
+    const checks = page.locator(".section-view", { hasText: "Checks" });
+    const elsewhere = page.locator(".section-view:not(.current)").first();
+    const ads = finding(page, "Interstitial after every second run");
+    const away_and_back = async () => {
+      await elsewhere.click();
+      await ads.waitFor({ state: "detached" });
+      await checks.click();
+    };
+
+    await ads.getByRole("button", { name: "Fix with AI" }).click();
+    await expect.poll(async () => (await host_calls("ai_fix_run")).length).toBe(1);
+    await away_and_back();
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toBe("Claude Code is fixing this finding (at most 10 minutes).");
+
+    await elsewhere.click();
+    await ads.waitFor({ state: "detached" });
+    await suite.session!.settle("ai_fix_run", settled(run("run-8")));
+    await checks.click();
+    await ads.locator(".ai-fix-diff").waitFor();
+    expect(await ads.locator(".ai-fix-outcome").textContent()).toMatch(/^Changed files: 1/);
+
+    await away_and_back();
+    await ads.getByRole("button", { name: "Undo" }).waitFor();
+    expect(await ads.locator(".ai-fix-diff").textContent()).toBe("+if (minutesSinceLastAd() >= 3) showInterstitial()");
+  });
+
   it("offers again, on a page loaded anew, the undo of each run the program still holds, with what it would put back", async () => {
     const project = app_id(suite.fixture, "star-run", "folder");
     const outcome = { cancelled: false, timed_out: false, summary: "Capped the interstitials." };

@@ -16,9 +16,10 @@ import { Section } from "../../../ui/Section";
 import { Skeleton } from "../../../ui/Skeleton";
 import { UnusableNotice } from "../../../ui/UnusableNotice";
 import type { AiFixState } from "./ai_fix_flow";
+import { assistant_fixes } from "./assistant_fixes";
 import { FindingFold } from "./FindingFold";
-import { offered_again, type OfferedAgain } from "./offered_again";
-import { assistant_finding, list_findings, offers_ai_fix, open_declarations, type ListedFinding, type ScanData, type ScanFinding } from "./scan_findings";
+import { offered_again } from "./offered_again";
+import { assistant_finding, list_findings, offers_ai_fix, open_declarations, type ListedFinding, type ScanData } from "./scan_findings";
 import { ScanFindingCard } from "./ScanFindingCard";
 
 export interface ScanCardProps {
@@ -44,11 +45,11 @@ function useClaudeAvailable(project: string, candidate: ListedFinding | undefine
   return claude;
 }
 
-/** The runs the host still held for their undo when the page was loaded anew, handed to `offer` once. */
-function useOfferedAgain(project: string, offer: (runs: OfferedAgain[]) => void): void {
+/** The runs the host still held for their undo when the page was loaded anew, offered once. */
+function useOfferedAgain(project: string): void {
   const waiting = useFollowed(undoable_fix_runs, () => undoable_fix_runs.count(project));
   useEffect(() => {
-    if (waiting > 0) offer(undoable_fix_runs.take(project).map(offered_again));
+    if (waiting > 0) assistant_fixes.offer(project, undoable_fix_runs.take(project).map(offered_again));
   }, [project, waiting]);
 }
 
@@ -66,37 +67,15 @@ function ScanNotes({ scan }: { scan: ScanData }) {
 const IDLE: AiFixState = { kind: "idle" };
 
 export function ScanCard({ project, scan, hook, after }: ScanCardProps) {
-  // The findings whose assistant panel holds a run or its result, and the panels' states: held here,
-  // not in the panel, as a card scrolled far out of view is drawn anew when it comes back.
-  const [kept, set_kept] = useState<ReadonlyMap<string, ScanFinding>>(new Map());
-  const [fixes, set_fixes] = useState<ReadonlyMap<string, AiFixState>>(new Map());
+  const { fixes, kept } = useFollowed(assistant_fixes, () => assistant_fixes.of(project));
   const data = scan.data;
   const { open, accepted } = useMemo(() => list_findings(data?.findings ?? [], kept), [data, kept]);
   const running = [...fixes].find(([, state]) => state.kind === "running")?.[0] ?? null;
   const claude = useClaudeAvailable(project, open.find(offers_ai_fix));
   const rescan = () => void scan.refresh(true);
-  useOfferedAgain(project, (offered) => {
-    set_fixes((now) => new Map([...now, ...offered.map(({ id, state }) => [id, state] as const)]));
-    set_kept((now) => new Map([...now, ...offered.map(({ id, finding }) => [id, finding] as const)]));
-  });
+  useOfferedAgain(project);
 
-  const on_state = (entry: ListedFinding) => (id: string, state: AiFixState) => {
-    const idle = state.kind === "idle";
-    set_fixes((now) => {
-      const next = new Map(now);
-      if (idle) next.delete(id);
-      else next.set(id, state);
-      return next;
-    });
-    // The list is made again only when a finding comes to be kept or stops being kept.
-    set_kept((now) => {
-      if (idle === !now.has(id)) return now;
-      const next = new Map(now);
-      if (idle) next.delete(id);
-      else next.set(id, entry.finding);
-      return next;
-    });
-  };
+  const on_state = (entry: ListedFinding) => (id: string, state: AiFixState) => assistant_fixes.show(project, id, state, entry.finding);
   const card = (entry: ListedFinding) => (
     <ScanFindingCard
       key={entry.id}
