@@ -208,8 +208,9 @@ TEST_F(PopularAppStoreCalls, KeepsNoCopyOfABigAnswerItPassedOn) {
   ok_call("sidecar_status", json::object());
   const std::size_t before = testing::allocated_bytes();
   {
-    const auto answer =
-        call("sidecar_call", {{"method", "analytics.compare"}, {"projectId", folder}});
+    // Made, read and passed on by sanitizer builds: past a command's usual minute when loaded.
+    const auto answer = call_within(std::chrono::minutes(5), "sidecar_call",
+                                    {{"method", "analytics.compare"}, {"projectId", folder}});
     ASSERT_TRUE(answer.ok) << answer.value;
     ASSERT_EQ(answer.value["data"]["padding"].get_ref<const std::string&>().size(),
               std::size_t{16} << 20);
