@@ -23,6 +23,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { parseArgs } from "node:util";
 import { go_to_app, go_to_section, go_to_view, move_drawn, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
 import { free_port, import_demo_store_apps, link_demo_accounts, make_profile, start_program, stop_program, use_demo_workspace, wait_for, wait_for_boot } from "../tests/smoke/program_harness.mjs";
+import { connect_inspector, inspector_session } from "./inspector.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -37,66 +38,6 @@ const { values: options } = parseArgs({
 });
 if (!options.program) throw new Error("--program is required");
 const LIMIT_MS = 600_000;
-
-/** The main page's inspector target: commands go in, and events come out, through the page target. */
-async function connect_inspector(port) {
-  const listing = await wait_for(
-    "the inspector's list of pages",
-    async () => {
-      const text = await fetch(`http://127.0.0.1:${port}/`).then((response) => response.text(), () => "");
-      return text.includes("index.html") ? text : undefined;
-    },
-    LIMIT_MS,
-    250,
-  );
-  const [, connection, target] = [...listing.matchAll(/targeturl">([^<]*)<.*?socket\/(\d+)\/(\d+)\/WebPage/g)].find((row) => row[1].endsWith("index.html")).slice(1);
-  const socket = new WebSocket(`ws://127.0.0.1:${port}/socket/${connection}/${target}/WebPage`);
-  const events = [];
-  const waiting = new Map();
-  let page_target = null;
-  let next_id = 1;
-  socket.onmessage = (message) => {
-    const data = JSON.parse(String(message.data));
-    if (data.method === "Target.targetCreated") page_target = data.params.targetInfo.targetId;
-    if (data.method !== "Target.dispatchMessageFromTarget") return;
-    const inner = JSON.parse(data.params.message);
-    if (inner.id !== undefined && waiting.has(inner.id)) {
-      waiting.get(inner.id)(inner);
-      waiting.delete(inner.id);
-    } else events.push(inner);
-  };
-  await new Promise((resolve, reject) => {
-    socket.onopen = resolve;
-    socket.onerror = reject;
-  });
-  await wait_for("the page target", async () => page_target ?? undefined);
-  const send = (method, params = {}) =>
-    new Promise((resolve) => {
-      const id = next_id++;
-      waiting.set(id, resolve);
-      socket.send(JSON.stringify({ id, method: "Target.sendMessageToTarget", params: { targetId: page_target, message: JSON.stringify({ id, method, params }) } }));
-    });
-  return { send, events, close: () => socket.close() };
-}
-
-/** What the harness's walks need of a WebDriver session, through the inspector's Runtime domain. */
-function inspector_session({ send }) {
-  const value_of = (answer) => {
-    if (answer.error || answer.result?.wasThrown) throw new Error(`the page's script failed: ${JSON.stringify(answer).slice(0, 500)}`);
-    const text = answer.result.result.value;
-    return text === undefined ? undefined : JSON.parse(text);
-  };
-  const call = (script, args, extra = "") => `(function(){ ${script} }).apply(null, [...${JSON.stringify(args)}${extra}])`;
-  return {
-    async execute(script, args = []) {
-      return value_of(await send("Runtime.evaluate", { expression: `JSON.stringify(${call(script, args)} ?? null)`, returnByValue: true }));
-    },
-    async execute_async(script, args = []) {
-      const made = await send("Runtime.evaluate", { expression: `new Promise((done) => ${call(script, args, ", done")}).then((value) => JSON.stringify(value ?? null))` });
-      return value_of(await send("Runtime.awaitPromise", { promiseObjectId: made.result.result.objectId, returnByValue: true }));
-    },
-  };
-}
 
 const duration_ms = (record) => ((record.endTime ?? record.startTime) - record.startTime) * 1000;
 
@@ -149,7 +90,7 @@ use_demo_workspace(profile);
 Object.assign(profile.env, { FERROQUILL_SIM_STEP_MS: "0", FERROQUILL_SIM_BIG_LISTS: options.lists, WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}` });
 const program = await start_program(options.program, profile);
 try {
-  const inspector = await connect_inspector(port);
+  const inspector = await connect_inspector(port, LIMIT_MS);
   // The inspector's clock starts with a load of the page: without one, every time reads 0.
   await inspector.send("Page.enable");
   await inspector.send("Timeline.enable");

@@ -38,6 +38,7 @@ import { parseArgs } from "node:util";
 import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_complete, move_drawn, section_ids, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
 import { INSTALL_FRAME_WATCH, TAKE_LONGEST_GAP } from "../tests/smoke/frame_watch.mjs";
 import {
+  click_when_there,
   connect_driver,
   focus_window,
   import_demo_store_apps,
@@ -54,6 +55,7 @@ import {
   xdotool,
 } from "../tests/smoke/program_harness.mjs";
 import { cpu_seconds_of, web_processes } from "../tests/smoke/processes.mjs";
+import { INSTALL_KEEPS_WATCH, TAKE_KEEPS } from "./page_keeps.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -66,6 +68,8 @@ const { values: options } = parseArgs({
     "reading-limit-s": { type: "string", default: "3600" },
     cases: { type: "string", default: "lists,apps" },
     apps: { type: "string", default: "Star Run" },
+    rounds: { type: "string", default: "2" },
+    switches: { type: "string", default: "50" },
     tabs: { type: "string" },
     json: { type: "string" },
   },
@@ -174,8 +178,7 @@ async function measure(program, session, make_move) {
   const gap_ms = await settle(session);
   const complete_ms = await move_complete((script) => execute(session, script));
   const elements = await execute(session, 'return document.querySelectorAll("#content *").length;');
-  const memory = web_memory(program);
-  return { name, drawn_ms, complete_ms, gap_ms, elements, pss_mib: memory.pss, rss_mib: memory.rss };
+  return { name, drawn_ms, complete_ms, gap_ms, elements, ...web_memory_figures(program) };
 }
 
 /** Keeps a move's figures, and tells them at once: a long run shows its progress. */
@@ -273,12 +276,17 @@ async function lists_case(figures) {
     if (store_only.length > 0) await import_demo_store_apps(session, store_only);
     await stores_read((script) => execute(session, script), SCRIPT_LIMIT_MS);
     await execute(session, INSTALL_FRAME_WATCH);
-    for (const app of apps) {
-      for (const visit of ["first", "kept"]) {
-        const note = (result) => record(figures, { what: `${app} ${result.name} (${visit})`, ...result });
-        if (visit === "first") note(await measure(program, session, () => go_to_app(session, app)));
+    await execute(session, INSTALL_KEEPS_WATCH);
+    record_keeps(figures, "Web process, every store read", program, await execute(session, TAKE_KEEPS));
+    for (let round = 1; round <= Number(options.rounds); round += 1) {
+      // Past the second round only the memory is told: the moves' times are those of the kept visit.
+      const visit = round === 1 ? "first" : "kept";
+      for (const app of apps) {
+        const note = (result) => round <= 2 && record(figures, { what: `${app} ${result.name} (${visit})`, ...result });
+        if (round === 1 || apps.length > 1) note(await measure(program, session, () => go_to_app(session, app)));
         await each_tab(session, async (move) => note(await measure(program, session, move)), wanted_tabs);
       }
+      record_keeps(figures, `Web process, after round ${round}`, program, await execute(session, TAKE_KEEPS));
     }
     if (apps.includes("Star Run") && (wanted_tabs === null || wanted_tabs.has("Reviews"))) {
       await go_to_app(session, "Star Run");
@@ -289,6 +297,16 @@ async function lists_case(figures) {
   } finally {
     await end_case(run);
   }
+}
+
+// The web process's memory at a mark of a long run, with what the page keeps then (see page_keeps.mjs).
+function record_keeps(figures, what, program, keeps) {
+  record(figures, { what, ...web_memory_figures(program), elements: keeps.elements, keeps });
+}
+
+function web_memory_figures(program) {
+  const memory = web_memory(program);
+  return { pss_mib: memory.pss, rss_mib: memory.rss };
 }
 
 // The host's own resident memory: once the main page had booted, right after the walk, and once
@@ -339,6 +357,39 @@ async function apps_case(figures) {
       note(`Portfolio cards (${visit})`, await measure(program, session, () => go_to_place(session, "portfolio", ".pf-card")));
       note(`Portfolio table (${visit})`, await measure(program, session, () => go_to_layout(session, "Table", ".pf-row")));
       await measure(program, session, () => go_to_layout(session, "Cards", ".pf-card"));
+    }
+  } finally {
+    await end_case(run);
+  }
+}
+
+// Each language is named in itself on the settings screen.
+const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
+// The switches whose figures the table tells; every switch's go to the progress lines.
+const told_switch = (switch_number) => switch_number === 1 || switch_number % 10 === 0;
+
+// Settings over the pairing table of the apps case, then --switches language switches by the
+// user's click (Turkish, English, ...), each once the page settled after the last: the web
+// process's memory and what the page keeps after each.
+async function switches_case(figures) {
+  const run = await start_case({ FERROQUILL_SIM_STORE_APPS: options["store-apps"] });
+  try {
+    const { program, session } = run;
+    await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
+    await execute(session, INSTALL_FRAME_WATCH);
+    await execute(session, INSTALL_KEEPS_WATCH);
+    await measure(program, session, () => go_to_place(session, "settings", ".set-pair-table"));
+    record_keeps(figures, "Settings, before the switches", program, await execute(session, TAKE_KEEPS));
+    for (let switch_number = 1; switch_number <= Number(options.switches); switch_number += 1) {
+      const language = switch_number % 2 === 1 ? "tr" : "en";
+      await click_when_there(session, ".seg-btn", LANGUAGE_NAMES[language], SCRIPT_LIMIT_MS);
+      await wait_for(`the page in ${language}`, async () => ((await execute(session, 'return document.documentElement.lang;')) === language ? true : undefined), SCRIPT_LIMIT_MS);
+      await wait_for("the pairing table again", async () => ((await execute(session, 'return document.querySelector("#content .set-pair-table") !== null;')) ? true : undefined), SCRIPT_LIMIT_MS);
+      const gap_ms = await settle(session);
+      const what = `Language switch ${switch_number} (to ${language})`;
+      const entry = { what, gap_ms, ...web_memory_figures(program), keeps: await execute(session, TAKE_KEEPS) };
+      if (told_switch(switch_number)) record(figures, entry);
+      else console.error(JSON.stringify(entry));
     }
   } finally {
     await end_case(run);
@@ -403,7 +454,7 @@ async function reading_case(figures) {
   }
 }
 
-const CASES = { lists: lists_case, reviews: reviews_case, apps: apps_case, reading: reading_case };
+const CASES = { lists: lists_case, reviews: reviews_case, apps: apps_case, reading: reading_case, switches: switches_case };
 const runs = [];
 try {
   for (let run = 1; run <= Number(options.runs); run += 1) {
@@ -421,7 +472,8 @@ try {
 if (options.json) writeFileSync(options.json, JSON.stringify(runs, null, 1));
 
 // One line per move, in the first run's order; each figure the median over the runs that had it.
-const whats = runs[0].filter((each) => each.host_mib === undefined).map((each) => each.what);
+const whats = runs[0].filter((each) => each.host_mib === undefined && each.keeps === undefined).map((each) => each.what);
+const keeps_whats = runs[0].filter((each) => each.keeps !== undefined).map((each) => each.what);
 const host_whats = runs[0].filter((each) => each.host_mib !== undefined).map((each) => each.what);
 const cell = (what, key, unit) => {
   const values = runs.map((figures) => figures.find((each) => each.what === what)?.[key]).filter((value) => typeof value === "number");
@@ -433,6 +485,15 @@ console.log("|---|---|---|---|---|---|---|");
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
   console.log(`| ${what} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "complete_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${cell(what, "elements", "")} | ${memory} | |`);
+}
+if (keeps_whats.length > 0) {
+  // What the page keeps, from the first run: counts, not sizes, so a median would hide which run grew.
+  console.log("\n| mark | web process PSS / RSS | elements | listeners on the page (first run) | observers, intervals, object URLs (first run) |\n|---|---|---|---|---|");
+  for (const what of keeps_whats) {
+    const { keeps } = runs[0].find((each) => each.what === what);
+    const observers = Object.values(keeps.observers).reduce((sum, count) => sum + count, 0);
+    console.log(`| ${what} | ${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")} | ${keeps.elements} | ${keeps.listener_count} | ${observers}, ${keeps.intervals}, ${keeps.object_urls} |`);
+  }
 }
 if (host_whats.length > 0) {
   console.log("\n| host process | RSS |\n|---|---|");
