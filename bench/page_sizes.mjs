@@ -17,6 +17,15 @@
 //   and how long after the import the page first settled; the looks stop after --reading-limit-s
 //   (a run on an old build may read for most of an hour), and a minute's figures are told as it ends.
 //
+// - switches: as apps, then Settings over the pairing table and --switches language switches by the
+//   user's click (Turkish, English, ...), each once the page settled after the last.
+//
+// --rounds walks the lists case's tabs that many times (the first round the first visits, the second
+// the kept ones; past it only the memory is told). After every round and switch the web process's
+// memory is told with what the page keeps (page_keeps.mjs): the elements in the document, the
+// listeners on the window and the document, the observers never disconnected, the intervals never
+// cleared and the object URLs never revoked.
+//
 // For every move: the time from the click to the first frame that shows its target, the longest
 // time the page then gave no frame until it had been quiet for QUIET_MS (a requestAnimationFrame
 // logger in the page), and the proportional and resident memory of the main page's web process.
@@ -29,8 +38,8 @@
 // section's click shows Listings on the first visit, its view's click on the kept one.
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs --program PATH --driver PATH \
-//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,reviews,apps] [--apps "Star Run,Moon Maps"]
-//     [--tabs "store,Listings,Store art"] [--json FILE]
+//     [--runs 3] [--lists 5000] [--store-apps 500] [--cases lists,reviews,apps,reading,switches] [--apps "Star Run,Moon Maps"]
+//     [--tabs "store,Listings,Store art"] [--rounds 6] [--switches 50] [--json FILE]
 import { readFileSync, writeFileSync } from "node:fs";
 import http from "node:http";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -480,8 +489,10 @@ const cell = (what, key, unit) => {
   return values.length === 0 ? "" : `${Math.round(median(values)).toLocaleString("en-US")} ${unit}`.trim();
 };
 console.log(`Medians of ${runs.length} run(s); lists at ${options.lists}, ${options["store-apps"]} apps without a folder a store key.\n`);
-console.log("| move | route to drawn | complete | longest without a frame | elements | web process PSS / RSS | after |");
-console.log("|---|---|---|---|---|---|---|");
+if (whats.length > 0) {
+  console.log("| move | route to drawn | complete | longest without a frame | elements | web process PSS / RSS | after |");
+  console.log("|---|---|---|---|---|---|---|");
+}
 for (const what of whats) {
   const memory = cell(what, "pss_mib", "MiB") && `${cell(what, "pss_mib", "MiB")} / ${cell(what, "rss_mib", "MiB")}`;
   console.log(`| ${what} | ${cell(what, "drawn_ms", "ms") || cell(what, "moves", "moves")} | ${cell(what, "complete_ms", "ms")} | ${cell(what, "gap_ms", "ms")} | ${cell(what, "elements", "")} | ${memory} | |`);
