@@ -8,7 +8,7 @@ FUZZ_BUILD := build/fuzz
 RUN_BUILD := build/release
 DEV_BUILD := build/dev
 
-.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run dev bench bench-window bench-pages format clean
+.PHONY: deps build build-release frontend test test-cpp test-frontend test-fuzz run dev bench bench-window bench-pages bench-memory format clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -112,6 +112,13 @@ BENCH_RUNS ?= 3
 bench-pages:
 	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs \
 	  --program build/bench/ferroquill-desktop --driver /usr/bin/WebKitWebDriver --runs $(BENCH_RUNS)
+
+# The web process over a long use: six rounds of the walk of every tab with every list at 5,000,
+# and 50 language switches over the pairing table of 500 apps a store key (`make bench` first).
+bench-memory:
+	xvfb-run -a -s "-screen 0 1600x1000x24" node bench/page_sizes.mjs \
+	  --program build/bench/ferroquill-desktop --driver /usr/bin/WebKitWebDriver --runs $(BENCH_RUNS) \
+	  --cases lists,switches --rounds 6 --switches 50
 
 format:
 	find src tests bench tools cli-sim -name '*.cpp' -o -name '*.hpp' 2>/dev/null | xargs clang-format -i
