@@ -7,20 +7,17 @@
 //   table, then --switches language switches (Turkish, English, ...).
 //
 // After each round or switch the inspector collects the garbage (Heap.gc), so the web process's
-// memory then is what the page still holds, not what the collector has yet to find; with
-// --snapshot, a heap snapshot is taken too and its objects counted by class, and the classes that
-// grew most since the last are printed (at 5,000-element lists the engine may take minutes over a
-// snapshot). The inspector sits where WebDriver would, so the moves go through it.
+// memory then is what the page still holds, not what the collector has yet to find. The inspector
+// sits where WebDriver would (the engine takes one or the other), so the moves go through it.
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" node --experimental-websocket bench/page_heap.mjs \
 //     --program build/bench/ferroquill-desktop [--case walk|switches] [--lists 5000] [--rounds 4]
-//     [--store-apps 500] [--switches 20] [--snapshot]
-import { readFileSync } from "node:fs";
+//     [--store-apps 500] [--switches 20]
 import { parseArgs } from "node:util";
 import { each_tab, go_to_app, go_to_place, move_complete, move_drawn, stores_read } from "../tests/smoke/app_walk.mjs";
 import { click_when_there, free_port, import_demo_store_apps, link_demo_accounts, make_profile, start_program, stop_program, use_demo_workspace, wait_for, wait_for_boot } from "../tests/smoke/program_harness.mjs";
-import { web_processes } from "../tests/smoke/processes.mjs";
 import { connect_inspector, inspector_session } from "./inspector.mjs";
+import { main_web_memory } from "./web_memory.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -30,48 +27,11 @@ const { values: options } = parseArgs({
     case: { type: "string", default: "walk" },
     "store-apps": { type: "string", default: "500" },
     switches: { type: "string", default: "20" },
-    snapshot: { type: "boolean", default: false },
   },
 });
 if (!options.program) throw new Error("--program is required");
 const LIMIT_MS = 600_000;
 const COMPLETE_LIMIT_MS = 30_000;
-const GROWN_CLASSES = 25;
-
-function pss_mib(program) {
-  const sizes = web_processes(program.child.pid).map((pid) => {
-    try {
-      const line = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8").split("\n").find((each) => each.startsWith("Pss:"));
-      return Number(line.split(/\s+/)[1]) / 1024;
-    } catch {
-      return 0;
-    }
-  });
-  return Math.max(0, ...sizes);
-}
-
-/** Objects of the snapshot by class: {count, bytes}. */
-function classes_of(snapshot) {
-  const { nodes, nodeClassNames } = snapshot;
-  // Four numbers a node: id, size, class name's index, flags.
-  const by_class = new Map();
-  for (let at = 0; at < nodes.length; at += 4) {
-    const name = nodeClassNames[nodes[at + 2]];
-    const entry = by_class.get(name) ?? { count: 0, bytes: 0 };
-    entry.count += 1;
-    entry.bytes += nodes[at + 1];
-    by_class.set(name, entry);
-  }
-  return by_class;
-}
-
-function print_growth(before, now) {
-  const grown = [...now]
-    .map(([name, { count, bytes }]) => ({ name, count, bytes, more: count - (before.get(name)?.count ?? 0), more_bytes: bytes - (before.get(name)?.bytes ?? 0) }))
-    .sort((a, b) => b.more_bytes - a.more_bytes)
-    .slice(0, GROWN_CLASSES);
-  for (const each of grown) console.log(`    ${each.name}: ${each.count} (+${each.more}), ${(each.bytes / 1048576).toFixed(1)} MiB (+${(each.more_bytes / 1048576).toFixed(2)})`);
-}
 
 async function walk(session, take_stock) {
   await stores_read((script) => session.execute(script), LIMIT_MS);
@@ -121,16 +81,11 @@ try {
   await wait_for_boot(session);
   await link_demo_accounts(session);
   await inspector.send("Heap.enable");
-  let classes = new Map();
   const take_stock = async (what) => {
+    const before = main_web_memory(program.child.pid).pss;
     await inspector.send("Heap.gc");
     const elements = await session.execute('return document.getElementsByTagName("*").length;');
-    console.log(`${what}: web process ${pss_mib(program).toFixed(0)} MiB PSS after a collection, ${elements} elements`);
-    if (!options.snapshot) return;
-    const answer = await inspector.send("Heap.snapshot");
-    const now = classes_of(JSON.parse(answer.result.snapshotData));
-    print_growth(classes, now);
-    classes = now;
+    console.log(`${what}: web process ${before.toFixed(0)} MiB PSS, ${main_web_memory(program.child.pid).pss.toFixed(0)} MiB after a collection, ${elements} elements`);
   };
   await (options.case === "walk" ? walk : switches)(session, take_stock);
   inspector.close();

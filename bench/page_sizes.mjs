@@ -63,8 +63,9 @@ import {
   wait_for_boot,
   xdotool,
 } from "../tests/smoke/program_harness.mjs";
-import { cpu_seconds_of, web_processes } from "../tests/smoke/processes.mjs";
+import { cpu_seconds_of } from "../tests/smoke/processes.mjs";
 import { INSTALL_KEEPS_WATCH, TAKE_KEEPS } from "./page_keeps.mjs";
+import { main_web_memory } from "./web_memory.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -126,20 +127,6 @@ function execute(session, script, args = []) {
     request.on("error", reject);
     request.end(body);
   });
-}
-
-/** Proportional and resident memory (MiB) of the program's biggest web process: the main page's. */
-function web_memory(program) {
-  const field = (pid, file, name) => {
-    try {
-      const line = readFileSync(`/proc/${pid}/${file}`, "utf8").split("\n").find((each) => each.startsWith(`${name}:`));
-      return line ? Number(line.split(/\s+/)[1]) / 1024 : 0;
-    } catch {
-      return 0;
-    }
-  };
-  const sizes = web_processes(program.child.pid).map((pid) => ({ pss: field(pid, "smaps_rollup", "Pss"), rss: field(pid, "status", "VmRSS") }));
-  return sizes.reduce((biggest, each) => (each.pss > biggest.pss ? each : biggest), { pss: 0, rss: 0 });
 }
 
 /** Resident memory (MiB) of the host process: the program itself, without its web or tool processes. */
@@ -314,7 +301,7 @@ function record_keeps(figures, what, program, keeps) {
 }
 
 function web_memory_figures(program) {
-  const memory = web_memory(program);
+  const memory = main_web_memory(program.child.pid);
   return { pss_mib: memory.pss, rss_mib: memory.rss };
 }
 
