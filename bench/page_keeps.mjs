@@ -1,8 +1,8 @@
 // What the main page keeps alive that a walk or a language switch should have let go, counted from
 // inside the page: the engine's JavaScript heap cannot be asked in WebKitGTK, so growth of the web
 // process is traced to things the page holds. Injected through WebDriver after the boot, so only what
-// is added from then on is counted; what is counted is kept by weak references only, so the count
-// itself keeps nothing alive.
+// is added from then on is counted; the count holds nothing longer than the page does (listeners by
+// their target, weakly; observers weakly; intervals and object URLs by their ids).
 
 /** The script that puts the counters into the page (once per page load). */
 export const INSTALL_KEEPS_WATCH = `
