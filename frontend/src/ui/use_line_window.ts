@@ -4,7 +4,8 @@
 // focused item never vanishes under the keys and the next one is there for Tab. Where the view lies
 // among the lines is read from what is drawn (line_spans.ts); what the view shows first stays in
 // place while the window moves (view_anchor.ts, use_resting_view.ts), when the window changes size
-// and when the page is drawn anew in another language (list_places.ts).
+// and when the page is drawn anew in another language (list_places.ts), and a scroll the engine
+// made past the list lands on what it aimed at (aimed_view.ts).
 import type { RefObject } from "preact";
 import { useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { same_data } from "../lib/same_data";
@@ -219,7 +220,7 @@ function useLineMetrics(items: readonly unknown[], estimate: LineMetrics) {
 function usePlaceAcrossWidths<E extends HTMLElement>(listRef: RefObject<E>, anchor: { current: ViewAnchor | null }, items_drawn: (list: E) => Map<number, HTMLElement>) {
   const resting = useRef<RestingView | null>(null);
   const revealing = useRef<ListPlace | null>(null);
-  const settle = useRestingView(anchor, () => revealing.current !== null, (box) => {
+  const settle = useRestingView(listRef, anchor, () => revealing.current !== null, (box) => {
     const list = listRef.current;
     if (!list) return;
     const now = { listWidth: width_of(list), boxWidth: box.clientWidth };

@@ -32,19 +32,40 @@ export function useViewChanges(listRef: RefObject<HTMLElement>, follow: { readon
   }, []);
 }
 
+// A jump the page makes on the person's word with a scroll of its own (a side list's), which it
+// sees to the end itself.
+const PERSON_JUMPS = "fq-person-jumps";
+
+/** Tells the page's long lists that the view moves on the person's word, by a scroll of the page's own. */
+export function person_jumps(): void {
+  document.dispatchEvent(new Event(PERSON_JUMPS));
+}
+
 /**
- * Calls `moved` at a wheel, a key, a press or a touch anywhere: from then on the view is the
- * person's. Not at a scroll: a box that grew shorter moves its view by itself.
+ * Calls `moved` at a wheel, a key, a press, a touch anywhere or a jump the person asked for: from
+ * then on the view is the person's. Not at a scroll: a box that grew shorter moves its view by
+ * itself. `moved` learns which it was.
  */
-export function usePersonMoves(moved: () => void): void {
+export function usePersonMoves(moved: (event: Event) => void): void {
   const latest = useRef(moved);
   latest.current = moved;
   useEffect(() => {
-    const on_move = () => latest.current();
-    const moves = ["wheel", "keydown", "pointerdown", "touchstart"] as const;
+    const on_move = (event: Event) => latest.current(event);
+    const moves = ["wheel", "keydown", "pointerdown", "touchstart", PERSON_JUMPS] as const;
     for (const move of moves) document.addEventListener(move, on_move, { capture: true, passive: true });
     return () => {
       for (const move of moves) document.removeEventListener(move, on_move, { capture: true });
     };
+  }, []);
+}
+
+/** Calls `moved` each time the focus moves, by a key, a press or a script. */
+export function useFocusMoves(moved: () => void): void {
+  const latest = useRef(moved);
+  latest.current = moved;
+  useEffect(() => {
+    const on_move = () => latest.current();
+    document.addEventListener("focusin", on_move, { capture: true, passive: true });
+    return () => document.removeEventListener("focusin", on_move, { capture: true });
   }, []);
 }

@@ -38,9 +38,12 @@ export function view_anchor(list: HTMLElement, box: HTMLElement | null): ViewAnc
 /**
  * Scrolls the box so that its anchor is where it was, once the list has changed; not when the box
  * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short.
+ * Tells whether it did.
  */
-export function keep_anchor(anchor: ViewAnchor): void {
-  if (anchor.box.scrollTop === anchor.scrollTop) place_anchor(anchor);
+export function keep_anchor(anchor: ViewAnchor): boolean {
+  if (anchor.box.scrollTop !== anchor.scrollTop) return false;
+  place_anchor(anchor);
+  return true;
 }
 
 /**

@@ -2,6 +2,7 @@
 import type { RefObject } from "preact";
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "preact/hooks";
 import { usePrefs } from "../../texts/prefs_context";
+import { person_jumps } from "../../ui/use_view_changes";
 import { active_section_index, SCROLL_QUIET_MS, spy_listens } from "./scroll_spy";
 import { section_element_id, type SectionId } from "./settings_sections";
 
@@ -89,6 +90,7 @@ function useJumpLanding(jumped_at: { current: number | null }, set_active: Mark)
     // Once more after each scroll of ours, as rows drawn on the way may move the section again,
     // until it stays at the top or the end of the page stops it short.
     const from = view_of(scroller).scrollTop;
+    person_jumps();
     if (Math.abs(scroll_to_section(scroller, jump, "instant") - from) >= 1) return true;
     // Landed: the section clicked stays marked, even one too short to fill the view's upper third.
     heading_for.current = null;
@@ -166,6 +168,8 @@ export function useScrollSpy(body: RefObject<HTMLElement>, shown: readonly Secti
       set_active(id);
       if (!element) return;
       jumped_at.current = Date.now();
+      // Its landing sees the jump to its end: the long lists on the way leave the view to it.
+      person_jumps();
       const scroller = scroll_container(body.current?.firstElementChild ?? null);
       const behavior: ScrollBehavior = instant || reduced_motion(prefs.motion) ? "instant" : "smooth";
       scroll_to_section(scroller, id, behavior);
