@@ -2,7 +2,8 @@
 // a script, by Tab, by a search in the page. The engine fixes where in pixels to go when it sets
 // out (and WebKitGTK has no scroll anchoring to move that place with the page), while the list's
 // lines, drawn and measured as the view passes them, make the list taller or shorter on the way
-// and move all that follows it.
+// and move all that follows it. A list that changes height while nobody scrolls (a row whose
+// picture came) moves what the view showed past it the same way.
 
 /** The list's top and bottom edges below the view's top edge. */
 export interface ListEdges {

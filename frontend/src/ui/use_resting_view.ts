@@ -31,8 +31,9 @@ function useViewMover(): { current: Mover } {
 }
 
 /**
- * Scrolls on to what a scroll of the engine's own aimed at past the list (see aimed_view.ts), once
- * the box came to rest from where it stood still before (`before`).
+ * Scrolls on to what a scroll of the engine's own aimed at past the list (see aimed_view.ts), or to
+ * what the view showed past the list when nobody scrolled (a row that changed height by itself, a
+ * picture in it come), once the box stands still again after `before`.
  */
 function go_on_to_aim(list: HTMLElement, box: HTMLElement, before: Rest): void {
   const view_top = box.getBoundingClientRect().top + box.clientTop;
@@ -92,7 +93,7 @@ export function useRestingView(
       const sought_end = set_out !== null && Math.abs(box.scrollTop - set_out.end) <= 1;
       const list = listRef.current;
       if (sought_end && end - box.scrollTop > 1) box.scrollTo({ top: end, behavior: "instant" });
-      else if (!sought_end && !placed && set_out && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, set_out);
+      else if (!sought_end && !placed && before?.box === box && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, before);
       rest.current = { box, top: box.scrollTop, end: box.scrollHeight - box.clientHeight, listHeight: list?.getBoundingClientRect().height ?? 0 };
       mover.current = "engine";
       rested(box);
