@@ -23,6 +23,9 @@ const BELOW_TABLE = "#set-pairing .set-foot .link-btn";
 // Frames in a row in which neither the view nor the table changed: the table waits two still
 // frames before it sets its view right, and a window move measured anew takes a few more.
 const STILL_FRAMES = 30;
+// The box scrolls by whole pixels over rows of fractional heights, and the view is set twice (the
+// engine's scroll, then the table's): a heading "at the top" stands up to two pixels off it.
+const AT_TOP_PX = 3;
 
 // Counts the frames since the view's box or the table last changed (its drawn rows, its height).
 const WATCH_STILLNESS = `
@@ -88,8 +91,8 @@ await run_smoke("into_view", { limit_ms: 480_000, demo: true }, async ({ options
     await stands_still(session, `after scrollIntoView of ${heading}`);
     const place = await place_in_view(session, heading);
     await keep_screenshot(session, join(options.artifacts, `into_view-heading-${at + 1}.png`));
-    if (place.atEnd) assert.ok(place.top >= -2 && place.bottom <= place.viewHeight, `${heading} in view at the box's end: ${JSON.stringify(place)}`);
-    else assert.ok(Math.abs(place.top) < 2, `${heading} at the view's top: ${JSON.stringify(place)}`);
+    if (place.atEnd) assert.ok(place.top > -AT_TOP_PX && place.bottom <= place.viewHeight, `${heading} in view at the box's end: ${JSON.stringify(place)}`);
+    else assert.ok(Math.abs(place.top) < AT_TOP_PX, `${heading} at the view's top: ${JSON.stringify(place)}`);
   }
 
   step("Tab from the table's last row, the view at the top, leaves the control below the table in view");
