@@ -33,12 +33,13 @@ function useViewMover(): { current: Mover } {
 /**
  * Scrolls on to what a scroll of the engine's own aimed at past the list (see aimed_view.ts), or to
  * what the view showed past the list when nobody scrolled (a row that changed height by itself, a
- * picture in it come), once the box stands still again after `before`.
+ * picture in it come), once the box stands still again after `before`. An anchor put back (`placed`)
+ * took care of what the list did after it was taken, not before.
  */
-function go_on_to_aim(list: HTMLElement, box: HTMLElement, before: Rest): void {
+function go_on_to_aim(list: HTMLElement, box: HTMLElement, before: Rest, placed: ViewAnchor | null): void {
   const view_top = box.getBoundingClientRect().top + box.clientTop;
   const { top, bottom, height } = list.getBoundingClientRect();
-  const grown = height - before.listHeight;
+  const grown = (placed?.listHeight ?? height) - before.listHeight;
   // Cut short at the box's end by a list that shrank: what it aimed at is not known, the end is.
   if (grown < 0 && box.scrollTop >= box.scrollHeight - box.clientHeight - 1) return;
   const shift = aimed_shift({ top: top - view_top, bottom: bottom - view_top }, grown, box.clientHeight);
@@ -93,7 +94,7 @@ export function useRestingView(
       const sought_end = set_out !== null && Math.abs(box.scrollTop - set_out.end) <= 1;
       const list = listRef.current;
       if (sought_end && end - box.scrollTop > 1) box.scrollTo({ top: end, behavior: "instant" });
-      else if (!sought_end && !placed && before?.box === box && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, before);
+      else if (!sought_end && before?.box === box && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, before, placed ? kept : null);
       rest.current = { box, top: box.scrollTop, end: box.scrollHeight - box.clientHeight, listHeight: list?.getBoundingClientRect().height ?? 0 };
       mover.current = "engine";
       rested(box);

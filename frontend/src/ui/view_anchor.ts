@@ -4,14 +4,18 @@
 // the style sheet turns Chromium's off, so the two behave alike), so without this a jump past the
 // list, or to a line in it, would land wherever the list's new height pushed its target.
 
-export type ViewAnchor =
+export type ViewAnchor = (
   /** The box scrolled to its end (a drag of the scroll bar to the end, the End key): it stays there. */
   | { kind: "end"; box: HTMLElement; scrollTop: number }
   /**
    * The first thing in view, at `top` below the view's top edge, `height` tall: the list's end when
    * it ends above the view.
    */
-  | { kind: "at"; box: HTMLElement; scrollTop: number; element: Element; edge: "top" | "bottom"; top: number; height: number };
+  | { kind: "at"; box: HTMLElement; scrollTop: number; element: Element; edge: "top" | "bottom"; top: number; height: number }
+) & {
+  /** How tall the list was then: what changed before is not the anchor's to put right. */
+  listHeight: number;
+};
 
 function view_top(box: HTMLElement): number {
   return box.getBoundingClientRect().top + box.clientTop;
@@ -24,24 +28,27 @@ export function view_anchor(list: HTMLElement, box: HTMLElement | null): ViewAnc
   const bounds = list.getBoundingClientRect();
   if (bounds.top >= top) return null;
   const { scrollTop } = box;
-  if (scrollTop > 0 && scrollTop + box.clientHeight >= box.scrollHeight - 1) return { kind: "end", box, scrollTop };
-  if (bounds.bottom <= top) return { kind: "at", box, scrollTop, element: list, edge: "bottom", top: bounds.bottom - top, height: 0 };
+  const listHeight = bounds.height;
+  if (scrollTop > 0 && scrollTop + box.clientHeight >= box.scrollHeight - 1) return { kind: "end", box, scrollTop, listHeight };
+  if (bounds.bottom <= top) return { kind: "at", box, scrollTop, element: list, edge: "bottom", top: bounds.bottom - top, height: 0, listHeight };
   const bottom = top + box.clientHeight;
   for (const child of list.children) {
     if (child.classList.contains("line-gap")) continue;
     const place = child.getBoundingClientRect();
-    if (place.bottom > top && place.top < bottom) return { kind: "at", box, scrollTop, element: child, edge: "top", top: place.top - top, height: place.height };
+    if (place.bottom > top && place.top < bottom) return { kind: "at", box, scrollTop, element: child, edge: "top", top: place.top - top, height: place.height, listHeight };
   }
   return null;
 }
 
 /**
  * Scrolls the box so that its anchor is where it was, once the list has changed; not when the box
- * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short.
- * Tells whether it did.
+ * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short. A
+ * box pulled back to the end of a page grown shorter was not scrolled by anyone. Tells whether it did.
  */
 export function keep_anchor(anchor: ViewAnchor): boolean {
-  if (anchor.box.scrollTop !== anchor.scrollTop) return false;
+  const { box } = anchor;
+  const pulled_back = box.scrollTop < anchor.scrollTop && box.scrollTop >= box.scrollHeight - box.clientHeight - 1;
+  if (box.scrollTop !== anchor.scrollTop && !pulled_back) return false;
   place_anchor(anchor);
   return true;
 }
