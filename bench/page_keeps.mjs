@@ -56,34 +56,25 @@ export const INSTALL_KEEPS_WATCH = `
       return disconnect.call(this);
     };
   }
-  const set_interval = window.setInterval;
-  const clear_interval = window.clearInterval;
-  const live_intervals = new Set();
-  window.setInterval = function (...args) {
-    const id = set_interval.apply(window, args);
-    live_intervals.add(id);
-    keeps.intervals = live_intervals.size;
-    return id;
+  // What a pair of calls makes and frees (intervals, object URLs): the handles not freed yet.
+  const count_live = (owner, make, free, key) => {
+    const made = owner[make];
+    const freed = owner[free];
+    const live = new Set();
+    owner[make] = function (...args) {
+      const handle = made.apply(owner, args);
+      live.add(handle);
+      keeps[key] = live.size;
+      return handle;
+    };
+    owner[free] = function (handle) {
+      live.delete(handle);
+      keeps[key] = live.size;
+      return freed.call(owner, handle);
+    };
   };
-  window.clearInterval = function (id) {
-    live_intervals.delete(id);
-    keeps.intervals = live_intervals.size;
-    return clear_interval.call(window, id);
-  };
-  const create_url = URL.createObjectURL;
-  const revoke_url = URL.revokeObjectURL;
-  const live_urls = new Set();
-  URL.createObjectURL = function (object) {
-    const url = create_url.call(URL, object);
-    live_urls.add(url);
-    keeps.object_urls = live_urls.size;
-    return url;
-  };
-  URL.revokeObjectURL = function (url) {
-    live_urls.delete(url);
-    keeps.object_urls = live_urls.size;
-    return revoke_url.call(URL, url);
-  };`;
+  count_live(window, "setInterval", "clearInterval", "intervals");
+  count_live(URL, "createObjectURL", "revokeObjectURL", "object_urls");`;
 
 /**
  * The script that answers the counts: elements in the document, listeners on long-lived targets
