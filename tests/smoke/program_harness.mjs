@@ -561,7 +561,8 @@ async function focus_dialog(program, title, limit_ms) {
   const dialog = await wait_for(
     `the dialog ${title}`,
     async () => {
-      if (program.child.exitCode !== null) throw new Error(`the program ended unasked:\n${program.output()}`);
+      // An ended program shows no dialog any more: no use waiting out the limit for it.
+      if (program.child.exitCode !== null) throw new WaitEnded(`the program ended unasked:\n${program.output()}`);
       return find_window(title);
     },
     limit_ms,
