@@ -339,12 +339,23 @@ async function reviews_case(figures) {
   }
 }
 
-async function apps_case(figures) {
+// A start with --store-apps apps a store key, imported, the frames watched from then on.
+async function start_with_store_apps() {
   const run = await start_case({ FERROQUILL_SIM_STORE_APPS: options["store-apps"] });
   try {
+    await import_demo_store_apps(run.session, ["Word Garden", "Moon Maps"]);
+    await execute(run.session, INSTALL_FRAME_WATCH);
+    return run;
+  } catch (error) {
+    await end_case(run);
+    throw error;
+  }
+}
+
+async function apps_case(figures) {
+  const run = await start_with_store_apps();
+  try {
     const { program, session } = run;
-    await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
-    await execute(session, INSTALL_FRAME_WATCH);
     const rows = async () => execute(session, 'return Number(document.querySelector(".set-pair-table")?.getAttribute("aria-rowcount") ?? 1) - 1;');
     const note = (what, result) => record(figures, { what, ...result });
     for (const visit of ["first", "kept"]) {
@@ -368,11 +379,9 @@ const told_switch = (switch_number) => switch_number === 1 || switch_number % 10
 // user's click (Turkish, English, ...), each once the page settled after the last: the web
 // process's memory and what the page keeps after each.
 async function switches_case(figures) {
-  const run = await start_case({ FERROQUILL_SIM_STORE_APPS: options["store-apps"] });
+  const run = await start_with_store_apps();
   try {
     const { program, session } = run;
-    await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
-    await execute(session, INSTALL_FRAME_WATCH);
     await execute(session, INSTALL_KEEPS_WATCH);
     await measure(program, session, () => go_to_place(session, "settings", ".set-pair-table"));
     record_keeps(figures, "Settings, before the switches", program, await execute(session, TAKE_KEEPS));

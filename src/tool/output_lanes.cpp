@@ -6,8 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "tool/progress_event.hpp"
 #include "tool/tool_error.hpp"
+#include "tool/tool_events.hpp"
 
 namespace fq::tool {
 namespace {

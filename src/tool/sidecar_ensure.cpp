@@ -10,9 +10,9 @@
 #include "platform/own_executable.hpp"
 #include "tool/handshake.hpp"
 #include "tool/reader.hpp"
-#include "tool/stopped_event.hpp"
 #include "tool/tool_environment.hpp"
 #include "tool/tool_error.hpp"
+#include "tool/tool_events.hpp"
 #include "util/json_member.hpp"
 #include "util/random.hpp"
 

@@ -84,7 +84,6 @@ export class HostLists {
     );
   }
 
-  /** The tool's status with its list of local tools, read again after a tool was installed. */
   /** The tool ended: the page says so until a status finds one running again. */
   toolStopped(): void {
     const sidecar = this.store.state().sidecar;
@@ -100,6 +99,7 @@ export class HostLists {
     this.statusAfterStop = this.readSidecar().finally(() => (this.statusAfterStop = null));
   }
 
+  /** The tool's status with its list of local tools, read again after a tool was installed. */
   readSidecar(): Promise<void> {
     return hostApi.sidecarStatus().then(
       (sidecar) => this.store.set({ sidecar, sidecarError: null }),

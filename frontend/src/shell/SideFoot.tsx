@@ -3,7 +3,7 @@ import { cli_state } from "../data/cli_state";
 import { useDataValue } from "../data/data_provider";
 import { page_text } from "../texts/page_text";
 import { ReaderLine } from "./ReaderLine";
-import { useSettledReadAt, useStoresRead } from "./use_stores_read";
+import { useStoresReadTime } from "./use_stores_read";
 
 function cli_line(data: ReturnType<typeof useDataValue>): { tone: "ok" | "bad" | "neutral"; text: string } {
   // A tool that did not tell its version leaves no double space.
@@ -15,8 +15,7 @@ function cli_line(data: ReturnType<typeof useDataValue>): { tone: "ok" | "bad" |
 
 export function SideFoot() {
   const data = useDataValue();
-  const read_at = useSettledReadAt();
-  const read = useStoresRead();
+  const read = useStoresReadTime();
   const cli = cli_line(data);
   return (
     <footer class="side-foot">
@@ -25,7 +24,7 @@ export function SideFoot() {
         {cli.text}
       </p>
       <p class="side-foot-line muted">
-        {read === null ? page_text("foot.neverRead") : <time dateTime={read_at ?? undefined}>{page_text("foot.lastRead", { when: read })}</time>}
+        {read === null ? page_text("foot.neverRead") : <time dateTime={read.at}>{page_text("foot.lastRead", { when: read.when })}</time>}
       </p>
       <ReaderLine />
     </footer>

@@ -20,12 +20,21 @@ export function useSettledReadAt(): string | null {
   return settled_time.shown(data.live?.at ?? null, reading, page_clock.now());
 }
 
-/**
- * When the stores were last read ("2 hr. ago"), or null before any read of them: the one answer
- * every place that tells it shows, from the last finished live read and the page's shared minute.
- */
-export function useStoresRead(): string | null {
+/** When the stores were last read: the finished read's stamp and how long ago it was. */
+export interface StoresRead {
+  at: string;
+  /** "2 hr. ago", by the page's shared minute. */
+  when: string;
+}
+
+/** The last finished live read, or null before any: the one answer every place that tells it shows. */
+export function useStoresReadTime(): StoresRead | null {
   const at = useSettledReadAt();
   const now = useMinute();
-  return at === null ? null : format_ago(at, now);
+  return at === null ? null : { at, when: format_ago(at, now) };
+}
+
+/** When the stores were last read ("2 hr. ago"), or null before any read of them. */
+export function useStoresRead(): string | null {
+  return useStoresReadTime()?.when ?? null;
 }

@@ -1,6 +1,6 @@
 #include "commands/portfolio/portfolio_tasks.hpp"
 
-#include "tool/progress_event.hpp"
+#include "tool/tool_events.hpp"
 
 namespace fq::commands {
 namespace {
