@@ -15,8 +15,9 @@
 //     [--store-apps 500] [--switches 20]
 import { parseArgs } from "node:util";
 import { each_tab, go_to_app, go_to_place, move_complete, move_drawn, stores_read } from "../tests/smoke/app_walk.mjs";
-import { click_when_there, free_port, import_demo_store_apps, link_demo_accounts, make_profile, start_program, stop_program, use_demo_workspace, wait_for, wait_for_boot } from "../tests/smoke/program_harness.mjs";
+import { free_port, import_demo_store_apps, link_demo_accounts, make_profile, start_program, stop_program, use_demo_workspace, wait_for, wait_for_boot } from "../tests/smoke/program_harness.mjs";
 import { connect_inspector, inspector_session } from "./inspector.mjs";
+import { switch_language, switch_language_of } from "./language_switch.mjs";
 import { main_web_memory } from "./web_memory.mjs";
 
 const { values: options } = parseArgs({
@@ -52,19 +53,14 @@ async function walk(session, take_stock) {
   }
 }
 
-// Each language is named in itself on the settings screen.
-const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
-
 async function switches(session, take_stock) {
   await import_demo_store_apps(session, ["Word Garden", "Moon Maps"]);
   await go_to_place(session, "settings", ".set-pair-table");
   await move_drawn((script) => session.execute(script), LIMIT_MS);
   await take_stock("Settings");
   for (let switch_number = 1; switch_number <= Number(options.switches); switch_number += 1) {
-    const language = switch_number % 2 === 1 ? "tr" : "en";
-    await click_when_there(session, ".seg-btn", LANGUAGE_NAMES[language], LIMIT_MS);
-    await wait_for(`the page in ${language}`, async () => ((await session.execute("return document.documentElement.lang;")) === language ? true : undefined), LIMIT_MS);
-    await wait_for("the pairing table again", async () => ((await session.execute('return document.querySelector("#content .set-pair-table") !== null;')) ? true : undefined), LIMIT_MS);
+    const language = switch_language_of(switch_number);
+    await switch_language(session, (script) => session.execute(script), language, LIMIT_MS);
     await take_stock(`after switch ${switch_number} (to ${language})`);
   }
 }

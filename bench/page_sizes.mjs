@@ -47,7 +47,6 @@ import { parseArgs } from "node:util";
 import { each_tab, go_to_app, go_to_layout, go_to_place, go_to_section, go_to_view, move_complete, move_drawn, section_ids, section_views, stores_read } from "../tests/smoke/app_walk.mjs";
 import { INSTALL_FRAME_WATCH, TAKE_LONGEST_GAP } from "../tests/smoke/frame_watch.mjs";
 import {
-  click_when_there,
   connect_driver,
   focus_window,
   import_demo_store_apps,
@@ -64,6 +63,7 @@ import {
   xdotool,
 } from "../tests/smoke/program_harness.mjs";
 import { cpu_seconds_of } from "../tests/smoke/processes.mjs";
+import { switch_language, switch_language_of } from "./language_switch.mjs";
 import { INSTALL_KEEPS_WATCH, TAKE_KEEPS } from "./page_keeps.mjs";
 import { main_web_memory } from "./web_memory.mjs";
 
@@ -370,8 +370,6 @@ async function apps_case(figures) {
   }
 }
 
-// Each language is named in itself on the settings screen.
-const LANGUAGE_NAMES = { en: "English", tr: "Türkçe" };
 // The switches whose figures the table tells; every switch's go to the progress lines.
 const told_switch = (switch_number) => switch_number === 1 || switch_number % 10 === 0;
 
@@ -386,10 +384,8 @@ async function switches_case(figures) {
     await measure(program, session, () => go_to_place(session, "settings", ".set-pair-table"));
     record_keeps(figures, "Settings, before the switches", program, await execute(session, TAKE_KEEPS));
     for (let switch_number = 1; switch_number <= Number(options.switches); switch_number += 1) {
-      const language = switch_number % 2 === 1 ? "tr" : "en";
-      await click_when_there(session, ".seg-btn", LANGUAGE_NAMES[language], SCRIPT_LIMIT_MS);
-      await wait_for(`the page in ${language}`, async () => ((await execute(session, 'return document.documentElement.lang;')) === language ? true : undefined), SCRIPT_LIMIT_MS);
-      await wait_for("the pairing table again", async () => ((await execute(session, 'return document.querySelector("#content .set-pair-table") !== null;')) ? true : undefined), SCRIPT_LIMIT_MS);
+      const language = switch_language_of(switch_number);
+      await switch_language(session, (script) => execute(session, script), language, SCRIPT_LIMIT_MS);
       const gap_ms = await settle(session);
       const what = `Language switch ${switch_number} (to ${language})`;
       const entry = { what, gap_ms, ...web_memory_figures(program), keeps: await execute(session, TAKE_KEEPS) };

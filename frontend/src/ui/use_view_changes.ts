@@ -41,31 +41,31 @@ export function person_jumps(): void {
   document.dispatchEvent(new Event(PERSON_JUMPS));
 }
 
+/** Calls `heard` at each of the events on the document, caught on their way down. */
+function useDocumentEvents(types: readonly string[], heard: (event: Event) => void): void {
+  const latest = useRef(heard);
+  latest.current = heard;
+  useEffect(() => {
+    const on_event = (event: Event) => latest.current(event);
+    for (const type of types) document.addEventListener(type, on_event, { capture: true, passive: true });
+    return () => {
+      for (const type of types) document.removeEventListener(type, on_event, { capture: true });
+    };
+  }, []);
+}
+
+const PERSON_MOVES = ["wheel", "keydown", "pointerdown", "touchstart", PERSON_JUMPS] as const;
+
 /**
  * Calls `moved` at a wheel, a key, a press, a touch anywhere or a jump the person asked for: from
  * then on the view is the person's. Not at a scroll: a box that grew shorter moves its view by
  * itself. `moved` learns which it was.
  */
 export function usePersonMoves(moved: (event: Event) => void): void {
-  const latest = useRef(moved);
-  latest.current = moved;
-  useEffect(() => {
-    const on_move = (event: Event) => latest.current(event);
-    const moves = ["wheel", "keydown", "pointerdown", "touchstart", PERSON_JUMPS] as const;
-    for (const move of moves) document.addEventListener(move, on_move, { capture: true, passive: true });
-    return () => {
-      for (const move of moves) document.removeEventListener(move, on_move, { capture: true });
-    };
-  }, []);
+  useDocumentEvents(PERSON_MOVES, moved);
 }
 
 /** Calls `moved` each time the focus moves, by a key, a press or a script. */
 export function useFocusMoves(moved: () => void): void {
-  const latest = useRef(moved);
-  latest.current = moved;
-  useEffect(() => {
-    const on_move = () => latest.current();
-    document.addEventListener("focusin", on_move, { capture: true, passive: true });
-    return () => document.removeEventListener("focusin", on_move, { capture: true });
-  }, []);
+  useDocumentEvents(["focusin"], moved);
 }
