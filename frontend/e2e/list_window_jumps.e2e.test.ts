@@ -96,6 +96,22 @@ describe("the settings screen over a long pairing table", () => {
     }
   });
 
+  it("lands a heading a script scrolls to past the table at the view's top, a row in view grown just before", async () => {
+    const page = await open_pairing(suite, 106);
+    await page.locator(".set-pair-table").evaluate((element) => element.scrollIntoView({ block: "start", behavior: "instant" }));
+    await settled_view(page, table);
+    await watch_list(page, table);
+    // The row grows (a name that wraps anew, a picture come) and the script scrolls before the next frame.
+    await page.locator(table).evaluate((list) => {
+      const row = list.querySelector<HTMLElement>(":scope > tr:not(.line-gap)")!;
+      row.style.height = `${row.offsetHeight + 40}px`;
+      document.getElementById("set-notifications")!.scrollIntoView({ block: "start", behavior: "instant" });
+    });
+    const view = await settled_view(page, table, "#set-notifications");
+    if (view.atEnd) expect(view.targetTop!).toBeGreaterThanOrEqual(-2);
+    else expect(Math.abs(view.targetTop!)).toBeLessThan(2);
+  });
+
   it("ends a fast run of side-list clicks on the last one clicked, at the view's top and marked", async () => {
     const page = await open_pairing(suite, 500);
     const ids = SETTINGS_SECTIONS.map((section) => section.id);

@@ -33,13 +33,14 @@ function useViewMover(): { current: Mover } {
 /**
  * Scrolls on to what a scroll of the engine's own aimed at past the list (see aimed_view.ts), or to
  * what the view showed past the list when nobody scrolled (a row that changed height by itself, a
- * picture in it come), once the box stands still again after `before`. An anchor put back (`placed`)
+ * picture in it come), once the box stands still again; the list was `from` tall when the box last
+ * stood still or, when it scrolled since, when the scroll set out. An anchor put back (`placed`)
  * took care of what the list did after it was taken, not before.
  */
-function go_on_to_aim(list: HTMLElement, box: HTMLElement, before: Rest, placed: ViewAnchor | null): void {
+function go_on_to_aim(list: HTMLElement, box: HTMLElement, from: number, placed: ViewAnchor | null): void {
   const view_top = box.getBoundingClientRect().top + box.clientTop;
   const { top, bottom, height } = list.getBoundingClientRect();
-  const grown = (placed?.listHeight ?? height) - before.listHeight;
+  const grown = (placed?.listHeight ?? height) - from;
   // Cut short at the box's end by a list that shrank: what it aimed at is not known, the end is.
   if (grown < 0 && box.scrollTop >= box.scrollHeight - box.clientHeight - 1) return;
   const shift = aimed_shift({ top: top - view_top, bottom: bottom - view_top }, grown, box.clientHeight);
@@ -63,6 +64,10 @@ export function useRestingView(
 ): (box: HTMLElement | null) => void {
   const frame = useRef<number | null>(null);
   const rest = useRef<Rest | null>(null);
+  // The list's height when the box first scrolled after it last stood still. A list that changed
+  // height just before (its lines in view measured) and a scroll come before the next frame: the
+  // scroll's aim already took that change in.
+  const set_out_height = useRef<number | null>(null);
   const mover = useViewMover();
   useEffect(
     () => () => {
@@ -71,9 +76,11 @@ export function useRestingView(
     [],
   );
   return (box) => {
-    if (!box || frame.current !== null) return;
-    // Nothing moved or grew since the box last stood still: no frames to watch (a keystroke draws the list again).
+    if (!box) return;
     const before = rest.current;
+    if (set_out_height.current === null && before?.box === box && box.scrollTop !== before.top) set_out_height.current = listRef.current?.getBoundingClientRect().height ?? null;
+    if (frame.current !== null) return;
+    // Nothing moved or grew since the box last stood still: no frames to watch (a keystroke draws the list again).
     const unmoved = before?.box === box && before.top === box.scrollTop && before.end === box.scrollHeight - box.clientHeight;
     if (anchor.current === null && !held() && unmoved) return;
     let last = box.scrollTop;
@@ -94,8 +101,9 @@ export function useRestingView(
       const sought_end = set_out !== null && Math.abs(box.scrollTop - set_out.end) <= 1;
       const list = listRef.current;
       if (sought_end && end - box.scrollTop > 1) box.scrollTo({ top: end, behavior: "instant" });
-      else if (!sought_end && before?.box === box && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, before, placed ? kept : null);
+      else if (!sought_end && before?.box === box && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, set_out_height.current ?? before.listHeight, placed ? kept : null);
       rest.current = { box, top: box.scrollTop, end: box.scrollHeight - box.clientHeight, listHeight: list?.getBoundingClientRect().height ?? 0 };
+      set_out_height.current = null;
       mover.current = "engine";
       rested(box);
     };
