@@ -76,6 +76,26 @@ describe.each<{ name: string; open: () => Promise<Page>; lists: { list: string; 
   });
 });
 
+describe("app info's lists in one box", () => {
+  it("keeps what the view shows past them when two of them above it grow at once", async () => {
+    const page = await open_grown_tab(suite, "appinfo");
+    const last = ".decl-privacy tbody";
+    await page.locator(`${last} > :not(.line-gap)`).first().waitFor({ timeout: DRAWN_WITHIN_MS });
+    const before = await jump(page, last, { kind: "past" });
+    await watch_list(page, last);
+    // Each grows by itself (a picture come in a row out of view) in the same frame: the one whose view is
+    // set right first scrolls the box, which the other must not take for a scroll that set out.
+    await page.evaluate(() => {
+      for (const list of [".decl-questions", ".decl-types tbody"]) {
+        const gap = document.querySelector<HTMLElement>(`${list} > .line-gap`)!;
+        gap.style.height = `${gap.offsetHeight + 40}px`;
+      }
+    });
+    const view = await settled_view(page, last);
+    expect(Math.abs(view.targetTop! - before.targetTop!)).toBeLessThan(2);
+  });
+});
+
 describe("the settings screen over a long pairing table", () => {
   const table = ".set-pair-table tbody";
   const section_button = (page: Page, name: string) => page.getByRole("navigation", { name: "Settings sections" }).getByRole("button", { name });

@@ -12,6 +12,7 @@ import { same_data } from "../lib/same_data";
 import { record_lines, record_metrics, type LineMetrics, type LineRecord } from "./line_heights";
 import { place_list, type ListPlace } from "./list_places";
 import { view_lines, type LineSpan } from "./line_spans";
+import { scroll_box_by } from "./own_scrolls";
 import { next_window, window_slots, type DrawnWindow, type WindowPart, type WindowSlot } from "./line_window";
 import { useRestingView } from "./use_resting_view";
 import { usePersonMoves, useViewChanges } from "./use_view_changes";
@@ -254,7 +255,7 @@ function usePlaceAcrossWidths<E extends HTMLElement>(listRef: RefObject<E>, anch
     if (!place || !element) return;
     const { top, height } = element.getBoundingClientRect();
     const moved = top + place.share * height - view_edges(box).top;
-    if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
+    if (Math.abs(moved) >= 1) scroll_box_by(box, moved);
     anchor.current = null;
   };
   return { revealing, settle, put_back };

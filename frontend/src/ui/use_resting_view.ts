@@ -2,8 +2,9 @@
 import type { RefObject } from "preact";
 import { useEffect, useRef } from "preact/hooks";
 import { aimed_shift } from "./aimed_view";
+import { left_by_us, scroll_box_by, scroll_box_to } from "./own_scrolls";
 import { useFocusMoves, usePersonMoves } from "./use_view_changes";
-import { keep_anchor, type ViewAnchor } from "./view_anchor";
+import { keep_anchor, pulled_back, type ViewAnchor } from "./view_anchor";
 
 /** The box standing still: where it was scrolled to and its end, and how tall the list was. */
 interface Rest {
@@ -44,7 +45,7 @@ function go_on_to_aim(list: HTMLElement, box: HTMLElement, from: number, placed:
   // Cut short at the box's end by a list that shrank: what it aimed at is not known, the end is.
   if (grown < 0 && box.scrollTop >= box.scrollHeight - box.clientHeight - 1) return;
   const shift = aimed_shift({ top: top - view_top, bottom: bottom - view_top }, grown, box.clientHeight);
-  if (shift !== 0) box.scrollBy({ top: shift, behavior: "instant" });
+  if (shift !== 0) scroll_box_by(box, shift);
 }
 
 /**
@@ -64,9 +65,9 @@ export function useRestingView(
 ): (box: HTMLElement | null) => void {
   const frame = useRef<number | null>(null);
   const rest = useRef<Rest | null>(null);
-  // The list's height when the box first scrolled after it last stood still. A list that changed
-  // height just before (its lines in view measured) and a scroll come before the next frame: the
-  // scroll's aim already took that change in.
+  // The list's height when the box first scrolled after it last stood still, by a scroll not ours
+  // and not the pull of a page grown shorter. A list that changed height just before (its lines in
+  // view measured) and a scroll come before the next frame: the scroll's aim already took that in.
   const set_out_height = useRef<number | null>(null);
   const mover = useViewMover();
   useEffect(
@@ -78,7 +79,8 @@ export function useRestingView(
   return (box) => {
     if (!box) return;
     const before = rest.current;
-    if (set_out_height.current === null && before?.box === box && box.scrollTop !== before.top) set_out_height.current = listRef.current?.getBoundingClientRect().height ?? null;
+    const scrolled = before?.box === box && box.scrollTop !== before.top && !pulled_back(box, before.top) && !left_by_us(box);
+    if (set_out_height.current === null && scrolled) set_out_height.current = listRef.current?.getBoundingClientRect().height ?? null;
     if (frame.current !== null) return;
     // Nothing moved or grew since the box last stood still: no frames to watch (a keystroke draws the list again).
     const unmoved = before?.box === box && before.top === box.scrollTop && before.end === box.scrollHeight - box.clientHeight;
@@ -100,7 +102,7 @@ export function useRestingView(
       const set_out = before?.box === box && box.scrollTop !== before.top ? before : null;
       const sought_end = set_out !== null && Math.abs(box.scrollTop - set_out.end) <= 1;
       const list = listRef.current;
-      if (sought_end && end - box.scrollTop > 1) box.scrollTo({ top: end, behavior: "instant" });
+      if (sought_end && end - box.scrollTop > 1) scroll_box_to(box, end);
       else if (!sought_end && before?.box === box && list && mover.current === "engine" && !held()) go_on_to_aim(list, box, set_out_height.current ?? before.listHeight, placed ? kept : null);
       rest.current = { box, top: box.scrollTop, end: box.scrollHeight - box.clientHeight, listHeight: list?.getBoundingClientRect().height ?? 0 };
       set_out_height.current = null;

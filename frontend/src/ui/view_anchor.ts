@@ -3,6 +3,7 @@
 // change the height of the list above the view. WebKitGTK has no scroll anchoring of its own (and
 // the style sheet turns Chromium's off, so the two behave alike), so without this a jump past the
 // list, or to a line in it, would land wherever the list's new height pushed its target.
+import { scroll_box_by, scroll_box_to } from "./own_scrolls";
 
 export type ViewAnchor = (
   /** The box scrolled to its end (a drag of the scroll bar to the end, the End key): it stays there. */
@@ -40,15 +41,19 @@ export function view_anchor(list: HTMLElement, box: HTMLElement | null): ViewAnc
   return null;
 }
 
+/** Whether the box, scrolled to `top` before, was pulled back to the end of a page grown shorter: nobody scrolled it. */
+export function pulled_back(box: HTMLElement, top: number): boolean {
+  return box.scrollTop < top && box.scrollTop >= box.scrollHeight - box.clientHeight - 1;
+}
+
 /**
  * Scrolls the box so that its anchor is where it was, once the list has changed; not when the box
- * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short. A
- * box pulled back to the end of a page grown shorter was not scrolled by anyone. Tells whether it did.
+ * scrolled in the meantime: a smooth scroll under way, which a scroll of ours would stop short.
+ * Tells whether it did.
  */
 export function keep_anchor(anchor: ViewAnchor): boolean {
   const { box } = anchor;
-  const pulled_back = box.scrollTop < anchor.scrollTop && box.scrollTop >= box.scrollHeight - box.clientHeight - 1;
-  if (box.scrollTop !== anchor.scrollTop && !pulled_back) return false;
+  if (box.scrollTop !== anchor.scrollTop && !pulled_back(box, anchor.scrollTop)) return false;
   place_anchor(anchor);
   return true;
 }
@@ -62,12 +67,12 @@ export function keep_anchor(anchor: ViewAnchor): boolean {
 export function place_anchor(anchor: ViewAnchor): void {
   const { box } = anchor;
   if (anchor.kind === "end") {
-    box.scrollTo({ top: box.scrollHeight, behavior: "instant" });
+    scroll_box_to(box, box.scrollHeight);
     return;
   }
   if (!anchor.element.isConnected) return;
   const place = anchor.element.getBoundingClientRect();
   const above = anchor.edge === "top" && anchor.top < 0 && anchor.height > 0 ? (anchor.top / anchor.height) * place.height : anchor.top;
   const moved = (anchor.edge === "top" ? place.top : place.bottom) - view_top(box) - above;
-  if (Math.abs(moved) >= 1) box.scrollBy({ top: moved, behavior: "instant" });
+  if (Math.abs(moved) >= 1) scroll_box_by(box, moved);
 }
