@@ -7,7 +7,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { SETTINGS_SECTIONS } from "../src/screens/settings/settings_sections";
 import { bench_workspace } from "../tooling/bench_workspace";
-import { answers_within, move_view, settled_view, watch_list, type SettledView, type ViewMove } from "./support/list_window_watch";
+import { answers_within, expect_target_at_top, move_view, settled_view, watch_list, type SettledView, type ViewMove } from "./support/list_window_watch";
 import { open_grown_tab, open_pairing, open_portfolio } from "./support/long_list_pages";
 import { use_page_suite } from "./support/page_suite";
 import { slow_rate } from "./support/slow_pages";
@@ -39,10 +39,8 @@ async function jump(page: Page, list: string, move: ViewMove): Promise<SettledVi
 async function jump_around(page: Page, list: string, past: boolean): Promise<void> {
   if (past) {
     const view = await jump(page, list, { kind: "past" });
-    // At the view's top, or as near as the box's end lets it come.
     expect(view.targetTop).not.toBeNull();
-    if (view.atEnd) expect(view.targetTop!).toBeGreaterThanOrEqual(-2);
-    else expect(Math.abs(view.targetTop!)).toBeLessThan(2);
+    expect_target_at_top(view);
   }
   expect((await jump(page, list, { kind: "end" })).atEnd).toBe(true);
   expect((await jump(page, list, { kind: "start" })).atTop).toBe(true);
@@ -127,9 +125,7 @@ describe("the settings screen over a long pairing table", () => {
       row.style.height = `${row.offsetHeight + 40}px`;
       document.getElementById("set-notifications")!.scrollIntoView({ block: "start", behavior: "instant" });
     });
-    const view = await settled_view(page, table, "#set-notifications");
-    if (view.atEnd) expect(view.targetTop!).toBeGreaterThanOrEqual(-2);
-    else expect(Math.abs(view.targetTop!)).toBeLessThan(2);
+    expect_target_at_top(await settled_view(page, table, "#set-notifications"));
   });
 
   it("ends a fast run of side-list clicks on the last one clicked, at the view's top and marked", async () => {
@@ -158,8 +154,7 @@ describe("the settings screen over a long pairing table", () => {
       );
       const last = run[run.length - 1]!;
       const view = await settled_view(page, table, `#set-${last}`);
-      if (view.atEnd) expect(view.targetTop!, `${run.join(" → ")}`).toBeGreaterThanOrEqual(-2);
-      else expect(Math.abs(view.targetTop!), `${run.join(" → ")}`).toBeLessThan(2);
+      expect_target_at_top(view, run.join(" → "));
       await expect.poll(() => page.locator(".set-nav-btn[aria-current='true']").textContent(), { message: run.join(" → ") }).toBe(await page.locator(`#set-${last} .ds-sec-title`).textContent());
     }
   });

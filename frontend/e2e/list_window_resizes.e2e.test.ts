@@ -6,7 +6,7 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { bench_workspace } from "../tooling/bench_workspace";
-import { list_view, settled_view, window_errors, WINDOW_ERRORS_SCRIPT, type FirstInView } from "./support/list_window_watch";
+import { expect_target_at_top, list_view, settled_view, window_errors, WINDOW_ERRORS_SCRIPT, type FirstInView } from "./support/list_window_watch";
 import { open_grown_tab, open_pairing, open_portfolio, type LongListPageOptions } from "./support/long_list_pages";
 import { use_page_suite } from "./support/page_suite";
 import { slow_rate } from "./support/slow_pages";
@@ -112,9 +112,7 @@ describe("the settings screen over a long pairing table", () => {
       const page = await open_pairing(suite, rows, { viewport: OPENS_AT });
       await page.locator(`${PAIRING} > :not(.line-gap)`).first().waitFor();
       await page.locator("#set-notifications").evaluate((heading) => heading.scrollIntoView({ block: "start", behavior: "instant" }));
-      const view = await settled_view(page, PAIRING, "#set-notifications");
-      if (view.atEnd) expect(view.targetTop!, `${rows} rows`).toBeGreaterThanOrEqual(-2);
-      else expect(Math.abs(view.targetTop!), `${rows} rows`).toBeLessThan(2);
+      expect_target_at_top(await settled_view(page, PAIRING, "#set-notifications"), `${rows} rows`);
       await expect.poll(() => page.locator(".set-nav-btn[aria-current='true']").textContent()).toBe("Notifications");
       await suite.session?.close();
     }

@@ -2,6 +2,7 @@
 // moves (its children change), whether the page still answers, and what the view shows once the list
 // stands still. A window that measures, moves and measures again without end holds the page.
 import type { Page } from "playwright-core";
+import { expect } from "vitest";
 import { within } from "./within";
 
 /** What the view of the list's scrolling box shows once the list and the box stand still. */
@@ -120,6 +121,12 @@ export function settled_view(page: Page, list: string, target: string | null = n
       }),
     [list, target, quiet, limit] as const,
   );
+}
+
+/** What the move aimed at stands at the view's top, or as near as the box's end lets it come. */
+export function expect_target_at_top(view: SettledView, what?: string): void {
+  if (view.atEnd) expect(view.targetTop!, what).toBeGreaterThanOrEqual(-2);
+  else expect(Math.abs(view.targetTop!), what).toBeLessThan(2);
 }
 
 /** The item first in view in the list's box: its `data-key` or `data-index`, and its top below the view's top edge. */

@@ -79,8 +79,9 @@ export function useRestingView(
   return (box) => {
     if (!box) return;
     const before = rest.current;
-    const scrolled = before?.box === box && box.scrollTop !== before.top && !pulled_back(box, before.top) && !left_by_us(box);
-    if (set_out_height.current === null && scrolled) set_out_height.current = listRef.current?.getBoundingClientRect().height ?? null;
+    // Checked until a scroll is noted, then skipped: this runs at every scroll event.
+    if (set_out_height.current === null && before?.box === box && box.scrollTop !== before.top && !pulled_back(box, before.top) && !left_by_us(box))
+      set_out_height.current = listRef.current?.getBoundingClientRect().height ?? null;
     if (frame.current !== null) return;
     // Nothing moved or grew since the box last stood still: no frames to watch (a keystroke draws the list again).
     const unmoved = before?.box === box && before.top === box.scrollTop && before.end === box.scrollHeight - box.clientHeight;
